@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+std::string_view ProgramVersion();
+
+// The nearest folder at or above the running program's that holds a `content` folder: the checkout, or wherever the
+// game was unpacked.
+std::filesystem::path InstallationFolder();
+
+// The application's own folder among the user's data. It may not exist yet.
+std::filesystem::path UserDataFolder(std::string_view application);
+
+// A new, empty folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+}  // namespace engine
