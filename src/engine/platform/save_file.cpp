@@ -64,6 +64,8 @@ SaveFile::SaveFile(const fs::path& folder) : mFolder(folder) {
     mDatabase->Run("PRAGMA journal_mode = WAL");
     // A commit then survives the end of the process without waiting for the disk; a power cut loses whole commits.
     mDatabase->Run("PRAGMA synchronous = NORMAL");
+    // SQLite opens a read-only file without complaint. Better to hear of it now than after an hour's play.
+    mDatabase->Run("DELETE FROM preferences WHERE FALSE");
     if (wasSound) BackUp();
 }
 

@@ -1,0 +1,40 @@
+#include "engine/base/text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/failure.h"
+
+namespace engine {
+namespace {
+
+TEST(Text, FixedPointRoundsHalvesAwayFromZero) {
+    EXPECT_EQ(FixedText(2.25f, 1), "2.3");
+    EXPECT_EQ(FixedText(2.35f, 1), "2.4");
+    EXPECT_EQ(FixedText(1.005f, 2), "1.01");
+    EXPECT_EQ(FixedText(-2.5f, 0), "-3");
+    EXPECT_EQ(FixedText(-0.04f, 1), "0.0");
+    EXPECT_EQ(ShortFixedText(100.f, 2), "100");
+    EXPECT_EQ(ShortFixedText(2.499f, 2), "2.5");
+}
+
+TEST(Text, FormatWritesFloatsByTheSameRules) {
+    EXPECT_EQ(Format("{} {} {}", 0.1f * 3.f, 1.f / 3.f, -0.f), "0.3 0.3333333 0");
+    EXPECT_EQ(Format("{1:.1f}/{0:02}/{2}", 7, 2.25f, true), "2.3/07/true");
+    EXPECT_EQ(Format("{}", std::uint8_t{65}), "65");
+    EXPECT_THROW(Format("{} {}", 1), Failure);
+}
+
+TEST(Text, ParsingTakesOneWholeNumber) {
+    EXPECT_EQ(ParseInt(" +12\r\n"), 12);
+    EXPECT_EQ(ParseFloat("-1.5e1"), -15.f);
+    for (const char* bad : {"", "1.5", "12x", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+    for (const char* bad : {"1,5", "nan", "inf", "1e99"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+}
+
+TEST(Text, SplitKeepsEmptyPiecesAndReplaceDoesNotRescan) {
+    EXPECT_THAT(Split(",a,,", ','), testing::ElementsAre("", "a", "", ""));
+    EXPECT_EQ(Replace("a-b-", "-", "--"), "a--b--");
+}
+
+}  // namespace
+}  // namespace engine

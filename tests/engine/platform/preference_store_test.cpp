@@ -1,0 +1,186 @@
+#include "engine/platform/preference_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/failure.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/platform/installation.h"
+#include "support/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit none{0, mUsual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
+
+private:
+    rlimit mUsual{};
+};
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SaveCoins(int coins) {
+        PreferenceStore store(folder);
+        store.SetInt("coins", coins);
+        store.Commit();
+        store.Checkpoint();
+    }
+
+    // Root may write anywhere, so it becomes another user first.
+    [[noreturn]] void OpenAsAnOrdinaryUser() {
+        constexpr uid_t NOBODY = 65534;
+        if (geteuid() == 0 && seteuid(NOBODY) != 0) _exit(2);
+        try {
+            PreferenceStore store(folder);
+        } catch (const Failure& failure) {
+            LogError(failure.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+
+    [[noreturn]] void WritePairsForEver() {
+        PreferenceStore store(folder);
+        for (int count = store.GetInt("paid") + 1;; ++count) {
+            store.SetInt("paid", count);
+            store.SetText("received", std::to_string(count));
+            store.Commit();
+            if (count % 50 == 0) store.Checkpoint();
+        }
+    }
+
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.Path();
+    const fs::path save = folder / "save.db";
+    LogCapture log;
+};
+
+TEST_F(PreferenceStoreTest, KeepsKindsApartAndOnlyWhatWasCommitted) {
+    const std::string awkward("'); DROP TABLE preferences;\0--", 30);
+    {
+        PreferenceStore store(folder);
+        store.SetText("number", "was a text");
+        store.SetInt("number", -7);
+        store.SetText("digits", "007");
+        store.SetText("empty", "");
+        store.SetText(awkward, awkward);
+        store.SetInt("deleted", 1);
+        store.Commit();
+        store.Delete("deleted");
+        store.Commit();
+        store.SetInt("unfinished", 1);
+    }
+    const PreferenceStore store(folder);
+    EXPECT_EQ(store.All(), (Preferences{{"number", -7}, {"digits", "007"}, {"empty", ""}, {awkward, awkward}}));
+    EXPECT_EQ(store.GetInt("digits", 5), 5);
+    EXPECT_EQ(store.GetText("number", "default"), "default");
+    EXPECT_EQ(store.GetText("empty", "default"), "");
+}
+
+TEST_F(PreferenceStoreTest, AKilledGameLeavesBothKeysOfAPairOrNeither) {
+    RandomStream random;
+    int paid = 0;
+    for (int round = 0; round < 30 || paid == 0; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WritePairsForEver();
+        usleep(random.Range(0, 1'000 * (round + 1)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        const PreferenceStore store(folder);
+        ASSERT_EQ(store.RecoveryNotice(), "");
+        ASSERT_GE(store.GetInt("paid"), paid);
+        paid = store.GetInt("paid");
+        ASSERT_EQ(store.GetText("received", "0"), std::to_string(paid));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedSaveIsSetAsideAndTheBackupUsed) {
+    SaveCoins(10);
+    SaveCoins(20);
+    const std::string sound = ReadFile(save);
+    const std::string scribbled = sound.substr(0, 4'096) + std::string(sound.size() - 4'096, 'x');
+    int number = 0;
+    for (const std::string& damaged : {sound.substr(0, 5'000), scribbled, std::string("junk"), std::string()}) {
+        WriteFile(save, damaged);
+        const PreferenceStore store(folder);
+        const fs::path aside = folder / Format("damaged-{}", ++number);
+        EXPECT_EQ(store.GetInt("coins"), 10) << number;
+        EXPECT_EQ(ReadFile(aside / "save.db"), damaged);
+        EXPECT_TRUE(fs::exists(aside / "save.db-wal")) << number;
+        EXPECT_THAT(store.RecoveryNotice(), HasSubstr(aside.string()));
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(store.RecoveryNotice()));
+    }
+}
+
+TEST_F(PreferenceStoreTest, TheBackupHoldsWhatWasNeverCheckpointed) {
+    {
+        PreferenceStore store(folder);
+        store.SetInt("coins", 10);
+        store.Commit();
+    }
+    SaveCoins(20);
+    WriteFile(save, "junk");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
+}
+
+TEST_F(PreferenceStoreTest, WithTheBackupDamagedTooTheGameStartsAnew) {
+    WriteFile(save, "junk");
+    WriteFile(folder / "save.backup.db", "junk");
+    EXPECT_THAT(PreferenceStore(folder).RecoveryNotice(), HasSubstr("starts anew"));
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndDropsNothing) {
+    {
+        PreferenceStore store(folder);
+        {
+            const FullDisk fullDisk;
+            store.SetInt("paid", 1);
+            store.Commit();
+            store.SetInt("received", 2);
+            store.Commit();
+        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot write the save")));
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Commit();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    EXPECT_EQ(PreferenceStore(folder).All(), (Preferences{{"paid", 1}, {"received", 2}}));
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlySaveIsRefusedAndNotTakenForDamaged) {
+    SaveCoins(10);
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file, fs::perms::all);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(OpenAsAnOrdinaryUser(), testing::ExitedWithCode(1), "save.db: attempt to write a readonly database");
+
+    fs::permissions(save, fs::perms::all);
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/base/text.h"
+#include "engine/platform/installation.h"
+#include "support/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& SourceFolder() {
+    static const fs::path folder = engine::InstallationFolder() / "src";
+    return folder;
+}
+
+// Paths from src/, as includes name them.
+std::vector<std::string> SourceFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(SourceFolder()));
+    }
+    return files;
+}
+
+// What the file includes with the given opening mark: a quote for ours, an angle bracket for the rest.
+std::vector<std::string> Includes(const std::string& file, char mark) {
+    const std::string opening = std::string("#include ") + mark;
+    std::vector<std::string> names;
+    for (const std::string& line : engine::Split(ReadFile(SourceFolder() / file), '\n')) {
+        if (!line.starts_with(opening)) continue;
+        names.push_back(line.substr(opening.size(), line.find_first_of("\">", opening.size()) - opening.size()));
+    }
+    return names;
+}
+
+bool IsEngine(const std::string& file) {
+    return file.starts_with("engine/");
+}
+
+bool IsStandardOrGlm(const std::string& header) {
+    return header.starts_with("glm/") || header.find_first_of("./") == header.npos;
+}
+
+void Reach(const std::string& file, std::set<std::string>& reached) {
+    if (!reached.insert(file).second) return;
+    for (const std::string& header : Includes(file, '"')) Reach(header, reached);
+}
+
+TEST(Layering, TheEngineIncludesNothingOfTheGame) {
+    for (const std::string& file : SourceFiles()) {
+        if (!IsEngine(file)) continue;
+        for (const std::string& header : Includes(file, '"')) {
+            EXPECT_TRUE(IsEngine(header)) << file << " includes " << header;
+        }
+    }
+}
+
+TEST(Layering, TheGameSeesNoLibraryButGlm) {
+    std::set<std::string> seenByGame;
+    for (const std::string& file : SourceFiles()) {
+        if (!IsEngine(file)) Reach(file, seenByGame);
+    }
+    ASSERT_TRUE(std::any_of(seenByGame.begin(), seenByGame.end(), IsEngine));
+    for (const std::string& file : seenByGame) {
+        for (const std::string& header : Includes(file, '<')) {
+            EXPECT_TRUE(IsStandardOrGlm(header)) << file << ", which the game sees, includes " << header;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/platform/descriptor.h"
+
+// A TCP server on 127.0.0.1 that sends its reply to each client and hangs up. With no reply it never answers.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::optional<std::string> reply);
+    ~LoopbackServer();
+
+    int Port() const { return mPort; }
+
+private:
+    engine::Descriptor mListener;
+    int mPort = 0;
+    std::jthread mThread;
+};
