@@ -74,7 +74,8 @@ TEST(Geometry, BoundsGrowAndTransform) {
 TEST(Color, ReadsAndWritesHex) {
     EXPECT_EQ(Color::FromHex("#e8c587")->ToHex(), "#E8C587FF");
     EXPECT_EQ(Color::FromHex("#f008")->ToHex(), "#FF000088");
-    for (const char* bad : {"", "#", "e8c587", "#e8c58", "#gg0000", "#-10000"}) EXPECT_FALSE(Color::FromHex(bad)) << bad;
+    for (const char* bad : {"", "#", "e8c587", "#e8c58", "#gg0000", "#-10000"})
+        EXPECT_FALSE(Color::FromHex(bad)) << bad;
 }
 
 }  // namespace
