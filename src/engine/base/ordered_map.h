@@ -13,6 +13,8 @@ namespace engine {
 template <class Key, class Value>
 class OrderedMap {
 public:
+    using key_type = Key;
+    using mapped_type = Value;
     using Entry = std::pair<Key, Value>;
 
     OrderedMap() = default;

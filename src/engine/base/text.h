@@ -26,10 +26,10 @@ FormatArgument ToFormatArgument(const T& value) {
         return std::uint64_t{value};
     } else if constexpr (std::constructible_from<std::string, const T&>) {
         return std::string(value);
-    } else if constexpr (requires { value.ToString(); }) {
-        return value.ToString();
+    } else if constexpr (std::is_enum_v<T>) {
+        return EnumeratorsOf(value).NameOf(static_cast<int>(value));
     } else {
-        return std::string(ToString(value));
+        return value.ToString();
     }
 }
 
@@ -37,8 +37,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArgumen
 
 }  // namespace detail
 
-// Fills "{}", "{0}", "{:02}" and the like with numbers, texts, paths and whatever has a ToString. For a float, "{}"
-// is FloatText and "{:.1f}" is FixedText. A pattern that does not fit its arguments is a Failure.
+// Fills "{}", "{0}", "{:02}" and the like with numbers, texts, paths, named enumerations and whatever has a ToString.
+// For a float, "{}" is FloatText and "{:.1f}" is FixedText. A pattern that does not fit its arguments is a Failure.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
     return detail::Format(pattern, {detail::ToFormatArgument(arguments)...});

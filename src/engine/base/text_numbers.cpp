@@ -46,20 +46,22 @@ struct Real {
 }  // namespace
 }  // namespace engine
 
+// "{}" and "{:.Nf}" follow our rules; any other form is left to fmt.
 template <>
-struct fmt::formatter<engine::Real> {
+struct fmt::formatter<engine::Real> : fmt::formatter<double> {
+    bool isPlain = false;
     std::optional<int> decimals;
 
     auto parse(format_parse_context& context) {
-        auto at = context.begin();
-        if (context.end() - at >= 3 && at[0] == '.' && at[1] >= '0' && at[1] <= '9' && at[2] == 'f') {
-            decimals = at[1] - '0';
-            at += 3;
-        }
-        return at;
+        std::string_view form(context.begin(), context.end());
+        form = form.substr(0, form.find('}'));
+        isPlain = form.empty();
+        if (form.starts_with('.') && form.ends_with('f')) decimals = engine::ParseInt(form.substr(1, form.size() - 2));
+        return formatter<double>::parse(context);
     }
 
     auto format(engine::Real real, format_context& context) const {
+        if (!isPlain && !decimals) return formatter<double>::format(real.value, context);
         return fmt::format_to(context.out(), "{}",
                               decimals ? engine::RoundedText(real.value, real.digits, *decimals)
                                        : engine::SignificantText(real.value, real.digits));
