@@ -1,0 +1,151 @@
+#include "engine/render/gpu/uploads.h"
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+// The locations that the shaders declare.
+enum Attribute : GLuint { POSITION, UV, COLOR, NORMAL, BONE_AND_GLOW, OUTLINE_NORMAL, OUTLINE_COLOR, EDGE };
+
+template <class Vertex>
+void Point(Attribute attribute, int count, GLenum type, std::size_t offset, bool normalized = true) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+template <class Vertex>
+void PointCommonAttributes() {
+    Point<Vertex>(POSITION, 3, GL_FLOAT, offsetof(Vertex, position));
+    Point<Vertex>(UV, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Point<Vertex>(COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Allocate(const Texture& texture) {
+    const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
+    glTexStorage2D(GL_TEXTURE_2D, 1, isAlpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (!isAlpha) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+// The GPU holds colours with their alpha multiplied in; filtering would otherwise fringe every sprite.
+void UploadRows(const Texture& texture, int first, int count) {
+    const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
+    const std::size_t rowSize = texture.Bytes().size() / texture.Height();
+    const auto rows = texture.Bytes().subspan(first * rowSize, count * rowSize);
+    std::vector<std::uint8_t> bytes(rows.begin(), rows.end());
+    for (std::size_t i = 0; !isAlpha && i < bytes.size(); i += sizeof(PackedColor)) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            bytes[i + channel] = static_cast<std::uint8_t>((bytes[i + channel] * bytes[i + 3] + 127) / 255);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    bytes.data());
+}
+
+// A copy at revision 0 has never been filled, and takes every row.
+void Refresh(const Texture& texture, std::uint64_t since) {
+    const auto isCurrent = [&](int row) { return since != 0 && texture.RowRevision(row) <= since; };
+    int first = 0;
+    int end = texture.Height();
+    while (first < end && isCurrent(first)) ++first;
+    while (first < end && isCurrent(end - 1)) --end;
+    if (first < end) UploadRows(texture, first, end - first);
+
+    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+Geometry::Geometry() {
+    glGenVertexArrays(1, &mArray);
+    for (GLuint* buffer : {&mVertices, &mOutlineNormals, &mIndices}) glGenBuffers(1, buffer);
+}
+
+Geometry::~Geometry() {
+    glDeleteVertexArrays(1, &mArray);
+    for (GLuint* buffer : {&mVertices, &mOutlineNormals, &mIndices}) glDeleteBuffers(1, buffer);
+}
+
+void Geometry::Upload(const Mesh& mesh) {
+    mSubMeshStarts = {0};
+    for (int i = 0; i < mesh.SubMeshCount(); ++i) {
+        mSubMeshStarts.push_back(mSubMeshStarts.back() + static_cast<std::uint32_t>(mesh.Triangles(i).size()));
+    }
+    Fill(std::as_bytes(std::span(mesh.Vertices())), mesh.AllTriangles(), GL_STATIC_DRAW);
+    PointCommonAttributes<MeshVertex>();
+    Point<MeshVertex>(NORMAL, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+    Point<MeshVertex>(BONE_AND_GLOW, 2, GL_UNSIGNED_BYTE, offsetof(MeshVertex, bone), false);
+
+    glDisableVertexAttribArray(OUTLINE_NORMAL);
+    if (mesh.OutlineNormals().size() != mesh.Vertices().size()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, mOutlineNormals);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.OutlineNormals()).size_bytes(), mesh.OutlineNormals().data(),
+                 GL_STATIC_DRAW);
+    Point<Vector3>(OUTLINE_NORMAL, 3, GL_FLOAT, 0);
+}
+
+void Geometry::Upload(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+    Fill(std::as_bytes(vertices), indices, GL_STREAM_DRAW);
+    PointCommonAttributes<FlatVertex>();
+    Point<FlatVertex>(OUTLINE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor));
+    Point<FlatVertex>(EDGE, 2, GL_FLOAT, offsetof(FlatVertex, outlineWidth));
+}
+
+void Geometry::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) const {
+    glBindVertexArray(mArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void Geometry::Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) const {
+    glBindVertexArray(mArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+}
+
+const Geometry& Uploads::Of(const Mesh& mesh) {
+    MeshCopy& copy = mMeshes[mesh.Changes().Lifetime()];
+    if (copy.revision != mesh.Changes().Number()) copy.geometry.Upload(mesh);
+    copy.revision = mesh.Changes().Number();
+    return copy.geometry;
+}
+
+const Framebuffer& Uploads::TargetOf(const Texture& texture) {
+    return mTargets.try_emplace(texture.Changes().Lifetime(), texture.Width(), texture.Height(), mSmoothEdges)
+        .first->second;
+}
+
+void Uploads::Bind(const Texture& texture) {
+    if (texture.PixelFormat() == Texture::Format::Target) {
+        // Making a target binds it, and one that no camera has drawn yet is made in the middle of another picture.
+        GLint drawnInto = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+        glBindTexture(GL_TEXTURE_2D, TargetOf(texture).TextureName());
+        glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+        return;
+    }
+    TextureCopy& copy = mTextures[texture.Changes().Lifetime()];
+    if (copy.name == 0) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.revision == 0) Allocate(texture);
+    if (copy.revision != texture.Changes().Number()) Refresh(texture, copy.revision);
+    copy.revision = texture.Changes().Number();
+}
+
+void Uploads::DropUnused() {
+    const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
+    std::erase_if(mMeshes, isOrphan);
+    std::erase_if(mTextures, isOrphan);
+    std::erase_if(mTargets, isOrphan);
+}
+
+}  // namespace engine

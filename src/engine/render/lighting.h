@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct PointLight {
+    Vector3 position;
+    float range = 0.f;
+    Vector3 color;  // times the intensity
+};
+
+// The light of one view. The defaults are a warm sun from the upper left and a cool sky, balanced so that a floor
+// shows its own colour.
+struct Lighting {
+    static constexpr std::size_t MAX_POINT_LIGHTS = 4;
+    // Faces turned to the viewer get this much more, so that the fronts of characters are never dull.
+    static constexpr float FRONT_FILL = 0.2f;
+
+    // What a face is multiplied by, point lights aside. The mesh shader does the same sum.
+    Vector3 Shade(const Vector3& normal, const Vector3& viewForward) const;
+
+    Vector3 sunDirection{0.56f, -0.76f, 0.33f};
+    Vector3 sun{0.53f, 0.47f, 0.36f};
+    Vector3 sky{0.60f, 0.64f, 0.72f};
+    Vector3 ground{0.50f, 0.45f, 0.52f};
+    std::vector<PointLight> points;
+};
+
+}  // namespace engine
