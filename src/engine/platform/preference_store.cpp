@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 template <class T>
-const T* Find(const Preferences& values, std::string_view key) {
+const T* Find(const PreferenceMap& values, std::string_view key) {
     const auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }

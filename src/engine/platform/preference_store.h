@@ -13,7 +13,7 @@ namespace engine {
 class SaveFile;
 
 using Preference = std::variant<int, std::string>;
-using Preferences = std::map<std::string, Preference, std::less<>>;
+using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 
 // The player's saved keys, each holding an integer or a text. Reads come from memory. Every frame's changes are
 // written as one transaction when it ends, so game code never flushes; changes of a frame that did not end are lost
@@ -30,7 +30,7 @@ public:
     // A key that holds the other kind reads as absent.
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetText(std::string_view key, std::string_view fallback = {}) const;
-    const Preferences& All() const { return mValues; }
+    const PreferenceMap& All() const { return mValues; }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
@@ -49,7 +49,7 @@ private:
     void Set(std::string_view key, Preference value);
 
     std::unique_ptr<SaveFile> mFile;
-    Preferences mValues;
+    PreferenceMap mValues;
     std::set<std::string> mChangedKeys;
     bool mLastCommitFailed = false;
 };

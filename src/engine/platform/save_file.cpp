@@ -111,13 +111,13 @@ void SaveFile::BackUp() {
     }
 }
 
-Preferences SaveFile::Read() {
-    Preferences values;
+PreferenceMap SaveFile::Read() {
+    PreferenceMap values;
     for (Database::Row& row : mDatabase->Run(SELECT_ALL)) values[std::get<std::string>(row[0])] = std::move(row[1]);
     return values;
 }
 
-void SaveFile::Write(const Preferences& values, const std::set<std::string>& keys) {
+void SaveFile::Write(const PreferenceMap& values, const std::set<std::string>& keys) {
     // A failed write may have left its transaction open.
     if (mDatabase->IsInTransaction()) mDatabase->Run("ROLLBACK");
     mDatabase->Run("BEGIN IMMEDIATE");

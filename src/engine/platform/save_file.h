@@ -13,9 +13,9 @@ class SaveFile {
 public:
     explicit SaveFile(const std::filesystem::path& folder);
 
-    Preferences Read();
+    PreferenceMap Read();
     // All or nothing. A key that has no value is deleted.
-    void Write(const Preferences& values, const std::set<std::string>& keys);
+    void Write(const PreferenceMap& values, const std::set<std::string>& keys);
     void Checkpoint();
 
     const std::string& RecoveryNotice() const { return mRecoveryNotice; }

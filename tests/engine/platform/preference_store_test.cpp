@@ -90,7 +90,7 @@ TEST_F(PreferenceStoreTest, KeepsKindsApartAndOnlyWhatWasCommitted) {
         store.SetInt("unfinished", 1);
     }
     const PreferenceStore store(folder);
-    EXPECT_EQ(store.All(), (Preferences{{"number", -7}, {"digits", "007"}, {"empty", ""}, {awkward, awkward}}));
+    EXPECT_EQ(store.All(), (PreferenceMap{{"number", -7}, {"digits", "007"}, {"empty", ""}, {awkward, awkward}}));
     EXPECT_EQ(store.GetInt("digits", 5), 5);
     EXPECT_EQ(store.GetText("number", "default"), "default");
     EXPECT_EQ(store.GetText("empty", "default"), "");
@@ -167,7 +167,7 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndDropsNothing) {
         store.Commit();
         EXPECT_FALSE(store.HasUnsavedChanges());
     }
-    EXPECT_EQ(PreferenceStore(folder).All(), (Preferences{{"paid", 1}, {"received", 2}}));
+    EXPECT_EQ(PreferenceStore(folder).All(), (PreferenceMap{{"paid", 1}, {"received", 2}}));
 }
 
 TEST_F(PreferenceStoreTest, AReadOnlySaveIsRefusedAndNotTakenForDamaged) {
