@@ -1,0 +1,142 @@
+#include "engine/content/composer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+bool IsRemoval(const Node& node) {
+    return node.Text() == "removed";
+}
+
+Node ValueOr(const Node& map, std::string_view key) {
+    const Node* value = map.Find(key);
+    return value ? *value : Node::Map({}, map.Where());
+}
+
+// The files that a node extends: one name, or a list of them.
+std::span<const Node> BasesOf(const Node& node) {
+    const Node* bases = node.Find("extends");
+    if (!bases) return {};
+    return bases->IsList() ? bases->Items() : std::span(bases, 1);
+}
+
+}  // namespace
+
+bool Composer::IsComponentKey(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+}
+
+template <class Compose>
+std::optional<Node> Composer::ComposedFile(const std::string& name, Origin namedAt, Compose compose) {
+    if (const auto known = mComposed.find(name); known != mComposed.end()) {
+        if (!known->second) mErrors.AddKnown();
+        return known->second;
+    }
+    ContentFiles::File* file = mFiles.Find(name);
+    if (!file || !file->IsYaml()) {
+        mErrors.Add(namedAt, Format("there is no file {}.yaml", name));
+        return std::nullopt;
+    }
+    if (std::ranges::count(mInProgress, name) > 0) {
+        mErrors.Add(namedAt, Format("{} extends or includes itself", name));
+        return std::nullopt;
+    }
+    mInProgress.push_back(name);
+    const std::optional<Node> parsed = mFiles.Parse(*file);
+    std::optional<Node> composed = parsed ? compose(*parsed) : std::nullopt;
+    mInProgress.pop_back();
+    return mComposed[name] = composed;
+}
+
+std::optional<Node> Composer::ObjectFile(const std::string& name, Origin namedAt) {
+    return ComposedFile(name, namedAt, [this](const Node& node) { return Object(node); });
+}
+
+std::optional<Node> Composer::AssetFile(std::string_view folder, const std::string& name, Origin namedAt) {
+    return ComposedFile(Format("{}/{}", folder, name), namedAt, [&](const Node& node) { return Asset(folder, node); });
+}
+
+std::optional<Node> Composer::Asset(std::string_view folder, const Node& node) {
+    Node asset = Node::Map({}, node.Where());
+    for (const Node& name : BasesOf(node)) {
+        const std::optional<Node> base = AssetFile(folder, name.Text(), name.Where());
+        if (!base) return std::nullopt;
+        asset = asset.MergedWith(base->Without("abstract"));
+    }
+    return node.IsMap() ? asset.MergedWith(node.Without("extends")) : node;
+}
+
+std::optional<Node> Composer::Object(const Node& node) {
+    if (node.IsScalar()) return Object(Node::Map({{"extends", node}}, node.Where()));
+    const int faults = mErrors.Faults();
+    Node object = Node::Map({}, node.Where());
+    for (const Node& name : BasesOf(node)) {
+        const std::optional<Node> base = ObjectFile("templates/" + name.Text(), name.Where());
+        if (!base) return std::nullopt;
+        object = object.Entries().empty() ? base->Without("abstract") : Override(object, base->Without("abstract"));
+    }
+    object = Override(object, node);
+    return mErrors.Faults() == faults ? std::optional(object) : std::nullopt;
+}
+
+Node Composer::Override(Node object, const Node& overlay) {
+    if (!overlay.IsMap() && !overlay.IsNull()) mErrors.Add(overlay.Where(), "an object is a map, or a template's name");
+    for (const auto& [key, value] : overlay.Entries()) {
+        if (key == "children") {
+            if (!value.IsMap()) mErrors.Add(value.Where(), "'children' is a map of objects by name");
+            Node children = ValueOr(object, key);
+            for (const auto& [path, child] : value.Entries()) children = OverrideChild(children, path, child);
+            object = object.With(key, children);
+        } else if (IsComponentKey(key)) {
+            object = OverrideComponent(object, key, value);
+        } else if (key != "extends") {
+            object = object.With(key, ValueOr(object, key).MergedWith(value));
+        }
+    }
+    return object.At(overlay.Where());
+}
+
+Node Composer::OverrideComponent(Node object, const std::string& key, Node overlay) {
+    if (IsRemoval(overlay)) {
+        if (!object.Find(key)) mErrors.Add(overlay.Where(), Format("there is no {} to remove", key));
+        return object.Without(key);
+    }
+    if (overlay.IsNull()) overlay = Node::Map({}, overlay.Where());
+    Node component = ValueOr(object, key);
+    if (const Node* replaced = overlay.Find("replaces")) {
+        const std::string& name = replaced->Text();
+        if (!object.Find(name)) mErrors.Add(replaced->Where(), Format("there is no {} to replace", name));
+        component = ValueOr(object, name);
+        object = object.Without(name);
+        overlay = overlay.Without("replaces");
+    }
+    if (const Node* name = overlay.Find("style")) {
+        if (!mStyles.Find(name->Text())) mErrors.Add(name->Where(), Format("the theme has no style '{}'", name->Text()));
+        component = component.MergedWith(ValueOr(mStyles, name->Text()));
+        overlay = overlay.Without("style");
+    }
+    return object.With(key, component.MergedWith(overlay));
+}
+
+Node Composer::OverrideChild(const Node& children, const std::string& path, const Node& overlay) {
+    const std::size_t slash = path.find('/');
+    const std::string name = path.substr(0, slash);
+    const Node* child = children.Find(name);
+    if (!child && (slash != std::string::npos || IsRemoval(overlay))) {
+        mErrors.Add(overlay.Where(), Format("there is no child '{}' to override", name));
+        return children;
+    }
+    if (slash != std::string::npos) {
+        const Node grandchildren = OverrideChild(ValueOr(*child, "children"), path.substr(slash + 1), overlay);
+        return children.With(name, child->With("children", grandchildren));
+    }
+    if (IsRemoval(overlay)) return children.Without(name);
+    if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.With(name, Override(*child, overlay));
+    return children.With(name, Object(overlay).value_or(Node()));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/content/content_files.h"
+
+namespace engine {
+
+// Works out `extends`, overrides by path and styles, so that what is left of an object or an asset is one plain map.
+class Composer {
+public:
+    Composer(ContentFiles& files, Errors& errors) : mFiles(files), mErrors(errors) {}
+
+    void SetStyles(Node styles) { mStyles = std::move(styles); }
+
+    // Each of these gives nothing after an error.
+    std::optional<Node> ObjectFile(const std::string& name, Origin namedAt);
+    std::optional<Node> AssetFile(std::string_view folder, const std::string& name, Origin namedAt);
+    std::optional<Node> Object(const Node& node);
+    std::optional<Node> Asset(std::string_view folder, const Node& node);
+
+    // In an object, a key with a capital first letter names a component.
+    static bool IsComponentKey(std::string_view key);
+
+private:
+    template <class Compose>
+    std::optional<Node> ComposedFile(const std::string& name, Origin namedAt, Compose compose);
+
+    Node Override(Node object, const Node& overlay);
+    Node OverrideComponent(Node object, const std::string& key, Node overlay);
+    Node OverrideChild(const Node& children, const std::string& path, const Node& overlay);
+
+    ContentFiles& mFiles;
+    Errors& mErrors;
+    Node mStyles;
+    std::map<std::string, std::optional<Node>, std::less<>> mComposed;
+    std::vector<std::string> mInProgress;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "engine/content/asset.h"
+#include "engine/content/composer.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Everything authored: scenes, templates and assets, each parsed on first use and kept for the whole run. Loading
+// throws nothing: what is wrong goes to Problems(), and what could not be loaded is empty.
+class Content {
+public:
+    // A file in a later folder hides the one of the same name in an earlier folder.
+    explicit Content(const std::vector<std::filesystem::path>& folders);
+    ~Content();
+
+    Errors& Problems() { return mErrors; }
+    ContentFiles& Files() { return mFiles; }
+
+    // Loads every asset and template, and builds every scene once, so that Problems() is complete.
+    void LoadEverything();
+    // The registered classes that nothing loaded so far uses.
+    std::vector<std::string> UnplacedClasses() const;
+
+    template <class T>
+    Ref<T> LoadAsset(const std::string& name) {
+        Ref<T> asset;
+        Load([&] { BindAsset(field_types::SlotOf(asset), Node::Plain(name, Origin::Of(T::FOLDER, 0))); });
+        return asset;
+    }
+
+    // Every asset in T's folder that is a T, in the order of their names.
+    template <class T>
+    std::vector<Ref<T>> LoadAssets() {
+        std::vector<Ref<T>> assets;
+        for (const Ref<Asset>& asset : LoadFolder(T::FOLDER)) {
+            if (const Ref<T> match = asset.As<T>()) assets.push_back(match);
+        }
+        return assets;
+    }
+
+    Ref<SceneObject> LoadTemplate(const std::string& name);
+    std::vector<std::string> TemplateNames();
+
+    bool HasScene(std::string_view name) const { return mScenes.contains(name); }
+    std::vector<std::string> SceneNames() const;
+    // A new dormant stage that holds the scene's objects; empty after an error.
+    std::unique_ptr<SceneObject> BuildScene(const std::string& name);
+
+    std::optional<Color> NamedColor(std::string_view name) const;
+    std::optional<Layer> NamedLayer(std::string_view name) const;
+    bool HasTag(std::string_view tag) const;
+
+private:
+    friend class ObjectBuilder;
+    friend class Reader;
+
+    struct PendingReference {
+        RefSlot slot;
+        Node path;
+        SceneObject* scope;
+    };
+
+    struct PendingCheck {
+        Tracked* subject;
+        Origin origin;
+    };
+
+    void ReadLayersAndTheme();
+    // Runs a loading step. The outermost one then binds the references to objects, and checks all that is new.
+    void Load(const std::function<void()>& step);
+    void NoteLoaded(const ClassInfo& info, Tracked& subject, Origin origin);
+    bool IsAbstract(std::string_view folder, const std::string& name);
+
+    void BindAsset(const RefSlot& slot, const Node& node);
+    std::vector<Ref<Asset>> LoadFolder(std::string_view folder);
+    Asset* AssetOfFile(std::string_view folder, const Node& name);
+    Asset* NewAsset(std::string_view folder, const Node& node, ClassInfo* usualClass);
+    bool ReadAsset(Asset& asset, const Node& node);
+
+    void BindObjectLater(const RefSlot& slot, const Node& path, SceneObject* scope);
+    void BindObject(const PendingReference& reference);
+    SceneObject* TemplateOfFile(const std::string& name, Origin namedAt);
+    SceneObject* FindObject(const Node& path, SceneObject* scope);
+    SceneObject* FindBelow(SceneObject& top, const Node& path);
+
+    Errors mErrors;
+    ContentFiles mFiles;
+    Composer mComposer;
+    std::vector<std::string> mLayers;
+    std::vector<std::string> mTags;
+    std::map<std::string, Color, std::less<>> mColors;
+    std::map<std::string, std::string, std::less<>> mScenes;  // file by scene name
+
+    std::vector<std::unique_ptr<Tracked>> mAssets;
+    std::map<std::string, Asset*> mAssetsByFile;  // null for one that failed
+    std::unique_ptr<SceneObject> mTemplateStage;
+    std::map<std::string, SceneObject*> mTemplates;  // null for one that failed
+    std::set<const ClassInfo*> mPlacedClasses;
+
+    bool mIsLoading = false;
+    std::deque<PendingReference> mPendingReferences;
+    std::vector<PendingCheck> mPendingChecks;
+};
+
+}  // namespace engine

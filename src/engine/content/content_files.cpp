@@ -1,0 +1,84 @@
+#include "engine/content/content_files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/base/failure.h"
+#include "engine/content/yaml.h"
+
+namespace engine {
+namespace {
+
+Node ParseFile(const ContentFiles::File& file, Errors& errors) {
+    const std::optional<std::string> text = ReadTextFile(file.path);
+    if (!text) errors.Add(file.origin, "the file cannot be read");
+    return ParseYaml(text.value_or(""), file.origin.file, errors);
+}
+
+}  // namespace
+
+ContentFiles::ContentFiles(const std::vector<std::filesystem::path>& folders, Errors& errors) : mErrors(errors) {
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(folder, ignored)) Fail("there is no content folder at " + folder.string());
+        Index(std::filesystem::canonical(folder));
+    }
+}
+
+void ContentFiles::Index(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+        std::filesystem::path relative = entry.path().lexically_relative(folder);
+        const Origin origin = Origin::Of((folder.filename() / relative).generic_string());
+        const std::string name = relative.replace_extension().generic_string();
+        if (!names.insert(name).second) mErrors.Add(origin, "another file differs from this one only by its extension");
+        mFiles[name] = {entry.path(), origin};
+    }
+}
+
+ContentFiles::File* ContentFiles::Find(std::string_view name) {
+    const auto found = mFiles.find(name);
+    return found == mFiles.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> ContentFiles::NamesIn(std::string_view folder) const {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> names;
+    for (auto file = mFiles.lower_bound(prefix); file != mFiles.end() && file->first.starts_with(prefix); ++file) {
+        names.push_back(file->first.substr(prefix.size()));
+    }
+    return names;
+}
+
+std::optional<Node> ContentFiles::Parse(File& file) {
+    if (!file.parsed) {
+        const int faults = mErrors.Faults();
+        file.parsed = ParseFile(file, mErrors);
+        file.isBroken = mErrors.Faults() != faults;
+    }
+    if (!file.isBroken) return file.parsed;
+    mErrors.AddKnown();
+    return std::nullopt;
+}
+
+void ContentFiles::ParseAll() {
+    std::vector<File*> files;
+    for (auto& [name, file] : mFiles) {
+        if (file.IsYaml() && !file.parsed) files.push_back(&file);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            // A broken file stays unparsed, and is reported in its turn by Parse.
+            Errors errors;
+            Node node = ParseFile(*files[i], errors);
+            if (errors.Faults() == 0) files[i]->parsed = std::move(node);
+        }
+    };
+    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    for (std::jthread& worker : workers) worker = std::jthread(work);
+}
+
+}  // namespace engine

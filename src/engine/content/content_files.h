@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/content/errors.h"
+
+namespace engine {
+
+// The files of the content folders, by their path without the extension ("templates/enemies/knife"). A file in a later
+// folder hides the one of the same name in an earlier folder, which is how tests lay fixtures over the game.
+class ContentFiles {
+public:
+    struct File {
+        std::filesystem::path path;
+        Origin origin;
+        std::optional<Node> parsed;
+        bool isBroken = false;
+
+        bool IsYaml() const { return path.extension() == ".yaml"; }
+    };
+
+    ContentFiles(const std::vector<std::filesystem::path>& folders, Errors& errors);
+
+    File* Find(std::string_view name);
+    // The names of all files below a top folder, relative to it, in order.
+    std::vector<std::string> NamesIn(std::string_view folder) const;
+
+    // Parsed once; nothing, and an error, when the file does not parse.
+    std::optional<Node> Parse(File& file);
+    // Parses every YAML file now, on all cores.
+    void ParseAll();
+
+private:
+    void Index(const std::filesystem::path& folder);
+
+    Errors& mErrors;
+    std::map<std::string, File, std::less<>> mFiles;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/content/errors.h"
+
+#include <algorithm>
+
+#include "engine/base/failure.h"
+
+namespace engine {
+
+void Errors::Add(Origin origin, std::string_view message) {
+    ++mFaults;
+    std::string line = origin.Text() + ": " + std::string(message);
+    if (std::ranges::find(mLines, line) == mLines.end()) mLines.push_back(std::move(line));
+}
+
+void Errors::FailIfAny() const {
+    if (mLines.empty()) return;
+    std::string message = mLines.front();
+    for (std::size_t i = 1; i < mLines.size(); ++i) message += "\n" + mLines[i];
+    Fail(message);
+}
+
+}  // namespace engine

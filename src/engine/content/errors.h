@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/node.h"
+
+namespace engine {
+
+// What is wrong with authored files, as `file:line: message` lines. Loading goes on after an error, so that one check
+// shows them all; a fault in a file that many others extend is listed once.
+class Errors {
+public:
+    void Add(Origin origin, std::string_view message);
+    // Something failed for a reason that is listed already.
+    void AddKnown() { ++mFaults; }
+
+    const std::vector<std::string>& Lines() const { return mLines; }
+    // Grows with every fault, listed or repeated: compare it before and after a step to learn whether that failed.
+    int Faults() const { return mFaults; }
+    // Fails the run with the lines, if there are any.
+    void FailIfAny() const;
+
+private:
+    std::vector<std::string> mLines;
+    int mFaults = 0;
+};
+
+// Lets an asset or a component object to what was authored for it, at its own line.
+class Report {
+public:
+    Report(Errors& errors, Origin origin) : mErrors(errors), mOrigin(origin) {}
+
+    void Error(std::string_view message) const { mErrors.Add(mOrigin, message); }
+    void Require(bool condition, std::string_view message) const {
+        if (!condition) Error(message);
+    }
+    Report AtLine(int line) const { return {mErrors, {mOrigin.file, line}}; }
+
+private:
+    Errors& mErrors;
+    Origin mOrigin;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/content/fields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// The shortest text that reads back as the same number.
+template <class Number>
+Node WriteReal(Number value) {
+    if (!std::isfinite(value)) return {};
+    std::array<char, 32> text;
+    return Node::Plain(std::string(text.data(), std::to_chars(text.begin(), text.end(), value).ptr));
+}
+
+}  // namespace
+
+void Fields::Add(std::string_view& names, void* value, const FieldType& type, bool isOptional) {
+    names.remove_prefix(names.find_first_not_of(", "));
+    const std::string_view name = names.substr(0, names.find_first_of(", "));
+    names.remove_prefix(name.size());
+    mFields.push_back({name, value, &type, isOptional});
+}
+
+bool Fields::Has(std::string_view name) const {
+    return std::ranges::find(mFields, name, &Field::name) != mFields.end();
+}
+
+bool Fields::AnyMustBeGiven() const {
+    return std::ranges::any_of(mFields,
+                               [](const Field& field) { return !field.isOptional && field.type->mustBeGiven(field.value); });
+}
+
+Node Fields::Write() const {
+    std::vector<Node::Entry> entries;
+    for (const Field& field : mFields) entries.push_back({std::string(field.name), field.type->write(field.value)});
+    return Node::Map(std::move(entries));
+}
+
+void Fields::Assign(const Fields& original) const {
+    for (std::size_t i = 0; i < mFields.size(); ++i) mFields[i].type->assign(mFields[i].value, original.mFields[i].value);
+}
+
+void Fields::Remap(const CopyMap& copies) const {
+    for (const Field& field : mFields) field.type->remap(field.value, copies);
+}
+
+namespace field_types {
+
+Node WritePlain(bool value) {
+    return Node::Plain(value ? "true" : "false");
+}
+
+Node WritePlain(std::int64_t value) {
+    return Node::Plain(std::to_string(value));
+}
+
+Node WritePlain(float value) {
+    return WriteReal(value);
+}
+
+Node WritePlain(double value) {
+    return WriteReal(value);
+}
+
+Node WritePlain(const std::string& value) {
+    return Node::Quoted(value);
+}
+
+}  // namespace field_types
+}  // namespace engine

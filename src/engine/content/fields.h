@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/reader.h"
+
+// Declares authored fields, inside `void Describe(engine::Fields& fields)`. The key in content is the name in the code.
+// A field is a flag, a number, a text, a named enumeration, a vector, a colour, a Ref, a raw Node, a record (any
+// copyable type with a Describe or a Read), or a vector, array, optional or map of those. The target of a Ref must be a
+// complete type here, so a Describe that names forward-declared classes belongs in the source file.
+//
+// Content must give every Ref, list and optional, if only as null or []: a forgotten one would fail silently.
+#define ENGINE_FIELDS(fields, ...) (fields).Declare(false, #__VA_ARGS__, __VA_ARGS__)
+
+// For the engine's own classes, where leaving a reference or a list out has an obvious meaning.
+#define ENGINE_OPTIONAL_FIELDS(fields, ...) (fields).Declare(true, #__VA_ARGS__, __VA_ARGS__)
+
+namespace engine {
+
+class Asset;
+
+// Which copy stands for which original, while a tree of objects is copied.
+class CopyMap {
+public:
+    void Add(const Tracked& original, Tracked& copy) { mCopies.emplace(&original, &copy); }
+
+    // The copy of the target if it lies inside the copied tree; else the same target.
+    template <class T>
+    Ref<T> operator()(const Ref<T>& original) const {
+        const auto found = mCopies.find(original.Holder());
+        return found == mCopies.end() ? original : Ref(found->second).template As<T>();
+    }
+
+private:
+    std::unordered_map<const Tracked*, Tracked*> mCopies;
+};
+
+// How the values of one C++ type are read, written and copied.
+struct FieldType {
+    void (*read)(void* value, const Node& node, Reader& reader);
+    Node (*write)(const void* value);
+    void (*assign)(void* value, const void* original);
+    void (*remap)(void* value, const CopyMap& copies);
+    bool (*mustBeGiven)(void* value);
+};
+
+struct Field {
+    std::string_view name;
+    void* value;
+    const FieldType* type;
+    bool isOptional;
+};
+
+// The fields that one component, asset or record has declared.
+class Fields {
+public:
+    template <class Described>
+    static Fields Of(const Described& described) {
+        Fields fields;
+        const_cast<Described&>(described).Describe(fields);  // describing changes nothing
+        return fields;
+    }
+
+    template <class... Values>
+    void Declare(bool isOptional, std::string_view names, Values&... values);
+
+    std::span<const Field> All() const { return mFields; }
+    bool Has(std::string_view name) const;
+    bool AnyMustBeGiven() const;
+
+    Node Write() const;
+    // `original` was described by the same class.
+    void Assign(const Fields& original) const;
+    void Remap(const CopyMap& copies) const;
+
+private:
+    void Add(std::string_view& names, void* value, const FieldType& type, bool isOptional);
+
+    std::vector<Field> mFields;
+};
+
+}  // namespace engine
+
+#include "engine/content/field_types.h"

@@ -1,0 +1,117 @@
+#include "engine/content/yaml.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Builds nodes straight from the parser's events, without the library's own tree in between.
+class TreeBuilder final : public YAML::EventHandler {
+public:
+    TreeBuilder(Origin file, Errors& errors) : mFile(file.file), mErrors(errors), mRoot(Node::Null(file)) {}
+
+    const Node& Root() const { return mRoot; }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Node::Null(At(mark)), anchor); }
+    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(mAnchors[anchor], YAML::NullAnchor); }
+
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        Add(tag == "!" ? Node::Quoted(value, At(mark)) : Node::Plain(value, At(mark)), anchor);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        mOpen.push_back({At(mark), anchor});
+    }
+
+    void OnSequenceEnd() override {
+        Collection list = Close();
+        Add(Node::List(std::move(list.nodes), list.origin), list.anchor);
+    }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        mOpen.push_back({At(mark), anchor});
+    }
+
+    void OnMapEnd() override {
+        const Collection map = Close();
+        std::vector<Node::Entry> entries;
+        for (std::size_t i = 0; i + 1 < map.nodes.size(); i += 2) {
+            const Node& key = map.nodes[i];
+            if (!key.IsScalar()) {
+                mErrors.Add(key.Where(), "a key must be a name");
+            } else if (std::ranges::count(entries, key.Text(), &Node::Entry::key) > 0) {
+                mErrors.Add(key.Where(), "'" + key.Text() + "' is given twice");
+            } else {
+                entries.push_back({key.Text(), map.nodes[i + 1].At(key.Where())});
+            }
+        }
+        Add(Node::Map(std::move(entries), map.origin), map.anchor);
+    }
+
+private:
+    struct Collection {
+        Origin origin;
+        YAML::anchor_t anchor;
+        std::vector<Node> nodes;
+    };
+
+    Origin At(const YAML::Mark& mark) const { return {mFile, mark.line + 1}; }
+
+    Collection Close() {
+        Collection collection = std::move(mOpen.back());
+        mOpen.pop_back();
+        return collection;
+    }
+
+    void Add(Node node, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) mAnchors[anchor] = node;
+        if (mOpen.empty()) {
+            mRoot = std::move(node);
+        } else {
+            mOpen.back().nodes.push_back(std::move(node));
+        }
+    }
+
+    std::string_view mFile;
+    Errors& mErrors;
+    Node mRoot;
+    std::vector<Collection> mOpen;
+    std::map<YAML::anchor_t, Node> mAnchors;
+};
+
+}  // namespace
+
+Node ParseYaml(const std::string& text, std::string_view fileName, Errors& errors) {
+    const Origin file = Origin::Of(fileName);
+    std::istringstream stream(text);
+    TreeBuilder builder(file, errors);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        errors.Add({file.file, error.mark.line + 1}, error.msg);
+        return Node::Null(file);
+    }
+    return builder.Root();
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ignored)) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+}  // namespace engine
