@@ -8,10 +8,10 @@ namespace engine {
 
 Enumerators::Enumerators(std::string_view declaration) {
     int next = 0;
-    for (const auto& enumerator : Split(declaration, ",")) {
-        const auto sides = Split(enumerator, "=");
-        if (sides.empty() || Trim(sides[0]).empty()) continue;
-        if (sides.size() > 1) next = ParseInt(Trim(sides[1])).value();
+    for (const auto& enumerator : Split(declaration, ',')) {
+        const auto sides = Split(enumerator, '=');
+        if (Trim(sides[0]).empty()) continue;
+        if (sides.size() > 1) next = ParseInt(sides[1]).value();
         mNames.emplace_back(Trim(sides[0]));
         mValues.push_back(next++);
     }

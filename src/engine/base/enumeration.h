@@ -14,12 +14,12 @@
 #define ENGINE_ENUM(Name, ...) ENGINE_DECLARE_ENUM(inline, Name, __VA_ARGS__)
 #define ENGINE_NESTED_ENUM(Name, ...) ENGINE_DECLARE_ENUM(friend, Name, __VA_ARGS__)
 
-#define ENGINE_DECLARE_ENUM(linkage, Name, ...)                     \
-    enum class Name;                                                \
-    linkage const ::engine::Enumerators& EnumeratorsOf(Name) {      \
+#define ENGINE_DECLARE_ENUM(linkage, Name, ...)                       \
+    enum class Name;                                                  \
+    linkage const ::engine::Enumerators& EnumeratorsOf(Name) {        \
         static const ::engine::Enumerators enumerators(#__VA_ARGS__); \
-        return enumerators;                                         \
-    }                                                               \
+        return enumerators;                                           \
+    }                                                                 \
     enum class Name { __VA_ARGS__ }
 
 namespace engine {
@@ -41,10 +41,12 @@ private:
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumeratorsOf(value); };
+concept NamedEnum = requires(E value) {
+    EnumeratorsOf(value);
+};
 
 template <NamedEnum E>
-std::string NameOf(E value) {
+std::string ToString(E value) {
     return EnumeratorsOf(value).NameOf(static_cast<int>(value));
 }
 

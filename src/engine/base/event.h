@@ -23,7 +23,7 @@ public:
 
     // Removes the newest listener that was added with this owner and member function.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Remove(Ref<const Tracked> owner, Method method) {
         const auto found = std::find_if(mListeners.rbegin(), mListeners.rend(), [&](const Listener& listener) {
             return listener.callback.Owner() == owner.Get() && listener.key == KeyOf(method);

@@ -54,12 +54,12 @@ public:
     Ref(std::nullptr_t) {}
 
     template <std::derived_from<Tracked> Target>
-        requires std::convertible_to<Target*, T*>
-    Ref(Target* target) : mTarget(target), mHandle(target ? target->OwnHandle() : Tracked::Handle{}) {}
+    requires std::convertible_to<Target*, T*> Ref(Target* target)
+        : mTarget(target), mHandle(target ? target->OwnHandle() : Tracked::Handle{}) {}
 
     template <class Other>
-        requires std::convertible_to<Other*, T*>
-    Ref(const Ref<Other>& other) : mTarget(other.Get()), mHandle(other.mHandle) {}
+    requires std::convertible_to<Other*, T*> Ref(const Ref<Other>& other)
+        : mTarget(other.Get()), mHandle(other.mHandle) {}
 
     // An interface that `holder` implements.
     Ref(T* facet, const Tracked& holder) : mTarget(facet), mHandle(holder.OwnHandle()) {}

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/enumeration.h"
+
 // Making and reading texts. Nothing here depends on the locale.
 namespace engine {
 

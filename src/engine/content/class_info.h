@@ -8,7 +8,8 @@
 #include "engine/base/ref.h"
 
 // Makes a concrete component or asset class known to content by its name. It stands once, in the class's source.
-#define ENGINE_REGISTER(Class) [[maybe_unused]] static const bool IS_REGISTERED_##Class = ::engine::Register<Class>(false)
+#define ENGINE_REGISTER(Class) \
+    [[maybe_unused]] static const bool IS_REGISTERED_##Class = ::engine::Register<Class>(false)
 
 // The same for the asset class that the files in its FOLDER have when they name none.
 #define ENGINE_REGISTER_FOLDER(Class) \

@@ -115,7 +115,8 @@ Node Composer::OverrideComponent(Node object, const std::string& key, Node overl
         overlay = overlay.Without("replaces");
     }
     if (const Node* name = overlay.Find("style")) {
-        if (!mStyles.Find(name->Text())) mErrors.Add(name->Where(), Format("the theme has no style '{}'", name->Text()));
+        if (!mStyles.Find(name->Text()))
+            mErrors.Add(name->Where(), Format("the theme has no style '{}'", name->Text()));
         component = component.MergedWith(ValueOr(mStyles, name->Text()));
         overlay = overlay.Without("style");
     }

@@ -150,7 +150,8 @@ std::unique_ptr<SceneObject> Content::BuildScene(const std::string& name) {
     std::unique_ptr<SceneObject> stage = SceneObject::NewStage(name);
     Load([&] {
         const std::string file = HasScene(name) ? mScenes.at(name) : "scenes/" + name;
-        if (const auto node = mComposer.ObjectFile(file, Origin::Of("scenes", 0))) ObjectBuilder(*this).Fill(*stage, *node);
+        if (const auto node = mComposer.ObjectFile(file, Origin::Of("scenes", 0)))
+            ObjectBuilder(*this).Fill(*stage, *node);
     });
     return mErrors.Faults() == faults ? std::move(stage) : nullptr;
 }

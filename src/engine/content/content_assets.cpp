@@ -25,7 +25,8 @@ void Content::BindAsset(const RefSlot& slot, const Node& node) {
         if (asset && !ReadAsset(*asset, *composed)) return;
     }
     if (asset && !slot.bind(slot.ref, *asset)) {
-        mErrors.Add(node.Where(), Format("expected a {}, not a {}", NameOfType(*slot.type), NameOfType(typeid(*asset))));
+        mErrors.Add(node.Where(),
+                    Format("expected a {}, not a {}", NameOfType(*slot.type), NameOfType(typeid(*asset))));
     }
 }
 
@@ -64,8 +65,9 @@ Asset* Content::NewAsset(std::string_view folder, const Node& node, ClassInfo* u
     const Node* name = node.Find("class");
     const ClassInfo* info = name ? FindClass(name->Text()) : usualClass;
     if (!info || info->folder != folder) {
-        mErrors.Add(name ? name->Where() : node.Where(),
-                    name ? Format("there is no asset class {} in {}/", name->Text(), folder) : "this asset needs a 'class'");
+        mErrors.Add(
+            name ? name->Where() : node.Where(),
+            name ? Format("there is no asset class {} in {}/", name->Text(), folder) : "this asset needs a 'class'");
         return nullptr;
     }
     auto& asset = static_cast<Asset&>(*mAssets.emplace_back(info->create()));

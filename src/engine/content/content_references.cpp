@@ -22,9 +22,9 @@ std::vector<SceneObject*> MatchesBelow(SceneObject& top, std::string_view path) 
 
 SceneObject* OnlyMatch(const std::vector<SceneObject*>& matches, const Node& path, Errors& errors) {
     if (matches.size() == 1) return matches.front();
-    errors.Add(path.Where(), matches.empty() ? Format("there is no object '{}'", path.Text())
-                                             : Format("'{}' could be {} or {}", path.Text(), matches[0]->Path(),
-                                                      matches[1]->Path()));
+    errors.Add(path.Where(),
+               matches.empty() ? Format("there is no object '{}'", path.Text())
+                               : Format("'{}' could be {} or {}", path.Text(), matches[0]->Path(), matches[1]->Path()));
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // The insides of fields.h: what reading, writing and copying mean for each kind of field.
 
 #include "engine/content/fields.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 namespace field_types {
@@ -13,9 +14,13 @@ template <template <class...> class Template, class... Arguments>
 inline constexpr bool IS<Template<Arguments...>, Template> = true;
 
 template <class T>
-concept Record = requires(T value, Fields& fields) { value.Describe(fields); };
+concept Record = requires(T value, Fields& fields) {
+    value.Describe(fields);
+};
 template <class T>
-concept OwnSyntax = requires(T value, const Node& node, Reader& reader) { value.Read(node, reader); };
+concept OwnSyntax = requires(T value, const Node& node, Reader& reader) {
+    value.Read(node, reader);
+};
 template <class T>
 concept Array = requires(T value) {
     std::tuple_size<T>::value;
@@ -77,7 +82,7 @@ void Remap(T& value, const CopyMap& copies) {
 template <class T>
 bool MustBeGiven(T& value) {
     if constexpr (Record<T> && !OwnSyntax<T>) return Fields::Of(value).AnyMustBeGiven();
-    return IS<T, Ref> || IS<T, std::vector> || IS<T, std::optional> || Map<T>;
+    return IS<T, Ref> || IS<T, std::vector> || IS<T, std::optional> || Map<T> || std::same_as<T, LayerMask>;
 }
 
 }  // namespace field_types

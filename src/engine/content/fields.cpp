@@ -29,8 +29,8 @@ bool Fields::Has(std::string_view name) const {
 }
 
 bool Fields::AnyMustBeGiven() const {
-    return std::ranges::any_of(mFields,
-                               [](const Field& field) { return !field.isOptional && field.type->mustBeGiven(field.value); });
+    return std::ranges::any_of(
+        mFields, [](const Field& field) { return !field.isOptional && field.type->mustBeGiven(field.value); });
 }
 
 Node Fields::Write() const {
@@ -40,7 +40,8 @@ Node Fields::Write() const {
 }
 
 void Fields::Assign(const Fields& original) const {
-    for (std::size_t i = 0; i < mFields.size(); ++i) mFields[i].type->assign(mFields[i].value, original.mFields[i].value);
+    for (std::size_t i = 0; i < mFields.size(); ++i)
+        mFields[i].type->assign(mFields[i].value, original.mFields[i].value);
 }
 
 void Fields::Remap(const CopyMap& copies) const {

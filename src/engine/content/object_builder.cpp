@@ -49,7 +49,8 @@ void ObjectBuilder::Fill(SceneObject& object, const Node& node) {
         if (Composer::IsComponentKey(key)) AddComponent(object, key, value, looseFields);
     }
     for (const auto& [key, value] : looseFields.Entries()) {
-        Error(value, Format("'{}' is no property of an object, and no field of the components of {}", key, object.Name()));
+        Error(value,
+              Format("'{}' is no property of an object, and no field of the components of {}", key, object.Name()));
     }
     if (const Node* children = node.Find("children")) {
         for (const auto& [name, child] : children->Entries()) AddComposedChild(object, name, child);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/errors.h"
 #include "engine/base/ref.h"
+#include "engine/content/errors.h"
 
 namespace engine {
 

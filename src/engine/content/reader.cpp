@@ -163,7 +163,8 @@ std::vector<Node> Reader::ReadItems(const Node& node) {
         Series series;
         Read(series, node);
         if (series.count > MAX_SERIES_LENGTH) Error(node, "the series is too long");
-        for (int i = 0; i < std::min(series.count, MAX_SERIES_LENGTH); ++i) items.push_back(TermOfSeries(series.each, i));
+        for (int i = 0; i < std::min(series.count, MAX_SERIES_LENGTH); ++i)
+            items.push_back(TermOfSeries(series.each, i));
     } else if (!node.IsList() && !node.IsNull()) {
         Expected(node, "a list");
     }

@@ -18,7 +18,7 @@ class SceneObject;
 struct RefSlot {
     void* ref;
     const std::type_info* type;
-    std::string_view assetFolder;                // empty for an object or a component
+    std::string_view assetFolder;                 // empty for an object or a component
     bool (*bind)(void* ref, Tracked& candidate);  // false when the candidate is of another type
 };
 
