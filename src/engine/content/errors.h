@@ -35,6 +35,7 @@ public:
     void Require(bool condition, std::string_view message) const {
         if (!condition) Error(message);
     }
+    Report At(Origin origin) const { return {mErrors, origin}; }
     Report AtLine(int line) const { return {mErrors, {mOrigin.file, line}}; }
 
 private:

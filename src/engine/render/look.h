@@ -4,15 +4,14 @@
 
 namespace engine {
 
-enum class Shading {
-    Lit,
-    Unlit,
-    OutlineMask,  // shows nothing, but keeps a later fill off the pixels that it covers
-    OutlineFill,  // the mesh grown by `outlineWidth`, in one colour
-};
+class Fields;
+
+// An outline's mask shows nothing, but keeps the fill, which is the mesh grown in one colour, off the pixels it covers.
+ENGINE_ENUM(Shading, Lit, Unlit, OutlineMask, OutlineFill);
 
 // How a mesh is painted: a material's present values, or a drawable's own.
 struct Look {
+    void Describe(Fields& fields);
     bool IsOpaque() const { return blend == Blend::Opaque && (shading == Shading::Lit || shading == Shading::Unlit); }
 
     Shading shading = Shading::Lit;

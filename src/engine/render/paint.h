@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/enumeration.h"
 #include "engine/base/math.h"
 #include "engine/render/pixels.h"
 
@@ -9,10 +10,10 @@ namespace engine {
 
 class Texture;
 
-enum class Blend { Opaque, Alpha, Additive };
+ENGINE_ENUM(Blend, Opaque, Alpha, Additive);
 
 // The numbers are the values of a material's "_ZTest".
-enum class DepthTest { LessEqual = 4, Greater = 5, Always = 8 };
+ENGINE_ENUM(DepthTest, LessEqual = 4, Greater = 5, Always = 8);
 
 // A corner of an unlit, two-sided triangle made anew each frame: particles, lines, sprites and the interface.
 struct FlatVertex {

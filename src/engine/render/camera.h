@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/texture.h"
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Looks along its object's forward direction and draws the layers of its mask: on the screen, in rising `order`,
+// or, when it has a `targetSize`, into a texture of its own. Screen points are pixels from the bottom left, with
+// the distance in front of the camera as z.
+class Camera : public Component {
+public:
+    // The enabled camera marked `main`; empty when there is none.
+    static Ref<Camera> Main();
+    // The enabled ones, in the order in which they draw.
+    static std::vector<Ref<Camera>> All();
+
+    void Describe(Fields& fields) override;
+    void Check(const Report& report) const override;
+    int Priority() const override { return ENGINE_PRIORITY; }
+
+    float FieldOfView() const { return fieldOfView; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    bool IsOrthographic() const { return orthographic; }
+    void SetOrthographic(bool isOrthographic) { orthographic = isOrthographic; }
+    float OrthographicSize() const { return orthographicSize; }  // half the height, world units
+    void SetOrthographicSize(float halfHeight) { orthographicSize = halfHeight; }
+    LayerMask CullingMask() const { return layers; }
+    int Order() const { return order; }
+    // None keeps what earlier cameras drew.
+    const std::optional<Color>& Background() const { return background; }
+    // Null for a camera that draws on the screen.
+    const Texture* Target() const;
+
+    Vector2 PixelSize() const;
+    // The height of what it sees at that distance, world units.
+    float HeightAt(float distance) const;
+    Vector3 WorldToScreenPoint(const Vector3& point) const;
+    Vector3 ScreenToWorldPoint(const Vector3& point) const;
+    Ray ScreenPointToRay(const Vector2& point) const;
+    View CurrentView() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool main = false;
+    float fieldOfView = 60.f;
+    bool orthographic = false;
+    float orthographicSize = 5.f;
+    float near = 1.f;
+    float far = 2000.f;
+    LayerMask layers = LayerMask::All();
+    int order = 0;
+    std::optional<Color> background;
+    std::optional<Vector2> targetSize;
+
+    mutable std::optional<Texture> mTarget;
+};
+
+}  // namespace engine

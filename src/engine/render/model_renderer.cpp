@@ -1,0 +1,77 @@
+#include "engine/render/model_renderer.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+// How far limbs may reach out of the bounds at rest, as a share of their size.
+constexpr float POSE_MARGIN = 0.5f;
+
+}  // namespace
+
+ENGINE_REGISTER(ModelRenderer);
+
+void ModelRenderer::Describe(Fields& fields) {
+    ENGINE_FIELDS(fields, model);
+    ENGINE_OPTIONAL_FIELDS(fields, palette, shadow);
+    MeshRenderer::Describe(fields);
+}
+
+void ModelRenderer::Check(const Report& report) const {
+    for (const auto& [name, color] : palette) {
+        report.Require(model && model->Colors().contains(name), "the model has no colour '" + name + "'");
+    }
+}
+
+void ModelRenderer::Draw(DrawList& list) const {
+    if (!model) return;
+    const Vector3 middle = RootBone() ? RootBone()->Position() : Object().Position();
+    if (const float radius = shadow.value_or(model->ShadowRadius()); radius > 0.f) {
+        list.AddShadow(WithY(middle, Object().Position().y), radius * std::abs(Object().WorldScale().x));
+    }
+    if (mBones.size() == 1) return MeshRenderer::Draw(list);
+
+    DrawCastShadow(list);
+    if (!list.CurrentView().Sees(middle, Length(WorldBounds().Size()) * (0.5f + POSE_MARGIN))) return;
+    std::array<Matrix, Mesh::MAX_BONES> pose;
+    for (std::size_t i = 0; i < mBones.size(); ++i) {
+        pose[i] = mBones[i] ? mBones[i]->WorldMatrix() : Matrix(0.f);
+        pose[i][3] = pose[i] * Vector4(-model->Rig().Bones()[i].at, 1.f);
+    }
+    DrawPosed(list, std::span(pose).first(mBones.size()));
+}
+
+std::shared_ptr<Mesh> ModelRenderer::SharedMesh() const {
+    if (std::shared_ptr<Mesh> replacement = MeshRenderer::SharedMesh()) return replacement;
+    return model ? model->SharedMesh(palette) : nullptr;
+}
+
+void ModelRenderer::SetModel(Ref<Model> shown) {
+    model = shown;
+    AddBones();
+}
+
+void ModelRenderer::OnBuild(ObjectBuilder&, const Node&) {
+    AddBones();
+}
+
+void ModelRenderer::OnCopy(const Component& original, const CopyMap& copies) {
+    MeshRenderer::OnCopy(original, copies);
+    for (const Ref<SceneObject>& bone : static_cast<const ModelRenderer&>(original).mBones) {
+        mBones.push_back(copies(bone));
+    }
+}
+
+void ModelRenderer::AddBones() {
+    mBones = {&Object()};
+    if (!model) return;
+    const std::vector<Bone>& bones = model->Rig().Bones();
+    for (const Bone& bone : std::span(bones).subspan(1)) {
+        mBones.push_back(mBones[bone.parent]->AddChild(bone.name));
+        mBones.back()->SetLocalPosition(bone.at - bones[bone.parent].at);
+        mBones.back()->SetLayer(Object().GetLayer());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+
+namespace engine {
+
+// Shows a model in one draw, with its soft shadow. The model's bones are objects below this one, made while content
+// is built, so that references can name them and clips can move them.
+class ModelRenderer : public MeshRenderer {
+public:
+    void Describe(Fields& fields) override;
+    void Check(const Report& report) const override;
+    void Draw(DrawList& list) const override;
+    std::shared_ptr<Mesh> SharedMesh() const override;
+
+    Ref<Model> ShownModel() const { return model; }
+    // For a renderer that has none yet.
+    void SetModel(Ref<Model> shown);
+    // Empty for a model without bones.
+    Ref<SceneObject> RootBone() const { return mBones.size() > 1 ? mBones[1] : nullptr; }
+
+private:
+    void OnBuild(ObjectBuilder& builder, const Node& node) override;
+    void OnCopy(const Component& original, const CopyMap& copies) override;
+    void AddBones();
+
+    Ref<Model> model;
+    Palette palette;
+    std::optional<float> shadow;  // in place of the model's radius
+
+    std::vector<Ref<SceneObject>> mBones;  // as the skeleton's, so the first is this object
+};
+
+}  // namespace engine

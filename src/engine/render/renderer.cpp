@@ -1,0 +1,65 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/gpu/painter.h"
+
+namespace engine {
+namespace {
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+    explicit Gpu(bool smoothEdges) : smoothEdges(smoothEdges), uploads(smoothEdges) {}
+
+    bool smoothEdges;
+    Uploads uploads;
+    Painter painter{uploads};
+    std::optional<Framebuffer> screen;
+};
+
+Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {}
+
+Renderer::~Renderer() = default;
+
+DrawCounts Renderer::Draw(std::span<const Pass> passes, Vector2Int screenSize) {
+    auto& [smoothEdges, uploads, painter, screen] = *mGpu;
+    uploads.DropUnused();
+    if (!screen || Vector2Int(screen->Width(), screen->Height()) != screenSize) {
+        screen.emplace(screenSize.x, screenSize.y, smoothEdges);
+    }
+
+    DrawCounts counts;
+    painter.Clear(*screen, Color::BLACK);
+    for (const Pass& pass : passes) {
+        const Framebuffer& target = pass.target ? uploads.TargetOf(*pass.target) : *screen;
+        painter.Clear(target, pass.target ? pass.background.value_or(Color::CLEAR) : pass.background);
+        counts.triangles += painter.Draw(pass.list, pass.lighting);
+        counts.draws += static_cast<int>(pass.list.Items().size());
+        if (pass.target) target.Resolve();
+    }
+    screen->Resolve();
+    return counts;
+}
+
+void Renderer::Present(Vector2Int cornerInWindow) const {
+    mGpu->screen->Present(cornerInWindow.x, cornerInWindow.y);
+}
+
+Pixels Renderer::Capture() const {
+    Pixels pixels = mGpu->screen->Read();
+    for (PackedColor& color : pixels.colors) color.a = 255;
+    return pixels;
+}
+
+void Renderer::WaitUntilDrawn() const {
+    glFinish();
+}
+
+}  // namespace engine
