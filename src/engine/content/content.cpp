@@ -126,6 +126,12 @@ Ref<SceneObject> Content::LoadTemplate(const std::string& name) {
     return root;
 }
 
+Ref<SceneObject> Content::BuildTemplate(std::string name, const Node& node) {
+    Ref<SceneObject> root;
+    Load([&] { root = ObjectBuilder(*this).AddChild(*mTemplateStage, std::move(name), node); });
+    return root;
+}
+
 SceneObject* Content::TemplateOfFile(const std::string& name, Origin namedAt) {
     if (const auto known = mTemplates.find(name); known != mTemplates.end()) {
         if (!known->second) mErrors.AddKnown();

@@ -46,6 +46,8 @@ public:
     }
 
     Ref<SceneObject> LoadTemplate(const std::string& name);
+    // A template that no file holds, from a node written as any object is.
+    Ref<SceneObject> BuildTemplate(std::string name, const Node& node);
     std::vector<std::string> TemplateNames();
 
     bool HasScene(std::string_view name) const { return mScenes.contains(name); }

@@ -55,8 +55,9 @@ class Routine::promise_type {
 public:
     promise_type() = default;
 
+    // Chosen for a member function, whose object g++ 12 hands over with a reference type.
     template <class First, class... Others>
-    requires std::is_base_of_v<Tracked, std::remove_const_t<First>>
+    requires std::is_base_of_v<Tracked, std::remove_cvref_t<First>>
     explicit promise_type(First& self, const Others&...) : mSelf(&self), mIsMember(true) {}
 
     static void* operator new(std::size_t size);

@@ -1,0 +1,152 @@
+#include "engine/base/ordered_map.h"
+#include "engine/content/json.h"
+#include "support/files.h"
+#include "support/world_test.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+ENGINE_ENUM(Fuel, Oil, Gas = 500, Coal);
+
+struct Step {
+    int price = 0;
+    float ratio = 0.f;
+
+    void Describe(Fields& fields) { ENGINE_FIELDS(fields, price, ratio); }
+};
+
+class Lamp : public Component {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, _bulb, _range, _stars, _fuel, _color); }
+    void Check(const Report& report) const override { report.Require(_range >= 0.f, "a lamp cannot shine inwards"); }
+
+    Ref<SceneObject> _bulb;
+    float _range = 35.f;
+    std::uint8_t _stars = 1;
+    Fuel _fuel = Fuel::Oil;
+    Color _color;
+};
+ENGINE_REGISTER(Lamp);
+
+class Searchlight : public Lamp {};
+ENGINE_REGISTER(Searchlight);
+
+class Catalogue : public Asset {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, _steps, _lamps, _next); }
+
+    std::vector<Step> _steps;
+    OrderedMap<Fuel, Ref<Lamp>> _lamps;
+    Ref<Catalogue> _next;
+};
+ENGINE_REGISTER(Catalogue);
+
+// Content that holds only what the test writes.
+class ContentTest : public testing::Test {
+protected:
+    Content& Load(const std::map<std::string, std::string>& files) {
+        const std::filesystem::path folder = mFolder.Path() / "content";
+        std::filesystem::remove_all(folder);
+        for (const auto& [name, text] : files) WriteFile(folder / (name + ".yaml"), text);
+        mContent.emplace(std::vector{folder}).LoadEverything();
+        return *mContent;
+    }
+
+    TemporaryFolder mFolder;
+    std::optional<Content> mContent;
+};
+
+TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Lamp:\n  _bulb: .\n  _rnage: 3", ":3: Lamp has no field '_rnage'"},
+        {"\nLamp: {_range: 3}", ":2: Lamp needs '_bulb'"},
+        {"Lamp:\n  _bulb: Nothing", ":2: there is no object 'Nothing'"},
+        {"Lamp: {_bulb: templates/nothing}", ":1: there is no file templates/nothing.yaml"},
+        {"Lamp: {_bulb: X}\nchildren: {A: {children: {X: }}, B: {children: {X: }}}", ":1: 'X' could be a/A/X or a/B/X"},
+        {"Lamp: {_bulb: null, _range: far}", ":1: '_range' takes a number, not 'far'"},
+        {"Lamp: {_bulb: null, _stars: 256}", "from 0 to 255"},
+        {"Lamp: {_bulb: null, _fuel: Wood}", "one of Oil, Gas, Coal"},
+        {"Lamp: {_bulb: null, _color: mauve}", "takes a colour"},
+        {"Lamp: {_bulb: null, _range: -1}", ":1: a lamp cannot shine inwards"},
+        {"\n\nLantern: {}", ":3: there is no component class Lantern"},
+        {"positon: [1, 2, 3]", ":1: 'positon' is no property"},
+        {"position: [1, 2]", "a list of 3 numbers"},
+        {"tag: Ghost", "no tag 'Ghost'"},
+        {"layer: Sky", "a layer from layers.yaml"},
+        {"scale: 1\nscale: 2", ":2: 'scale' is given twice"},
+        {"children: {A/B: {}}", "no child 'A' to override"},
+        {"children:\n  Again: a", ":2: templates/a extends or includes itself"},
+        {"children: [\n", ":2: "},
+        {"[1, 2]", "an object is a map"},
+    };
+    for (const auto& [text, message] : cases) {
+        Content& content = Load({{"templates/a", text}, {"scenes/Yard", "children: {One: a}"}});
+        ASSERT_THAT(content.Problems().Lines(), Not(IsEmpty())) << text;
+        const std::string& first = content.Problems().Lines().front();
+        EXPECT_THAT(first, AllOf(testing::StartsWith("content/templates/a.yaml:"), HasSubstr(message)));
+        EXPECT_FALSE(content.BuildScene("Yard")) << text;
+    }
+}
+
+TEST_F(ContentTest, TemplatesComposeAndEachCopyKeepsItsOwnReferences) {
+    Content& content = Load({
+        {"theme", "colors: {warm: '#FF8000'}\nstyles: {dim: {_range: 1, _color: [warm, 0.5]}}"},
+        {"templates/post", "abstract: true\nLamp: {_stars: 2}\nchildren: {Head: {children: {Bulb: }}, Sign: }"},
+        {"templates/street", "extends: post\nLamp: {_bulb: Bulb}\nchildren: {Sign: removed, Head/Bulb: {scale: 3}}"},
+        {"scenes/town/Yard", R"(
+children:
+  Left: {extends: street, _fuel: Coal, children: {Moth: {parent: Bulb}}}
+  Right: {extends: street, Searchlight: {replaces: Lamp, style: dim}}
+)"},
+    });
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    const auto stage = content.BuildScene("Yard");
+    const auto lamps = stage->GetComponentsInChildren<Lamp>();
+    ASSERT_EQ(lamps.size(), 2);
+    EXPECT_EQ(lamps[0]->_bulb->Child(0)->Path(), "Left/Head/Bulb/Moth");
+    EXPECT_EQ(static_cast<int>(lamps[0]->_fuel), 501);
+    EXPECT_EQ(lamps[0]->Object().ChildCount(), 1);
+    EXPECT_TRUE(lamps[1].As<Searchlight>());
+    EXPECT_EQ(lamps[1]->_bulb->Path(), "Right/Head/Bulb");
+    EXPECT_EQ(lamps[1]->_bulb->LocalScale(), Vector3(3));
+    EXPECT_EQ(lamps[1]->_stars, 2);
+    EXPECT_EQ(lamps[1]->_color, (Color{1.f, 128 / 255.f, 0.f, 0.5f}));
+    EXPECT_THAT(content.UnplacedClasses(), AllOf(testing::Contains("Catalogue"), Not(testing::Contains("Lamp"))));
+}
+
+TEST_F(ContentTest, AssetsExtendGrowAndReferToEachOtherAndToTemplates) {
+    Content& content = Load({
+        {"templates/lamp", "children: {Inner: {Lamp: {_bulb: .., _stars: 5}}}"},
+        {"config/base", R"(
+class: Catalogue
+_steps: {count: 2, each: {price: {from: 100, times: 1.5, round: 10}, ratio: {from: 0.5, add: 0.25, round: 0}}}
+_lamps: {Gas: templates/lamp#Inner, Oil: null}
+_next: longer
+)"},
+        {"config/longer", "extends: base\n_steps: {count: 4}\n_next: {_steps: [], _lamps: {}, _next: base}"},
+    });
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    const Ref<Catalogue> base = content.LoadAsset<Catalogue>("base");
+    EXPECT_EQ(base->_next->_next->_next, base);
+    EXPECT_EQ(base->_lamps[Fuel::Gas]->_stars, 5);
+    EXPECT_EQ(ToJson(base->_next->_steps), R"([{"price":100,"ratio":0.5},{"price":150,"ratio":0.75},)"
+                                           R"({"price":230,"ratio":1},{"price":340,"ratio":1.25}])");
+}
+
+TEST(Json, ReadsLenientlyButRefusesWhatIsMalformed) {
+    EXPECT_EQ(FromJson<Step>(ToJson(Step{-3, 0.1f}))->ratio, 0.1f);
+    EXPECT_EQ(FromJson<Step>(R"({"price": 4, "ratio": null, "extra": [1]})")->price, 4);
+    EXPECT_EQ(ToJson(std::string("a\"b\xff")), "\"a\\\"b\xEF\xBF\xBD\"");
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const char* text : {"", "null", "{", "[]", R"({"price": {}})", R"({"ratio": 1e60})", deep.c_str()}) {
+        EXPECT_FALSE(FromJson<Step>(text)) << std::string(text).substr(0, 20);
+    }
+}
+
+}  // namespace
