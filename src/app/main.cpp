@@ -1,1 +1,40 @@
-int main() {}
+#include <random>
+
+#include "app/game.h"
+#include "engine/base/encoding.h"
+#include "engine/base/random.h"
+#include "engine/platform/frame_pacer.h"
+
+namespace Zorvan3D {
+namespace {
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+void Play(const Options& options) {
+    engine::RealDevice device;
+    engine::Random().Seed(FreshSeed());
+    engine::SeedGuids(FreshSeed());
+    Game game(options, device);
+
+    engine::FramePacer pacer;
+    while (!device.IsQuitRequested()) {
+        game.World().RunFrame(pacer.WaitForFrame(device.TargetFrameRate()));
+    }
+    game.Close();
+}
+
+}  // namespace
+}  // namespace Zorvan3D
+
+int main(int argc, char** argv) {
+    return engine::RunProgram([&] {
+        engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
+        Zorvan3D::Options options;
+        options.AddTo(commandLine);
+        if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options);
+        return EXIT_SUCCESS;
+    });
+}

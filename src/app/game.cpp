@@ -1,0 +1,58 @@
+#include "app/game.h"
+
+#include "engine/base/failure.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+
+namespace Zorvan3D {
+namespace {
+
+constexpr const char* BOOT_SCENE = "LoadingHomeScreen";
+constexpr const char* SETTINGS_FILE = "settings.yaml";
+
+struct NetworkSettings {
+    static constexpr std::string_view SECTION = "network";
+
+    bool reachable = true;
+
+    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, reachable); }
+};
+
+std::unique_ptr<engine::Content> LoadContent(const Options& options) {
+    const std::vector<std::filesystem::path> folders = options.ContentFolders();
+    auto content = std::make_unique<engine::Content>(folders);
+    if (!content->HasScene(BOOT_SCENE)) engine::Fail(engine::Format("{} has no scene {}", folders[0], BOOT_SCENE));
+    content->LoadEverything();
+    content->Problems().FailIfAny();
+    return content;
+}
+
+}  // namespace
+
+engine::Settings LoadSettings(const Options& options) {
+    engine::Settings settings;
+    std::vector<std::filesystem::path> folders = options.ContentFolders();
+    if (options.settingsFile.empty()) folders.push_back(options.SaveFolder());
+    for (const std::filesystem::path& folder : folders) {
+        if (std::filesystem::exists(folder / SETTINGS_FILE)) settings.OverlayFile(folder / SETTINGS_FILE);
+    }
+    if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
+    return settings;
+}
+
+Game::Game(const Options& options, engine::Device& device)
+    : mSettings(LoadSettings(options)),
+      mContent(LoadContent(options)),
+      mStore(options.SaveFolder()),
+      mWorld({*mContent, device, mStore, mSettings}) {
+    device.SetScreenSize(options.screenSize.value_or(device.ScreenSize()));
+    device.SetReachable(mSettings.Get<NetworkSettings>().reachable);
+    engine::LoadScene(BOOT_SCENE);
+}
+
+void Game::Close() {
+    mWorld.Shutdown();
+    if (mStore.HasUnsavedChanges()) engine::Fail("the latest progress could not be saved");
+}
+
+}  // namespace Zorvan3D

@@ -1,0 +1,57 @@
+// Letting time pass, and asking questions.
+
+#include "drive/command.h"
+
+namespace Zorvan3D::inline Tools {
+namespace {
+
+// A query followed by the value that it should give. A list gives a value when one of its items is that value, or has
+// it as a column.
+class Expectation {
+public:
+    explicit Expectation(const Words& words) : mQuery(words.Without(0, 1)), mValue(words.Text(words.Count() - 1)) {}
+
+    bool Holds(Driver& driver) {
+        mFound = Query::Run(driver, mQuery);
+        const auto* items = std::get_if<std::vector<std::string>>(&mFound);
+        if (!items) return std::get<std::string>(mFound) == mValue;
+        return std::ranges::any_of(*items, [&](const std::string& item) {
+            return engine::Contains('\t' + item + '\t', '\t' + mValue + '\t');
+        });
+    }
+
+    [[noreturn]] void Fail() const {
+        const auto* items = std::get_if<std::vector<std::string>>(&mFound);
+        engine::Fail(items ? "found only:\n" + engine::Join(*items, "\n")
+                           : engine::Format("found \"{}\"", std::get<std::string>(mFound)));
+    }
+
+private:
+    Words mQuery;
+    std::string mValue;
+    Answer mFound;
+};
+
+const Command WAIT("wait S", [](Driver& driver, const Words& words) { driver.Wait(words.Seconds(0)); });
+
+const Command PRINT("print QUERY...", Boot::NotNeeded,
+                    [](Driver& driver, const Words& words) { Print(Query::Run(driver, words)); });
+
+const Command EXPECT("expect QUERY... VALUE", Boot::NotNeeded, [](Driver& driver, const Words& words) {
+    Expectation expectation(words);
+    if (!expectation.Holds(driver)) expectation.Fail();
+});
+
+const Command UNTIL("until S QUERY... VALUE", [](Driver& driver, const Words& words) {
+    Expectation expectation(words.Without(1));
+    if (!driver.WaitUntil(words.Seconds(0), [&] { return expectation.Holds(driver); })) expectation.Fail();
+});
+
+const Command ALLOW_ERROR("allow-error TEXT...", Boot::NotNeeded, [](Driver& driver, const Words& words) {
+    std::string text = words.Text(0);
+    for (int index = 1; index < words.Count(); ++index) text += ' ' + words.Text(index);
+    driver.AllowError(text);
+});
+
+}  // namespace
+}  // namespace Zorvan3D::inline Tools

@@ -1,0 +1,62 @@
+// Loading scenes, and looking at what is in them.
+
+#include "drive/command.h"
+#include "engine/scene/scene.h"
+
+namespace Zorvan3D::inline Tools {
+namespace {
+
+void Collect(const engine::SceneObject& parent, std::vector<engine::Ref<engine::SceneObject>>& objects) {
+    for (const auto& child : parent.Children()) {
+        objects.push_back(child);
+        Collect(*child, objects);
+    }
+}
+
+std::vector<engine::Ref<engine::SceneObject>> AllObjects() {
+    std::vector<engine::Ref<engine::SceneObject>> objects;
+    for (const engine::SceneObject* stage : engine::LiveStages()) Collect(*stage, objects);
+    return objects;
+}
+
+std::string ClassNames(const engine::SceneObject& object) {
+    std::vector<std::string> names;
+    for (const auto& component : object.GetComponents<engine::Component>()) names.push_back(component->Class().name);
+    return engine::Join(names, " ");
+}
+
+// Before anything has let time pass, the scene takes the boot scene's place, so none of the managers exist.
+const Command LOAD("load SCENE", Boot::NotNeeded, [](Driver& driver, const Words& words) {
+    if (!engine::CurrentContent().HasScene(words.Text(0))) engine::Fail("there is no such scene");
+    engine::LoadScene(words.Text(0));
+    driver.HasBooted() ? driver.RunFrame() : driver.Boot();
+});
+
+const Query SCENE("scene", [](Driver&, const Words&) -> Answer { return engine::ActiveSceneName(); });
+
+const Query TIMESCALE("timescale",
+                      [](Driver&, const Words&) -> Answer { return engine::FloatText(engine::Time::Scale()); });
+
+const Query TREE("tree", [](Driver&, const Words&) -> Answer {
+    std::vector<std::string> lines;
+    for (const auto& object : AllObjects()) {
+        const engine::Vector3 at = object->Position();
+        lines.push_back(engine::Format("{}\t{}\t{:.2f},{:.2f},{:.2f}\t{}", object->Path(),
+                                       object->IsActiveInHierarchy() ? "active" : "inactive", at.x, at.y, at.z,
+                                       ClassNames(*object)));
+    }
+    return lines;
+});
+
+const Query HASH("hash", [](Driver& driver, const Words&) -> Answer {
+    engine::Digest digest = DigestOf(driver.Store());
+    for (const auto& object : AllObjects()) {
+        digest.Add(object->Name()).Add(object->IsActiveInHierarchy());
+        const engine::Matrix& pose = object->WorldMatrix();
+        for (int column = 0; column < 4; ++column) digest.Add(pose[column].x).Add(pose[column].y).Add(pose[column].z);
+    }
+    return engine::Format("{:016x}", digest.Value());
+});
+
+}  // namespace
+}  // namespace Zorvan3D::inline Tools
