@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/encoding.h"
 #include "engine/base/random.h"
 #include "engine/platform/frame_pacer.h"
@@ -18,6 +19,7 @@ void Play(const Options& options) {
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
     Game game(options, device);
+    engine::World::Get<engine::Mixer>().OpenSpeaker();
 
     engine::FramePacer pacer;
     while (!device.IsQuitRequested()) {

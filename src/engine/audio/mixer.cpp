@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,14 @@ constexpr float LOWEST_PITCH = 0.1f;
 
 float SpeedOf(const AudioSource& source) {
     return std::max(LOWEST_PITCH, source.Pitch());
+}
+
+Vector3 OffsetFromListener(const AudioSource& source) {
+    const Ref<Camera> camera = source.SpatialBlend() > 0.f ? Camera::Main() : nullptr;
+    if (!camera) return ZERO;
+    const SceneObject& listener = camera->Object();
+    const Vector3 offset = listener.ToLocalDirection(source.Object().Position() - listener.Position());
+    return Lerp(FORWARD, offset, source.SpatialBlend());
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ void Mixer::Playback::Advance() {
 }
 
 Rendition Mixer::Playback::CurrentRendition() const {
-    return {source->Mute() ? 0.f : source->Volume(), SpeedOf(*source), Loops()};
+    return {source->Mute() ? 0.f : source->Volume(), SpeedOf(*source), Loops(), OffsetFromListener(*source)};
 }
 
 }  // namespace engine

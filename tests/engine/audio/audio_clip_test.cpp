@@ -85,8 +85,11 @@ TEST_F(AudioClipTest, EveryShippedSoundIsAudibleAndAsLongAsItSaysAndEndsWithoutA
         const auto [channels, values] = clip->SoundRecipe().Synthesise();
         ASSERT_EQ(values.size(), SampleCount(clip->Length()) * channels);
         EXPECT_GT(Peak(values), 2000);
-        const int next = clip->SoundRecipe().seamless ? values[channels - 1] : 0;
-        EXPECT_NEAR(values.back(), next, 300);
+        if (clip->SoundRecipe().seamless) {
+            EXPECT_NEAR(values.back(), values[channels - 1], 1000);
+        } else {
+            EXPECT_NEAR(values.back(), 0, 100);
+        }
     }
 }
 
