@@ -1,7 +1,6 @@
 #include "engine/platform/preference_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/installation.h"
 #include "support/files.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
@@ -20,21 +20,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit none{0, mUsual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
-
-private:
-    rlimit mUsual{};
-};
 
 class PreferenceStoreTest : public testing::Test {
 protected:

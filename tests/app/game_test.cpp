@@ -1,0 +1,61 @@
+#include "app/game.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/failure.h"
+#include "engine/platform/installation.h"
+#include "engine/scene/scene.h"
+#include "support/files.h"
+#include "support/full_disk.h"
+
+namespace Zorvan3D {
+namespace {
+
+// Pays in every frame, and breaks down in its second before it has received anything.
+class FaultyShopper : public engine::Component {
+    void OnFrame() override {
+        engine::Preferences().SetInt("paid", ++mPurchases);
+        if (mPurchases == 2) mShop->SetActive(false);
+        engine::Preferences().SetInt("received", mPurchases);
+    }
+
+    engine::Ref<engine::SceneObject> mShop;
+    int mPurchases = 0;
+};
+
+class GameTest : public testing::Test {
+protected:
+    GameTest() { WriteFile(options.contentFolder / "scenes/LoadingHomeScreen.yaml", "children: {}"); }
+
+    engine::TemporaryFolder folder;
+    Options options{.saveFolder = folder.Path() / "save", .contentFolder = folder.Path() / "content"};
+    engine::SimulatedDevice device;
+};
+
+TEST_F(GameTest, AFailedFrameNamesItsObjectAndSavesNothing) {
+    const auto play = [&] {
+        Game game(options, device);
+        game.World().RunFrame(0.f);
+        engine::NewObject("Shopper")->AddComponent<FaultyShopper>();
+        for (int frame = 0; frame < 3; ++frame) game.World().RunFrame(0.1f);
+    };
+    EXPECT_THAT(play, testing::ThrowsMessage<engine::Failure>(testing::HasSubstr("Shopper")));
+    EXPECT_EQ(engine::PreferenceStore(options.saveFolder).All(), (engine::PreferenceMap{{"paid", 1}, {"received", 1}}));
+}
+
+TEST_F(GameTest, ClosingWithUnsavedProgressIsAFailure) {
+    Game game(options, device);
+    game.Store().SetInt("coins", 1);
+    const FullDisk fullDisk;
+    EXPECT_THROW(game.Close(), engine::Failure);
+}
+
+TEST_F(GameTest, TheUsersSettingsWinOverTheShippedOnes) {
+    WriteFile(options.contentFolder / "settings.yaml", "network: {reachable: true}");
+    WriteFile(options.saveFolder / "settings.yaml", "network: {reachable: false}");
+    const Game game(options, device);
+    EXPECT_FALSE(device.IsReachable());
+}
+
+}  // namespace
+}  // namespace Zorvan3D

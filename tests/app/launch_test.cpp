@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/base/text.h"
+#include "engine/platform/preference_store.h"
+#include "support/files.h"
+#include "support/program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Launch : public ProgramTest {
+protected:
+    std::map<fs::path, std::string> SaveFiles() const {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(save)) files[entry.path()] = ReadFile(entry.path());
+        return files;
+    }
+
+    const fs::path save = Folder() / "zorvan3d";
+};
+
+TEST_F(Launch, BadInputGivesOneMessageAndLeavesTheSaveAlone) {
+    // A damaged save shows the slightest touch, since opening it would set it aside.
+    WriteFile(save / "save.db", "damaged");
+    WriteFile(Folder() / "typo.yaml", "network:\n  reachable: maybe");
+    WriteFile(Folder() / "broken/scenes/LoadingHomeScreen.yaml", "children:\n  Lamp:\n    NoSuchClass: {}");
+    WriteFile(Folder() / "garbled/scenes/LoadingHomeScreen.yaml", "children: [\xff");
+    const auto before = SaveFiles();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fast", "--fast"},
+        {"--size", "--size"},
+        {"--size 540", "--size: '540'"},
+        {"--size 0x960", "--size: '0x960'"},
+        {"--settings absent.yaml", "cannot read the settings file absent.yaml"},
+        {"--settings typo.yaml", "typo.yaml:2: 'reachable' takes true or false"},
+        {"--content-dir absent", "no content folder at absent"},
+        {"--content-dir zorvan3d", "has no scene LoadingHomeScreen"},
+        {"--content-dir broken", "broken/scenes/LoadingHomeScreen.yaml:3: "},
+        {"--content-dir garbled", "garbled/scenes/LoadingHomeScreen.yaml:1: "},
+        {"--save-dir typo.yaml/save", "cannot save in typo.yaml/save"},
+    };
+    for (const auto& [options, message] : cases) {
+        SCOPED_TRACE(options);
+        const Outcome outcome = Shell(engine::Format("timeout 60 zorvan {}", options));
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(engine::Split(engine::Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(message)));
+        EXPECT_EQ(SaveFiles(), before);
+    }
+}
+
+TEST_F(Launch, HelpAndVersionOpenNothing) {
+    EXPECT_THAT(Shell("zorvan --help").output, HasSubstr("--save-dir DIR"));
+    EXPECT_EQ(Shell("zorvan --version").output, engine::Format("zorvan {}\n", engine::ProgramVersion()));
+    EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(Launch, TheSettingsBesideTheSaveAreRead) {
+    WriteFile(save / "settings.yaml", "netwrok: {}");
+    EXPECT_THAT(Shell("timeout 60 zorvan").log, HasSubstr("zorvan3d/settings.yaml:1: there is no section 'netwrok'"));
+}
+
+TEST_F(Launch, ASecondGameOnTheSameSaveIsRefused) {
+    const engine::PreferenceStore firstGame(save);
+    const Outcome second = Shell("timeout 60 zorvan");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.log, HasSubstr("another game is using this save"));
+}
+
+TEST_F(Launch, ATerminationSignalIsACleanQuit) {
+    const Outcome outcome = Shell(R"(
+        zorvan & game=$!
+        while [ ! -e zorvan3d/save.db ] && kill -0 $game; do sleep 0.05; done
+        kill -TERM $game
+        wait $game)");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+}
+
+}  // namespace

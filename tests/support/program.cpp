@@ -1,0 +1,22 @@
+#include "support/program.h"
+
+#include <sys/wait.h>
+
+#include "engine/base/text.h"
+#include "support/files.h"
+
+ProgramTest::Outcome ProgramTest::Shell(const std::string& command, const std::string& input) const {
+    const engine::TemporaryFolder streams;
+    WriteFile(streams.Path() / "in", input);
+    const std::string text = engine::Format(
+        "cd '{0}'; export XDG_DATA_HOME='{0}' PATH='{1}':\"$PATH\" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null\n"
+        "exec <'{2}/in' >'{2}/out' 2>'{2}/log'\n{3}",
+        Folder(), std::filesystem::canonical("/proc/self/exe").parent_path(), streams.Path(), command);
+    const int status = std::system(text.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(streams.Path() / "out"),
+            ReadFile(streams.Path() / "log")};
+}
+
+ProgramTest::Outcome ProgramTest::Drive(const std::string& script, const std::string& options) const {
+    return Shell("zorvan-dev drive " + options, script);
+}

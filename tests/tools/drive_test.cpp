@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "support/files.h"
+#include "support/program.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// The tool on two scenes of its own, so that these tests do not depend on the game's content.
+class DevTool : public ProgramTest {
+protected:
+    DevTool() {
+        WriteFile(Folder() / "content/scenes/LoadingHomeScreen.yaml", "children: {Logo: {}}");
+        WriteFile(Folder() / "content/scenes/Yard.yaml",
+                  "children:\n"
+                  "  Old Shed: {position: [1, 0, 2], children: {Door: {active: false}}}");
+    }
+
+    Outcome Run(const std::string& script, const std::string& options = "") const {
+        return Drive(script, "--content-dir content " + options);
+    }
+};
+
+TEST_F(DevTool, StandardOutputCarriesOnlyAnswers) {
+    const Outcome outcome = Run(R"(
+        print scene  # boots the game
+        load Yard
+        until 1 scene Yard
+        expect tree "Old Shed/Door"
+        print tree
+        print timescale)");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_EQ(outcome.output,
+              "LoadingHomeScreen\n"
+              "Old Shed\tactive\t1.00,0.00,2.00\t\n"
+              "Old Shed/Door\tinactive\t1.00,0.00,2.00\t\n"
+              "\n"
+              "1\n");
+}
+
+TEST_F(DevTool, AFailedCommandNamesItsLineAndEndsTheScript) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"expect scene \"#Yard\"", "found \"LoadingHomeScreen\""},
+        {"until 0.5 scene Yard", "found \"LoadingHomeScreen\""},
+        {"expect tree Log", "found only:\nLogo\t"},
+        {"expect scene", "usage: expect QUERY... VALUE"},
+        {"wait 1 2", "usage: wait S"},
+        {"wait soon", "'soon' is not a number"},
+        {"wait -1", "a time cannot be negative"},
+        {"load Moon", "there is no such scene"},
+        {"print \"scene", "a quote is not closed"},
+        {"dance", "'dance' is none of: "},
+    };
+    for (const auto& [line, message] : cases) {
+        const Outcome outcome = Run("\n" + line + "\nprint scene");
+        EXPECT_EQ(outcome.status, 1) << line;
+        EXPECT_THAT(outcome.log, HasSubstr("stdin:2: " + line + ": " + message));
+        EXPECT_EQ(outcome.output, "") << line;
+    }
+}
+
+TEST_F(DevTool, TheHashFollowsThePoses) {
+    const std::string script = "load Yard\nprint hash";
+    WriteFile(Folder() / "moved/scenes/Yard.yaml",
+              "children:\n"
+              "  Old Shed: {position: [1, 0, 2.001], children: {Door: {active: false}}}");
+    const std::string hash = Run(script).output;
+    EXPECT_EQ(Run(script).output, hash);
+    EXPECT_THAT(Run(script, "--overlay moved").output, testing::AllOf(testing::SizeIs(17), testing::Ne(hash)));
+}
+
+TEST_F(DevTool, CheckPrintsEveryErrorWithItsPlace) {
+    const Outcome sound = Shell("zorvan-dev check --content-dir content");
+    EXPECT_THAT(sound.output, HasSubstr("unplaced: AudioSource\n"));
+
+    WriteFile(Folder() / "content/settings.yaml", "nonsense: 1");
+    WriteFile(Folder() / "content/templates/lamp.yaml", "\nposition: up");
+    WriteFile(Folder() / "content/scenes/Yard.yaml", "extends: nothing");
+    const Outcome broken = Shell("zorvan-dev check --content-dir content");
+    EXPECT_EQ(broken.status, 1);
+    for (const char* place : {"settings.yaml:1: ", "templates/lamp.yaml:2: ", "scenes/Yard.yaml:1: "}) {
+        EXPECT_THAT(broken.output, HasSubstr(std::string("content/") + place));
+    }
+}
+
+}  // namespace
