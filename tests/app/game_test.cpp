@@ -14,9 +14,9 @@ namespace {
 // Pays in every frame, and breaks down in its second before it has received anything.
 class FaultyShopper : public engine::Component {
     void OnFrame() override {
-        engine::Preferences().SetInt("paid", ++mPurchases);
+        engine::CurrentStore().SetInt("paid", ++mPurchases);
         if (mPurchases == 2) mShop->SetActive(false);
-        engine::Preferences().SetInt("received", mPurchases);
+        engine::CurrentStore().SetInt("received", mPurchases);
     }
 
     engine::Ref<engine::SceneObject> mShop;

@@ -8,6 +8,7 @@ using namespace engine;
 
 WorldTest::WorldTest() {
     std::filesystem::create_directory(mFolder.Path() / "content");
+    mSettings.OverlayFile(InstallationFolder() / "content/settings.yaml");
     Random().Seed(1);
     Restart();
 }
@@ -21,7 +22,7 @@ void WorldTest::Restart() {
     if (mWorld) mWorld->Shutdown();
     mWorld.reset();
     mContent.emplace(std::vector{InstallationFolder() / "content", mFolder.Path() / "content"});
-    mWorld.emplace(Surroundings{*mContent, mDevice, mStore});
+    mWorld.emplace(Surroundings{*mContent, mDevice, mStore, mSettings});
 }
 
 Ref<SceneObject> WorldTest::Spawn(std::string_view yaml) {

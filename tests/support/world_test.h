@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/installation.h"
 #include "engine/platform/preference_store.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -42,6 +43,7 @@ protected:
     engine::TemporaryFolder mFolder;
     engine::SimulatedDevice mDevice;
     engine::PreferenceStore mStore;
+    engine::Settings mSettings;  // the shipped ones, which a test may overlay
     std::optional<engine::Content> mContent;
     std::optional<engine::World> mWorld;
 };

@@ -16,11 +16,6 @@ auto& KnownSections() {
 
 }  // namespace
 
-const Settings& DefaultSettings() {
-    static const Settings settings;
-    return settings;
-}
-
 bool Settings::MakeKnown(std::string_view section, Checker check) {
     return KnownSections().emplace(section, check).second;
 }

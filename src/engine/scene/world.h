@@ -17,14 +17,12 @@ class PreferenceStore;
 class SceneObject;
 class Settings;
 
-const Settings& DefaultSettings();
-
 // What a run takes from outside. All of it outlives the world.
 struct Surroundings {
     Content& content;
     Device& device;
     PreferenceStore& store;
-    const Settings& settings = DefaultSettings();
+    const Settings& settings;
 };
 
 // One run of the game: its objects, its clock and its systems, advanced a frame at a time. There is one at a time,
