@@ -35,6 +35,7 @@ public:
     Color Flash() const { return flash; }
     void SetFlash(Color color) { flash = color; }
     // For what never moves: its true shadow is painted on the floor once, where it stands when first drawn.
+    bool CastsShadow() const { return castShadow; }
     void SetCastsShadow(bool casts) { castShadow = casts; }
 
 protected:

@@ -1,0 +1,104 @@
+#include "gallery/exhibits.h"
+
+#include "engine/animation/pose.h"
+#include "engine/base/text.h"
+#include "engine/render/model_renderer.h"
+
+namespace Zorvan3D::inline Tools {
+namespace {
+
+using engine::Pixels;
+using engine::Ref;
+
+constexpr engine::Vector2Int CELL{260, 260};
+constexpr engine::Vector2Int POSE_CELL{200, 200};
+constexpr engine::Vector2Int AREA_CELL{520, 780};
+constexpr int ICON_SIZE = 128;
+constexpr int POSES = 8;
+constexpr float PLAY_PITCH = 55.f;
+
+Ref<engine::ModelRenderer> Show(Studio& studio, const engine::Model& model, float yaw) {
+    return studio
+        .Spawn(engine::Format("{{rotation: [0, {}, 0], ModelRenderer: {{model: {}}}}}", yaw, model.AssetName()))
+        ->GetComponent<engine::ModelRenderer>();
+}
+
+// From the front, from behind as the match's camera sees it, and as an icon.
+Pixels DrawModel(Studio& studio, const engine::Model& model) {
+    Pixels picture(2 * CELL.x + ICON_SIZE, CELL.y, Studio::BACKDROP);
+    int x = 0;
+    for (const auto& [pitch, yaw] : {std::pair(15.f, 150.f), std::pair(PLAY_PITCH, 35.f)}) {
+        studio.Frame(Show(studio, model, yaw)->WorldBounds(), {pitch, 0.f, 0.f}, CELL);
+        picture.Overlay(studio.Shoot(CELL), x, 0);
+        x += CELL.x;
+    }
+    picture.Overlay(model.Icon(ICON_SIZE), x, (CELL.y - ICON_SIZE) / 2);
+    return picture;
+}
+
+Pixels DrawClip(Studio& studio, const engine::Model& model, const engine::AnimationClip& clip) {
+    Pixels strip(POSES * POSE_CELL.x, POSE_CELL.y);
+    for (int i = 0; i < POSES; ++i) {
+        const Ref<engine::ModelRenderer> body = Show(studio, model, 125.f);
+        studio.Frame(body->WorldBounds(), {20.f, 0.f, 0.f}, POSE_CELL);
+        engine::Pose pose;
+        pose.Bind(body->Object(), clip);
+        pose.Follow(clip);
+        pose.Show(static_cast<float>(i) / (clip.Loops() ? POSES : POSES - 1), 1.f);
+        strip.Overlay(studio.Shoot(POSE_CELL), i * POSE_CELL.x, 0);
+    }
+    return strip;
+}
+
+// The model that has every bone the clip moves and whose name begins most like the clip's.
+Ref<engine::Model> BodyFor(const engine::AnimationClip& clip) {
+    Ref<engine::Model> best;
+    std::ptrdiff_t bestLikeness = -1;
+    for (const Ref<engine::Model>& model : engine::CurrentContent().LoadAssets<engine::Model>()) {
+        const auto isBone = [&](const auto& curve) { return model->Rig().Find(curve.target).has_value(); };
+        if (clip.Curves().empty() || !std::ranges::all_of(clip.Curves(), isBone)) continue;
+        const auto likeness =
+            std::ranges::mismatch(clip.AssetName(), model->AssetName()).in1 - clip.AssetName().begin();
+        if (likeness > bestLikeness) std::tie(best, bestLikeness) = std::pair(model, likeness);
+    }
+    return best;
+}
+
+Pixels DrawScene(Studio& studio, const std::string& scene) {
+    studio.SpawnScenery(scene);
+    engine::Bounds bounds;
+    for (const auto& renderer : engine::FindAll<engine::MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+    studio.Frame(bounds, {70.f, 0.f, 0.f}, AREA_CELL);
+    return studio.Shoot(AREA_CELL);
+}
+
+const Exhibition MODELS("models", [] {
+    std::vector<Exhibit> exhibits;
+    for (const Ref<engine::Model>& model : engine::CurrentContent().LoadAssets<engine::Model>()) {
+        exhibits.push_back(
+            {engine::Format("{}, {} triangles", model->AssetName(), model->SharedMesh()->TriangleCount()),
+             [model](Studio& studio) { return DrawModel(studio, *model); }});
+    }
+    return exhibits;
+});
+
+const Exhibition CLIPS("clips", [] {
+    std::vector<Exhibit> exhibits;
+    for (const Ref<engine::AnimationClip>& clip : engine::CurrentContent().LoadAssets<engine::AnimationClip>()) {
+        const Ref<engine::Model> body = BodyFor(*clip);
+        if (body)
+            exhibits.push_back({clip->AssetName(), [=](Studio& studio) { return DrawClip(studio, *body, *clip); }});
+    }
+    return exhibits;
+});
+
+const Exhibition AREAS("areas", [] {
+    std::vector<Exhibit> exhibits;
+    for (const std::string& scene : engine::CurrentContent().SceneNames()) {
+        exhibits.push_back({scene, [scene](Studio& studio) { return DrawScene(studio, scene); }});
+    }
+    return exhibits;
+});
+
+}  // namespace
+}  // namespace Zorvan3D::inline Tools

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/render/pixels.h"
+#include "engine/scene/scene.h"
+
+namespace Zorvan3D::inline Tools {
+
+// An empty world in which pieces of content are set up and photographed, one after another.
+class Studio {
+public:
+    explicit Studio(const Options& options);
+
+    // Adds an object written as content would.
+    engine::Ref<engine::SceneObject> Spawn(const std::string& yaml);
+    // Adds all of a scene's objects, of which only what draws meshes comes to life.
+    void SpawnScenery(const std::string& scene);
+    // Adds a camera, turned by these angles, that has all of `bounds` in sight.
+    void Frame(const engine::Bounds& bounds, engine::Vector3 angles, engine::Vector2Int size);
+    // Takes the picture, and clears the stage.
+    engine::Pixels Shoot(engine::Vector2Int size);
+    engine::Pixels Caption(const std::string& text, int width);
+
+    static constexpr engine::PackedColor BACKDROP{122, 134, 168};
+
+private:
+    engine::Settings mSettings;
+    engine::Content mContent;
+    engine::SimulatedDevice mDevice;
+    engine::PreferenceStore mStore;
+    engine::World mWorld;
+};
+
+}  // namespace Zorvan3D::inline Tools
