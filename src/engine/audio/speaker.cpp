@@ -12,7 +12,8 @@ constexpr float FULL_VOLUME_DISTANCE = 250.f;
 // Long enough for most effects to be heard in the very frame that first asks for them.
 constexpr std::chrono::milliseconds FIRST_WAIT{2};
 
-ALuint Upload(const Samples& samples) {
+ALuint Record(const Recipe& recipe) {
+    const Samples samples = recipe.Synthesise();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
@@ -37,7 +38,7 @@ std::shared_ptr<Speaker> Speaker::Open() {
 }
 
 Speaker::~Speaker() {
-    for (const auto& [clip, recording] : mRecordings) alDeleteBuffers(1, &recording.buffer);
+    for (const auto& [clip, buffer] : mBuffers) alDeleteBuffers(1, &buffer.get());
     ALCcontext* context = alcGetCurrentContext();
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
@@ -46,13 +47,12 @@ Speaker::~Speaker() {
 }
 
 unsigned Speaker::BufferOf(const AudioClip& clip) {
-    const auto [entry, isNew] = mRecordings.try_emplace(&clip);
-    auto& [pending, buffer] = entry->second;
-    if (isNew) pending = std::async(std::launch::async, &Recipe::Synthesise, clip.SoundRecipe());
-    if (pending.valid() && pending.wait_for(isNew ? FIRST_WAIT : FIRST_WAIT.zero()) == std::future_status::ready) {
-        buffer = Upload(pending.get());
+    std::shared_future<unsigned>& buffer = mBuffers[&clip];
+    if (!buffer.valid()) {
+        buffer = std::async(std::launch::async, Record, clip.SoundRecipe());
+        buffer.wait_for(FIRST_WAIT);
     }
-    return buffer;
+    return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? buffer.get() : 0;
 }
 
 Channel::Channel(std::shared_ptr<Speaker> speaker) : mSpeaker(std::move(speaker)) {

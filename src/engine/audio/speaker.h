@@ -30,14 +30,9 @@ public:
     unsigned BufferOf(const AudioClip& clip);
 
 private:
-    struct Recording {
-        std::future<Samples> pending;
-        unsigned buffer = 0;
-    };
-
     Speaker() = default;
 
-    std::map<const AudioClip*, Recording> mRecordings;
+    std::map<const AudioClip*, std::shared_future<unsigned>> mBuffers;
 };
 
 // One clip sounding on the speaker, from when it is ready until it ends or this is destroyed.
