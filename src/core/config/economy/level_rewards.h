@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/asset.h"
+
+namespace Zorvan3D::inline Configuration {
+
+// The answer of a reward table for a position that it does not list.
+constexpr int NO_LEVEL_REWARD = -1;
+
+// The position in the campaign for which a row of a reward table stands.
+class LevelRewardRow {
+public:
+    void Describe(engine::Fields& fields);
+
+    bool IsAt(int zone, int level, int area) const { return _zone == zone && _level == level && _area == area; }
+
+private:
+    int _zone = 0;  // the map
+    int _level = 0;
+    int _area = 0;
+};
+
+// Which chest a won level awards.
+class Zorvan3D_ChestRewardConfigurations : public engine::Asset {
+public:
+    struct KindOfChestReward : public LevelRewardRow {
+        void Describe(engine::Fields& fields);
+
+        int _kindOfChest = 0;  // a position in the home screen's list of level chests
+    };
+
+    void Describe(engine::Fields& fields) override;
+
+    int GetKindOfChest(int zone, int level, int area) const;
+
+private:
+    std::vector<KindOfChestReward> _kindOfChestRewards;
+};
+
+// How much experience a won level awards.
+class Zorvan3D_EXPRewardConfigurations : public engine::Asset {
+public:
+    struct KindOfEXPReward : public LevelRewardRow {
+        void Describe(engine::Fields& fields);
+
+        int _amountEXP = 0;
+    };
+
+    void Describe(engine::Fields& fields) override;
+
+    int GetAmountEXP(int zone, int level, int area) const;
+
+private:
+    std::vector<KindOfEXPReward> _kindOfEXPRewards;
+};
+
+}  // namespace Zorvan3D::inline Configuration
