@@ -16,3 +16,7 @@ target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_H
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::LIBRARIES ${RECAST} ${DETOUR} ${DETOUR_CROWD} Threads::Threads)
+
+find_path(FONT_FOLDER LeagueSpartan-ExtraBold.otf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan league-spartan)
+set_source_files_properties(src/engine/ui/lettering/font.cpp PROPERTIES COMPILE_DEFINITIONS FONT_FOLDER="${FONT_FOLDER}")

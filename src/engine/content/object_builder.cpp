@@ -52,6 +52,7 @@ void ObjectBuilder::Fill(SceneObject& object, const Node& node) {
         Error(value,
               Format("'{}' is no property of an object, and no field of the components of {}", key, object.Name()));
     }
+    for (std::size_t i = 0; i < object.mComponents.size(); ++i) object.mComponents[i]->OnComponentsBuilt();
     if (const Node* children = node.Find("children")) {
         for (const auto& [name, child] : children->Entries()) AddComposedChild(object, name, child);
     }

@@ -63,6 +63,8 @@ protected:
 
     // Content has just read the fields from `node`. Assets are loaded; other objects are not bound yet.
     virtual void OnBuild(ObjectBuilder&, const Node& /*node*/) {}
+    // Content has added all of the object's components, and none of its children yet.
+    virtual void OnComponentsBuilt() {}
     // This is a new copy whose fields are set: take over whatever else of `original` a copy keeps.
     virtual void OnCopy(const Component& /*original*/, const CopyMap&) {}
     virtual void OnParentChanged() {}

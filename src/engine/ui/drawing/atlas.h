@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/picture.h"
+
+namespace engine {
+
+// One of a ladder of scales at which shapes are rasterised, so that a size which changes smoothly needs only a few
+// pictures.
+class RasterScale {
+public:
+    // The rung at which a shape `extent` units across stays crisp when a unit covers `pixelsPerUnit` on screen.
+    RasterScale(float pixelsPerUnit, float extent);
+
+    int Rung() const { return mRung; }
+    float PixelsPerUnit() const;
+
+private:
+    int mRung;
+};
+
+// The texture that sprites and letters share, so that a whole screen is one draw. Pictures are added as they are
+// first drawn. When it has overflowed it is emptied between frames and fills again with what is still in use.
+class Atlas {
+public:
+    struct Key {
+        bool operator==(const Key&) const = default;
+
+        std::uint32_t source = 0;  // from `NewSource`
+        std::uint64_t variant = 0;
+        int rung = 0;
+    };
+
+    struct Entry {
+        Picture picture;
+        Vector2 size;    // pixels
+        Vector2 origin;  // where its bottom left corner lies in the source's own space, in pixels
+    };
+
+    static Atlas& Shared();
+    static std::uint32_t NewSource();
+
+    const Entry* Find(const Key& key) const;
+    const Entry& Add(const Key& key, const Pixels& pixels, const Vector2& origin = {});
+    // Opaque white all over, for plain rectangles.
+    Picture White();
+    // Call only between frames.
+    void EmptyIfOverflowing();
+
+private:
+    struct Shelf {
+        Texture* page;
+        int top;
+        int height;
+        int used;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    Shelf& FindShelf(int width, int height);
+    Picture Place(const Pixels& pixels);
+
+    std::unordered_map<Key, Entry, KeyHash> mEntries;
+    std::vector<std::unique_ptr<Texture>> mPages;
+    std::vector<std::unique_ptr<Texture>> mLargePictures;
+    std::vector<Shelf> mShelves;
+    int mFreeTop = 0;  // of the last page
+    std::size_t mPixelCount = 0;
+    std::size_t mPixelsNeededAtOnce = 0;
+    bool mWasJustEmptied = false;
+};
+
+}  // namespace engine

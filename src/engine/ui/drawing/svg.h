@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/render/pixels.h"
+#include "engine/ui/layout/insets.h"
+
+namespace engine {
+
+// A vector drawing. Reading one looks only at its root element; the shapes are parsed when it is rasterised.
+class Svg {
+public:
+    // Fails with the reason when the text is not a drawing that can be rasterised faithfully.
+    explicit Svg(std::string text);
+
+    const Vector2& Size() const { return mSize; }
+    // The nine-slice border from the root's `data-border`: left, bottom, right, top.
+    const Insets& Border() const { return mBorder; }
+    Pixels Rasterise(float pixelsPerUnit) const;
+
+private:
+    std::string mText;
+    Vector2 mSize;
+    Insets mBorder;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+// Places its object's children or sizes its object, late in every frame for as long as it is enabled. Layouts further
+// down go first, so one can count on the sizes of its children.
+class Layout : public Widget {
+public:
+    // Does at once what the layouts on and below the object would do at the end of the frame.
+    static void RebuildNow(SceneObject& object);
+
+    virtual void Arrange() = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Gives a text's rectangle the size of the text: only the height, if the text wraps.
+class FitText : public Layout {
+public:
+    void Check(const Report& report) const override;
+    void Arrange() override;
+};
+
+}  // namespace engine
