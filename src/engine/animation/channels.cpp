@@ -1,9 +1,15 @@
 #include "engine/animation/channels.h"
 
-#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
+
+template <class T>
+T& As(Tracked& target) {
+    return static_cast<T&>(target);
+}
 
 Vector4 AsValue(const Quaternion& turn) {
     return {turn.x, turn.y, turn.z, turn.w};
@@ -11,6 +17,17 @@ Vector4 AsValue(const Quaternion& turn) {
 
 Quaternion AsTurn(const Vector4& value) {
     return {value.w, value.x, value.y, value.z};
+}
+
+// A rectangle moves from its anchor, so that it keeps its place when the screen changes shape.
+Vector3 PlaceOf(const SceneObject& object) {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    return rect ? Vector3(rect->AnchoredPosition(), 0.f) : object.LocalPosition();
+}
+
+void Place(SceneObject& object, const Vector3& place) {
+    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) return rect->SetAnchoredPosition(place);
+    object.SetLocalPosition(place);
 }
 
 Ref<SceneObject> FindBelow(const SceneObject& top, std::string_view name) {
@@ -25,34 +42,40 @@ Ref<SceneObject> FindBelow(const SceneObject& top, std::string_view name) {
 
 Ref<Tracked> FindAnimated(SceneObject& root, std::string_view name, Channel channel) {
     const Ref<SceneObject> object = name == "." ? &root : FindBelow(root, name);
-    return channel <= Channel::Scale || channel == Channel::Active ? object : nullptr;
-}
-
-Vector4 ReadChannel(Tracked& target, Channel channel) {
-    const auto& object = static_cast<SceneObject&>(target);
+    if (!object) return nullptr;
     switch (channel) {
-        case Channel::Move:
-            return AsKeyValue(object.LocalPosition());
-        case Channel::Turn:
-            return AsValue(object.LocalRotation());
-        case Channel::Scale:
-            return AsKeyValue(object.LocalScale());
-        default:
-            return AsKeyValue(object.IsActive());
+        case Channel::Size: return object->GetComponent<RectTransform>();
+        case Channel::Color:
+        case Channel::Alpha: return object->GetComponent<Graphic>();
+        case Channel::Fill: return object->GetComponent<Image>();
+        default: return object;
     }
 }
 
-void WriteChannel(Tracked& target, Channel channel, Vector4 value) {
-    auto& object = static_cast<SceneObject&>(target);
+Vector4 ReadChannel(Tracked& target, Channel channel) {
     switch (channel) {
-        case Channel::Move:
-            return object.SetLocalPosition(value);
-        case Channel::Turn:
-            return object.SetLocalRotation(AsTurn(value));
-        case Channel::Scale:
-            return object.SetLocalScale(value);
-        default:
-            return object.SetActive(value.x > 0.5f);
+        case Channel::Move: return AsKeyValue(PlaceOf(As<SceneObject>(target)));
+        case Channel::Turn: return AsValue(As<SceneObject>(target).LocalRotation());
+        case Channel::Scale: return AsKeyValue(As<SceneObject>(target).LocalScale());
+        case Channel::Size: return AsKeyValue(As<RectTransform>(target).SizeDelta());
+        case Channel::Color: return AsKeyValue(As<Graphic>(target).GetColor());
+        case Channel::Alpha: return AsKeyValue(As<Graphic>(target).Alpha());
+        case Channel::Fill: return AsKeyValue(As<Image>(target).FillAmount());
+        case Channel::Active: break;
+    }
+    return AsKeyValue(As<SceneObject>(target).IsActive());
+}
+
+void WriteChannel(Tracked& target, Channel channel, Vector4 value) {
+    switch (channel) {
+        case Channel::Move: return Place(As<SceneObject>(target), value);
+        case Channel::Turn: return As<SceneObject>(target).SetLocalRotation(AsTurn(value));
+        case Channel::Scale: return As<SceneObject>(target).SetLocalScale(value);
+        case Channel::Size: return As<RectTransform>(target).SetSizeDelta(value);
+        case Channel::Color: return As<Graphic>(target).SetColor(AsColor(value));
+        case Channel::Alpha: return As<Graphic>(target).SetAlpha(value.x);
+        case Channel::Fill: return As<Image>(target).SetFillAmount(value.x);
+        case Channel::Active: return As<SceneObject>(target).SetActive(value.x > 0.f);
     }
 }
 
