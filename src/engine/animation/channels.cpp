@@ -44,38 +44,58 @@ Ref<Tracked> FindAnimated(SceneObject& root, std::string_view name, Channel chan
     const Ref<SceneObject> object = name == "." ? &root : FindBelow(root, name);
     if (!object) return nullptr;
     switch (channel) {
-        case Channel::Size: return object->GetComponent<RectTransform>();
+        case Channel::Size:
+            return object->GetComponent<RectTransform>();
         case Channel::Color:
-        case Channel::Alpha: return object->GetComponent<Graphic>();
-        case Channel::Fill: return object->GetComponent<Image>();
-        default: return object;
+        case Channel::Alpha:
+            return object->GetComponent<Graphic>();
+        case Channel::Fill:
+            return object->GetComponent<Image>();
+        default:
+            return object;
     }
 }
 
 Vector4 ReadChannel(Tracked& target, Channel channel) {
     switch (channel) {
-        case Channel::Move: return AsKeyValue(PlaceOf(As<SceneObject>(target)));
-        case Channel::Turn: return AsValue(As<SceneObject>(target).LocalRotation());
-        case Channel::Scale: return AsKeyValue(As<SceneObject>(target).LocalScale());
-        case Channel::Size: return AsKeyValue(As<RectTransform>(target).SizeDelta());
-        case Channel::Color: return AsKeyValue(As<Graphic>(target).GetColor());
-        case Channel::Alpha: return AsKeyValue(As<Graphic>(target).Alpha());
-        case Channel::Fill: return AsKeyValue(As<Image>(target).FillAmount());
-        case Channel::Active: break;
+        case Channel::Move:
+            return AsKeyValue(PlaceOf(As<SceneObject>(target)));
+        case Channel::Turn:
+            return AsValue(As<SceneObject>(target).LocalRotation());
+        case Channel::Scale:
+            return AsKeyValue(As<SceneObject>(target).LocalScale());
+        case Channel::Size:
+            return AsKeyValue(As<RectTransform>(target).SizeDelta());
+        case Channel::Color:
+            return AsKeyValue(As<Graphic>(target).GetColor());
+        case Channel::Alpha:
+            return AsKeyValue(As<Graphic>(target).Alpha());
+        case Channel::Fill:
+            return AsKeyValue(As<Image>(target).FillAmount());
+        case Channel::Active:
+            break;
     }
     return AsKeyValue(As<SceneObject>(target).IsActive());
 }
 
 void WriteChannel(Tracked& target, Channel channel, Vector4 value) {
     switch (channel) {
-        case Channel::Move: return Place(As<SceneObject>(target), value);
-        case Channel::Turn: return As<SceneObject>(target).SetLocalRotation(AsTurn(value));
-        case Channel::Scale: return As<SceneObject>(target).SetLocalScale(value);
-        case Channel::Size: return As<RectTransform>(target).SetSizeDelta(value);
-        case Channel::Color: return As<Graphic>(target).SetColor(AsColor(value));
-        case Channel::Alpha: return As<Graphic>(target).SetAlpha(value.x);
-        case Channel::Fill: return As<Image>(target).SetFillAmount(value.x);
-        case Channel::Active: return As<SceneObject>(target).SetActive(value.x > 0.f);
+        case Channel::Move:
+            return Place(As<SceneObject>(target), value);
+        case Channel::Turn:
+            return As<SceneObject>(target).SetLocalRotation(AsTurn(value));
+        case Channel::Scale:
+            return As<SceneObject>(target).SetLocalScale(value);
+        case Channel::Size:
+            return As<RectTransform>(target).SetSizeDelta(value);
+        case Channel::Color:
+            return As<Graphic>(target).SetColor(AsColor(value));
+        case Channel::Alpha:
+            return As<Graphic>(target).SetAlpha(value.x);
+        case Channel::Fill:
+            return As<Image>(target).SetFillAmount(value.x);
+        case Channel::Active:
+            return As<SceneObject>(target).SetActive(value.x > 0.f);
     }
 }
 

@@ -9,11 +9,17 @@ ENGINE_REGISTER(CameraRig);
 
 using Rigs = Roster<CameraRig, Phase::Cameras>;
 
-void CameraRig::Describe(Fields& fields) { ENGINE_FIELDS(fields, camera, solo); }
+void CameraRig::Describe(Fields& fields) {
+    ENGINE_FIELDS(fields, camera, solo);
+}
 
-void CameraRig::OnEnable() { Rigs::Join(*this); }
+void CameraRig::OnEnable() {
+    Rigs::Join(*this);
+}
 
-void CameraRig::OnDisable() { Rigs::Leave(*this); }
+void CameraRig::OnDisable() {
+    Rigs::Leave(*this);
+}
 
 void CameraRig::Tick() {
     if (!camera || !solo || !solo->IsRunning()) return;

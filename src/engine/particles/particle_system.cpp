@@ -27,7 +27,8 @@ std::vector<Ref<ParticleSystem>> EffectOf(const ParticleSystem& top) {
 
 void ParticleSystem::Describe(Fields& fields) {
     mRecipe.Describe(fields);
-    ENGINE_OPTIONAL_FIELDS(fields, autoplay, emission, realTime, sprite, sheet, facing, stretch, pivot, additive, order);
+    ENGINE_OPTIONAL_FIELDS(fields, autoplay, emission, realTime, sprite, sheet, facing, stretch, pivot, additive,
+                           order);
 }
 
 void ParticleSystem::Check(const Report& report) const {
@@ -78,7 +79,9 @@ void ParticleSystem::Tick() {
     if (!mIsManual && seconds > 0.f) Simulate(seconds);
 }
 
-void ParticleSystem::OnCreate() { mRandom.Seed(World::Get<Seeds>().stream.NextBits()); }
+void ParticleSystem::OnCreate() {
+    mRandom.Seed(World::Get<Seeds>().stream.NextBits());
+}
 
 void ParticleSystem::OnEnable() {
     ParticleSystems::Join(*this);

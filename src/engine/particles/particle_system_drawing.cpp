@@ -5,7 +5,8 @@ namespace engine {
 
 Rect ParticleSheet::TileAt(float progress) const {
     const float inCycle = Repeat(progress * static_cast<float>(cycles), 1.f);
-    const int frame = FloorToInt(inCycle * static_cast<float>(row ? columns : columns * rows)) + row.value_or(0) * columns;
+    const int frame =
+        FloorToInt(inCycle * static_cast<float>(row ? columns : columns * rows)) + row.value_or(0) * columns;
     const Vector2 size = 1.f / Vector2(columns, rows);
     const Vector2 corner = Vector2(frame % columns, frame / columns % rows) * size;
     return Rect::Between(corner, corner + size);
@@ -44,7 +45,8 @@ std::pair<Vector3, Vector3> ParticleSystem::HalfAxes(const Particle& particle, c
 
     const float radians = particle.angle * DEGREES_TO_RADIANS;
     Vector2 along(std::cos(radians), -std::sin(radians));
-    if (facing == ParticleFacing::Motion) along = Normalized(Vector2(Dot(particle.heading, right), Dot(particle.heading, up)));
+    if (facing == ParticleFacing::Motion)
+        along = Normalized(Vector2(Dot(particle.heading, right), Dot(particle.heading, up)));
 
     along *= particle.size * 0.5f;
     return {(right * along.x + up * along.y) * stretch, up * along.x - right * along.y};

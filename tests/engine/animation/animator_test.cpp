@@ -94,8 +94,8 @@ TEST_F(AnimatorTest, EventsFireOnceAPassAndTheSameValueRestartsNothing) {
 TEST_F(AnimatorTest, ALongFrameRaisesEverythingItJumpsOverInOrder) {
     Choose(ATTACK);
     mAnimator->SetSpeed(36.f);
-    EXPECT_THAT(Hear(1), ElementsAre("start", "shoot1", "shoot2", "end", "start", "shoot1", "shoot2", "end", "start",
-                                     "shoot1"));
+    EXPECT_THAT(Hear(1),
+                ElementsAre("start", "shoot1", "shoot2", "end", "start", "shoot1", "shoot2", "end", "start", "shoot1"));
 }
 
 TEST_F(AnimatorTest, AHandlerStopsPlayAtItsOwnEvent) {

@@ -14,7 +14,8 @@ constexpr float MOST_PIXELS = 384.f;
 Picture PictureFor(const Ref<Sprite>& sprite, const View& view, const Vector3& position, float width) {
     if (!sprite) return {};
     const float pixels = Distance(view.WorldToScreen(position), view.WorldToScreen(position + view.right * width));
-    return sprite->PictureAt((pixels > FEWEST_PIXELS ? std::min(pixels, MOST_PIXELS) : FEWEST_PIXELS) / sprite->Size().x);
+    return sprite->PictureAt((pixels > FEWEST_PIXELS ? std::min(pixels, MOST_PIXELS) : FEWEST_PIXELS) /
+                             sprite->Size().x);
 }
 
 Paint EffectPaint(const Picture& picture, bool isAdditive, int order) {

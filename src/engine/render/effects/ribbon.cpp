@@ -56,14 +56,16 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vector3> points) const 
         if (i > 0) travelled += Distance(points[i - 1], points[i]);
         const float fraction = travelled / length;
         const Vector3 direction = DirectionAt(points, i);
-        const Vector3 side = Normalized(Cross(flat ? UP : view.position - points[i], direction)) * (WidthAt(fraction) * 0.5f);
+        const Vector3 side =
+            Normalized(Cross(flat ? UP : view.position - points[i], direction)) * (WidthAt(fraction) * 0.5f);
         const PackedColor color = Pack(Lerp(startColor, endColor, fraction) * look.color);
         const Rung rung{{points[i] - side, picture.Uv({fraction * repeats, 1.f}), color},
                         {points[i] + side, picture.Uv({fraction * repeats, 0.f}), color}};
 
         if (i > 0) list.AddQuads(paint, std::array{last.left, rung.left, rung.right, last.right});
         const bool isEnd = i == 0 || i + 1 == points.size();
-        if (isEnd && !Approximately(points.front(), points.back())) AddCap(list, paint, rung, i == 0 ? -direction : direction);
+        if (isEnd && !Approximately(points.front(), points.back()))
+            AddCap(list, paint, rung, i == 0 ? -direction : direction);
         last = rung;
     }
 }

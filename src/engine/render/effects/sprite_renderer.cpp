@@ -7,7 +7,9 @@ namespace engine {
 
 ENGINE_REGISTER(SpriteRenderer);
 
-void SpriteRenderer::Describe(Fields& fields) { ENGINE_FIELDS(fields, sprite, color, width, billboard, additive, order); }
+void SpriteRenderer::Describe(Fields& fields) {
+    ENGINE_FIELDS(fields, sprite, color, width, billboard, additive, order);
+}
 
 Bounds SpriteRenderer::LocalBounds() const {
     return sprite ? Bounds::Around(ZERO, {sprite->Size() * (width / sprite->Size().x), 0.f}) : Bounds{};

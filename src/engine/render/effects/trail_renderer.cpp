@@ -23,7 +23,9 @@ void TrailRenderer::Tick() {
     DropOlderThan(Time::Now() - time);
 }
 
-void TrailRenderer::OnEnable() { Trails::Join(*this); }
+void TrailRenderer::OnEnable() {
+    Trails::Join(*this);
+}
 
 void TrailRenderer::OnDisable() {
     Trails::Leave(*this);
@@ -47,7 +49,8 @@ void TrailRenderer::DropOlderThan(float moment) {
     while (mPoints.size() > 1 && mTimes.back() < moment) {
         const std::size_t neighbour = mPoints.size() - 2;
         if (mTimes[neighbour] > moment) {
-            mPoints.back() = Lerp(mPoints.back(), mPoints[neighbour], InverseLerp(mTimes.back(), mTimes[neighbour], moment));
+            mPoints.back() =
+                Lerp(mPoints.back(), mPoints[neighbour], InverseLerp(mTimes.back(), mTimes[neighbour], moment));
             mTimes.back() = moment;
             return;
         }
