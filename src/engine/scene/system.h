@@ -8,7 +8,9 @@ enum class Phase {
     Input,
     Pointer,
     Services,
+    BeforeSteps,
     PhysicsStep,  // once for each step, after the components' OnPhysicsStep
+    AfterSteps,
     Tweens,
     Routines,
     Navigation,

@@ -39,10 +39,12 @@ void World::RunFrame(float realSeconds) {
     mClock.BeginFrame(realSeconds);
     for (const Phase phase : {Phase::Input, Phase::Pointer, Phase::Services}) Update(phase);
     mFrameCallbacks.RunFirstFrames();
+    Update(Phase::BeforeSteps);
     while (mClock.NextStep()) {
         mFrameCallbacks.RunPhysicsSteps();
         Update(Phase::PhysicsStep);
     }
+    Update(Phase::AfterSteps);
     mFrameCallbacks.RunFrames();
     for (const Phase phase : {Phase::Tweens, Phase::Routines, Phase::Navigation, Phase::Animation}) Update(phase);
     mFrameCallbacks.RunFirstFrames();

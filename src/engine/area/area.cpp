@@ -1,0 +1,40 @@
+#include "engine/area/area.h"
+
+#include "engine/area/area_builder.h"
+#include "engine/area/scenery.h"
+#include "engine/camera/box_confiner.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Area);
+
+Area::Area() = default;
+Area::~Area() = default;
+
+void Area::Describe(Fields& fields) { ENGINE_FIELDS(fields, theme, legend, map, cameraSide, cameraNear, cameraFar); }
+
+void Area::OnBuild(ObjectBuilder& builder, const Node& node) {
+    if (!theme || map.Text().empty()) return builder.Error(node, "an area needs a 'theme' and a 'map'");
+    AreaBuilder area(builder, Object(), *theme, map);
+    area.PlaceObjects(legend);
+    area.AddBodies();
+    area.AddLinks();
+    mPlan = area.Tiles();
+}
+
+void Area::OnCreate() {
+    const Ref<BoxConfiner> confiner = Find<BoxConfiner>();
+    if (!confiner) return;
+    const Vector3 low = Extent().min + OnFloor({cameraSide, cameraNear});
+    const Vector3 high = Extent().max - OnFloor({cameraSide, cameraFar});
+    confiner->SetCenter((low + high) / 2.f - confiner->Object().Position());
+    confiner->SetSize(glm::max(high - low, ZERO));
+}
+
+void Area::Draw(DrawList& list) const {
+    if (!mScenery) mScenery = std::make_unique<Scenery>(mPlan, *theme);
+    mScenery->Draw(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/navigation/navigation_surface.h"
+
+#include "engine/navigation/mesh_baker.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float LEVEL_TOLERANCE = 0.5f;
+
+}  // namespace
+
+ENGINE_REGISTER(NavigationSurface);
+ENGINE_REGISTER(NavigationLink);
+
+void NavigationSurface::OnEnable() {
+    MeshPlan plan{.clearance = clearance};
+    for (const Ref<Collider>& collider : FindAll<Collider>()) {
+        if (!collider->IsEnabled() || collider->IsTrigger() || !solidLayers.Has(collider->Object().GetLayer())) continue;
+        const Bounds bounds = collider->WorldBounds();
+        const float rise = bounds.max.y - Object().Position().y;
+        if (rise > -LEVEL_TOLERANCE) (rise < LEVEL_TOLERANCE ? plan.floors : plan.obstacles).push_back(bounds);
+    }
+    for (const Ref<NavigationLink>& link : FindAll<NavigationLink>()) {
+        plan.links.push_back({link->Object().Position(), link->WorldEnd()});
+    }
+    if (const auto mesh = BakeMesh(plan)) World::Get<NavigationSystem>().pathfinder = std::make_shared<Pathfinder>(mesh);
+}
+
+void NavigationSurface::OnDisable() { World::Get<NavigationSystem>().pathfinder.reset(); }
+
+std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance) {
+    const std::shared_ptr<Pathfinder>& pathfinder = World::Get<NavigationSystem>().pathfinder;
+    const std::optional<MeshPoint> nearest = pathfinder ? pathfinder->Nearest(point, maxDistance) : std::nullopt;
+    return nearest ? std::optional(nearest->position) : std::nullopt;
+}
+
+}  // namespace engine

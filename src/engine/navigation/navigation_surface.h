@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Bakes the scene's navigation mesh as the scene loads, from the solid colliders on some layers. Those whose top is
+// level with this object are the floor, and those that rise above it are obstacles. A scene has at most one.
+class NavigationSurface : public Component {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, solidLayers, clearance); }
+    // Before any agent looks for the mesh.
+    int Priority() const override { return ENGINE_PRIORITY - 1; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LayerMask solidLayers;
+    float clearance = 4.f;  // between an agent's middle and an obstacle
+};
+
+// A way, in both directions, between two points of the mesh that have no ground between them: its object's position,
+// and an offset from there.
+class NavigationLink : public Component {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, end); }
+
+    Vector3 WorldEnd() const { return Object().ToWorldPoint(end); }
+    void SetEnd(const Vector3& offset) { end = offset; }
+
+private:
+    Vector3 end;
+};
+
+// The point of the navigation mesh that is nearest to `point`, if there is one within that distance.
+std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance);
+
+}  // namespace engine

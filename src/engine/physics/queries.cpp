@@ -1,0 +1,64 @@
+#include "engine/physics/queries.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_system.h"
+
+namespace engine {
+namespace {
+
+constexpr float LONGEST_CAST = 1e5f;  // stands in for an endless one
+
+void ForBodiesTouching(const Vector3& center, float radius, LayerMask layers, auto visit) {
+    World::Get<PhysicsSystem>().FreshSolver().ForBodiesIn({center - radius, center + radius}, [&](const Body& body) {
+        if (PhysicsSystem::IsFoundBy(body, layers) && body.Shape().Touches(center, radius)) visit(body);
+    });
+}
+
+}  // namespace
+
+std::optional<Hit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layers) {
+    return SphereCast(origin, 0.f, direction, maxDistance, layers);
+}
+
+std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              LayerMask layers) {
+    const Vector3 heading = Normalized(direction);
+    if (heading == ZERO || !(maxDistance > 0.f)) return std::nullopt;
+
+    const float length = std::min(maxDistance, LONGEST_CAST);
+    const Body* nearest = nullptr;
+    Solid::Gap way;
+    Solver& solver = World::Get<PhysicsSystem>().FreshSolver();
+    solver.ForBodiesAlong(origin, origin + heading * length, radius, [&](const Body& body) {
+        if (!PhysicsSystem::IsFoundBy(body, layers)) return;
+        const std::optional<Solid::Gap> gap = body.Shape().Sweep(origin, radius, heading, length);
+        if (!gap || (nearest && std::pair(way.distance, nearest->serial) < std::pair(gap->distance, body.serial))) return;
+        nearest = &body;
+        way = *gap;
+    });
+    if (!nearest) return std::nullopt;
+    return Hit{&nearest->collider, origin + heading * way.distance - way.normal * radius, way.normal, way.distance};
+}
+
+std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask layers) {
+    std::vector<const Body*> bodies;
+    ForBodiesTouching(center, radius, layers, [&](const Body& body) { bodies.push_back(&body); });
+    std::ranges::sort(bodies, {}, &Body::serial);
+
+    std::vector<Ref<Collider>> colliders;
+    for (const Body* body : bodies) colliders.emplace_back(&body->collider);
+    return colliders;
+}
+
+bool CheckSphere(const Vector3& center, float radius, LayerMask layers) {
+    bool touches = false;
+    ForBodiesTouching(center, radius, layers, [&](const Body&) { touches = true; });
+    return touches;
+}
+
+bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, LayerMask layers) {
+    return CheckSphere(start, radius, layers) || SphereCast(start, radius, end - start, Distance(start, end), layers);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+// Questions about the enabled colliders on some layers, triggers included, as they stand at this moment.
+namespace engine {
+
+struct Hit {
+    Ref<Collider> collider;
+    Vector3 point;  // on the collider's surface
+    Vector3 normal;
+    float distance = 0.f;  // that the ray, or the sphere's centre, travelled
+};
+
+// Casts give the nearest hit, and pass through whatever they start inside. The direction may have any length; with
+// none, or with no distance, nothing is hit.
+std::optional<Hit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layers);
+std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              LayerMask layers);
+
+// In the order in which the colliders were enabled.
+std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask layers);
+bool CheckSphere(const Vector3& center, float radius, LayerMask layers);
+// The two points are the centres of its round ends.
+bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, LayerMask layers);
+
+}  // namespace engine
