@@ -12,7 +12,9 @@ ENGINE_REGISTER(Area);
 Area::Area() = default;
 Area::~Area() = default;
 
-void Area::Describe(Fields& fields) { ENGINE_FIELDS(fields, theme, legend, map, cameraSide, cameraNear, cameraFar); }
+void Area::Describe(Fields& fields) {
+    ENGINE_FIELDS(fields, theme, legend, map, cameraSide, cameraNear, cameraFar);
+}
 
 void Area::OnBuild(ObjectBuilder& builder, const Node& node) {
     if (!theme || map.Text().empty()) return builder.Error(node, "an area needs a 'theme' and a 'map'");

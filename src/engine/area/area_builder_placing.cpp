@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsMark(char symbol) { return std::isdigit(static_cast<unsigned char>(symbol)); }
+bool IsMark(char symbol) {
+    return std::isdigit(static_cast<unsigned char>(symbol));
+}
 
 }  // namespace
 
@@ -46,11 +48,13 @@ std::string AreaBuilder::NameFor(const Node& entry) {
 }
 
 void AreaBuilder::SetPatrol(SceneObject& object, const Node& points) {
-    if (!points.IsList()) return mBuilder.Error(points, "'patrol' is a list of marks, or of [right, up] steps in cells");
+    if (!points.IsList())
+        return mBuilder.Error(points, "'patrol' is a list of marks, or of [right, up] steps in cells");
     for (int index = 0; const Node& point : points.Items()) {
         const std::string name = Format("Patrol{}", index++);
         const Ref<SceneObject> child = object.FindChild(name);
-        if (const auto position = PatrolPoint(object, point)) (child ? child : object.AddChild(name))->SetPosition(*position);
+        if (const auto position = PatrolPoint(object, point))
+            (child ? child : object.AddChild(name))->SetPosition(*position);
     }
 }
 

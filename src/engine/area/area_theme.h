@@ -12,14 +12,16 @@ namespace engine {
 
 // How the ground of a cell looks.
 struct Surface {
-    void Describe(Fields& fields) { ENGINE_FIELDS(fields, color, patches, checker, stones, gap, joint, depth, bank, rim); }
+    void Describe(Fields& fields) {
+        ENGINE_FIELDS(fields, color, patches, checker, stones, gap, joint, depth, bank, rim);
+    }
 
     Color color;
     Color patches;        // the colour wanders towards this one in broad patches
     float checker = 0.f;  // how much darker every other cell, or stone, is
 
-    int stones = 0;   // paving stones along a cell's side
-    float gap = 0.6f; // between stones
+    int stones = 0;    // paving stones along a cell's side
+    float gap = 0.6f;  // between stones
     Color joint;
 
     float depth = 0.f;  // below the floor, for water and pits
@@ -54,7 +56,7 @@ struct Tile {
 
     std::optional<Surface> surface;  // none is the theme's floor
     std::vector<Decor> decor;
-    Node body;  // an object one unit square, stretched over each rectangle of such cells
+    Node body;              // an object one unit square, stretched over each rectangle of such cells
     bool jumpable = false;  // links cross it where it is narrow
 };
 
@@ -71,8 +73,8 @@ public:
     const Surface& SurfaceOf(char symbol) const;
 
     Surface floor;
-    float dunes = 0.f;        // how high the land outside seems to rise
-    Node ground;  // the body that lies under the whole picture
+    float dunes = 0.f;                  // how high the land outside seems to rise
+    Node ground;                        // the body that lies under the whole picture
     std::map<std::string, Tile> tiles;  // by their character
 };
 

@@ -19,7 +19,9 @@ char FloorPlan::At(Vector2Int cell) const {
     return inPicture ? mRows[cell.y][cell.x] : OUTSIDE;
 }
 
-void FloorPlan::Set(Vector2Int cell, char symbol) { mRows.at(cell.y).at(cell.x) = symbol; }
+void FloorPlan::Set(Vector2Int cell, char symbol) {
+    mRows.at(cell.y).at(cell.x) = symbol;
+}
 
 std::vector<Vector2Int> FloorPlan::Cells() const {
     std::vector<Vector2Int> cells;
@@ -45,14 +47,18 @@ std::vector<Bounds> FloorPlan::Blocks(char symbol) const {
     return blocks;
 }
 
-Vector3 FloorPlan::CenterOf(Vector2Int cell) const { return OnFloor(Vector2(2 * cell + 1 - mSize) * (CELL / 2.f)); }
+Vector3 FloorPlan::CenterOf(Vector2Int cell) const {
+    return OnFloor(Vector2(2 * cell + 1 - mSize) * (CELL / 2.f));
+}
 
 Vector2Int FloorPlan::CellAt(const Vector3& point) const {
     const Vector3 offset = (point - Extent().min) / CELL;
     return {FloorToInt(offset.x), FloorToInt(offset.z)};
 }
 
-Bounds FloorPlan::Extent() const { return Between({0, 0}, mSize - 1); }
+Bounds FloorPlan::Extent() const {
+    return Between({0, 0}, mSize - 1);
+}
 
 Bounds FloorPlan::Between(Vector2Int first, Vector2Int last) const {
     const Vector3 half = OnFloor(Vector2(CELL / 2.f));

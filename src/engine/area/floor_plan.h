@@ -41,6 +41,8 @@ private:
 };
 
 // A step between cells as a direction on the floor.
-inline Vector3 OnFloor(Vector2 step) { return {step.x, 0.f, step.y}; }
+inline Vector3 OnFloor(Vector2 step) {
+    return {step.x, 0.f, step.y};
+}
 
 }  // namespace engine

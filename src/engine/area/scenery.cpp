@@ -7,7 +7,9 @@ namespace {
 
 constexpr int ROWS_PER_STRIP = 8;
 
-std::size_t StripOf(int row) { return static_cast<std::size_t>((row + NEAR_MARGIN) / ROWS_PER_STRIP); }
+std::size_t StripOf(int row) {
+    return static_cast<std::size_t>((row + NEAR_MARGIN) / ROWS_PER_STRIP);
+}
 
 }  // namespace
 

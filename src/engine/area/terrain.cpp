@@ -75,9 +75,10 @@ void Terrain::AddCell(Mesh& mesh, Vector2Int cell) const {
     if (mPlan.At(cell) == FloorPlan::OUTSIDE) return AddLand(mesh, cell, surface);
 
     const float shade = (cell.x + cell.y) % 2 != 0 ? surface.checker : 0.f;
-    AddFace(mesh, Square(WithY(mPlan.CenterOf(cell), GROUND_LEVEL - surface.depth), CELL), UP, [&](const Vector3& corner) {
-        return surface.stones > 0 ? surface.joint : Darker(ColorAt(surface, corner), shade);
-    });
+    AddFace(mesh, Square(WithY(mPlan.CenterOf(cell), GROUND_LEVEL - surface.depth), CELL), UP,
+            [&](const Vector3& corner) {
+                return surface.stones > 0 ? surface.joint : Darker(ColorAt(surface, corner), shade);
+            });
     if (surface.stones > 0) AddStones(mesh, cell, surface);
     if (surface.depth > 0.f) AddBanks(mesh, cell, surface);
 }

@@ -41,6 +41,8 @@ inline constexpr int FAR_MARGIN = 18;
 Bounds LandOf(const FloorPlan& plan);
 
 // A colour with less light in it, by a fraction.
-inline Color Darker(const Color& color, float fraction) { return (color * (1.f - fraction)).WithAlpha(color.a); }
+inline Color Darker(const Color& color, float fraction) {
+    return (color * (1.f - fraction)).WithAlpha(color.a);
+}
 
 }  // namespace engine

@@ -12,12 +12,12 @@
 namespace engine {
 namespace {
 
-constexpr float VOXEL = 2.f;         // world units; an area's cell is a whole number of them
-constexpr int HEADROOM = 3;          // voxels; nothing is ever overhead, and this is the least that Recast takes
-constexpr int CLIMB = 1;             // voxels
-constexpr float EDGE_ERROR = 0.9f;   // voxels by which an outline may be straightened
-constexpr float LINK_REACH = 5.f;    // how far a link's end may lie from the mesh
-constexpr unsigned short GROUND = 0; // the one height in the voxel field
+constexpr float VOXEL = 2.f;          // world units; an area's cell is a whole number of them
+constexpr int HEADROOM = 3;           // voxels; nothing is ever overhead, and this is the least that Recast takes
+constexpr int CLIMB = 1;              // voxels
+constexpr float EDGE_ERROR = 0.9f;    // voxels by which an outline may be straightened
+constexpr float LINK_REACH = 5.f;     // how far a link's end may lie from the mesh
+constexpr unsigned short GROUND = 0;  // the one height in the voxel field
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -35,9 +35,7 @@ Bounds Enclose(const std::vector<Bounds>& floors) {
 
 // Visits the voxel columns whose middles lie in a patch.
 void ForColumns(const rcHeightfield& field, const Bounds& patch, auto visit) {
-    const auto column = [](float offset, int count) {
-        return std::clamp(RoundToInt(offset / VOXEL), 0, count);
-    };
+    const auto column = [](float offset, int count) { return std::clamp(RoundToInt(offset / VOXEL), 0, count); };
     const int left = column(patch.min.x - field.bmin[0], field.width);
     const int right = column(patch.max.x - field.bmin[0], field.width);
     const int near = column(patch.min.z - field.bmin[2], field.height);

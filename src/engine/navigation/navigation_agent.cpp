@@ -38,7 +38,9 @@ void NavigationAgent::SetDestination(const Vector3& destination) {
     if (mIsOnLink || FollowObject()) mRoute->Aim(destination);
 }
 
-bool NavigationAgent::HasPath() const { return mRoute && mRoute->HasGoal(); }
+bool NavigationAgent::HasPath() const {
+    return mRoute && mRoute->HasGoal();
+}
 
 void NavigationAgent::ResetPath() {
     if (mRoute) mRoute->DropGoal();
@@ -55,7 +57,9 @@ void NavigationAgent::Move(const Vector3& offset) {
 }
 
 // The route is across already; only the object is still to come.
-Vector3 NavigationAgent::LinkEnd() const { return mRoute ? mRoute->Position() : Foot(); }
+Vector3 NavigationAgent::LinkEnd() const {
+    return mRoute ? mRoute->Position() : Foot();
+}
 
 void NavigationAgent::CompleteLink() {
     if (std::exchange(mIsOnLink, false)) PlaceObject();
@@ -88,6 +92,8 @@ void NavigationAgent::PlaceObject() {
     mPlaced = Object().Position();
 }
 
-bool NavigationAgent::IsThrown() const { return mRigidbody && !mRigidbody->IsKinematic(); }
+bool NavigationAgent::IsThrown() const {
+    return mRigidbody && !mRigidbody->IsKinematic();
+}
 
 }  // namespace engine

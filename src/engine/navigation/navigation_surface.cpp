@@ -18,7 +18,8 @@ ENGINE_REGISTER(NavigationLink);
 void NavigationSurface::OnEnable() {
     MeshPlan plan{.clearance = clearance};
     for (const Ref<Collider>& collider : FindAll<Collider>()) {
-        if (!collider->IsEnabled() || collider->IsTrigger() || !solidLayers.Has(collider->Object().GetLayer())) continue;
+        if (!collider->IsEnabled() || collider->IsTrigger() || !solidLayers.Has(collider->Object().GetLayer()))
+            continue;
         const Bounds bounds = collider->WorldBounds();
         const float rise = bounds.max.y - Object().Position().y;
         if (rise > -LEVEL_TOLERANCE) (rise < LEVEL_TOLERANCE ? plan.floors : plan.obstacles).push_back(bounds);
@@ -26,10 +27,13 @@ void NavigationSurface::OnEnable() {
     for (const Ref<NavigationLink>& link : FindAll<NavigationLink>()) {
         plan.links.push_back({link->Object().Position(), link->WorldEnd()});
     }
-    if (const auto mesh = BakeMesh(plan)) World::Get<NavigationSystem>().pathfinder = std::make_shared<Pathfinder>(mesh);
+    if (const auto mesh = BakeMesh(plan))
+        World::Get<NavigationSystem>().pathfinder = std::make_shared<Pathfinder>(mesh);
 }
 
-void NavigationSurface::OnDisable() { World::Get<NavigationSystem>().pathfinder.reset(); }
+void NavigationSurface::OnDisable() {
+    World::Get<NavigationSystem>().pathfinder.reset();
+}
 
 std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance) {
     const std::shared_ptr<Pathfinder>& pathfinder = World::Get<NavigationSystem>().pathfinder;

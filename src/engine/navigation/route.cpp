@@ -20,7 +20,9 @@ Route::Route(std::shared_ptr<Pathfinder> pathfinder, const MeshPoint& start, boo
     mCorridor.reset(start.polygon, &start.position.x);
 }
 
-Vector3 Route::Position() const { return glm::make_vec3(mCorridor.getPos()); }
+Vector3 Route::Position() const {
+    return glm::make_vec3(mCorridor.getPos());
+}
 
 void Route::Aim(const Vector3& destination) {
     if (mGoal && destination == mDestination) return;
@@ -80,7 +82,9 @@ Route::Leg Route::NextLeg() {
     return leg;
 }
 
-void Route::Slide(const Vector3& towards) { mCorridor.movePosition(&towards.x, &mPathfinder->Query(), &mFilter); }
+void Route::Slide(const Vector3& towards) {
+    mCorridor.movePosition(&towards.x, &mPathfinder->Query(), &mFilter);
+}
 
 bool Route::Jump(const Vector3& to, float maxDistance) {
     const std::optional<MeshPoint> landing = mPathfinder->Nearest(to, maxDistance);

@@ -13,10 +13,18 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-inline btVector3 ToSolver(const Vector3& vector) { return {vector.x, vector.y, vector.z}; }
-inline btQuaternion ToSolver(const Quaternion& turn) { return {turn.x, turn.y, turn.z, turn.w}; }
-inline Vector3 FromSolver(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
-inline Quaternion FromSolver(const btQuaternion& turn) { return {turn.w(), turn.x(), turn.y(), turn.z()}; }
+inline btVector3 ToSolver(const Vector3& vector) {
+    return {vector.x, vector.y, vector.z};
+}
+inline btQuaternion ToSolver(const Quaternion& turn) {
+    return {turn.x, turn.y, turn.z, turn.w};
+}
+inline Vector3 FromSolver(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+inline Quaternion FromSolver(const btQuaternion& turn) {
+    return {turn.w(), turn.x(), turn.y(), turn.z()};
+}
 
 // What decides whom a body meets. The solver looks only when a body enters it, so a change means entering again.
 struct BodyKind {

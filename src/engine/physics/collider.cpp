@@ -23,7 +23,9 @@ void Collider::OnEnable() {
     FindCarrier();
 }
 
-void Collider::OnDisable() { World::Get<PhysicsSystem>().RemoveBody(*std::exchange(mBody, nullptr)); }
+void Collider::OnDisable() {
+    World::Get<PhysicsSystem>().RemoveBody(*std::exchange(mBody, nullptr));
+}
 
 void Collider::OnMoved() {
     if (mBody) World::Get<PhysicsSystem>().MarkStale(*mBody);
@@ -39,7 +41,9 @@ void BoxCollider::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, size);
 }
 
-Solid BoxCollider::Scaled(const Vector3& scale) const { return {.halfCore = glm::abs(size) * scale / 2.f}; }
+Solid BoxCollider::Scaled(const Vector3& scale) const {
+    return {.halfCore = glm::abs(size) * scale / 2.f};
+}
 
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);

@@ -117,7 +117,8 @@ void PhysicsSystem::ReportContacts() {
     }
     for (const auto& [serials, contact] : mContacts) {
         // A listener may have switched off one of a later pair.
-        if (earlier.contains(serials) || !mBodies.contains(serials.first) || !mBodies.contains(serials.second)) continue;
+        if (earlier.contains(serials) || !mBodies.contains(serials.first) || !mBodies.contains(serials.second))
+            continue;
         if (contact.isTrigger) {
             Tell(contact, &TriggerListener::OnTriggerEnter);
         } else {

@@ -33,7 +33,8 @@ std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3
     solver.ForBodiesAlong(origin, origin + heading * length, radius, [&](const Body& body) {
         if (!PhysicsSystem::IsFoundBy(body, layers)) return;
         const std::optional<Solid::Gap> gap = body.Shape().Sweep(origin, radius, heading, length);
-        if (!gap || (nearest && std::pair(way.distance, nearest->serial) < std::pair(gap->distance, body.serial))) return;
+        if (!gap || (nearest && std::pair(way.distance, nearest->serial) < std::pair(gap->distance, body.serial)))
+            return;
         nearest = &body;
         way = *gap;
     });

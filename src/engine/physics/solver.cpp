@@ -49,7 +49,9 @@ void Solver::Remove(Body& body) {
     if (body.isInWorld()) mWorld.removeRigidBody(&body);
 }
 
-void Solver::Step(float seconds) { mWorld.stepSimulation(seconds, 0); }
+void Solver::Step(float seconds) {
+    mWorld.stepSimulation(seconds, 0);
+}
 
 std::vector<Solver::Touch> Solver::Touches() {
     std::vector<Touch> touches;

@@ -14,7 +14,8 @@ TEST_F(AreaTest, EachKindOfCellStopsWhatItShould) {
     const LayerMask barrier = LayerMask::Of(Layer::Named("Barrier"));
     const auto crossing = [](float height, LayerMask layers) {
         std::string stopped;
-        for (const float x : {-15.f, -5.f, 5.f, 15.f}) stopped += CheckSphere({x, height, 0.f}, 0.5f, layers) ? 'x' : '-';
+        for (const float x : {-15.f, -5.f, 5.f, 15.f})
+            stopped += CheckSphere({x, height, 0.f}, 0.5f, layers) ? 'x' : '-';
         return stopped;
     };
     EXPECT_EQ(crossing(12.f, map), "xx--");

@@ -126,7 +126,8 @@ TEST_F(Agents, CrossLinksByThemselvesOrWhenTold) {
 }
 
 TEST_F(Agents, AreCarriedByAWrittenVelocityOrByTheirBodyButNotThroughWalls) {
-    const Ref<NavigationAgent> agent = AgentAt(mStart, "{NavigationAgent: {}, Rigidbody: {isKinematic: true, useGravity: false}}");
+    const Ref<NavigationAgent> agent =
+        AgentAt(mStart, "{NavigationAgent: {}, Rigidbody: {isKinematic: true, useGravity: false}}");
     agent->SetVelocity(FORWARD * 300.f);
     RunSeconds(1.f);
     EXPECT_NEAR(agent->Object().Position().z, mStart.z + 11.f, 0.1f);

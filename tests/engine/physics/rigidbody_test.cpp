@@ -53,7 +53,8 @@ TEST_F(Bodies, AHeroSlidesAlongAWallOfManyBlocksWithoutSinkingOrSnagging) {
 
 TEST_F(Bodies, AreSeenMovingEvenlyAtAnyFrameRateAndTeleportWhenPlaced) {
     constexpr float SHORT_FRAME = 1.f / 120.f;
-    const Ref<SceneObject> ball = Spawn("{position: [0, 50, 0], SphereCollider: {}, Rigidbody: {useGravity: false, mass: 2}}");
+    const Ref<SceneObject> ball =
+        Spawn("{position: [0, 50, 0], SphereCollider: {}, Rigidbody: {useGravity: false, mass: 2}}");
     ball->GetComponent<Rigidbody>()->AddImpulse(RIGHT * 240.f);
     RunFrames(5, SHORT_FRAME);
     for (int frame = 0; frame < 20; ++frame) {
@@ -67,7 +68,8 @@ TEST_F(Bodies, AreSeenMovingEvenlyAtAnyFrameRateAndTeleportWhenPlaced) {
 }
 
 TEST_F(Bodies, ObeyTheirSwitches) {
-    const Ref<SceneObject> piece = Spawn("{layer: Debris, position: [0, 9, 0], BoxCollider: {size: 2}, Rigidbody: {isKinematic: true}}");
+    const Ref<SceneObject> piece =
+        Spawn("{layer: Debris, position: [0, 9, 0], BoxCollider: {size: 2}, Rigidbody: {isKinematic: true}}");
     const Ref<Rigidbody> body = piece->GetComponent<Rigidbody>();
     body->AddImpulse(UP * 100.f);
     RunSeconds(1.f);
@@ -90,7 +92,8 @@ TEST_F(Bodies, ObeyTheirSwitches) {
 }
 
 TEST_F(Bodies, ATriggerFiresOnceForEachEntry) {
-    const Ref<SceneObject> enemy = Spawn("{layer: Enemy, tag: Enemy, SphereCollider: {}, Rigidbody: {isKinematic: true}}");
+    const Ref<SceneObject> enemy =
+        Spawn("{layer: Enemy, tag: Enemy, SphereCollider: {}, Rigidbody: {isKinematic: true}}");
     const Ref<SceneObject> stomp = Spawn("{layer: Sensor, active: false, BoxCollider: {size: 30, isTrigger: true}}");
     const Ref<ContactLog> log = stomp->AddComponent<ContactLog>();
     RunSeconds(5.f);
