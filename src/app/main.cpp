@@ -4,7 +4,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/encoding.h"
 #include "engine/base/random.h"
-#include "engine/platform/frame_pacer.h"
+#include "engine/platform/main_loop.h"
 
 namespace Zorvan3D {
 namespace {
@@ -19,12 +19,11 @@ void Play(const Options& options) {
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
     Game game(options, device);
+    engine::Window window("Zorvan3D", options.screenSize);
+    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) window.ShowMessage(notice);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
-    engine::FramePacer pacer;
-    while (!device.IsQuitRequested()) {
-        game.World().RunFrame(pacer.WaitForFrame(device.TargetFrameRate()));
-    }
+    engine::RunInWindow(game.World(), window);
     game.Close();
 }
 

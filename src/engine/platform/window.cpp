@@ -108,7 +108,7 @@ void Window::Open(const std::string& title, Vector2Int size, std::uint32_t flags
 
 std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
     const auto finger = [&](Kind kind) {
-        return WindowEvent{kind, event.tfinger.fingerId, PointAt({event.tfinger.x, event.tfinger.y})};
+        return WindowEvent{kind, static_cast<int>(event.tfinger.fingerId), PointAt({event.tfinger.x, event.tfinger.y})};
     };
     switch (event.type) {
         case SDL_FINGERDOWN:

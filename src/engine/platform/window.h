@@ -19,10 +19,10 @@ struct WindowEvent {
     enum class Kind { Press, Move, Release, Back, FocusGained, FocusLost, Quit };
 
     Kind kind;
-    std::int64_t finger = 0;  // the system's number for it; MOUSE for the mouse
+    int finger = 0;  // the system's number for it; MOUSE for the mouse
     Vector2 position;         // pixels from the picture's bottom left
 
-    static constexpr std::int64_t MOUSE = -1;
+    static constexpr int MOUSE = -1;
 };
 
 // A window with a current OpenGL ES 3.0 context. Where there is no display or no such context, making one is a Failure

@@ -17,15 +17,15 @@ struct PointLight {
 struct Lighting {
     static constexpr std::size_t MAX_POINT_LIGHTS = 4;
     // Faces turned to the viewer get this much more, so that the fronts of characters are never dull.
-    static constexpr float FRONT_FILL = 0.2f;
+    static constexpr float FRONT_FILL = 0.15f;
 
     // What a face is multiplied by, point lights aside. The mesh shader does the same sum.
     Vector3 Shade(const Vector3& normal, const Vector3& viewForward) const;
 
     Vector3 sunDirection{0.56f, -0.76f, 0.33f};
-    Vector3 sun{0.53f, 0.47f, 0.36f};
-    Vector3 sky{0.60f, 0.64f, 0.72f};
-    Vector3 ground{0.50f, 0.45f, 0.52f};
+    Vector3 sun{0.46f, 0.39f, 0.26f};
+    Vector3 sky{0.65f, 0.70f, 0.80f};
+    Vector3 ground{0.64f, 0.57f, 0.66f};
     std::vector<PointLight> points;
 };
 

@@ -10,7 +10,7 @@ constexpr int OVERSAMPLING = 2;
 constexpr float OUTLINE_SHARE = 0.028f;  // of the icon's size
 constexpr float MARGIN_SHARE = 0.045f;
 constexpr PackedColor OUTLINE_COLOR{16, 20, 43};
-const Lighting STUDIO{.sunDirection = {0.35f, -0.66f, 0.66f}, .sun = {0.5f, 0.46f, 0.38f}};
+const Lighting STUDIO{.sunDirection = {0.35f, -0.66f, 0.66f}, .sun = {0.42f, 0.37f, 0.27f}};
 
 Vector3 LitColor(const MeshVertex& vertex) {
     const Vector3 light = glm::mix(STUDIO.Shade(vertex.normal, FORWARD), Vector3(1.f), vertex.glow / 255.f);
