@@ -9,6 +9,7 @@ namespace {
 constexpr int FRAMES = 200;
 constexpr int COLUMNS = 7;
 constexpr int BODIES = 98;
+constexpr int CARDS = 20;
 constexpr int HERO_EVERY = 4;
 constexpr float SPACING = 15.f;
 
@@ -16,10 +17,25 @@ void SpawnCrowd(Studio& studio) {
     studio.Spawn("{position: [0, 215, -150], rotation: [55, 0, 0], Camera: {main: true, fieldOfView: 45}}");
     studio.Spawn("ModelRenderer: {model: {shapes: [{box: [600, 2, 600], at: [0, -1, 0], color: '#E8C587'}]}}");
     for (int i = 0; i < BODIES; ++i) {
-        const char* rock = "{shadow: 6, shapes: [{ball: 11, sides: 11, rough: 0.5, at: [0, 4, 0], color: '#C8824B'}]}";
+        const char* rock = "{shadow: 6, shapes: [{ball: 11, sides: 12, rough: 0.5, at: [0, 4, 0], color: '#C8824B'}]}";
         const auto body =
             studio.Spawn(engine::Format("ModelRenderer: {{model: {}}}", i % HERO_EVERY == 0 ? "heroes/ranger" : rock));
         body->SetPosition(engine::Vector3(i % COLUMNS - COLUMNS / 2, 0, i / COLUMNS - BODIES / COLUMNS / 2) * SPACING);
+    }
+}
+
+// A third of the screen in cards, each with an icon and a label.
+void SpawnInterface(Studio& studio) {
+    const auto canvas = studio.Spawn("Canvas: {}");
+    for (int i = 0; i < CARDS; ++i) {
+        const auto card = studio.Spawn(engine::Format(R"(
+RectTransform: {{at: [{}, {}], size: [260, 130]}}
+Image: {{sprite: kit/panel}}
+children:
+  Icon: {{RectTransform: {{at: [-70, 0], size: 100}}, Image: {{sprite: {{class: ModelSprite, model: heroes/ranger}}}}}}
+  Label: {{RectTransform: {{at: [50, 0], size: 130}}, Text: {{text: 12345, outline: 0.1}}}})",
+                                                      i % 4 * 270 - 405, i / 4 * 140 - 890));
+        card->AttachTo(canvas);
     }
 }
 
@@ -27,6 +43,7 @@ void SpawnCrowd(Studio& studio) {
 const Benchmark CROWD("crowd", [](const Options& options) {
     Studio studio(options);
     SpawnCrowd(studio);
+    SpawnInterface(studio);
     engine::World::Current().RunFrame(0.f);
 
     engine::Offscreen screen(engine::Renderer::Edges::SmoothIfAffordable);

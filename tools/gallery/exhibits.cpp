@@ -3,6 +3,7 @@
 #include "engine/animation/pose.h"
 #include "engine/base/text.h"
 #include "engine/render/model_renderer.h"
+#include "engine/ui/sprite.h"
 
 namespace Zorvan3D::inline Tools {
 namespace {
@@ -12,6 +13,7 @@ using engine::Ref;
 
 constexpr engine::Vector2Int CELL{260, 260};
 constexpr engine::Vector2Int POSE_CELL{200, 200};
+constexpr engine::Vector2Int SPRITE_CELL{160, 160};
 constexpr engine::Vector2Int AREA_CELL{520, 780};
 constexpr int ICON_SIZE = 128;
 constexpr int POSES = 8;
@@ -64,6 +66,17 @@ Ref<engine::Model> BodyFor(const engine::AnimationClip& clip) {
     return best;
 }
 
+Pixels DrawSprite(Studio& studio, const engine::Sprite& sprite) {
+    constexpr float LONGER_SIDE = 960.f;  // canvas units
+    const engine::Vector2 size = sprite.Size();
+    studio.Frame({}, engine::ZERO, SPRITE_CELL);
+    studio.Spawn(
+        engine::Format("{{Canvas: {{}}, children: {{Sprite: {{scale: {}, RectTransform: {{size: [{}, {}]}}, "
+                       "Image: {{sprite: {}}}}}}}}}",
+                       LONGER_SIDE / std::max(size.x, size.y), size.x, size.y, sprite.AssetName()));
+    return studio.Shoot(SPRITE_CELL);
+}
+
 Pixels DrawScene(Studio& studio, const std::string& scene) {
     studio.SpawnScenery(scene);
     engine::Bounds bounds;
@@ -88,6 +101,14 @@ const Exhibition CLIPS("clips", [] {
         const Ref<engine::Model> body = BodyFor(*clip);
         if (body)
             exhibits.push_back({clip->AssetName(), [=](Studio& studio) { return DrawClip(studio, *body, *clip); }});
+    }
+    return exhibits;
+});
+
+const Exhibition SPRITES("sprites", [] {
+    std::vector<Exhibit> exhibits;
+    for (const Ref<engine::Sprite>& sprite : engine::CurrentContent().LoadAssets<engine::Sprite>()) {
+        exhibits.push_back({sprite->AssetName(), [sprite](Studio& studio) { return DrawSprite(studio, *sprite); }});
     }
     return exhibits;
 });

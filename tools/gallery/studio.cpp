@@ -11,6 +11,9 @@ namespace {
 
 constexpr float CAMERA_DISTANCE = 1000.f;
 constexpr float MARGIN = 1.08f;
+constexpr int CAPTION_HEIGHT = 22;  // pixels
+constexpr float CAPTION_FONT_SIZE = 15.f;
+constexpr float CANVAS_WIDTH = 1080.f;
 
 }  // namespace
 
@@ -61,8 +64,11 @@ engine::Pixels Studio::Shoot(engine::Vector2Int size) {
     return pixels;
 }
 
-engine::Pixels Studio::Caption(const std::string&, int width) {
-    return {width, 4};
+engine::Pixels Studio::Caption(const std::string& text, int width) {
+    const float fontSize = CAPTION_FONT_SIZE * CANVAS_WIDTH / width;
+    Spawn(engine::Format("{{Canvas: {{}}, children: {{Label: {{Text: {{text: '{}', fontSize: {}}}}}}}}}", text,
+                         fontSize));
+    return Shoot({width, CAPTION_HEIGHT});
 }
 
 }  // namespace Zorvan3D::inline Tools

@@ -19,8 +19,8 @@ struct WindowEvent {
     enum class Kind { Press, Move, Release, Back, FocusGained, FocusLost, Quit };
 
     Kind kind;
-    int finger = 0;  // the system's number for it; MOUSE for the mouse
-    Vector2 position;         // pixels from the picture's bottom left
+    int finger = 0;    // the system's number for it; MOUSE for the mouse
+    Vector2 position;  // pixels from the picture's bottom left
 
     static constexpr int MOUSE = -1;
 };

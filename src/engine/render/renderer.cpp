@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/gpu/painter.h"
@@ -13,6 +15,14 @@ bool IsSoftwareRasteriser() {
                                [&](const char* word) { return name.find(word) != name.npos; });
 }
 
+// A software rasteriser allocates and frees megabytes every frame. Handing them back to the system each time, only to
+// fault them in again, costs more than the drawing.
+void KeepFreedMemory() {
+    constexpr int KEPT_BYTES = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+    mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 8);
+}
+
 }  // namespace
 
 struct Renderer::Gpu {
@@ -24,7 +34,9 @@ struct Renderer::Gpu {
     std::optional<Framebuffer> screen;
 };
 
-Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {}
+Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {
+    KeepFreedMemory();
+}
 
 Renderer::~Renderer() = default;
 
