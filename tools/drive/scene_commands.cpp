@@ -1,23 +1,11 @@
 // Loading scenes, and looking at what is in them.
 
 #include "drive/command.h"
+#include "drive/targets.h"
 #include "engine/scene/scene.h"
 
 namespace Zorvan3D::inline Tools {
 namespace {
-
-void Collect(const engine::SceneObject& parent, std::vector<engine::Ref<engine::SceneObject>>& objects) {
-    for (const auto& child : parent.Children()) {
-        objects.push_back(child);
-        Collect(*child, objects);
-    }
-}
-
-std::vector<engine::Ref<engine::SceneObject>> AllObjects() {
-    std::vector<engine::Ref<engine::SceneObject>> objects;
-    for (const engine::SceneObject* stage : engine::LiveStages()) Collect(*stage, objects);
-    return objects;
-}
 
 std::string ClassNames(const engine::SceneObject& object) {
     std::vector<std::string> names;

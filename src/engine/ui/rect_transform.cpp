@@ -52,6 +52,11 @@ void RectTransform::SetSizeDelta(Vector2 delta) {
     Follow();
 }
 
+void RectTransform::SetLength(int axis, float length) {
+    mShape.sizeDelta[axis] = length - AnchorSpan()[axis];
+    Follow();
+}
+
 void RectTransform::SetPivot(Vector2 fractions) {
     mShape.pivot = fractions;
     Follow(true);
@@ -71,7 +76,7 @@ Rect RectTransform::ParentRect() const {
 
 void RectTransform::Fit() {
     const Rect parent = ParentRect();
-    const Vector2 span = (mShape.anchor.max - mShape.anchor.min) * parent.Size();
+    const Vector2 span = AnchorSpan();
     mShape.size = span + mShape.sizeDelta;
 
     const Vector2 anchorPoint = parent.Min() + mShape.anchor.min * parent.Size() + span * mShape.pivot;

@@ -25,7 +25,9 @@ public:
     void SetAnchoredPosition(Vector2 position);
 
     Vector2 Size() const { return mShape.size; }
-    void SetSize(Vector2 newSize) { SetSizeDelta(mShape.sizeDelta + newSize - Size()); }
+    void SetSize(Vector2 newSize) { SetSizeDelta(newSize - AnchorSpan()); }
+    // The width for axis 0, the height for 1.
+    void SetLength(int axis, float length);
     // How much larger it is than its anchor: the size itself, along an axis that does not stretch.
     Vector2 SizeDelta() const { return mShape.sizeDelta; }
     void SetSizeDelta(Vector2 delta);
@@ -59,6 +61,7 @@ private:
     void OnParentChanged() override;
 
     Rect ParentRect() const;
+    Vector2 AnchorSpan() const { return (mShape.anchor.max - mShape.anchor.min) * ParentRect().Size(); }
     // Takes the size and place that the parent's rectangle now calls for.
     void Fit();
     // The same, and then lets the rectangles below follow. With `hasReshaped` they do even if the size is unchanged.

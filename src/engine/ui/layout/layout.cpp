@@ -30,7 +30,8 @@ void FitText::Check(const Report& report) const {
 void FitText::Arrange() {
     const Text& text = *GetComponent<Text>();
     const Vector2 preferred = text.PreferredSize();
-    Rectangle().SetSize({text.Wraps() ? Rectangle().Size().x : preferred.x, preferred.y});
+    if (!text.Wraps()) Rectangle().SetLength(0, preferred.x);
+    Rectangle().SetLength(1, preferred.y);
 }
 
 }  // namespace engine

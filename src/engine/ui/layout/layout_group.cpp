@@ -16,11 +16,7 @@ void LayoutGroup::Arrange() {
         if (const Ref<RectTransform> rectangle = child.GetComponent<RectTransform>()) children.push_back(&*rectangle);
     }
     const Block block = Pack(children);
-    if (fit) {
-        Vector2 size = Rectangle().Size();
-        size[GrowthAxis()] = (block.size + padding.Total())[GrowthAxis()];
-        Rectangle().SetSize(size);
-    }
+    if (fit) Rectangle().SetLength(GrowthAxis(), (block.size + padding.Total())[GrowthAxis()]);
 
     const Rect inside = padding.Inside(Rectangle().LocalRect());
     const Vector2 blockCorner = (Room() - block.size) * Alignment();
@@ -44,7 +40,8 @@ LayoutGroup::Block LineLayout::Pack(Children children) const {
     const int across = 1 - along;
     Block block;
     block.size[across] = Room()[across];
-    for (const RectTransform* child : children) {
+    for (RectTransform* child : children) {
+        if (child->GetAnchor().Stretches(across)) child->SetLength(across, Room()[across]);
         if (!block.corners.empty()) block.size[along] += spacing;
         Vector2& corner = block.corners.emplace_back();
         corner[along] = block.size[along];

@@ -47,7 +47,7 @@ private:
     std::vector<Place> mPlaces;
 };
 
-// Children one after another along an axis, each with its own size.
+// Children one after another along an axis, each with its own size. One that stretches across fills the room.
 class LineLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;

@@ -1,0 +1,125 @@
+// Touching the screen, and reading what is on it.
+
+#include "drive/command.h"
+#include "drive/targets.h"
+#include "engine/input/input.h"
+#include "engine/ui/pointer/pointer_router.h"
+#include "engine/ui/text.h"
+
+namespace Zorvan3D::inline Tools {
+namespace {
+
+using engine::Vector2;
+
+constexpr int FINGER = 0;
+
+// Between the engine's screen points and a script's, which count from the top as a picture does.
+Vector2 Flipped(Vector2 point) {
+    return {point.x, static_cast<float>(engine::CurrentDevice().ScreenSize().y) - point.y};
+}
+
+std::optional<Vector2> GivenPixel(const Words& words) {
+    const std::vector<std::string> numbers = engine::Split(words.Text(0), ',');
+    if (words.IsQuoted(0) || numbers.size() != 2) return std::nullopt;
+    const std::optional<float> x = engine::ParseFloat(numbers[0]);
+    const std::optional<float> y = engine::ParseFloat(numbers[1]);
+    if (!x || !y) engine::Fail("a pixel is written X,Y");
+    return Flipped({*x, *y});
+}
+
+Vector2 PointToMoveTo(engine::SceneObject& target) {
+    const std::optional<Vector2> point = ShownPoint(target);
+    if (!point) engine::Fail(target.Path() + " is hidden");
+    return *point;
+}
+
+// Of several with the same text, those behind a popup do not count.
+Vector2 PointToPress(const Words& words) {
+    if (const std::optional<Vector2> pixel = GivenPixel(words)) return *pixel;
+    const Objects named = FindTargets(words);
+    Objects reachable = named;
+    if (words.IsQuoted(0)) std::erase_if(reachable, [](const auto& object) { return !TouchPoint(*object); });
+    engine::SceneObject& target = TheOnly(reachable.empty() ? named : reachable);
+    if (const std::optional<Vector2> point = TouchPoint(target)) return *point;
+
+    const auto cover = engine::PointerRouter::ObjectAt(PointToMoveTo(target));
+    engine::Fail(target.Path() + (cover ? " is covered by " + cover->Path() : " has nothing that takes hits"));
+}
+
+bool IsFingerDown() {
+    const std::optional<engine::Touch> touch = engine::Input::FirstTouch();
+    return touch && !touch->IsOver();
+}
+
+void Press(Driver& driver, const Words& words) {
+    if (IsFingerDown()) engine::Fail("the finger is down already");
+    engine::Input::Press(FINGER, PointToPress(words));
+    driver.RunFrame();
+}
+
+void Release(Driver& driver, const Words&) {
+    if (!IsFingerDown()) engine::Fail("the finger is not down");
+    engine::Input::Release(FINGER);
+    driver.RunFrame();
+}
+
+std::string OnOneLine(std::string_view text) {
+    return engine::Replace(text, "\n", " ");
+}
+
+const Command PRESS("press TARGET", Press);
+const Command RELEASE("release", Release);
+
+const Command TAP("tap TARGET", [](Driver& driver, const Words& words) {
+    Press(driver, words);
+    if (!driver.HasQuit()) Release(driver, words);
+});
+
+const Command MOVE("move TARGET", [](Driver& driver, const Words& words) {
+    if (!IsFingerDown()) engine::Fail("the finger is not down");
+    const std::optional<Vector2> pixel = GivenPixel(words);
+    engine::Input::Move(FINGER, pixel ? *pixel : PointToMoveTo(TheOnly(FindTargets(words))));
+    driver.RunFrame();
+});
+
+const Command BACK("back", [](Driver& driver, const Words&) {
+    engine::Input::PressBack();
+    driver.RunFrame();
+});
+
+const Query SHOWN("shown TARGET", [](Driver&, const Words& words) -> Answer {
+    Objects objects = FindTargets(words);
+    for (const auto& object : AllObjects()) {
+        for (const auto& component : object->GetComponents<engine::Component>()) {
+            if (!words.IsQuoted(0) && component->Class().name == words.Text(0)) objects.push_back(object);
+        }
+    }
+    return std::ranges::any_of(objects, [](const auto& object) { return IsShown(*object); }) ? "true" : "false";
+});
+
+// Of the target, or of the first text below it, so that a button can be asked for its label.
+const Query TEXT("text TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto text = TheOnly(FindTargets(words)).GetComponentInChildren<engine::Text>();
+    if (!text) engine::Fail("the target has no text");
+    return OnOneLine(engine::Trim(engine::WithoutTags(text->GetText())));
+});
+
+const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
+    std::vector<std::string> lines;
+    for (const auto& object : AllObjects()) {
+        const std::string text = VisibleText(*object);
+        if (!text.empty()) lines.push_back(OnOneLine(text) + '\t' + object->Path());
+    }
+    return lines;
+});
+
+const Query BUTTONS("buttons", [](Driver&, const Words&) -> Answer {
+    std::vector<std::string> lines;
+    for (const auto& [object, point] : TapTargets()) {
+        lines.push_back(engine::Format("{}\t{:.0f},{:.0f}", object->Path(), Flipped(point).x, Flipped(point).y));
+    }
+    return lines;
+});
+
+}  // namespace
+}  // namespace Zorvan3D::inline Tools
