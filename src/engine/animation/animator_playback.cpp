@@ -73,7 +73,7 @@ void Animator::TakeOverClips() {
 }
 
 void Animator::Advance(float seconds) {
-    const float passes = Clamp(seconds * speed / mClip->Length(), 0.f, MOST_PASSES_IN_A_FRAME);
+    const float passes = speed > 0.f ? std::min(MOST_PASSES_IN_A_FRAME, seconds * speed / mClip->Length()) : 0.f;
     if (!std::exchange(mIsEntering, false) && passes == 0.f) return;
 
     for (float goal = mProgress + passes; RaiseEventsUpTo(goal); goal -= 1.f) {

@@ -2,10 +2,24 @@
 
 #include "engine/render/effects/decal.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
 namespace {
+
+// One dash and its gap. It cannot be a sprite, since nothing in the atlas can repeat.
+const Texture& Dash() {
+    static const Texture dash = [] {
+        constexpr int PERIOD = 16, LENGTH = 10, THICKNESS = 6;
+        Pixels pixels(PERIOD, THICKNESS + 2, Pack(Color::WHITE.WithAlpha(0.f)));
+        pixels.Overlay(Pixels(LENGTH, THICKNESS, Pack(Color::WHITE)), 1, 1);
+        Texture texture(pixels);
+        texture.SetRepeats(true);
+        return texture;
+    }();
+    return dash;
+}
 
 float LengthOf(std::span<const Vector3> points) {
     float length = 0.f;
@@ -32,7 +46,7 @@ struct Ribbon::Rung {
 };
 
 void Ribbon::Describe(Fields& fields) {
-    ENGINE_OPTIONAL_FIELDS(fields, startWidth, endWidth, widthCurve, startColor, endColor, capVertices, flat, sprite,
+    ENGINE_OPTIONAL_FIELDS(fields, startWidth, endWidth, widthCurve, startColor, endColor, capVertices, flat, dashed, sprite,
                            material, additive, order);
 }
 
@@ -46,8 +60,9 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vector3> points) const 
     if (length < NEGLIGIBLE_LENGTH || !view.Sees(BoundsOf(points, WidthAt(0.f) + WidthAt(1.f)))) return;
 
     const Look look = material ? material->CurrentLook() : Look{};
-    const Picture picture = look.texture ? Picture{look.texture} : PictureFor(sprite, view, points[0], WidthAt(0.5f));
-    const float repeats = look.texture ? length * look.textureScale.x : 1.f;
+    const Picture picture = dashed ? Picture{&Dash()} : PictureFor(sprite, view, points[0], WidthAt(0.5f));
+    // A whole number, so that a ring has no seam.
+    const float repeats = dashed ? std::ceil(length * look.textureScale.x) : 1.f;
     const Paint paint = EffectPaint(picture, additive || look.blend == Blend::Additive, order);
 
     Rung last;

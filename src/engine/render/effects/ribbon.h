@@ -9,8 +9,8 @@ class Material;
 class Sprite;
 
 // A band through points in the world, turned towards the camera, whose width and colour change from its start to its
-// end. A sprite is stretched over its whole length; a material's texture repeats along it instead, as many times a
-// world unit as the x of its scale.
+// end. A sprite is stretched over its whole length. A material tints it, and the x of its texture scale is how many
+// dashes a `dashed` one has in a world unit.
 class Ribbon : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -43,6 +43,7 @@ private:
     Color endColor;
     int capVertices = 0;
     bool flat = false;  // it lies level, as on the floor, instead of turning to the camera
+    bool dashed = false;
     Ref<Sprite> sprite;
     Ref<Material> material;
     bool additive = false;
