@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -91,7 +92,8 @@ bool Animator::RaiseEventsUpTo(float progress) {
         const AnimationClip::Event& event = mClip->Events()[mNextEvent++];
         const bool wasMoving = speed > 0.f;
         mProgress = event.at;
-        Dispatch(event, ClipEvents::Purpose::Raise);
+        // Content is checked for this, but not with the clips that code swaps in.
+        if (!Dispatch(event, ClipEvents::Purpose::Raise)) LogError("{}: nothing handles {}", Whereabouts(), event.call);
         if (!mState || mIsEntering || !IsRunning() || (wasMoving && speed <= 0.f)) return false;
     }
     return true;

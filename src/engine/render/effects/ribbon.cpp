@@ -46,8 +46,8 @@ struct Ribbon::Rung {
 };
 
 void Ribbon::Describe(Fields& fields) {
-    ENGINE_OPTIONAL_FIELDS(fields, startWidth, endWidth, widthCurve, startColor, endColor, capVertices, flat, dashed, sprite,
-                           material, additive, order);
+    ENGINE_OPTIONAL_FIELDS(fields, startWidth, endWidth, widthCurve, startColor, endColor, capVertices, flat, dashed,
+                           sprite, material, additive, order);
 }
 
 float Ribbon::WidthAt(float fraction) const {
