@@ -45,7 +45,14 @@ ENGINE_ENUM(SwipeDirection, Up, Down, Right, Left);
 ENGINE_ENUM(TutorialKind, Attack, OpenChestInGameplay, OpenChestAndEquipWeaponInHomeScreen,
             ChangeWeaponAndReloadAMMOInGameplay);
 
+// The maps of the campaign.
+constexpr int MAP_COUNT = 5;
+
 // Weapons and gears have one to this many stars.
 constexpr int MAX_STARS = 5;
+
+constexpr bool IsStarCount(int stars) {
+    return stars >= 1 && stars <= MAX_STARS;
+}
 
 }  // namespace Zorvan3D::inline Zorvan3D_GameConsts

@@ -14,6 +14,7 @@ public:
 
     // Its path below its folder; empty for one spelt out in place.
     const std::string& AssetName() const { return mAssetName; }
+    Origin Where() const { return mOrigin; }
     std::string Whereabouts() const override { return mOrigin.Text(); }
 
     virtual void Describe(Fields&) {}

@@ -56,7 +56,8 @@ public:
                 entries.push_back({key.Text(), map.nodes[i + 1].At(key.Where())});
             }
         }
-        Add(Node::Map(std::move(entries), map.origin), map.anchor);
+        const Node merged = WithMerges(Node::Map(std::move(entries), map.origin));
+        Add(mOpen.empty() ? merged.Without("anchors") : merged, map.anchor);
     }
 
 private:
@@ -67,6 +68,18 @@ private:
     };
 
     Origin At(const YAML::Mark& mark) const { return {mFile, mark.line + 1}; }
+
+    // `<<` names a map, or a list of them, for this one to be laid over.
+    Node WithMerges(const Node& map) {
+        const Node* bases = map.Find("<<");
+        if (!bases) return map;
+        Node merged = Node::Map({}, map.Where());
+        for (const Node& base : bases->IsList() ? bases->Items() : std::span(bases, 1)) {
+            if (!base.IsMap()) mErrors.Add(bases->Where(), "'<<' takes a map, or a list of maps");
+            merged = merged.MergedWith(base);
+        }
+        return merged.MergedWith(map.Without("<<")).At(map.Where());
+    }
 
     Collection Close() {
         Collection collection = std::move(mOpen.back());

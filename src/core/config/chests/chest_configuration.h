@@ -18,6 +18,7 @@ namespace Zorvan3D::inline Configuration {
 class Zorvan3D_ChestConfiguration : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     Zorvan3D::ChestKind ChestKind() const { return _chestKind; }
     const std::string& ChestName() const { return _chestName; }

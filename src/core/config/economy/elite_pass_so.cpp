@@ -28,6 +28,14 @@ void Zorvan3D_ElitePassSO::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listTierInfo);
 }
 
+void Zorvan3D_ElitePassSO::Check(const engine::Report& report) const {
+    report.Require(GetSpentedMedalToken(0) == 0, "the first tier must need no medals, since everyone starts in it");
+    for (const TierInfo& tier : _listTierInfo) {
+        report.Require(tier.GetAmountFreePassRewards() > 0 && tier.GetAmountElitePassRewards() > 0,
+                       "each tier needs a reward on both tracks");
+    }
+}
+
 int TierInfo::GetAmountFreePassRewards() const {
     return FirstAboveZero({_currencyFreePass._amountCurrency, _amountWeaponTokenFreePass, _amountGearTokenFreePass,
                            _newWeaponFreePass.Amount(), _newGearFreePass.Amount(), _newChestFreePass.Amount(),

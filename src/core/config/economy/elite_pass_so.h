@@ -56,6 +56,7 @@ private:
 class Zorvan3D_ElitePassSO : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     int GetAmountTierLevels() const;
     // The highest tier reached, and 0 when none is.

@@ -18,6 +18,18 @@ void Zorvan3D_UserEXPConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listUserLevelData, _listUnlockUIData);
 }
 
+void Zorvan3D_UserEXPConfigurations::Check(const engine::Report& report) const {
+    for (int index = 0; index < Count(_listUserLevelData); ++index) {
+        const UserLevelData& entry = _listUserLevelData[index];
+        const bool isRising = index == 0 || entry.ExpNeeddedForThisLevel() > GetEXPNeeddedForLevel(index);
+        report.Require(entry.Level() == index + 1 && isRising, "user levels count from 1, with rising experience");
+    }
+    for (const UnlockUIData& unlock : _listUnlockUIData) {
+        report.Require(unlock._unlockLevel <= Count(_listUserLevelData),
+                       "a feature unlocks at a level that no one can reach");
+    }
+}
+
 int Zorvan3D_UserEXPConfigurations::GetLevelFromExp(int exp) const {
     int level = 0;
     for (const UserLevelData& entry : _listUserLevelData) {

@@ -30,6 +30,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     const std::vector<UserLevelData>& GetListUserLevelData() const { return _listUserLevelData; }
 

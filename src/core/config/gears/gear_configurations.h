@@ -19,6 +19,7 @@ namespace Zorvan3D::inline Configuration {
 class Zorvan3D_GearConfigurations : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     int GearConfigsID() const { return _gearConfigsID; }
     Zorvan3D::GearKind GearKind() const { return _gearKind; }

@@ -17,6 +17,7 @@ namespace Zorvan3D::inline Configuration {
 class Zorvan3D_HeroABConfigurations : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     const std::vector<TonggleHeroAB>& ListTonggleHeroA() const { return _listTonggleHeroAB; }
 

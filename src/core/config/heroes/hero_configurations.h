@@ -34,6 +34,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     const std::string& HeroID() const { return _heroID; }
     const std::string& HeroName() const { return _heroName; }

@@ -1,5 +1,6 @@
 #include "core/config/level/loot_item_config.h"
 
+#include "core/game_consts.h"
 #include "core/utils/lookup.h"
 
 namespace Zorvan3D::inline Configuration {
@@ -30,6 +31,19 @@ void Zorvan3D_LootItemConfig::Describe(engine::Fields& fields) {
                   _luckyRatioRiseOf_Coin, _luckyRatioRiseOf_Ruby, _luckyRatioRiseOf_Token,
                   _luckyRatioRiseOf_WeaponToken, _luckyRatioRiseOf_GearToken, _luckyRatioRiseOf_HeroToken,
                   _luckyRatioRiseOf_Inventory, _luckyRatioRiseOf_Weapon, _luckyRatioRiseOf_Gear);
+}
+
+void Zorvan3D_LootItemConfig::Check(const engine::Report& report) const {
+    for (const LootItemInfo& table : _listLootItemInfos) {
+        report.Require(Count(table._listDropRatioOfAmountItems) == AMOUNT_CASES, "a loot table needs six amounts");
+        for (const auto* rows :
+             {&table._listDropRatioOfCoin, &table._listDropRatioOfRuby, &table._listDropRatioOfWeaponToken,
+              &table._listDropRatioOfGearToken, &table._listDropRatioOfHeroToken, &table._listDropRatioOfWeapon,
+              &table._listDropRatioOfGear}) {
+            const bool areValid = std::ranges::all_of(*rows, IsStarCount, &DropDataAccordingRarity::_rarity);
+            report.Require(Count(*rows) == RARITIES && areValid, "a list of drops needs five rows, of rarities 1 to 5");
+        }
+    }
 }
 
 const Zorvan3D_LootItemConfig::LootItemInfo& Zorvan3D_LootItemConfig::GetLootItemInfo(int chapter) const {

@@ -55,6 +55,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     float LuckyRatioRiseOf_AmountItem() const { return _luckyRatioRiseOf_AmountItem; }
     float LuckyRatioRiseOf_Item() const { return _luckyRatioRiseOf_Item; }

@@ -22,6 +22,7 @@ namespace Zorvan3D::inline Configuration {
 class Zorvan3D_WeaponConfigurations : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     int ConfigID() const { return _configID; }
     const std::string& Name() const { return _name; }

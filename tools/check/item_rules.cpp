@@ -1,0 +1,51 @@
+#include "check/authoring_rule.h"
+#include "check/rule_book.h"
+#include "core/config/gears/gear_configurations.h"
+#include "core/config/weapons/default_resource_from_salvage_weapon_so.h"
+#include "core/config/weapons/weapon_configurations.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+// Chests, loot and crafting ask for a kind and a star count, and silently give nothing when there is no such item.
+template <class Item, class Kind>
+void CheckCatalogue(engine::Content& content, std::string_view folder, int (Item::*id)() const,
+                    Kind (Item::*kind)() const, int (Item::*stars)() const) {
+    UniqueIds<int> ids;
+    std::set<std::pair<Kind, int>> present;
+    for (const engine::Ref<Item>& item : content.LoadAssets<Item>()) {
+        ids.Claim(std::invoke(id, *item), ReportOn(content, *item));
+        present.emplace(std::invoke(kind, *item), std::invoke(stars, *item));
+    }
+    for (const Kind wanted : engine::ValuesOf<Kind>()) {
+        for (int count = 1; count <= MAX_STARS; ++count) {
+            ReportOnFolder(content, folder)
+                .Require(present.contains({wanted, count}),
+                         engine::Format("there is no {} of {} stars", wanted, count));
+        }
+    }
+}
+
+void CheckWeapons(engine::Content& content) {
+    using Weapon = Zorvan3D_WeaponConfigurations;
+    CheckCatalogue(content, "config/weapons", &Weapon::ConfigID, &Weapon::WeaponKind, &Weapon::AmountStars);
+    for (const auto& salvage : content.LoadAssets<Zorvan3D_DefaultResourceFromSalvageWeaponSO>()) {
+        for (const auto& weapon : content.LoadAssets<Weapon>()) {
+            const bool pays = !salvage->GetListDefaultResouces(weapon->WeaponKind(), weapon->AmountStars()).empty();
+            ReportOn(content, *salvage).Require(pays, engine::Format("salvaging {} pays nothing", weapon->AssetName()));
+        }
+    }
+}
+
+void CheckGears(engine::Content& content) {
+    using Gear = Zorvan3D_GearConfigurations;
+    CheckCatalogue(content, "config/gears", &Gear::GearConfigsID, &Gear::GearKind, &Gear::GearStar);
+}
+
+const AuthoringRule WEAPONS("weapons", CheckWeapons);
+const AuthoringRule GEARS("gears", CheckGears);
+
+}  // namespace
+
+}  // namespace Zorvan3D::inline Tools

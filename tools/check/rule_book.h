@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/base/text.h"
+#include "engine/content/content.h"
+
+// What the authoring rules share.
+namespace Zorvan3D::inline Tools {
+
+inline engine::Report ReportOn(engine::Content& content, const engine::Asset& asset) {
+    return {content.Problems(), asset.Where()};
+}
+
+// For something that is missing, and so has no line of its own.
+inline engine::Report ReportOnFolder(engine::Content& content, std::string_view folder) {
+    return {content.Problems(), engine::Origin::Of(engine::Format("content/{}", folder))};
+}
+
+// Notices an id that comes a second time. Saves hold ids, so a repeated one turns a player's item into another.
+template <class Id>
+class UniqueIds {
+public:
+    void Claim(const Id& id, const engine::Report& report) {
+        report.Require(mIds.insert(id).second, engine::Format("the id {} is used twice", id));
+    }
+
+private:
+    std::set<Id> mIds;
+};
+
+}  // namespace Zorvan3D::inline Tools
