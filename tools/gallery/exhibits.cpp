@@ -38,15 +38,30 @@ Pixels DrawModel(Studio& studio, const engine::Model& model) {
     return picture;
 }
 
+Ref<engine::ModelRenderer> ShowPosed(Studio& studio, const engine::Model& model, const engine::AnimationClip& clip,
+                                     int step) {
+    const Ref<engine::ModelRenderer> body = Show(studio, model, 125.f);
+    engine::Pose pose;
+    pose.Bind(body->Object(), clip);
+    pose.Follow(clip);
+    pose.Show(static_cast<float>(step) / (clip.Loops() ? POSES : POSES - 1), 1.f);
+    return body;
+}
+
 Pixels DrawClip(Studio& studio, const engine::Model& model, const engine::AnimationClip& clip) {
+    engine::Bounds reach;
+    for (int i = 0; i < POSES; ++i) {
+        const Ref<engine::ModelRenderer> body = ShowPosed(studio, model, clip, i);
+        const auto pose = body->CurrentPose();
+        for (const engine::MeshVertex& vertex : body->SharedMesh()->Vertices()) {
+            reach.Include(engine::TransformPoint(pose[vertex.bone], vertex.position));
+        }
+        body->Object().Destroy();
+    }
     Pixels strip(POSES * POSE_CELL.x, POSE_CELL.y);
     for (int i = 0; i < POSES; ++i) {
-        const Ref<engine::ModelRenderer> body = Show(studio, model, 125.f);
-        studio.Frame(body->WorldBounds(), {20.f, 0.f, 0.f}, POSE_CELL);
-        engine::Pose pose;
-        pose.Bind(body->Object(), clip);
-        pose.Follow(clip);
-        pose.Show(static_cast<float>(i) / (clip.Loops() ? POSES : POSES - 1), 1.f);
+        ShowPosed(studio, model, clip, i);
+        studio.Frame(reach, {20.f, 0.f, 0.f}, POSE_CELL);
         strip.Overlay(studio.Shoot(POSE_CELL), i * POSE_CELL.x, 0);
     }
     return strip;

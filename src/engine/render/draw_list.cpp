@@ -4,16 +4,18 @@
 #include <array>
 #include <tuple>
 
+#include "engine/render/lighting.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
 constexpr float SHADOW_HALVED_AT = 60.f;  // the height at which a shadow is half as dark
+constexpr float SHADOW_STRETCH = 1.45f;   // away from the sun, as the scenery's shadows fall
 
 Texture SoftDisc() {
     constexpr int SIZE = 64;
-    constexpr float SOLID_SHARE = 0.45f;
+    constexpr float SOLID_SHARE = 0.5f;
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < SIZE * SIZE; ++i) {
         const float away = glm::length((Vector2(i % SIZE, i / SIZE) + 0.5f) * (2.f / SIZE) - 1.f);
@@ -72,13 +74,16 @@ void DrawList::AddQuads(const Paint& paint, std::span<const FlatVertex> vertices
 
 void DrawList::AddShadow(const Vector3& position, float radius) {
     static const Texture disc = SoftDisc();
-    const Vector3 center(position.x, SHADOW_HEIGHT, position.z);
-    if (position.y < -radius || !mView.Sees(center, radius)) return;
+    static const Vector3 fromSun = Normalized(WithY(Lighting{}.sunDirection, 0.f));
+    const Vector3 along = fromSun * (radius * SHADOW_STRETCH);
+    const Vector3 across = Cross(UP, fromSun) * radius;
+    const Vector3 center = WithY(position, SHADOW_HEIGHT) + along - fromSun * radius;
+    if (position.y < -radius || !mView.Sees(center, radius * SHADOW_STRETCH)) return;
 
     const float strength = SHADOW_HALVED_AT / (SHADOW_HALVED_AT + std::max(position.y, 0.f));
     const PackedColor color = Pack(SHADOW_COLOR.WithAlpha(SHADOW_COLOR.a * strength));
     const auto corner = [&](float u, float v) {
-        return FlatVertex{center + Vector3(u * 2.f - 1.f, 0.f, v * 2.f - 1.f) * radius, {u, v}, color};
+        return FlatVertex{center + along * (u * 2.f - 1.f) + across * (v * 2.f - 1.f), {u, v}, color};
     };
     AddQuads({.texture = &disc, .order = SHADOW_ORDER + 1},
              std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});

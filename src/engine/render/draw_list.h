@@ -46,7 +46,7 @@ public:
     void AddTriangles(const Paint& paint, std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
     // Four vertices a quad, in order round its edge.
     void AddQuads(const Paint& paint, std::span<const FlatVertex> vertices);
-    // A soft round shadow on the floor below `position`, fainter the higher that is.
+    // A soft shadow on the floor below `position`, fainter the higher that is.
     void AddShadow(const Vector3& position, float radius);
 
     // Puts the items in drawing order and joins neighbours that have equal paints.
@@ -72,6 +72,6 @@ private:
 // Shadows lie just above the floor, under everything else that is see-through.
 constexpr int SHADOW_ORDER = -1000;
 constexpr float SHADOW_HEIGHT = 0.25f;
-constexpr Color SHADOW_COLOR{0.16f, 0.09f, 0.27f, 0.42f};
+constexpr Color SHADOW_COLOR{0.22f, 0.08f, 0.22f, 0.4f};
 
 }  // namespace engine

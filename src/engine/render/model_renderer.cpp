@@ -1,6 +1,6 @@
 #include "engine/render/model_renderer.h"
 
-#include <array>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -34,26 +34,20 @@ void ModelRenderer::Draw(DrawList& list) const {
 
     DrawCastShadow(list);
     if (!list.CurrentView().Sees(middle, Length(WorldBounds().Size()) * (0.5f + POSE_MARGIN))) return;
-    std::array<Matrix, Mesh::MAX_BONES> pose;
-    for (std::size_t i = 0; i < mBones.size(); ++i) {
-        pose[i] = mBones[i] ? mBones[i]->WorldMatrix() : Matrix(0.f);
-        pose[i][3] = pose[i] * Vector4(-model->Rig().Bones()[i].at, 1.f);
+    DrawPosed(list, CurrentPose());
+}
+
+std::vector<Matrix> ModelRenderer::CurrentPose() const {
+    std::vector<Matrix> pose(mBones.size(), Matrix(0.f));
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        if (mBones[i]) pose[i] = glm::translate(mBones[i]->WorldMatrix(), -model->Rig().Bones()[i].at);
     }
-    DrawPosed(list, std::span(pose).first(mBones.size()));
+    return pose;
 }
 
 std::shared_ptr<Mesh> ModelRenderer::SharedMesh() const {
     if (std::shared_ptr<Mesh> replacement = MeshRenderer::SharedMesh()) return replacement;
     return model ? model->SharedMesh(palette) : nullptr;
-}
-
-void ModelRenderer::SetModel(Ref<Model> shown) {
-    model = shown;
-    AddBones();
-}
-
-void ModelRenderer::OnBuild(ObjectBuilder&, const Node&) {
-    AddBones();
 }
 
 void ModelRenderer::OnCopy(const Component& original, const CopyMap& copies) {
@@ -63,7 +57,7 @@ void ModelRenderer::OnCopy(const Component& original, const CopyMap& copies) {
     }
 }
 
-void ModelRenderer::AddBones() {
+void ModelRenderer::OnBuild(ObjectBuilder&, const Node&) {
     mBones = {&Object()};
     if (!model) return;
     const std::vector<Bone>& bones = model->Rig().Bones();

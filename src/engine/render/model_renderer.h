@@ -14,16 +14,14 @@ public:
     void Draw(DrawList& list) const override;
     std::shared_ptr<Mesh> SharedMesh() const override;
 
-    Ref<Model> ShownModel() const { return model; }
-    // For a renderer that has none yet.
-    void SetModel(Ref<Model> shown);
+    // For each bone, the matrix that takes its vertices from the mesh at rest to where they are in the world.
+    std::vector<Matrix> CurrentPose() const;
     // Empty for a model without bones.
     Ref<SceneObject> RootBone() const { return mBones.size() > 1 ? mBones[1] : nullptr; }
 
 private:
     void OnBuild(ObjectBuilder& builder, const Node& node) override;
     void OnCopy(const Component& original, const CopyMap& copies) override;
-    void AddBones();
 
     Ref<Model> model;
     Palette palette;
