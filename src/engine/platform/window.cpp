@@ -15,16 +15,13 @@ constexpr Vector2Int SMALLEST_SIZE{135, 240};
 
 using Kind = WindowEvent::Kind;
 
-[[noreturn]] void FailAndClose(const std::string& message) {
-    SDL_Quit();
-    Fail(message);
-}
-
+// Video and the graphics driver stay up until the process ends, because drivers leak when they are unloaded.
 void StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(std::string("there is no display to open a window on: ") + SDL_GetError());
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail(std::string("there is no display to open a window on: ") + SDL_GetError());
 }
 
 Vector2Int FittingSize() {
@@ -48,7 +45,7 @@ Window::Window(const std::string& title, std::optional<Vector2Int> size) {
     // With no display, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        FailAndClose("there is no display to open a window on");
+        Fail("there is no display to open a window on");
     }
     Open(title, size.value_or(FittingSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(mWindow, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
@@ -63,7 +60,6 @@ Window::Window() {
 Window::~Window() {
     SDL_GL_DeleteContext(mContext);
     SDL_DestroyWindow(mWindow);
-    SDL_Quit();
 }
 
 Rect Window::Picture() const {
@@ -100,10 +96,12 @@ void Window::Open(const std::string& title, Vector2Int size, std::uint32_t flags
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the window only receives finished pictures
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               flags | SDL_WINDOW_OPENGL);
+    if (SDL_GL_LoadLibrary(nullptr) == 0) {
+        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   flags | SDL_WINDOW_OPENGL);
+    }
     mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;
-    if (!mContext) FailAndClose(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    if (!mContext) Fail(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
 }
 
 std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
