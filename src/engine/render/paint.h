@@ -20,18 +20,11 @@ struct FlatVertex {
     Vector3 position;  // in the world; in the overlay, screen pixels from the bottom left
     Vector2 uv;
     PackedColor color;
-
-    // The rest is for distance fields only. The letter ends where the field is 0.5, and its outline `outlineWidth`
-    // (0 to 0.5) further out. `softness` is the field's change across one screen pixel; 0 has it measured when drawn.
-    PackedColor outlineColor = CLEAR_PIXEL;
-    float outlineWidth = 0.f;
-    float softness = 0.f;
 };
 
 // How flat triangles are drawn. Neighbours in the drawing order that have equal paints become one draw.
 struct Paint {
     const Texture* texture = nullptr;  // none is plain white; it must outlive the frame
-    bool isDistanceField = false;
     Blend blend = Blend::Alpha;
     DepthTest depthTest = DepthTest::LessEqual;
     std::optional<Rect> clip;  // pixels of the view, from its bottom left

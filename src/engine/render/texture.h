@@ -15,7 +15,7 @@ class Texture {
 public:
     enum class Format {
         Color,   // four bytes a pixel, as `PackedColor`
-        Alpha,   // one byte a pixel: the opacity of white, or a distance field with its edge at 128
+        Alpha,   // one byte a pixel: the opacity of white
         Target,  // no bytes: a camera draws it
     };
 

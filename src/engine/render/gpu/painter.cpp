@@ -131,8 +131,7 @@ int Painter::DrawMesh(const DrawList& list, const DrawList::Item& item, const Li
 
 int Painter::DrawFlat(const View& view, const DrawList::Item& item) {
     const Paint& paint = item.paint;
-    const bool isTextured = paint.texture != nullptr;
-    Shader& shader = Use({.textured = isTextured, .distanceField = isTextured && paint.isDistanceField}, view);
+    Shader& shader = Use({.textured = paint.texture != nullptr}, view);
     BindTexture(shader, paint.texture, Vector2(1.f));
 
     glDisable(GL_CULL_FACE);

@@ -64,19 +64,15 @@ constexpr const char* FLAT_VERTEX = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 6) in vec4 outlineColor;
-layout(location = 7) in vec2 edge;
 uniform mat4 worldToClip;
 uniform vec4 uvScaleAndOffset;
-out vec4 vColor, vOutlineColor;
-out vec2 vUv, vEdge;
+out vec4 vColor;
+out vec2 vUv;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     vUv = uv * uvScaleAndOffset.xy + uvScaleAndOffset.zw;
     vColor = vec4(color.rgb * color.a, color.a);
-    vOutlineColor = vec4(outlineColor.rgb * outlineColor.a, outlineColor.a);
-    vEdge = edge;
 })";
 
 constexpr const char* FRAGMENT = R"(
@@ -86,20 +82,9 @@ out vec4 pixel;
 #if TEXTURED
 in vec2 vUv;
 #endif
-#if DISTANCE_FIELD
-in vec4 vOutlineColor;
-in vec2 vEdge;
-#endif
 
 void main() {
-#if DISTANCE_FIELD
-    float field = texture(image, vUv).a;
-    float measured = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
-    float softness = vEdge.y > 0.0 ? vEdge.y : measured;
-    float letter = clamp((field - 0.5) / softness + 0.5, 0.0, 1.0);
-    float outlined = clamp((field - max(0.5 - vEdge.x, softness * 0.5)) / softness + 0.5, 0.0, 1.0);
-    pixel = vColor * letter + vOutlineColor * max(outlined - letter, 0.0);
-#elif TEXTURED
+#if TEXTURED
     pixel = vColor * texture(image, vUv);
 #else
     pixel = vColor;
@@ -111,10 +96,9 @@ std::string Preamble(const ShaderFeatures& features) {
         return "#define " + name + " " + std::to_string(value) + "\n";
     };
     return "#version 300 es\nprecision highp float;\n" + define("TEXTURED", features.textured) +
-           define("DISTANCE_FIELD", features.distanceField) + define("SKINNED", features.skinned) +
-           define("LIT", features.lit) + define("POINT_LIGHTS", features.pointLights) +
-           define("OUTLINE", features.outline) + define("MAX_BONES", Mesh::MAX_BONES) +
-           define("MAX_POINT_LIGHTS", Lighting::MAX_POINT_LIGHTS);
+           define("SKINNED", features.skinned) + define("LIT", features.lit) +
+           define("POINT_LIGHTS", features.pointLights) + define("OUTLINE", features.outline) +
+           define("MAX_BONES", Mesh::MAX_BONES) + define("MAX_POINT_LIGHTS", Lighting::MAX_POINT_LIGHTS);
 }
 
 std::string LogOf(GLuint name, decltype(&glGetShaderInfoLog) read) {

@@ -13,7 +13,6 @@ namespace engine {
 struct ShaderFeatures {
     bool mesh = false;
     bool textured = false;
-    bool distanceField = false;
     bool skinned = false;
     bool lit = false;
     bool pointLights = false;

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // The locations that the shaders declare.
-enum Attribute : GLuint { POSITION, UV, COLOR, NORMAL, BONE_AND_GLOW, OUTLINE_NORMAL, OUTLINE_COLOR, EDGE };
+enum Attribute : GLuint { POSITION, UV, COLOR, NORMAL, BONE_AND_GLOW, OUTLINE_NORMAL };
 
 template <class Vertex>
 void Point(Attribute attribute, int count, GLenum type, std::size_t offset, bool normalized = true) {
@@ -94,8 +94,6 @@ void Geometry::Upload(const Mesh& mesh) {
 void Geometry::Upload(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
     Fill(std::as_bytes(vertices), indices, GL_STREAM_DRAW);
     PointCommonAttributes<FlatVertex>();
-    Point<FlatVertex>(OUTLINE_COLOR, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor));
-    Point<FlatVertex>(EDGE, 2, GL_FLOAT, offsetof(FlatVertex, outlineWidth));
 }
 
 void Geometry::Draw(std::uint32_t firstIndex, std::uint32_t indexCount) const {
