@@ -5,7 +5,8 @@
 
 #include "engine/base/failure.h"
 
-LoopbackServer::LoopbackServer(std::optional<std::string> reply) : mListener(socket(AF_INET, SOCK_STREAM, 0)) {
+LoopbackServer::LoopbackServer(std::optional<std::string> reply, Manner manner)
+    : mListener(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* anyAddress = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -16,9 +17,10 @@ LoopbackServer::LoopbackServer(std::optional<std::string> reply) : mListener(soc
     mPort = ntohs(address.sin_port);
     if (!reply) return;
 
-    mThread = std::jthread([listener, text = *reply] {
+    mThread = std::jthread([listener, manner, text = *reply] {
         while (const engine::Descriptor client{accept(listener, nullptr, nullptr)}) {
-            send(client.Number(), text.data(), text.size(), MSG_NOSIGNAL);
+            while (send(client.Number(), text.data(), text.size(), MSG_NOSIGNAL) > 0 && manner == Manner::Endless) {
+            }
         }
     });
 }

@@ -9,7 +9,10 @@
 // A TCP server on 127.0.0.1 that sends its reply to each client and hangs up. With no reply it never answers.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::optional<std::string> reply);
+    // An endless one repeats the reply until the client hangs up.
+    enum class Manner { Once, Endless };
+
+    explicit LoopbackServer(std::optional<std::string> reply, Manner manner = Manner::Once);
     ~LoopbackServer();
 
     int Port() const { return mPort; }

@@ -81,6 +81,7 @@ void Remap(T& value, const CopyMap& copies) {
 
 template <class T>
 bool MustBeGiven(T& value) {
+    if constexpr (requires { T::MUST_BE_GIVEN; }) return T::MUST_BE_GIVEN;
     if constexpr (Record<T> && !OwnSyntax<T>) return Fields::Of(value).AnyMustBeGiven();
     return IS<T, Ref> || IS<T, std::vector> || IS<T, std::optional> || Map<T> || std::same_as<T, LayerMask>;
 }

@@ -1,0 +1,67 @@
+#include "core/flow/game_manager.h"
+#include "core/flow/internet_network_manager.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/utils/managers.h"
+#include "economy/daily_gift/daily_gift_popup.h"
+#include "engine/platform/device.h"
+#include "engine/scene/world.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Zorvan3D::inline Manager {
+
+using Zorvan3D_GameUtils::SaveAndLoadDataManager;
+
+engine::DateTime Zorvan3D_GameManager::BeganTimeOfCurrentSeasion() {
+    return Instance ? Instance->mBeganTimeOfCurrentSeasion : engine::DateTime::Min();
+}
+
+bool Zorvan3D_GameManager::IsFirstSessionOfToday() {
+    return Instance && Instance->mIsFirstSessionOfToday;
+}
+
+bool Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift() {
+    const auto save = SaveAndLoadDataManager();
+    if (!save) return false;
+    const engine::DateTime claimed = save->GetClaimmedTimeOfDailyGift();
+    return claimed == engine::DateTime::Min() || BeganTimeOfCurrentSeasion().Date() > claimed.Date();
+}
+
+void Zorvan3D_GameManager::CheckToResetOrderToClaimDailyGift() {
+    const auto save = SaveAndLoadDataManager();
+    if (save && BeganTimeOfCurrentSeasion() - save->GetClaimmedTimeOfDailyGift() >= engine::TimeSpan::FromDays(2)) {
+        save->UpdateOrderClaimDailyGift(1, true);
+    }
+}
+
+void Zorvan3D_GameManager::CheckToShowDailyGiftPopup() {
+    const auto now = Zorvan3D_InternetNetworkManager::TryToGetDateTimeFromNISTInternetTimeServer();
+    if (!now) return;
+    mBeganTimeOfCurrentSeasion = *now;
+    if (!HasPassedTimeToClaimDailyGift()) return;
+    CheckToResetOrderToClaimDailyGift();
+
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    if (!tutorial || !tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!popups) return;
+    if (const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) popup->Setup();
+}
+
+void Zorvan3D_GameManager::CheckAndUpdateFirstSessionTimeOfToday() {
+    const auto save = SaveAndLoadDataManager();
+    mIsFirstSessionOfToday =
+        save && engine::CurrentDevice().UtcNow().Date() > save->GetFirstSessionTimeOfToday().Date();
+    mIsNewDayUnannounced = mIsFirstSessionOfToday;
+    AnnounceNewDay();
+}
+
+// The day is stored only together with what its listeners refill. A run that never leaves the tutorial leaves the
+// day for the next one.
+void Zorvan3D_GameManager::AnnounceNewDay() {
+    if (!mIsNewDayUnannounced || !OnFirstSeasionOfToDayAction.HasListeners()) return;
+    mIsNewDayUnannounced = false;
+    SaveAndLoadDataManager()->UpdateFirstSessionTimeOfToday(engine::CurrentDevice().UtcNow());
+    OnFirstSeasionOfToDayAction.Raise();
+}
+
+}  // namespace Zorvan3D::inline Manager

@@ -1,0 +1,52 @@
+#include "core/flow/game_manager.h"
+#include "core/flow/load_scene_manager.h"
+#include "core/utils/economy.h"
+#include "core/utils/managers.h"
+#include "services/remote/firebase_sdk_manager.h"
+
+namespace Zorvan3D::inline Manager {
+
+namespace {
+
+using namespace Zorvan3D_GameUtils;
+
+bool IsAtHome() {
+    return Zorvan3D_LoadSceneManager::GetCurrentActiveScene() == Zorvan3D_LoadSceneManager::HOME_SCENE;
+}
+
+}  // namespace
+
+void Zorvan3D_GameManager::CheckAndShowButtonBuyingTrialWeapon() {
+    if (IsFirstArea() || !mCanShowBuyingTrialWeapon || !IsValidForWeaponInfo(mTrialWeaponInfo)) return;
+    OnEndOfTimeUsingTrialWeapon.Raise(mUsingLoadoutForTrialWeapon);
+}
+
+void Zorvan3D_GameManager::ClearDataOfTrialWeapon() {
+    mIsUsingTrialWeapon = false;
+    const auto save = SaveAndLoadDataManager();
+    if (!save) return;
+    const std::string weaponID = save->GetTrialWeaponID();
+    save->RemoveTrialWeapon();
+    if (weaponID.empty()) return;
+    save->RemoveOwnershipStatusForWeapon(weaponID);
+    if (const auto weapons = WeaponManager()) weapons->RemoveElementFromCollectionOwnedWeapons(weaponID);
+}
+
+engine::Routine Zorvan3D_GameManager::WaitToGetDataFromFRC_RemainingOfTimesToShowTrialWeapon() {
+    using Remote = Zorvan3D_FirebaseSDKManager;
+    const auto remote = Remote::Instance;
+    while (remote && remote->LoadDataStateOfFirebase() != Remote::LoadDataStatus::Success) co_await engine::NextFrame();
+    if (!remote) co_return;
+    mRemainingOfTimesToShowTrialWeapon =
+        remote->DataFromFirebaseRemoteConfig().amountOfTimesToShowTrialWeaponInASession;
+}
+
+void Zorvan3D_GameManager::CheckOverTimeForTrialWeapon() {
+    if (mIsUsingTrialWeapon && IsAtHome()) ClearDataOfTrialWeapon();
+}
+
+void Zorvan3D_GameManager::ClearTrialWeaponIDExitedGameplay() {
+    if (IsValidForWeaponInfo(mTrialWeaponInfo) && IsAtHome()) mTrialWeaponInfo = {};
+}
+
+}  // namespace Zorvan3D::inline Manager

@@ -1,0 +1,169 @@
+#include "core/items/gear_manager.h"
+
+#include "core/items/item_rolls.h"
+#include "core/utils/managers.h"
+
+namespace Zorvan3D::inline Manager {
+
+namespace {
+
+using ConfigurationRef = Zorvan3D_GearManager::ConfigurationRef;
+using ItemRolls::Allowance;
+using Zorvan3D_GameUtils::IsValidForGearInfo;
+using Zorvan3D_GameUtils::SaveAndLoadDataManager;
+
+AllowanceOfGearAttributes RollAllowances(const AllowanceOfGearAttributes& largest) {
+    return {Allowance(largest.allowanceParam_0), Allowance(largest.allowanceParam_1),
+            Allowance(largest.allowanceParam_2)};
+}
+
+AllowanceOfGearSpecialAttributes RollAllowances(const AllowanceOfGearSpecialAttributes& largest) {
+    return {Allowance(largest.allowanceParam_0), Allowance(largest.allowanceParam_1),
+            Allowance(largest.allowanceParam_2), Allowance(largest.allowanceParam_3)};
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_GearManager);
+
+void Zorvan3D_GearManager::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _gearDescribeData, _gearAbilityBonusConfigurations, _listGearConfigurations);
+}
+
+void Zorvan3D_GearManager::InitGears() {
+    const auto save = SaveAndLoadDataManager();
+    if (!save) return;
+    for (const std::string& gearID : save->GetListOwnedGears()) {
+        if (!save->HasOwnedGear(gearID)) continue;
+        const ConfigurationRef configuration = GetGearConfiguration(save->GetConfigurationIDForGear(gearID));
+        AddElementIntoCollectionOwnedGears(gearID, configuration);
+        if (!HasSetupSpecialAttributesForGear(gearID)) SetSpecialAttributesForGear(gearID, configuration);
+    }
+}
+
+Zorvan3D_GearInfo Zorvan3D_GearManager::GetGearInfo(const std::string& gearID) const {
+    return OrZero(FindBy(mCollectionOwnedGears, &Zorvan3D_GearInfo::GearID, gearID));
+}
+
+void Zorvan3D_GearManager::AddElementIntoCollectionOwnedGears(const std::string& gearID,
+                                                              ConfigurationRef configuration) {
+    const Zorvan3D_GearInfo gear(gearID, configuration);
+    if (IsValidForGearInfo(gear) && !IsValidForGearInfo(GetGearInfo(gearID))) mCollectionOwnedGears.push_back(gear);
+}
+
+void Zorvan3D_GearManager::RemoveElementFromCollectionOwnedGears(std::string gearID) {
+    std::erase_if(mCollectionOwnedGears, [&](const auto& gear) { return gear.GearID() == gearID; });
+}
+
+std::string Zorvan3D_GearManager::SetupForGearJustOwned() {
+    return StoreGearDataAfterJustOwned(
+        ItemRolls::Configuration(_listGearConfigurations, [](const auto&) { return true; }));
+}
+
+std::string Zorvan3D_GearManager::StoreGearDataAfterJustOwned(ConfigurationRef configuration) {
+    const auto save = SaveAndLoadDataManager();
+    if (!save || !configuration) return "";
+
+    const std::string gearID = ItemRolls::NewID();
+    save->UpdateAllowanceOfGearAttributes(gearID, RollAllowances(configuration->GetAllowanceOfGearAttributes()));
+    SetSpecialAttributesForGear(gearID, configuration);
+    if (!HasSetuppedBonusAbilitiesForThisGear(gearID)) SetupAbilityBonusForGear({gearID, configuration});
+    AddElementIntoCollectionOwnedGears(gearID, configuration);
+    save->UpdateConfigurationIDForGear(gearID, configuration->GearConfigsID());
+    save->UpdateOwnershipStatusForGear(gearID, save->GetSecurityCompareValueInRuntimeFor_OwnGear());
+    save->UpdateFlagStatusOfNewGear(true, gearID);
+    return gearID;
+}
+
+void Zorvan3D_GearManager::SetSpecialAttributesForGear(const std::string& gearID, ConfigurationRef configuration) {
+    const auto save = SaveAndLoadDataManager();
+    if (!save || !configuration || configuration->GearKind() != GearKind::Gadget) return;
+    const auto rolls = RollAllowances(configuration->GetAllowanceOfGearSpecialAttributes());
+    save->UpdateAllowanceOfGearSpecialAttributes(gearID, rolls);
+}
+
+bool Zorvan3D_GearManager::HasSetupSpecialAttributesForGear(const std::string& gearID) const {
+    const auto save = SaveAndLoadDataManager();
+    return save && save->HasSetupSpecialAttributesForGear(gearID);
+}
+
+void Zorvan3D_GearManager::SetupAbilityBonusForGear(const Zorvan3D_GearInfo& gear) {
+    const auto save = SaveAndLoadDataManager();
+    if (!save || !_gearAbilityBonusConfigurations || !IsValidForGearInfo(gear)) return;
+
+    const int stars = gear.GearConfigurations()->GearStar();
+    const int count = (stars + 1) / 2 + 1;
+    const GearKind kind = gear.GearConfigurations()->GearKind();
+    const auto keep = [&](int order, const GearAB& bonus, int rarity) {
+        save->UpdateAbilityBonusIDForGear(order, stars, bonus.GearAblityBonusID(), gear.GearID(), false);
+        save->UpdateRarityOfGearAbilityBonus(bonus.GearAblityBonusID(), rarity, gear.GearID(), false);
+    };
+    ItemRolls::Bonuses(_gearAbilityBonusConfigurations->GetListBonusAbilitiesForEachGearKind(kind), count, stars, keep);
+}
+
+bool Zorvan3D_GearManager::HasSetuppedBonusAbilitiesForThisGear(const std::string& gearID) const {
+    const auto save = SaveAndLoadDataManager();
+    return save && save->TryToGetAbilityBonusIDOfGear(0, gearID);
+}
+
+std::vector<GearAB> Zorvan3D_GearManager::GetCollectionsForBonusAbilitiesOfgear(const Zorvan3D_GearInfo& gear) const {
+    const auto save = SaveAndLoadDataManager();
+    if (!save || !IsValidForGearInfo(gear)) return {};
+
+    std::vector<GearAB> bonuses;
+    for (int order = 0; order < gear.GearConfigurations()->GearStar(); ++order) {
+        const auto bonusID = save->TryToGetAbilityBonusIDOfGear(order, gear.GearID());
+        if (bonusID) bonuses.push_back(GetAbilityBonusForGear(*bonusID));
+    }
+    return bonuses;
+}
+
+ConfigurationRef Zorvan3D_GearManager::GetGearConfiguration(int configurationID) const {
+    const auto hasID = [&](ConfigurationRef entry) { return entry && entry->GearConfigsID() == configurationID; };
+    return OrZero(FindIf(_listGearConfigurations, hasID));
+}
+
+ConfigurationRef Zorvan3D_GearManager::GetGearConfigurationBasedOnGearStarAndGearKind(int stars, GearKind kind) const {
+    return ItemRolls::Configuration(_listGearConfigurations, [&](const auto& entry) {
+        return entry.GearStar() == stars && entry.GearKind() == kind;
+    });
+}
+
+const GearAB& Zorvan3D_GearManager::GetAbilityBonusForGear(int bonusID) const {
+    return OrZero(_gearAbilityBonusConfigurations.Get()).GetGearAilityBonus(bonusID);
+}
+
+const GearAB& Zorvan3D_GearManager::GetAbilityBonusForGear(GearAbilityType type,
+                                                           GearConditionToAffectForAbility condition) const {
+    return OrZero(_gearAbilityBonusConfigurations.Get()).GetGearAilityBonus(type, condition);
+}
+
+const Zorvan3D_GearManager::Sprites& Zorvan3D_GearManager::GetListIconForGearStatic(GearKind kind) const {
+    return Descriptions().GetListIconForGearStatic(kind);
+}
+
+const Zorvan3D_GearManager::Sprites& Zorvan3D_GearManager::GetListIconForGearSpecialAttribute(GearKind kind) const {
+    return Descriptions().GetListIconForSpecialAttributesOfGear(kind);
+}
+
+engine::Ref<engine::Sprite> Zorvan3D_GearManager::GetSpriteBonusAbilityIcon(GearAbilityType type) const {
+    return Descriptions().GetGearAbilityIcon(type);
+}
+
+engine::Ref<engine::Sprite> Zorvan3D_GearManager::GetFrameSpriteOfGearBasedOnAmountStars(int stars) const {
+    return Descriptions().GetFrameSprite(stars);
+}
+
+std::vector<std::string> Zorvan3D_GearManager::GetNameOfGearStaticAttribute(GearKind kind) const {
+    return Descriptions().GetNameOfGearStaticAttribute(kind);
+}
+
+std::vector<std::string> Zorvan3D_GearManager::GetNameOfGearSpecialAttributes(GearKind kind) const {
+    return Descriptions().GetNameOfGearSpecialAttribute(kind);
+}
+
+std::vector<std::string> Zorvan3D_GearManager::GetGetDesriptionOfGearAbilities() const {
+    return Descriptions().GetGetDesriptionOfGearAbilities();
+}
+
+}  // namespace Zorvan3D::inline Manager

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A protected integer is stored as the Base64 form of its value, its own key and a check number, so that an edited
+// value, or one copied from another key, reads as 0. That detects tampering; it hides nothing.
+namespace Zorvan3D::Zorvan3D_GameUtils {
+
+std::string Int_EncodeBase64(std::string_view key, int value);
+// Nothing when the text is not a sound protected integer of that key.
+std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text);
+
+void Int_PlayerPrefSave(const std::string& key, int value);
+// 0 when absent or unsound.
+int GetInt_PlayerPrefLoad(const std::string& key);
+
+}  // namespace Zorvan3D::Zorvan3D_GameUtils
