@@ -1,18 +1,163 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/config/weapons/ability_bonus.h"
+#include "core/game_consts.h"
+#include "core/records/damage_info.h"
+#include "core/records/hero_state.h"
+#include "engine/animation/clip_events.h"
+#include "engine/base/color.h"
+#include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "match/effects/character_bone.h"
+
+namespace engine {
+class Animator;
+class CapsuleCollider;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace engine
+
+namespace Zorvan3D::inline Configuration {
+class Zorvan3D_HeroABConfigurations;
+class Zorvan3D_HeroConfigurations;
+}  // namespace Zorvan3D::inline Configuration
 
 namespace Zorvan3D::inline Entity {
 
-// The character that the player moves.
-// TODO(match): all of it.
-class Zorvan3D_BaseHero : public engine::Component {
+class Zorvan3D_BaseEnemy;
+class Zorvan3D_BaseHealth;
+class Zorvan3D_BaseWeapon;
+class Zorvan3D_GearBase;
+
+// The character that the player moves. The joystick only steers it: while it stands it locks on to the nearest enemy
+// in range and sight, and fires by itself, paced by the events on its attack clip. It lives for one area, and owns
+// the weapons of its loadout and the gears that it wears. Each topic below has a source of its own.
+class Zorvan3D_BaseHero : public engine::Component, public engine::ClipEventHandler, public Zorvan3D_IDamage {
 public:
-    // Puts a weapon that was just obtained into a free slot of the loadout.
-    engine::Routine CheckForPickupNewWeapon(std::string /*weaponID*/, bool /*isCalledFromStartMethod*/) { co_return; }
+    using State = HeroState;
+    using Weapon = engine::Ref<Zorvan3D_BaseWeapon>;
+    using Loadout = engine::OrderedMap<LoadoutButton, Weapon>;
+    using Gears = std::vector<std::shared_ptr<Zorvan3D_GearBase>>;
+
+    void Describe(engine::Fields& fields) override;
+    void DescribeClipEvents(engine::ClipEvents& events) override;
+
+    // Stats.
+    engine::Ref<Zorvan3D_HeroConfigurations> HeroConfigurations() const { return _heroConfigurations; }
+    engine::Ref<Zorvan3D_HeroABConfigurations> HeroABConfigurations() const;
+    int UpgradeLevel() const { return mUpgradeLevel; }
+    int CurrentHealth() const { return mCurrentHealth; }
+    int MaxHealth() const { return mMaxHealth; }
+    bool IsFullHealth() const { return mCurrentHealth == mMaxHealth; }
+    int BeganShield() const { return mBeganShield; }
+    int Armor() const { return mArmor; }
+    float TotalMaxMovementSpeed() const { return mBonusMaxSpeed + mMaxMovementSpeedDefault; }
+    const Gears& CollectionsForUsingGears() const { return mCollectionsForUsingGears; }
+    // Raises health and its maximum alike.
+    void BonusMaxHP(int bonusHealth);
+    void IncreaseHealth(int health);
+
+    // What gears and timed bonuses add. Resistances are fractions of a hit.
+    int BonusShield() const { return mBonusShield; }
+    void SetBonusShield(int shield);
+    float BonusMaxSpeed() const { return mBonusMaxSpeed; }
+    void SetBonusMaxSpeed(float speed) { mBonusMaxSpeed = speed; }
+    int BonusHPForHPLootItem() const { return mBonusHPForHPLootItem; }
+    void SetBonusHPForHPLootItem(int health) { mBonusHPForHPLootItem = health; }
+    float BonusMagnetRangeForLootItems() const { return mBonusMagnetRangeForLootItems; }
+    void SetBonusMagnetRangeForLootItems(float range) { mBonusMagnetRangeForLootItems = range; }
+    float DamageResistance() const { return mDamageResistance; }
+    void SetDamageResistance(float ratio) { mDamageResistance = ratio; }
+    float DamageResistanceCausedByMeleeEnemy() const { return mDamageResistanceCausedByMeleeEnemy; }
+    void SetDamageResistanceCausedByMeleeEnemy(float ratio) { mDamageResistanceCausedByMeleeEnemy = ratio; }
+    float DamageResistanceCausedByRangeEnemy() const { return mDamageResistanceCausedByRangeEnemy; }
+    void SetDamageResistanceCausedByRangeEnemy(float ratio) { mDamageResistanceCausedByRangeEnemy = ratio; }
+
+    // The body.
+    State CurrentState() const { return mCurrentAnimationType; }
+    float HeroHeight() const { return mHeroHeight; }
+    engine::Vector3 GetOffsetToBodyPosition() const { return engine::UP * (mHeroHeight / 2.f); }
+    engine::Vector3 GetBodyPosition() const { return Object().Position() + GetOffsetToBodyPosition(); }
+    engine::Vector3 GetHeadPosition() const { return Object().Position() + engine::UP * mHeroHeight; }
+    // The drone fetches pickups only while the hero is not fighting.
+    bool IsAllowedGaggetCollectLootItems() const;
+    // Hidden in a tent, where enemies and the drone ignore it, and from where it may show through the canvas.
+    bool IsInvisibling() const { return mIsInvisibling; }
+    void SetIsInvisibling(bool isHidden) { mIsInvisibling = isHidden; }
+    void ControlActivateForHealthCanvasOverlayUI(bool isTurnOn);
+    void SetEnableForOutlineOfRenderer(bool isEnable);
+
+    // The loadout. No weapon is in use until the hero has teleported in.
+    const Loadout& DicWeaponsInCurrentLayout() const { return mDicWeaponsInCurrentLayout; }
+    Weapon GetUsingWeapon() const { return mUsingWeapon; }
+    bool HasWeaponInCooldownTimeState() const;
+    // How far the weapon in use is heard; 0 without one.
+    float GetRealizedRangeOfWeapon() const;
+    // Puts a weapon that was just obtained into a free slot, if there is one, and takes it in hand.
+    engine::Routine CheckForPickupNewWeapon(std::string weaponID, bool isCalledFromStartMethod);
+    // Gives the slot, here and in the backpack, to a weapon that was just bought.
+    void ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, const std::string& newUsingWeaponID);
+    void SetLockingForAttackStateOfWeapon(LoadoutButton loadoutButtonNeedToLock, bool isLock);
+    void DisableCicleSymbolOfAttackRange();
+    // What a weapon reports: the end of its cooldown (true) or of a hold to reload (false), and a hold's progress.
+    void UpdateUIForRemainingAMMO(Weapon weapon, bool isReloadCompleted);
+    void UpdateUIForHoldingReloadAMMO(float progress);
+
+    // The attack.
+    engine::Ref<Zorvan3D_BaseEnemy> GetLockedEnemyTarget() const { return mLockedEnemyTarget; }
+    engine::Vector3 GetPositionToCastARay() const;
+    // The living ones, by distance on the ground.
+    int GetAmountEnemiesInARange(float range) const;
+    float RecentTimeForEndAttack() const { return mRecentTimeForEndAttack; }
+    // The next shot is free, and does not wait its turn.
+    bool IsCanDoubleShot() const { return mIsCanDoubleShot; }
+    void SetIsCanDoubleShot(bool isFree) { mIsCanDoubleShot = isFree; }
+
+    // Damage. Neither the position nor the direction of a hit matters to the hero.
+    void BeingAttacked(Zorvan3D_DamageInfo damageInfo, engine::Vector3, engine::Vector3) override;
+    void BeingAttacked(Zorvan3D_DamageInfo damageInfo);
+    bool IsDeath() const { return mIsDeath; }
+    // The bomb kills through immortality, and without slow motion.
+    void SetIsDealthByNuclearBomb(bool isBombed) { mIsDealthByNuclearBomb = isBombed; }
+    void ActionIfReviveSuccesfully();
+
+    // Bonuses that an enemy sets off.
+    void HandleLogicBonusMaxSpeedByHitMiniBosseOrBoss();
+    void HandleLogicBonusMaxSpeedAfterKillEnemy();
+
+private:
+    engine::Ref<Zorvan3D_HeroConfigurations> _heroConfigurations;
+
+    Loadout mDicWeaponsInCurrentLayout;
+    Weapon mUsingWeapon;
+    Gears mCollectionsForUsingGears;
+    engine::Ref<Zorvan3D_BaseEnemy> mLockedEnemyTarget;
+    State mCurrentAnimationType = State::None;
+    int mUpgradeLevel = 0;
+    int mCurrentHealth = 0;
+    int mMaxHealth = 0;
+    int mArmor = 0;
+    int mBonusShield = 0;
+    int mBeganShield = 0;
+    int mBonusHPForHPLootItem = 0;
+    float mHeroHeight = 0.f;
+    float mMaxMovementSpeedDefault = 0.f;
+    float mBonusMaxSpeed = 0.f;
+    float mBonusMagnetRangeForLootItems = 0.f;
+    float mDamageResistance = 0.f;
+    float mDamageResistanceCausedByMeleeEnemy = 0.f;
+    float mDamageResistanceCausedByRangeEnemy = 0.f;
+    float mRecentTimeForEndAttack = 0.f;
+    bool mIsDeath = false;
+    bool mIsCanDoubleShot = false;
+    bool mIsInvisibling = false;
+    bool mIsDealthByNuclearBomb = false;
 };
 
 }  // namespace Zorvan3D::inline Entity
