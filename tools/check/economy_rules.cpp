@@ -1,0 +1,93 @@
+#include "check/authoring_rule.h"
+#include "check/rule_book.h"
+#include "core/config/chests/chest_configuration.h"
+#include "core/config/economy/elite_pass_so.h"
+#include "core/config/economy/iap_package_configurations.h"
+#include "core/config/heroes/hero_configurations.h"
+#include "core/config/level/loot_item_config.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/utils/lookup.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+void CheckChests(engine::Content& content) {
+    const auto chests = content.LoadAssets<Zorvan3D_ChestConfiguration>();
+    for (const ChestKind kind : engine::ValuesOf<ChestKind>()) {
+        const auto count = std::ranges::count(chests, kind, [](const auto& chest) { return chest->ChestKind(); });
+        ReportOnFolder(content, "config/chests")
+            .Require(count == 1, engine::Format("there must be one {}, not {}", kind, count));
+    }
+}
+
+void CheckCurrencies(engine::Content& content) {
+    for (const auto& looks : content.LoadAssets<Zorvan3D_CurrencyConfiguration>()) {
+        for (const Currentcy kind : engine::ValuesOf<Currentcy>()) {
+            if (kind == Currentcy::RealMonney || kind == Currentcy::None) continue;
+            const bool hasTexts =
+                !looks->GetCurrencyName(kind).empty() && !looks->GetSymbolForTMPOfCurrency(kind).empty();
+            const bool hasSprites =
+                looks->GetCurrencyIcon(kind) && looks->GetTokenIcon(kind) && looks->GetFrameIcon(kind);
+            ReportOn(content, *looks)
+                .Require(hasTexts && hasSprites, engine::Format("{} lacks a name, a symbol, an icon or a frame", kind));
+        }
+    }
+}
+
+void CheckLoot(engine::Content& content) {
+    for (const auto& loot : content.LoadAssets<Zorvan3D_LootItemConfig>()) {
+        for (int map = 0; map < MAP_COUNT; ++map) {
+            const bool isListed = !loot->GetLootItemInfo(map)._listDropRatioOfAmountItems.empty();
+            ReportOn(content, *loot).Require(isListed, engine::Format("nothing drops on map {}", map));
+        }
+    }
+}
+
+// The player pays whether or not there is anything to grant.
+void CheckPackages(engine::Content& content) {
+    const auto weapons = content.LoadAssets<Zorvan3D_WeaponConfigurations>();
+    UniqueIds<std::string> products;
+    for (const auto& asset : content.LoadAssets<Zorvan3D_IAPPackageConfigurations>()) {
+        const engine::Report report = ReportOn(content, *asset);
+        const IAPPackage& package = asset->IAPPackage();
+        report.Require(package.Price() > 0.f, "a package needs a price");
+        for (const IAPWeapon& item : package.ListIAPWeapons()) {
+            const int id = item.WeaponConfigurationsID();
+            report.Require(FindIf(weapons, [&](const auto& weapon) { return weapon->ConfigID() == id; }),
+                           engine::Format("there is no weapon {}", id));
+        }
+        if (package.BuyByCurrencyKind() != Currentcy::RealMonney) continue;
+
+        products.Claim(package.PackageID(), report);
+        report.Require(!package.PackageID().empty() && !package.PackageKind().empty(),
+                       "the store sells only a package that has an id and a kind");
+        report.Require(package.ListIAPChests().empty() && package.ListIAPHeroes().empty() &&
+                           package.ListIAPWeapons().empty() && package.ListIAPGears().empty(),
+                       "a purchase with money credits currencies only");
+    }
+}
+
+void CheckPassHeroes(engine::Content& content) {
+    const auto heroes = content.LoadAssets<Zorvan3D_HeroConfigurations>();
+    for (const auto& pass : content.LoadAssets<Zorvan3D_ElitePassSO>()) {
+        for (int level = 0; level < pass->GetAmountTierLevels(); ++level) {
+            const TierInfo& tier = pass->GetGetTierInfoBasedOnTierLevel(level);
+            for (const IAPHero& reward : {tier.NewHeroFreePass(), tier.NewHeroElitePass()}) {
+                const bool exists = FindIf(heroes, [&](const auto& hero) { return hero->HeroID() == reward.HeroID(); });
+                ReportOn(content, *pass)
+                    .Require(reward.Amount() <= 0 || exists, engine::Format("there is no hero '{}'", reward.HeroID()));
+            }
+        }
+    }
+}
+
+const AuthoringRule CHESTS("chests", CheckChests);
+const AuthoringRule CURRENCIES("currencies", CheckCurrencies);
+const AuthoringRule LOOT("loot", CheckLoot);
+const AuthoringRule PACKAGES("packages", CheckPackages);
+const AuthoringRule PASS_HEROES("pass heroes", CheckPassHeroes);
+
+}  // namespace
+
+}  // namespace Zorvan3D::inline Tools
