@@ -80,6 +80,7 @@ TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
         {"tag: Ghost", "no tag 'Ghost'"},
         {"layer: Sky", "a layer from layers.yaml"},
         {"scale: 1\nscale: 2", ":2: 'scale' is given twice"},
+        {"Lamp: {<<: 3}", ":1: '<<' takes a map"},
         {"children: {A/B: {}}", "no child 'A' to override"},
         {"children:\n  Again: a", ":2: templates/a extends or includes itself"},
         {"children: [\n", ":2: "},
@@ -137,6 +138,20 @@ _next: longer
     EXPECT_EQ(base->_lamps[Fuel::Gas]->_stars, 5);
     EXPECT_EQ(ToJson(base->_next->_steps), R"([{"price":100,"ratio":0.5},{"price":150,"ratio":0.75},)"
                                            R"({"price":230,"ratio":1},{"price":340,"ratio":1.25}])");
+}
+
+TEST_F(ContentTest, AMapIsLaidOverTheAnchorsThatItMerges) {
+    Content& content = Load({{"config/a", R"(
+class: Catalogue
+anchors:
+  - &pair {count: 2, each: {price: 1, ratio: 1}}
+  - &dear {each: {price: {from: 10, add: 1}}}
+_steps: {<<: [*pair, *dear], each: {price: {add: 5}}}
+_lamps: {}
+_next: null
+)"}});
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    EXPECT_EQ(ToJson(content.LoadAsset<Catalogue>("a")->_steps), R"([{"price":10,"ratio":1},{"price":15,"ratio":1}])");
 }
 
 TEST(Json, ReadsLenientlyButRefusesWhatIsMalformed) {

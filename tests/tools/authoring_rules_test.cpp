@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "engine/content/yaml.h"
+#include "support/files.h"
+#include "support/program.h"
+
+namespace {
+
+// One slip of an author's hand in a shipped file, and what the check must say of it.
+struct Slip {
+    const char* file;
+    const char* right;
+    const char* wrong;
+    const char* complaint;
+};
+
+class AuthoringRules : public ProgramTest {
+protected:
+    void ExpectEachCaught(std::initializer_list<Slip> slips) {
+        const std::filesystem::path content = Folder() / "content";
+        std::filesystem::copy(engine::InstallationFolder() / "content", content, std::filesystem::copy_options::recursive);
+        for (const Slip& slip : slips) {
+            std::string text = engine::ReadTextFile(content / slip.file).value();
+            const std::size_t place = text.find(slip.right);
+            ASSERT_NE(place, std::string::npos) << slip.right;
+            WriteFile(content / slip.file, text.replace(place, std::strlen(slip.right), slip.wrong));
+        }
+        const Outcome outcome = Shell("zorvan-dev check --content-dir content");
+        EXPECT_EQ(outcome.status, 1);
+        for (const Slip& slip : slips) EXPECT_THAT(outcome.output, testing::HasSubstr(slip.complaint));
+    }
+};
+
+TEST_F(AuthoringRules, AnAssetThatWouldCostThePlayerIsRefused) {
+    ExpectEachCaught({
+        {"config/weapons/base/stars_2.yaml", "count: 30", "count: 29", "'_listUpgradeLevels' needs 30 entries, not 29"},
+        {"config/weapons/base/smg.yaml", "SMGToken", "HeroToken", "in coins, rubies or weapon tokens"},
+        {"config/weapons/pistol_1.yaml", "_configID: 101", "_configID: 0", "pistol_1.yaml:1: '_configID' must not be 0"},
+        {"config/gears/head_1.yaml", "_gearStar: 1", "_gearStar: 6", "'_gearStar' must be from 1 to 5"},
+        {"config/heroes/base/hero.yaml", "HeroToken", "Ruby", "a cost in hero tokens"},
+        {"config/heroes/vesper.yaml", "Activated: 10", "Activated: 11", "toggles at the levels 1, 5, 10, 15 and 20"},
+        {"config/chests/small.yaml", "OpenChest: 2", "OpenChest: 3", "hours must be even"},
+        {"config/chests/tutorial.yaml", "Ruby", "ARToken", "coins and rubies only"},
+        {"config/economy/elite_pass.yaml", "ToUnlock: 0", "ToUnlock: 5", "the first tier must need no medals"},
+        {"config/economy/user_levels.yaml", "_level: 2,", "_level: 3,", "user levels count from 1"},
+        {"config/loot/campaign.yaml", "_rarity: 5", "_rarity: 0", "of rarities 1 to 5"},
+    });
+}
+
+TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
+    ExpectEachCaught({
+        {"config/weapons/smg_1.yaml", "_configID: 201", "_configID: 101", "the id 101 is used twice"},
+        {"config/gears/head_2.yaml", "_gearStar: 2", "_gearStar: 3", "there is no Head of 2 stars"},
+        {"config/items/weapon_bonuses.yaml", "Type: Damage", "Type: Freeze", "Freeze under AffectImmediate does nothing"},
+        {"tables/weapon_bonuses.csv", "G2,", "G,", "CritChange under AffectImmediate has no description"},
+        {"config/items/gear_bonuses.yaml", "ID: 20,", "ID: 90,", "Healing under KilledAnyEnemy has no description"},
+        {"tables/hero_abilities.csv", "hero_id_3_lv20", "hero_id_3_lv20_0", "Splitting under AffectImmediate has no"},
+        {"config/chests/pass_gold.yaml", "ElitePass_Gold", "IAP_Gold", "one ElitePass_Gold_Chest, not 0"},
+        {"config/loot/campaign.yaml", "count: 5", "count: 4", "nothing drops on map 4"},
+        {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "there is no weapon 409"},
+        {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
+    });
+}
+
+}  // namespace
