@@ -20,7 +20,8 @@ class AuthoringRules : public ProgramTest {
 protected:
     void ExpectEachCaught(std::initializer_list<Slip> slips) {
         const std::filesystem::path content = Folder() / "content";
-        std::filesystem::copy(engine::InstallationFolder() / "content", content, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(engine::InstallationFolder() / "content", content,
+                              std::filesystem::copy_options::recursive);
         for (const Slip& slip : slips) {
             std::string text = engine::ReadTextFile(content / slip.file).value();
             const std::size_t place = text.find(slip.right);
@@ -37,7 +38,8 @@ TEST_F(AuthoringRules, AnAssetThatWouldCostThePlayerIsRefused) {
     ExpectEachCaught({
         {"config/weapons/base/stars_2.yaml", "count: 30", "count: 29", "'_listUpgradeLevels' needs 30 entries, not 29"},
         {"config/weapons/base/smg.yaml", "SMGToken", "HeroToken", "in coins, rubies or weapon tokens"},
-        {"config/weapons/pistol_1.yaml", "_configID: 101", "_configID: 0", "pistol_1.yaml:1: '_configID' must not be 0"},
+        {"config/weapons/pistol_1.yaml", "_configID: 101", "_configID: 0",
+         "pistol_1.yaml:1: '_configID' must not be 0"},
         {"config/gears/head_1.yaml", "_gearStar: 1", "_gearStar: 6", "'_gearStar' must be from 1 to 5"},
         {"config/heroes/base/hero.yaml", "HeroToken", "Ruby", "a cost in hero tokens"},
         {"config/heroes/vesper.yaml", "Activated: 10", "Activated: 11", "toggles at the levels 1, 5, 10, 15 and 20"},
@@ -53,7 +55,8 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
     ExpectEachCaught({
         {"config/weapons/smg_1.yaml", "_configID: 201", "_configID: 101", "the id 101 is used twice"},
         {"config/gears/head_2.yaml", "_gearStar: 2", "_gearStar: 3", "there is no Head of 2 stars"},
-        {"config/items/weapon_bonuses.yaml", "Type: Damage", "Type: Freeze", "Freeze under AffectImmediate does nothing"},
+        {"config/items/weapon_bonuses.yaml", "Type: Damage", "Type: Freeze",
+         "Freeze under AffectImmediate does nothing"},
         {"tables/weapon_bonuses.csv", "G2,", "G,", "CritChange under AffectImmediate has no description"},
         {"config/items/gear_bonuses.yaml", "ID: 20,", "ID: 90,", "Healing under KilledAnyEnemy has no description"},
         {"tables/hero_abilities.csv", "hero_id_3_lv20", "hero_id_3_lv20_0", "Splitting under AffectImmediate has no"},

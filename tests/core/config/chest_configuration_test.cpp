@@ -50,8 +50,13 @@ TEST_F(Chests, GuaranteedItemsCountTowardsTheTotalAndATieGoesToFewerStars) {
 TEST_F(Chests, AnArenaOutsideTheListHoldsNothing) {
     const auto chest = Load<Zorvan3D_ChestConfiguration>("chests/xray");
     for (const int arena : {-1, MAP_COUNT + 1}) {
-        EXPECT_FALSE(chest->GetRewardChestAtAreana(arena) || chest->GetWeaponReward(arena) || chest->GetGearReward(arena) || chest->GetMinRewardChestAtAreanaShowOnUI(arena));
-        EXPECT_THAT((std::array{chest->GetMinTokenReward(arena), chest->GetAmountWeapon(arena), chest->GetAmountGuarantedWeapon(arena), chest->GetRarityGuarantedWeapon(arena), chest->GetAmountGear(arena), chest->GetAmountGuarantedGear(arena), chest->GetRarityGuarantedGear(arena)}), testing::Each(0));
+        EXPECT_FALSE(chest->GetRewardChestAtAreana(arena) || chest->GetWeaponReward(arena) ||
+                     chest->GetGearReward(arena) || chest->GetMinRewardChestAtAreanaShowOnUI(arena));
+        EXPECT_THAT((std::array{chest->GetMinTokenReward(arena), chest->GetAmountWeapon(arena),
+                                chest->GetAmountGuarantedWeapon(arena), chest->GetRarityGuarantedWeapon(arena),
+                                chest->GetAmountGear(arena), chest->GetAmountGuarantedGear(arena),
+                                chest->GetRarityGuarantedGear(arena)}),
+                    testing::Each(0));
     }
     EXPECT_GT(chest->GetAmountWeapon(MAP_COUNT), 0);
 }

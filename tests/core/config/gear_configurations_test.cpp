@@ -49,7 +49,8 @@ _listGearBonusAbilities:
     _gearAbilityType: Healing
     _gearConditionToAffectForAbility: KilledAnyEnemy
     _listGearAbilityValue: [{_baseValue: 0.5, _isUsedForHead: true}, {_baseValue: 0.75, _isUsedForWrist: true}])");
-    const GearABValue& value = catalogue->GetGearAbilityValue(1, GearAbilityType::Healing, GearConditionToAffectForAbility::KilledAnyEnemy);
+    const GearABValue& value =
+        catalogue->GetGearAbilityValue(1, GearAbilityType::Healing, GearConditionToAffectForAbility::KilledAnyEnemy);
     EXPECT_EQ(Zorvan3D_GameUtils::GetBonusValueFromAbilityBonus_ForGear(GearKind::Wrist, value), 0.75f);
     EXPECT_EQ(Zorvan3D_GameUtils::GetBonusValueFromAbilityBonus_ForGear(GearKind::Head, value), 0.f);
     EXPECT_EQ(catalogue->GetGearAbilityValue(2, 4).BaseValue(), 0.f);

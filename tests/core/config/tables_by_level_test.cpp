@@ -46,11 +46,13 @@ _listUserLevelData:
 }
 
 TEST_F(TablesByLevel, ALevelAwardsItsFirstRowOrNothing) {
-    const auto chests = Sketch<Zorvan3D_ChestRewardConfigurations>("_kindOfChestRewards: [{_zone: 1, _level: 2, _area: 3, _kindOfChest: 4}, {_zone: 1, _level: 2, _area: 3}]");
+    const auto chests = Sketch<Zorvan3D_ChestRewardConfigurations>(
+        "_kindOfChestRewards: [{_zone: 1, _level: 2, _area: 3, _kindOfChest: 4}, {_zone: 1, _level: 2, _area: 3}]");
     EXPECT_EQ(chests->GetKindOfChest(1, 2, 3), 4);
     EXPECT_EQ(chests->GetKindOfChest(1, 2, 0), -1);
 
-    const auto experience = Sketch<Zorvan3D_EXPRewardConfigurations>("_kindOfEXPRewards: [{_level: 1, _amountEXP: 60}]");
+    const auto experience =
+        Sketch<Zorvan3D_EXPRewardConfigurations>("_kindOfEXPRewards: [{_level: 1, _amountEXP: 60}]");
     EXPECT_EQ(experience->GetAmountEXP(0, 1, 0), 60);
     EXPECT_EQ(experience->GetAmountEXP(1, 1, 0), -1);
 }
@@ -61,7 +63,9 @@ TEST_F(TablesByLevel, AnEventHasNoLevelPastItsLastButAnEnemyKeepsItsNearest) {
     EXPECT_EQ(map.GetEventMapInfo(map.GetMaxLevel())->MaxArea(), 2);
     EXPECT_FALSE(map.GetEventMapInfo(2) || map.GetEventMapInfo(-1) || event->GetCustomEventMap(1));
 
-    const auto boss = Sketch<Zorvan3D_SumoBossConfigurations>("{_listEnemyLevels: [{_health: 1}, {_health: 2}], _rollingSkill: {_ratioSkillDamageCompareToNormalDamage: 2.5}}");
+    const auto boss = Sketch<Zorvan3D_SumoBossConfigurations>(
+        "{_listEnemyLevels: [{_health: 1}, {_health: 2}], _rollingSkill: {_ratioSkillDamageCompareToNormalDamage: "
+        "2.5}}");
     EXPECT_EQ(boss->GetEnemyLevelInfo(-3)->Health(), 1);
     EXPECT_EQ(boss->GetEnemyLevelInfo(99)->Health(), 2);
     EXPECT_EQ(boss->RollingSkill().RatioSkillDamageCompareToNormalDamage(), 2.5f);

@@ -72,7 +72,8 @@ _listBonusAbilities:
     _listAbilityValue:
       - {_affectValue: 3, _baseValue: 0.1, _rankupValue: 0.02, _limitBreakValue: 0.05, _isUsedForSnip: true}
       - {_baseValue: 0.2, _isUsedForAR: true})");
-    const AbilityValue& value = catalogue->GetAbilityValueInfo(0, AbilityType::Stun, ConditionToAffectForAbility::BeHit);
+    const AbilityValue& value =
+        catalogue->GetAbilityValueInfo(0, AbilityType::Stun, ConditionToAffectForAbility::BeHit);
     EXPECT_FLOAT_EQ(GetBonusValueFromAbilityBonus_ForWeapon(WeaponKind::Snip, value, 3, 2), 0.26f);
     EXPECT_EQ(GetBonusValueFromAbilityBonus_ForWeapon(WeaponKind::AR, value, 3, 2), 0.f);
     EXPECT_EQ(GetAffectValueFromAbilityBonus_ForWeapon(WeaponKind::Snip, value), 3.f);
