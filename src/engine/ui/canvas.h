@@ -30,6 +30,8 @@ public:
     void SetMode(CanvasMode newMode);
     Ref<Camera> RenderCamera() const { return Outermost().camera; }
     void SetRenderCamera(Ref<Camera> newCamera);
+    // The camera through which it is touched; none for an overlay.
+    Ref<Camera> Viewer() const;
     // Higher is drawn later and touched first, among the canvases of one camera or of the overlay.
     int SortOrder() const { return order; }
     // 0 keeps the reference width on every screen, 1 the reference height.
@@ -51,8 +53,6 @@ private:
     void OnDisable() override;
 
     const Canvas& Outermost() const;
-    // The camera through which it is touched; none for an overlay.
-    Ref<Camera> Viewer() const;
     Vector2 ScreenSize() const;
 
     CanvasMode mode = CanvasMode::Overlay;

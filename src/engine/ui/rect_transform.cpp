@@ -57,6 +57,13 @@ void RectTransform::SetLength(int axis, float length) {
     Follow();
 }
 
+void RectTransform::StopStretching(int axis) {
+    Anchor& span = mShape.anchor;
+    if (!span.Stretches(axis)) return;
+    span.min[axis] = span.max[axis] = Lerp(span.min[axis], span.max[axis], mShape.pivot[axis]);
+    SetLength(axis, Size()[axis]);
+}
+
 void RectTransform::SetPivot(Vector2 fractions) {
     mShape.pivot = fractions;
     Follow(true);

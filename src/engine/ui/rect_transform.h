@@ -36,6 +36,8 @@ public:
     Vector2 Pivot() const { return mShape.pivot; }
     void SetPivot(Vector2 fractions);
     const Anchor& GetAnchor() const { return mShape.anchor; }
+    // From now on it keeps its present length along that axis.
+    void StopStretching(int axis);
     // Where anchored positions count from, in the space of the parent.
     Vector2 AnchorPoint() const { return mShape.anchorPoint; }
 

@@ -3,6 +3,17 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// The child's own layouts have had their turn, at its old size.
+void Resize(RectTransform& child, Vector2 size) {
+    constexpr float NEGLIGIBLE = 0.01f;
+    if (Distance(child.Size(), size) < NEGLIGIBLE) return;
+    child.SetSize(size);
+    Layout::RebuildNow(child.Object());
+}
+
+}  // namespace
 
 ENGINE_REGISTER(RowLayout);
 ENGINE_REGISTER(ColumnLayout);
@@ -41,13 +52,16 @@ LayoutGroup::Block LineLayout::Pack(Children children) const {
     Block block;
     block.size[across] = Room()[across];
     for (RectTransform* child : children) {
-        if (child->GetAnchor().Stretches(across)) child->SetLength(across, Room()[across]);
+        // Or a fitting group would grow without end.
+        child->StopStretching(along);
+        Vector2 size = child->Size();
+        if (child->GetAnchor().Stretches(across)) size[across] = Room()[across];
+        Resize(*child, size);
         if (!block.corners.empty()) block.size[along] += spacing;
         Vector2& corner = block.corners.emplace_back();
         corner[along] = block.size[along];
         corner[across] = ((Room() - child->Size()) * Alignment())[across];
-        // One that stretches this way has no length of its own, and would make a fitting group grow without end.
-        if (!child->GetAnchor().Stretches(along)) block.size[along] += child->Size()[along];
+        block.size[along] += child->Size()[along];
     }
     return block;
 }
@@ -64,7 +78,8 @@ LayoutGroup::Block GridLayout::Pack(Children children) const {
     Block block;
     for (RectTransform* child : children) {
         const int index = static_cast<int>(block.corners.size());
-        child->SetSize(cell);
+        for (const int axis : {0, 1}) child->StopStretching(axis);
+        Resize(*child, cell);
         block.corners.push_back(Vector2(index % perRow, index / perRow) * pitch);
         block.size = glm::max(block.size, block.corners.back() + cell);
     }

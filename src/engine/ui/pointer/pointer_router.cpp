@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/physics/queries.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float DRAG_THRESHOLD_INCHES = 0.05f;
+constexpr float REACH = 2000.f;  // world units
 
 bool IsRunning(const auto& handler) {
     return handler && handler.template As<Component>()->IsRunning();
@@ -45,11 +48,34 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(Parameters...), const
     }
 }
 
+// The nearest collider in the camera's view, provided that a touch means something to it.
+std::optional<Hit> SolidAt(const Camera& camera, Vector2 screenPoint) {
+    if (camera.Target()) return std::nullopt;
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    const std::optional<Hit> hit = Raycast(ray.origin, ray.direction, REACH, camera.CullingMask());
+    if (!hit) return std::nullopt;
+    const Ref<SceneObject> object = &hit->collider->Object();
+    return PointerRouter::PressedThrough(object) || Nearest<DragHandler>(object) ? hit : std::nullopt;
+}
+
 }  // namespace
 
 Ref<SceneObject> PointerRouter::ObjectAt(Vector2 screenPoint) {
-    if (const Ref<Graphic> graphic = Canvas::HitAt(screenPoint)) return &graphic->Object();
-    return nullptr;
+    const Ref<Graphic> graphic = Canvas::HitAt(screenPoint);
+    const Ref<SceneObject> flat = graphic ? &graphic->Object() : nullptr;
+    const Ref<Camera> viewer = flat ? flat->GetComponentInParent<Canvas>()->Viewer() : nullptr;
+    if (flat && !viewer) return flat;
+
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const std::optional<Hit> solid = SolidAt(**camera, screenPoint);
+        if (*camera == viewer) {
+            const auto depth = [&](Vector3 point) { return viewer->WorldToScreenPoint(point).z; };
+            if (!solid || depth(solid->point) > depth(flat->Position())) break;
+        }
+        if (solid) return &solid->collider->Object();
+    }
+    return flat;
 }
 
 Ref<SceneObject> PointerRouter::PressedThrough(Ref<SceneObject> hit) {

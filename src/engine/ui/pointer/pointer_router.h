@@ -14,7 +14,7 @@ class PointerRouter : public System {
 public:
     PointerRouter() : System(Phase::Pointer) {}
 
-    // What a touch at this point lands on: a graphic, or failing that a collider in a camera's view.
+    // What a touch at this point lands on: a graphic, or a collider with a handler that is seen in front of it.
     static Ref<SceneObject> ObjectAt(Vector2 screenPoint);
     // The object, at or above the one hit, that a touch presses.
     static Ref<SceneObject> PressedThrough(Ref<SceneObject> hit);

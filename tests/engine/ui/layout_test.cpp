@@ -1,0 +1,108 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/ui_tweens.h"
+#include "support/screen_test.h"
+
+using namespace engine;
+
+using LayoutTest = ScreenTest;
+
+TEST_F(LayoutTest, AnchorsPlaceRectanglesAndFollowTheScreenEvenWhileInactive) {
+    Show(R"(
+      Top: {RectTransform: {anchor: top, at: [0, -40], size: [400, 120]}, active: false}
+      Bar: {RectTransform: {anchor: stretchBottom, size: [0, 100], margin: [10, 0, 30, 0]}}
+      Group:
+        children:
+          Framed:
+            RectTransform: {margin: [1, 2, 3, 4]}
+            children: {Bare: {Image: {}}})");
+    EXPECT_EQ(OnScreen("Top"), (Rect{340, 1760, 400, 120}));
+    EXPECT_EQ(OnScreen("Bar"), (Rect{10, 0, 1040, 100}));
+    EXPECT_EQ(OnScreen("Group/Framed/Bare"), (Rect{1, 2, 1076, 1914}));
+
+    int resizes = 0;
+    Get("Group/Framed").Resized().Add(mScreen, [&] { ++resizes; });
+    mDevice.SetScreenSize({540, 1200});
+    RunFrames(2);
+    EXPECT_EQ(OnScreen("Top"), (Rect{170, 1120, 200, 60}));
+    EXPECT_EQ(Get("Top").AnchoredPosition(), Vector2(0.f, -40.f));
+    EXPECT_EQ(Get("Group/Framed/Bare").Size(), Vector2(1076.f, 2394.f));
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(LayoutTest, WorldPositionsPivotsCopiesAndNewParentsAgreeWithTheAnchoredPosition) {
+    Show(R"(
+      Tile: {RectTransform: {anchor: bottomLeft, size: 100}, children: {Face: {Image: {}}}}
+      Box: {RectTransform: {anchor: topRight, size: 400}})");
+    At("Tile").SetPosition({200.f, 300.f, 0.f});
+    EXPECT_EQ(Get("Tile").AnchoredPosition(), Vector2(200.f, 300.f));
+    Get("Tile").SetPivot({1.f, 1.f});
+    EXPECT_EQ(OnScreen("Tile/Face"), (Rect{100, 200, 100, 100}));
+
+    Instantiate(&At("Tile"), {.parent = &At("Box")})->SetName("Copy");
+    EXPECT_EQ(OnScreen("Box/Copy/Face"), (Rect{780, 1720, 100, 100}));
+    At("Tile").SetParent(&At("Box"));
+    EXPECT_EQ(OnScreen("Box/Tile/Face"), (Rect{100, 200, 100, 100}));
+}
+
+TEST_F(LayoutTest, ACameraCanvasCoversTheSamePixelsAsAnOverlay) {
+    const auto camera = Spawn("{Camera: {}, position: [5, 80, -40], rotation: [55, 20, 0]}")->GetComponent<Camera>();
+    Show("Corner: {Image: {}, RectTransform: {anchor: topRight, size: 100, at: [-20, -30]}}");
+    Canvas& canvas = Get<Canvas>(".");
+    canvas.SetRenderCamera(camera);
+    canvas.SetMode(CanvasMode::Camera);
+    for (const bool isOrthographic : {false, true}) {
+        camera->SetOrthographic(isOrthographic);
+        RunFrames();
+        EXPECT_LT(Distance(Vector2(camera->WorldToScreenPoint(At("Corner").Position())), {1060.f, 1890.f}), 0.1f);
+        EXPECT_TRUE(Canvas::HitAt({1000.f, 1800.f}));
+        EXPECT_FALSE(Canvas::HitAt({950.f, 1800.f}));
+    }
+    canvas.SetMode(CanvasMode::Overlay);
+    EXPECT_EQ(OnScreen("Corner"), (Rect{960, 1790, 100, 100}));
+}
+
+TEST_F(LayoutTest, NestedGroupsSkipInactiveChildrenAndFitInOneRebuild) {
+    Show(R"(
+      List:
+        RectTransform: {anchor: topLeft, size: [340, 0]}
+        ColumnLayout: {spacing: 5, padding: 10, align: topLeft, fit: true}
+        children:
+          Grid:
+            RectTransform: {anchor: stretchTop}
+            GridLayout: {cell: 100, spacing: 10, align: topLeft, fit: true}
+            children: {A: {Image: {}}, B: {Image: {}}, C: {Image: {}}, D: {Image: {}}}
+          Footer: {RectTransform: {size: 50}})");
+    RunFrames();
+    EXPECT_EQ(OnScreen("List/Grid/C"), (Rect{230, 1810, 100, 100}));
+    EXPECT_EQ(OnScreen("List/Grid/D"), (Rect{10, 1700, 100, 100}));
+    EXPECT_EQ(OnScreen("List/Footer"), (Rect{10, 1645, 50, 50}));
+    EXPECT_EQ(Get("List").Size().y, 285.f);
+
+    At("List/Grid/B").SetActive(false);
+    Get<ColumnLayout>("List").SetPadding({10.f, 10.f, 10.f, 110.f});
+    Layout::RebuildNow(At("List"));
+    EXPECT_EQ(OnScreen("List/Grid/D"), (Rect{230, 1710, 100, 100}));
+    EXPECT_EQ(Get("List").Size().y, 275.f);
+}
+
+TEST_F(LayoutTest, ARowLeavesItsChildrenFreeToBeAnimatedUntilTheirPlacesChange) {
+    Show(R"(
+      Row:
+        RowLayout: {spacing: 20}
+        children: {A: {RectTransform: {size: 100}}, B: {RectTransform: {size: 100}}})");
+    RunFrames();
+    EXPECT_EQ(Get("Row/A").AnchoredPosition(), Vector2(-60.f, 0.f));
+
+    TweenAnchoredPosition(&Get("Row/A"), {7.f, 7.f}, 1.f, Snapping::On);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Get("Row/A").AnchoredPosition(), glm::round(Get("Row/A").AnchoredPosition()));
+    CompleteTweens(&At("Row/A"));
+    RunFrames();
+    EXPECT_EQ(Get("Row/A").AnchoredPosition(), Vector2(7.f, 7.f));
+
+    At("Row/B").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Get("Row/A").AnchoredPosition(), Vector2());
+}
