@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/enumeration.h"
 #include "engine/base/math.h"
 #include "engine/render/pixels.h"
@@ -27,8 +25,7 @@ struct Paint {
     const Texture* texture = nullptr;  // none is plain white; it must outlive the frame
     Blend blend = Blend::Alpha;
     DepthTest depthTest = DepthTest::LessEqual;
-    std::optional<Rect> clip;  // pixels of the view, from its bottom left
-    int order = 0;             // higher is drawn later; within an order, drawables go from far to near
+    int order = 0;  // higher is drawn later; within an order, drawables go from far to near
 
     bool operator==(const Paint&) const = default;
 };

@@ -111,13 +111,12 @@ TEST_F(DrawingTest, ATargetShowsUprightAndClearWhereNothingWasDrawn) {
     EXPECT_EQ(At(0, -30), Color::BLUE);
 }
 
-TEST_F(DrawingTest, PaintsAreOrderedClippedJoinedAndKeptCurrent) {
+TEST_F(DrawingTest, PaintsAreOrderedJoinedAndKeptCurrent) {
     Texture texture(Pixels(4, 4, Pack(Color::RED)));
-    Add<Poster>()->paint = {.texture = &texture, .clip = Rect{0, 0, 50, 100}, .order = 2};
+    Add<Poster>()->paint = {.texture = &texture, .order = 2};
     Add<Poster>()->paint = {.order = 1};
     Add<Poster>();
     EXPECT_EQ(At(-25, 40), Color::RED);
-    EXPECT_EQ(At(25, 40), Color::WHITE);
     EXPECT_EQ(Draws(), 2);
 
     texture.Write(0, 2, Pixels(4, 2, Pack(Color::GREEN)));

@@ -21,7 +21,6 @@ Framebuffer::Framebuffer(int width, int height, bool smoothEdges) : mWidth(width
     glGenFramebuffers(1, &mResolved);
     glBindFramebuffer(GL_FRAMEBUFFER, mResolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture, 0);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(0.f, 0.f, 0.f, 0.f);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -65,7 +64,6 @@ Pixels Framebuffer::Read() const {
 
 void Framebuffer::Present(int x, int y) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(0.04f, 0.05f, 0.1f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     CopyTo(mResolved, 0, x, y);
@@ -81,7 +79,6 @@ GLuint Framebuffer::AddRenderbuffer(GLenum attachment, GLenum format, int sample
 }
 
 void Framebuffer::CopyTo(GLuint from, GLuint to, int x, int y) const {
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, mWidth, mHeight, x, y, x + mWidth, y + mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -43,15 +43,6 @@ void SetOutlinePass(Shading shading) {
     glColorMask(!isMask, !isMask, !isMask, !isMask);
 }
 
-void SetClip(const std::optional<Rect>& clip) {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    constexpr float FARTHEST = 1 << 15;
-    const glm::ivec2 low(glm::clamp(glm::round(clip->Min()), 0.f, FARTHEST));
-    const glm::ivec2 high(glm::clamp(glm::round(clip->Max()), Vector2(low), Vector2(FARTHEST)));
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 void SetLighting(Shader& shader, const Lighting& lighting, const View& view) {
     Set(shader, "viewForward", view.forward);
     Set(shader, "sunDirection", lighting.sunDirection);
@@ -81,7 +72,6 @@ void SetPose(Shader& shader, std::span<const Matrix> pose) {
 
 void Painter::Clear(const Framebuffer& target, const std::optional<Color>& background) const {
     target.Bind();
-    SetClip({});
     SetOutlinePass(Shading::Lit);
     glDepthMask(GL_TRUE);
     const Color color = background.value_or(Color::CLEAR);
@@ -122,7 +112,6 @@ int Painter::DrawMesh(const DrawList& list, const DrawList::Item& item, const Li
     SetBlend(look.blend);
     SetDepth(look.depthTest, look.IsOpaque());
     SetOutlinePass(look.shading);
-    SetClip({});
     const Geometry& geometry = mUploads.Of(*mesh);
     const auto indexCount = static_cast<std::uint32_t>(mesh->Triangles(subMesh).size());
     geometry.Draw(geometry.FirstIndexOf(subMesh), indexCount);
@@ -138,7 +127,6 @@ int Painter::DrawFlat(const View& view, const DrawList::Item& item) {
     SetBlend(paint.blend);
     SetDepth(view.IsOverlay() ? DepthTest::Always : paint.depthTest, paint.blend == Blend::Opaque);
     SetOutlinePass(Shading::Unlit);
-    SetClip(paint.clip);
     mFlatGeometry.Draw(item.first, item.count);
     return static_cast<int>(item.count / 3);
 }
