@@ -16,6 +16,14 @@ bool IsAtHome() {
 
 }  // namespace
 
+int Zorvan3D_GameManager::GetAmountRubyToBuyTrialWeapon() const {
+    constexpr int UNAFFORDABLE = 1'000'000;
+    if (!IsValidForWeaponInfo(mTrialWeaponInfo)) return UNAFFORDABLE;
+    const int forItsLevels =
+        GetPayingRubyToBuyTrialWeaponBasedOnBestUsingWeaponInCurrentBackpack(mTrialWeaponInfo.WeaponConfiguration());
+    return engine::SaturatingAdd(mOriginalAmountRubyToBuyTrialWeapon, forItsLevels);
+}
+
 void Zorvan3D_GameManager::CheckAndShowButtonBuyingTrialWeapon() {
     if (IsFirstArea() || !mCanShowBuyingTrialWeapon || !IsValidForWeaponInfo(mTrialWeaponInfo)) return;
     OnEndOfTimeUsingTrialWeapon.Raise(mUsingLoadoutForTrialWeapon);

@@ -1,0 +1,61 @@
+#include "core/flow/internet_network_manager.h"
+
+#include "engine/base/text.h"
+#include "support/loopback_server.h"
+#include "support/world_test.h"
+
+namespace Zorvan3D {
+
+namespace {
+
+using engine::DateTime;
+
+constexpr auto GOOD_REPLY = "\n60384 24-03-15 12:34:56 50 0 0 123.4 UTC(NIST) * \n";
+
+class Internet : public WorldTest {
+protected:
+    std::optional<DateTime> Ask(const LoopbackServer& server) {
+        mSettings.Overlay(engine::Format("timeServer: {{host: 127.0.0.1, port: {}}}", server.Port()), "test");
+        return Zorvan3D_InternetNetworkManager::TryToGetDateTimeFromNISTInternetTimeServer();
+    }
+};
+
+TEST_F(Internet, TheServersTimeComesInTheDevicesZone) {
+    mDevice.SetZoneOffset(engine::TimeSpan::FromHours(2));
+    EXPECT_EQ(Ask(LoopbackServer(GOOD_REPLY)), DateTime::FromCalendar(2024, 3, 15, 14, 34, 56));
+    EXPECT_EQ(Ask(LoopbackServer("\n62502 30-01-01 00:00:00")), DateTime::FromCalendar(2030, 1, 1, 2));
+}
+
+TEST_F(Internet, ABadReplyGivesNoTime) {
+    for (const char* reply :
+         {"", "\n60384 24-03-15 12:34:5", "\n60384 24-13-15 12:34:56", "Friday, March 15, 2024 12:34:56"}) {
+        EXPECT_FALSE(Ask(LoopbackServer(reply))) << reply;
+    }
+}
+
+TEST_F(Internet, NeitherASilentNorAnEndlessServerHoldsTheGame) {
+    EXPECT_FALSE(Ask(LoopbackServer(std::nullopt)));
+    EXPECT_FALSE(Ask(LoopbackServer("x", LoopbackServer::Manner::Endless)));
+    EXPECT_TRUE(Ask(LoopbackServer(GOOD_REPLY, LoopbackServer::Manner::Endless)));
+}
+
+TEST_F(Internet, ALostConnectionIsReportedAtTheNextCheckOfGameTime) {
+    const auto alert = Spawn(R"(
+        Zorvan3D_InternetNetworkManager: {}
+        Zorvan3D_PopupManager: {_listPopups: [Alert]}
+        children: {Alert: {active: false, Zorvan3D_InternetConnectionAlerterPopup: {}}})")
+                           ->FindChild("Alert");
+    RunSeconds(1);
+    mDevice.SetReachable(false);
+    engine::Time::SetScale(0.f);
+    RunSeconds(5);
+    engine::Time::SetScale(1.f);
+    RunSeconds(1.4f);
+    EXPECT_FALSE(alert->IsActive());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(alert->IsActive());
+}
+
+}  // namespace
+
+}  // namespace Zorvan3D

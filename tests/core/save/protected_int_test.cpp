@@ -1,0 +1,38 @@
+#include "core/save/protected_int.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/base/encoding.h"
+
+namespace Zorvan3D::Zorvan3D_GameUtils {
+
+namespace {
+
+TEST(ProtectedInt, ReadsBackAnyValue) {
+    for (const int value : {0, 5, -40, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(Int_DecodeBase64("index_chest_1", Int_EncodeBase64(" index_chest_1 ", value)), value);
+    }
+}
+
+TEST(ProtectedInt, KeepsTheFormOfExistingSaves) {
+    EXPECT_EQ(Int_EncodeBase64("coin_currentcy", 5), engine::ToBase64("5coin_currentcy1628241482"));
+}
+
+TEST(ProtectedInt, RejectsWhatWasTamperedWith) {
+    const std::string plain = *engine::FromBase64(Int_EncodeBase64("coins", 5));
+    const std::string forgeries[] = {
+        "9" + plain, plain + "1", plain + plain, "5coins", plain.substr(1), "99999999999coins1", "5",
+    };
+    for (const std::string& forgery : forgeries) {
+        EXPECT_FALSE(Int_DecodeBase64("coins", engine::ToBase64(forgery))) << forgery;
+    }
+    EXPECT_FALSE(Int_DecodeBase64("rubies", engine::ToBase64(plain)));
+    EXPECT_FALSE(Int_DecodeBase64("coins", "not Base64!"));
+    EXPECT_FALSE(Int_DecodeBase64("coins", ""));
+}
+
+}  // namespace
+
+}  // namespace Zorvan3D::Zorvan3D_GameUtils
