@@ -27,7 +27,10 @@ Scenery::Scenery(const FloorPlan& plan, const AreaTheme& theme) : mStrips(StripO
         const Matrix placement = ComposeMatrix(ornament.position, AngleAxis(ornament.yaw, UP), Vector3(ornament.scale));
         mStrips[StripOf(plan.CellAt(ornament.position).y)].ornaments.Append(*ornament.mesh, placement, ornament.tint);
     }
-    for (Strip& strip : mStrips) strip.shadow.emplace(strip.ornaments, Matrix());
+
+    Mesh everything;
+    for (const Strip& strip : mStrips) everything.Append(strip.ornaments, Matrix());
+    mShadow.emplace(everything, Matrix());
 }
 
 void Scenery::Draw(DrawList& list) const {
@@ -40,7 +43,7 @@ void Scenery::Draw(DrawList& list) const {
     for (const Strip& strip : mStrips) draw(strip.ornaments);
     for (const Strip& strip : mStrips) draw(strip.ground);
     draw(mHorizon);
-    for (const Strip& strip : mStrips) strip.shadow->Draw(list);
+    mShadow->Draw(list);
 }
 
 }  // namespace engine

@@ -22,11 +22,11 @@ private:
     struct Strip {
         Mesh ground;
         Mesh ornaments;
-        std::optional<GroundShadow> shadow;
     };
 
     std::vector<Strip> mStrips;
     Mesh mHorizon;
+    std::optional<GroundShadow> mShadow;  // one for all strips, or it would be doubled where they meet
 };
 
 }  // namespace engine
