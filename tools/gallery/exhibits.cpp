@@ -1,5 +1,6 @@
 #include "gallery/exhibits.h"
 
+#include "engine/area/scenery.h"
 #include "engine/animation/pose.h"
 #include "engine/base/text.h"
 #include "engine/render/model_renderer.h"
@@ -96,6 +97,7 @@ Pixels DrawScene(Studio& studio, const std::string& scene) {
     studio.SpawnScenery(scene);
     engine::Bounds bounds;
     for (const auto& renderer : engine::FindAll<engine::MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+    for (const auto& scenery : engine::FindAll<engine::Scenery>()) bounds.Include(scenery->Extent());
     studio.Frame(bounds, {70.f, 0.f, 0.f}, AREA_CELL);
     return studio.Shoot(AREA_CELL);
 }

@@ -1,5 +1,6 @@
 #include "gallery/studio.h"
 
+#include "engine/area/scenery.h"
 #include "engine/base/text.h"
 #include "engine/content/yaml.h"
 #include "engine/render/camera.h"
@@ -31,6 +32,7 @@ engine::Ref<engine::SceneObject> Studio::Spawn(const std::string& yaml) {
 void Studio::SpawnScenery(const std::string& scene) {
     const std::unique_ptr<engine::SceneObject> stage = mContent.BuildScene(scene);
     mContent.Problems().FailIfAny();
+    for (const auto& scenery : stage->GetComponentsInChildren<engine::Scenery>()) engine::Instantiate(scenery);
     for (const auto& original : stage->GetComponentsInChildren<engine::MeshRenderer>(engine::Inactive::Include)) {
         bool isShown = original->IsEnabled();
         for (engine::Ref object = &original->Object(); object; object = object->Parent()) isShown &= object->IsActive();

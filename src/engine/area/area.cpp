@@ -9,9 +9,6 @@ namespace engine {
 
 ENGINE_REGISTER(Area);
 
-Area::Area() = default;
-Area::~Area() = default;
-
 void Area::Describe(Fields& fields) {
     ENGINE_FIELDS(fields, theme, legend, map, cameraSide, cameraNear, cameraFar);
 }
@@ -22,21 +19,17 @@ void Area::OnBuild(ObjectBuilder& builder, const Node& node) {
     area.PlaceObjects(legend);
     area.AddBodies();
     area.AddLinks();
-    mPlan = area.Tiles();
+    Object().AddChild("Scenery")->AddComponent<Scenery>()->Show(area.Tiles(), theme);
 }
 
 void Area::OnCreate() {
     const Ref<BoxConfiner> confiner = Find<BoxConfiner>();
     if (!confiner) return;
-    const Vector3 low = Extent().min + OnFloor({cameraSide, cameraNear});
-    const Vector3 high = Extent().max - OnFloor({cameraSide, cameraFar});
+    const Bounds extent = FloorPlan(map.Text()).Extent();
+    const Vector3 low = extent.min + OnFloor({cameraSide, cameraNear});
+    const Vector3 high = extent.max - OnFloor({cameraSide, cameraFar});
     confiner->SetCenter((low + high) / 2.f - confiner->Object().Position());
     confiner->SetSize(glm::max(high - low, ZERO));
-}
-
-void Area::Draw(DrawList& list) const {
-    if (!mScenery) mScenery = std::make_unique<Scenery>(mPlan, *theme);
-    mScenery->Draw(list);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ constexpr float LEVEL_TOLERANCE = 0.5f;
 }  // namespace
 
 ENGINE_REGISTER(NavigationSurface);
-ENGINE_REGISTER(NavigationLink);
 
 void NavigationSurface::OnEnable() {
     MeshPlan plan{.clearance = clearance};

@@ -23,7 +23,7 @@ private:
 };
 
 // A way, in both directions, between two points of the mesh that have no ground between them: its object's position,
-// and an offset from there.
+// and an offset from there. Areas make them.
 class NavigationLink : public Component {
 public:
     void Describe(Fields& fields) override { ENGINE_FIELDS(fields, end); }
