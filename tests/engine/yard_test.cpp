@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/base/text.h"
 #include "support/program.h"
 
@@ -9,7 +7,7 @@ TEST_F(ProgramTest, TheYardPlaysThroughAndTheSameSeedGivesTheSameRun) {
     const auto play = [&](int framesPerSecond) {
         const Outcome outcome = Shell(engine::Format(
             "zorvan-fixtures drive {0}/yard/yard.drive --overlay {0}/playground --overlay {0}/yard/content --fps {1}",
-            FIXTURES, framesPerSecond));
+            (engine::InstallationFolder() / "tests/fixtures").string(), framesPerSecond));
         EXPECT_EQ(outcome.status, 0) << outcome.log;
         return outcome.output;
     };
