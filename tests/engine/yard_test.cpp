@@ -5,9 +5,9 @@ namespace {
 
 TEST_F(ProgramTest, TheYardPlaysThroughAndTheSameSeedGivesTheSameRun) {
     const auto play = [&](int framesPerSecond) {
-        const Outcome outcome = Shell(engine::Format(
-            "zorvan-fixtures drive {0}/yard/yard.drive --overlay {0}/playground --overlay {0}/yard/content --fps {1}",
-            (engine::InstallationFolder() / "tests/fixtures").string(), framesPerSecond));
+        const Outcome outcome =
+            Shell(engine::Format("zorvan-fixtures drive {0}/yard/yard.drive --overlay {0}/yard/content --fps {1}",
+                                 (engine::InstallationFolder() / "tests/fixtures").string(), framesPerSecond));
         EXPECT_EQ(outcome.status, 0) << outcome.log;
         return outcome.output;
     };

@@ -50,7 +50,8 @@ public:
         mHero = studio.Spawn(engine::Format("{{layer: Hero, {}, Rigidbody: {{freeze: All}}}}", CAPSULE));
         for (int i = 0; i < agents; ++i) {
             const Ref<engine::SceneObject> enemy = studio.Spawn(engine::Format(
-                "{{layer: Enemy, {}, Rigidbody: {{isKinematic: true}}, NavigationAgent: {{stoppingDistance: 40}}}}", CAPSULE));
+                "{{layer: Enemy, {}, Rigidbody: {{isKinematic: true}}, NavigationAgent: {{stoppingDistance: 40}}}}",
+                CAPSULE));
             enemy->SetPosition(Anywhere());
             mAgents.push_back(enemy->GetComponent<engine::NavigationAgent>());
         }
@@ -59,7 +60,8 @@ public:
 
     void RunFrame() {
         const float turn = engine::Time::Now() * HERO_TURN;
-        mHero->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3(std::sin(turn), 0.f, std::cos(turn)) * HERO_SPEED);
+        mHero->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3(std::sin(turn), 0.f, std::cos(turn)) *
+                                                              HERO_SPEED);
         for (const Ref<engine::NavigationAgent>& agent : mAgents) {
             agent->SetDestination(mHero->Position());
             const Vector3 toHero = mHero->Position() - agent->Object().Position();

@@ -1,7 +1,7 @@
 #include "gallery/exhibits.h"
 
-#include "engine/area/scenery.h"
 #include "engine/animation/pose.h"
+#include "engine/area/scenery.h"
 #include "engine/base/text.h"
 #include "engine/render/model_renderer.h"
 #include "engine/ui/sprite.h"

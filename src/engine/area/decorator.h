@@ -15,6 +15,7 @@ struct Ornament {
     float scale = 1.f;
     Color tint;
 
+    Matrix Placement() const { return ComposeMatrix(position, AngleAxis(yaw, UP), Vector3(scale)); }
     // How far it spreads from its foot.
     float Reach() const;
 };

@@ -1,42 +1,22 @@
 #include "engine/area/scenery.h"
 
-#include "engine/area/decorator.h"
-
 namespace engine {
 namespace {
 
-constexpr int ROWS_PER_STRIP = 8;
+constexpr Vector2Int PATCH_CELLS{8, 8};
+constexpr Vector2Int FIRST_CELL{-SIDE_MARGIN, -NEAR_MARGIN};
 
-std::size_t StripOf(int row) {
-    return static_cast<std::size_t>((row + NEAR_MARGIN) / ROWS_PER_STRIP);
+// The camera looks down and along z, so undersides and far sides never show: a third of all faces.
+bool FacesAway(const Vector3& normal) {
+    constexpr float NEARLY = 0.9f;
+    return normal.y < -NEARLY || (normal.z > NEARLY && normal.y <= 0.f);
 }
 
 }  // namespace
 
-Scenery::Meshes::Meshes(const FloorPlan& plan, const AreaTheme& theme) : strips(StripOf(plan.Size().y + FAR_MARGIN - 1) + 1) {
-    const Terrain terrain(plan, theme);
-    for (int y = -NEAR_MARGIN; y < plan.Size().y + FAR_MARGIN; ++y) {
-        for (int x = -SIDE_MARGIN; x < plan.Size().x + SIDE_MARGIN; ++x) {
-            terrain.AddCell(strips[StripOf(y)].ground, {x, y});
-        }
-    }
-    terrain.AddHorizon(horizon, LandOf(plan));
-
-    const Decorator decorator(plan, theme);
-    for (const Ornament& ornament : decorator.Ornaments()) {
-        const Matrix placement = ComposeMatrix(ornament.position, AngleAxis(ornament.yaw, UP), Vector3(ornament.scale));
-        strips[StripOf(plan.CellAt(ornament.position).y)].ornaments.Append(*ornament.mesh, placement, ornament.tint);
-    }
-
-    Mesh everything;
-    for (const Strip& strip : strips) everything.Append(strip.ornaments, Matrix());
-    shadow.emplace(everything, Matrix());
-}
-
 void Scenery::Show(FloorPlan plan, Ref<AreaTheme> theme) {
     mPlan = std::move(plan);
     mTheme = theme;
-    mMeshes.reset();
 }
 
 void Scenery::OnCopy(const Component& original, const CopyMap&) {
@@ -44,18 +24,51 @@ void Scenery::OnCopy(const Component& original, const CopyMap&) {
     Show(scenery.mPlan, scenery.mTheme);
 }
 
+void Scenery::LayOut() const {
+    const Vector2Int endCell = mPlan.Size() + Vector2Int(SIDE_MARGIN, FAR_MARGIN);
+    const Vector2Int count = (endCell - FIRST_CELL + PATCH_CELLS - 1) / PATCH_CELLS;
+    for (int index = 0; index < count.x * count.y; ++index) {
+        Patch& patch = mPatches.emplace_back();
+        patch.firstCell = FIRST_CELL + Vector2Int(index % count.x, index / count.x) * PATCH_CELLS;
+        patch.endCell = glm::min(patch.firstCell + PATCH_CELLS, endCell);
+        // A cell wider all round, for sunken ground and the uneven edges of the land.
+        patch.bounds = {mPlan.CenterOf(patch.firstCell) - FloorPlan::CELL, mPlan.CenterOf(patch.endCell)};
+    }
+
+    const Decorator decorator(mPlan, *mTheme);
+    std::vector<GroundShadow::Caster> casters;
+    for (const Ornament& ornament : decorator.Ornaments()) {
+        const Vector2Int place = (mPlan.CellAt(ornament.position) - FIRST_CELL) / PATCH_CELLS;
+        Patch& patch = mPatches[place.y * count.x + place.x];
+        patch.ornaments.push_back(ornament);
+        patch.bounds.Include(ornament.mesh->LocalBounds().Transformed(ornament.Placement()));
+        casters.push_back({ornament.mesh, ornament.Placement()});
+    }
+    mShadow.emplace(casters);
+    Terrain(mPlan, *mTheme).AddHorizon(mHorizon, LandOf(mPlan));
+}
+
+// What stands comes first, so that the ground behind it is never shaded.
+Mesh Scenery::Merge(const Patch& patch) const {
+    Mesh mesh;
+    for (const Ornament& ornament : patch.ornaments) mesh.Append(*ornament.mesh, ornament.Placement(), ornament.tint);
+    const Terrain terrain(mPlan, *mTheme);
+    for (int y = patch.firstCell.y; y < patch.endCell.y; ++y) {
+        for (int x = patch.firstCell.x; x < patch.endCell.x; ++x) terrain.AddCell(mesh, {x, y});
+    }
+    mesh.RemoveFaces(FacesAway);
+    return mesh;
+}
+
 void Scenery::Draw(DrawList& list) const {
-    if (!mMeshes) mMeshes.emplace(mPlan, *mTheme);
-    const auto draw = [&](const Mesh& mesh) {
-        if (mesh.TriangleCount() > 0 && list.CurrentView().Sees(mesh.LocalBounds())) {
-            list.AddMesh({.mesh = &mesh}, Matrix());
-        }
-    };
-    // What stands comes first, so that the ground behind it is never shaded.
-    for (const Strip& strip : mMeshes->strips) draw(strip.ornaments);
-    for (const Strip& strip : mMeshes->strips) draw(strip.ground);
-    draw(mMeshes->horizon);
-    mMeshes->shadow->Draw(list);
+    if (mPatches.empty()) LayOut();
+    for (Patch& patch : mPatches) {
+        if (!list.CurrentView().Sees(patch.bounds)) continue;
+        if (!patch.mesh) patch.mesh = Merge(patch);
+        list.AddMesh({.mesh = &*patch.mesh}, Matrix());
+    }
+    list.AddMesh({.mesh = &mHorizon}, Matrix());
+    mShadow->Draw(list);
 }
 
 }  // namespace engine

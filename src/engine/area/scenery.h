@@ -3,15 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/area/area_theme.h"
-#include "engine/area/floor_plan.h"
+#include "engine/area/decorator.h"
 #include "engine/render/drawable.h"
 #include "engine/render/ground_shadow.h"
 
 namespace engine {
 
-// All that is seen of an area and never moves. It is merged, when first drawn, into a few strips across the area, so
-// that those off the screen can be left out.
+// All that is seen of an area and never moves. It is cut into patches, each merged into one mesh when it first comes
+// into view, and it is made to be seen from above and from the near side only.
 class Scenery : public Drawable {
 public:
     void Show(FloorPlan plan, Ref<AreaTheme> theme);
@@ -21,24 +20,25 @@ public:
     Bounds Extent() const { return mPlan.Extent(); }
 
 private:
-    struct Strip {
-        Mesh ground;
-        Mesh ornaments;
-    };
-
-    struct Meshes {
-        Meshes(const FloorPlan& plan, const AreaTheme& theme);
-
-        std::vector<Strip> strips;
-        Mesh horizon;
-        std::optional<GroundShadow> shadow;  // one for all strips, or it would be doubled where they meet
+    struct Patch {
+        Vector2Int firstCell;
+        Vector2Int endCell;
+        std::vector<Ornament> ornaments;
+        Bounds bounds;
+        std::optional<Mesh> mesh;
     };
 
     void OnCopy(const Component& original, const CopyMap&) override;
+    void LayOut() const;
+    Mesh Merge(const Patch& patch) const;
 
     FloorPlan mPlan;
     Ref<AreaTheme> mTheme;
-    mutable std::optional<Meshes> mMeshes;
+
+    // Made when first drawn.
+    mutable std::vector<Patch> mPatches;
+    mutable Mesh mHorizon;
+    mutable std::optional<GroundShadow> mShadow;
 };
 
 }  // namespace engine

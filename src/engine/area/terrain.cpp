@@ -4,6 +4,7 @@
 #include <glm/gtc/noise.hpp>
 
 #include "engine/base/random.h"
+#include "engine/render/lighting.h"
 
 namespace engine {
 namespace {
@@ -43,14 +44,18 @@ Color ColorAt(const Surface& surface, const Vector3& point) {
     return Lerp(surface.color, surface.patches, Noise(point, PATCH_SIZE));
 }
 
-Vector3 NormalOf(std::span<const Vector3> corners) {
-    return Normalized(Cross(corners[1] - corners[0], corners[2] - corners[0]));
+// How much more light a facet would get if it lay on the dunes.
+float DuneLight(std::array<Vector3, 3> facet, float dunes) {
+    for (Vector3& corner : facet) corner.y += dunes * Noise(corner, DUNE_SIZE);
+    const Vector3 normal = Normalized(Cross(facet[1] - facet[0], facet[2] - facet[0]));
+    const Lighting lighting;
+    return Length(lighting.Shade(normal, ZERO)) / Length(lighting.Shade(UP, ZERO)) - 1.f;
 }
 
-void AddFace(Mesh& mesh, std::span<const Vector3> corners, const Vector3& normal, auto colorAt) {
+void AddFace(Mesh& mesh, std::span<const Vector3> corners, auto colorAt) {
     std::vector<MeshVertex> vertices;
     for (const Vector3& corner : corners) {
-        vertices.push_back({.position = corner, .normal = normal, .color = Pack(colorAt(corner))});
+        vertices.push_back({.position = corner, .color = Pack(colorAt(corner))});
     }
     mesh.AddPolygon(vertices);
 }
@@ -75,10 +80,9 @@ void Terrain::AddCell(Mesh& mesh, Vector2Int cell) const {
     if (mPlan.At(cell) == FloorPlan::OUTSIDE) return AddLand(mesh, cell, surface);
 
     const float shade = (cell.x + cell.y) % 2 != 0 ? surface.checker : 0.f;
-    AddFace(mesh, Square(WithY(mPlan.CenterOf(cell), GROUND_LEVEL - surface.depth), CELL), UP,
-            [&](const Vector3& corner) {
-                return surface.stones > 0 ? surface.joint : Darker(ColorAt(surface, corner), shade);
-            });
+    AddFace(mesh, Square(WithY(mPlan.CenterOf(cell), GROUND_LEVEL - surface.depth), CELL), [&](const Vector3& corner) {
+        return surface.stones > 0 ? surface.joint : Darker(ColorAt(surface, corner), shade);
+    });
     if (surface.stones > 0) AddStones(mesh, cell, surface);
     if (surface.depth > 0.f) AddBanks(mesh, cell, surface);
 }
@@ -92,10 +96,8 @@ void Terrain::AddLand(Mesh& mesh, Vector2Int cell, const Surface& surface) const
     std::ranges::rotate(corners, corners.begin() + random.Range(0, 2));
     for (const auto& facet :
          {std::array{corners[0], corners[1], corners[2]}, std::array{corners[0], corners[2], corners[3]}}) {
-        const Color color = Darker(ColorAt(surface, facet[1]), surface.checker * random.Value());
-        std::array risen = facet;
-        for (Vector3& corner : risen) corner.y += mTheme.dunes * Noise(corner, DUNE_SIZE);
-        AddFace(mesh, facet, NormalOf(risen), [&](const Vector3&) { return color; });
+        const float shade = surface.checker * random.Value() - DuneLight(facet, mTheme.dunes);
+        mesh.AddPolygon(facet, Darker(ColorAt(surface, facet[1]), shade));
     }
 }
 
@@ -125,7 +127,7 @@ void Terrain::AddBanks(Mesh& mesh, Vector2Int cell, const Surface& surface) cons
         const Vector3 outward = OnFloor(side);
         const Vector3 left = center + (outward - Cross(UP, outward)) * (CELL / 2.f);
         const Vector3 right = left + Cross(UP, outward) * CELL;
-        AddFace(mesh, Corners{WithY(left, bottom), WithY(left, top), WithY(right, top), WithY(right, bottom)}, -outward,
+        AddFace(mesh, Corners{WithY(left, bottom), WithY(left, top), WithY(right, top), WithY(right, bottom)},
                 [&](const Vector3& corner) { return Darker(surface.bank, corner.y < top ? BANK_FOOT_SHADE : 0.f); });
 
         const Vector3 rise = UP * (bottom + OVERLAY_RISE);

@@ -33,8 +33,8 @@ private:
 inline constexpr float GROUND_LEVEL = -0.3f;
 
 // Cells of land that are built round the picture: to each side, towards the camera, and away from it.
-inline constexpr int SIDE_MARGIN = 9;
-inline constexpr int NEAR_MARGIN = 10;
+inline constexpr int SIDE_MARGIN = 8;
+inline constexpr int NEAR_MARGIN = 8;
 inline constexpr int FAR_MARGIN = 18;
 
 // The picture and the land round it.

@@ -54,7 +54,9 @@ public:
     Collider& collider;
     const std::uint64_t serial;  // the order in which colliders were enabled
     BodyKind kind;
-    bool isStale = false;  // its collider has changed since it was placed
+    bool isStale = false;    // its collider has changed since it was placed
+    btDbvt* tree = nullptr;  // where the index has filed it
+    btDbvtNode* leaf = nullptr;
 
 private:
     Solid mSolid;

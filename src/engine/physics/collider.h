@@ -44,6 +44,7 @@ private:
     void OnDisable() override;
     void OnMoved() override;
     void OnParentChanged() override { FindCarrier(); }
+    void OnLayerChanged() override { OnMoved(); }
     void FindCarrier();
 
     Vector3 center;

@@ -37,6 +37,7 @@ Body& PhysicsSystem::AddBody(Collider& collider) {
 void PhysicsSystem::RemoveBody(Body& body) {
     if (body.isStale) std::erase(mStale, &body);
     mSolver.Remove(body);
+    mIndex.Remove(body);
     mBodies.erase(std::uint64_t{body.serial});
 }
 
@@ -59,29 +60,30 @@ BodyKind PhysicsSystem::KindOf(const Collider& collider) const {
             .isDynamic = carrier && carrier->IsSimulated() && carrier->Shape() == &collider};
 }
 
-Solver& PhysicsSystem::FreshSolver() {
+BodyIndex& PhysicsSystem::FreshIndex() {
     for (Body* body : mStale) {
         body->isStale = false;
         body->setFriction(std::sqrt(std::max(body->collider.friction, 0.f)));  // the solver multiplies the two
         mSolver.Update(*body, body->collider.WorldSolid(), KindOf(body->collider));
+        const Ref<Rigidbody>& carrier = body->collider.mCarrier;
+        if (carrier && !carrier->detectCollisions) {
+            mIndex.Remove(*body);
+        } else {
+            mIndex.Update(*body);
+        }
     }
     mStale.clear();
-    return mSolver;
-}
-
-bool PhysicsSystem::IsFoundBy(const Body& body, LayerMask layers) {
-    const Collider& collider = body.collider;
-    return layers.Has(collider.Object().GetLayer()) && (!collider.mCarrier || collider.mCarrier->detectCollisions);
+    return mIndex;
 }
 
 void PhysicsSystem::Update() {
-    // Nothing tells a collider that its layer has changed, or that it has become its body's shape.
+    // Nothing tells a collider that it has become, or is no longer, its body's shape.
     for (auto& [serial, body] : mBodies) {
         if (body.kind != KindOf(body.collider)) MarkStale(body);
     }
-    Solver& solver = FreshSolver();
+    FreshIndex();
     for (Rigidbody* rigidbody : mSimulated) rigidbody->BeginStep(mSettings->Gravity());
-    solver.Step(Time::STEP);
+    mSolver.Step(Time::STEP);
     for (Rigidbody* rigidbody : mSimulated) rigidbody->EndStep();
     ReportContacts();
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/physics/body_index.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/solver.h"
@@ -20,9 +21,8 @@ public:
     void MarkStale(Body& body);
     void SetSimulated(Rigidbody& rigidbody, bool isSimulated);
 
-    // The solver, with every collider where it is now.
-    Solver& FreshSolver();
-    static bool IsFoundBy(const Body& body, LayerMask layers);
+    // With every collider where it is now.
+    BodyIndex& FreshIndex();
 
     void Update() override;
     void ShowBodies(float stepFraction);
@@ -43,6 +43,7 @@ private:
     Ref<PhysicsSettings> mSettings;
     std::map<std::uint64_t, Body> mBodies;  // by serial
     Solver mSolver;
+    BodyIndex mIndex;
     std::uint64_t mLastSerial = 0;
     std::vector<Body*> mStale;
     std::vector<Rigidbody*> mSimulated;

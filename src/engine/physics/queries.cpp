@@ -10,9 +10,10 @@ namespace {
 constexpr float LONGEST_CAST = 1e5f;  // stands in for an endless one
 
 void ForBodiesTouching(const Vector3& center, float radius, LayerMask layers, auto visit) {
-    World::Get<PhysicsSystem>().FreshSolver().ForBodiesIn({center - radius, center + radius}, [&](const Body& body) {
-        if (PhysicsSystem::IsFoundBy(body, layers) && body.Shape().Touches(center, radius)) visit(body);
-    });
+    World::Get<PhysicsSystem>().FreshIndex().ForBodiesIn({center - radius, center + radius}, layers,
+                                                         [&](const Body& body) {
+                                                             if (body.Shape().Touches(center, radius)) visit(body);
+                                                         });
 }
 
 }  // namespace
@@ -29,9 +30,8 @@ std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3
     const float length = std::min(maxDistance, LONGEST_CAST);
     const Body* nearest = nullptr;
     Solid::Gap way;
-    Solver& solver = World::Get<PhysicsSystem>().FreshSolver();
-    solver.ForBodiesAlong(origin, origin + heading * length, radius, [&](const Body& body) {
-        if (!PhysicsSystem::IsFoundBy(body, layers)) return;
+    BodyIndex& index = World::Get<PhysicsSystem>().FreshIndex();
+    index.ForBodiesAlong(origin, origin + heading * length, radius, layers, [&](const Body& body) {
         const std::optional<Solid::Gap> gap = body.Shape().Sweep(origin, radius, heading, length);
         if (!gap || (nearest && std::pair(way.distance, nearest->serial) < std::pair(gap->distance, body.serial)))
             return;

@@ -1,7 +1,5 @@
 #include "engine/physics/solver.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
@@ -63,14 +61,6 @@ std::vector<Solver::Touch> Solver::Touches() {
         touches.push_back(first->serial < second->serial ? Touch{first, second} : Touch{second, first});
     }
     return touches;
-}
-
-void Solver::Aim(btBroadphaseRayCallback& ray, const Vector3& travel) {
-    ray.m_lambda_max = Length(travel);
-    for (int axis = 0; axis < 3; ++axis) {
-        ray.m_rayDirectionInverse[axis] = travel[axis] == 0.f ? BT_LARGE_FLOAT : ray.m_lambda_max / travel[axis];
-        ray.m_signs[axis] = travel[axis] < 0.f;
-    }
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The rigid-body solver, and the tree of boxes through which queries find their candidates.
+// The rigid-body solver: it moves the dynamic bodies, and finds what touches.
 class Solver {
 public:
     struct Touch {
@@ -24,10 +24,6 @@ public:
     // The pairs that touched in the last step.
     std::vector<Touch> Touches();
 
-    // These visit every body that might be met, and some more, in no particular order.
-    void ForBodiesIn(const Bounds& bounds, auto visit);
-    void ForBodiesAlong(const Vector3& from, const Vector3& to, float radius, auto visit);
-
 private:
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
@@ -35,17 +31,6 @@ private:
         }
     };
 
-    template <class Base, class Visit>
-    struct Visitor : Base {
-        explicit Visitor(Visit& visit) : visit(visit) {}
-        bool process(const btBroadphaseProxy* proxy) override {
-            visit(Body::Of(*proxy));
-            return true;
-        }
-        Visit& visit;
-    };
-
-    static void Aim(btBroadphaseRayCallback& ray, const Vector3& travel);
     void Enter(Body& body);
 
     PairFilter mFilter;
@@ -55,16 +40,5 @@ private:
     btSequentialImpulseConstraintSolver mConstraints;
     btDiscreteDynamicsWorld mWorld{&mDispatcher, &mTree, &mConstraints, &mConfiguration};
 };
-
-void Solver::ForBodiesIn(const Bounds& bounds, auto visit) {
-    Visitor<btBroadphaseAabbCallback, decltype(visit)> visitor(visit);
-    mTree.aabbTest(ToSolver(bounds.min), ToSolver(bounds.max), visitor);
-}
-
-void Solver::ForBodiesAlong(const Vector3& from, const Vector3& to, float radius, auto visit) {
-    Visitor<btBroadphaseRayCallback, decltype(visit)> visitor(visit);
-    Aim(visitor, to - from);
-    mTree.rayTest(ToSolver(from), ToSolver(to), visitor, ToSolver(Vector3(-radius)), ToSolver(Vector3(radius)));
-}
 
 }  // namespace engine

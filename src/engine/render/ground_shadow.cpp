@@ -70,26 +70,28 @@ void Stamp(Mask& mask, glm::ivec2 size, const Bounds& bounds, const Triangle& tr
 
 }  // namespace
 
-GroundShadow::GroundShadow(const Mesh& mesh, const Matrix& placement) {
-    const std::vector<Triangle> triangles = StandingTriangles(mesh, placement);
-    if (triangles.empty()) return;
-
+GroundShadow::GroundShadow(std::span<const Caster> casters) {
     const Vector3 sun = Lighting{}.sunDirection;
-    for (const Triangle& triangle : triangles) {
-        for (const Vector3& corner : triangle) {
+    for (const Caster& caster : casters) {
+        const Bounds bounds = caster.mesh->LocalBounds().Transformed(caster.placement);
+        if (bounds.IsEmpty() || bounds.max.y <= FLOOR_THICKNESS) continue;
+        for (const Vector3& corner : {WithY(bounds.min, bounds.max.y), bounds.max}) {
             for (const Vector3& direction : {sun, DOWN}) {
                 mBounds.Include(Bounds::Around(OnFloor(corner, direction), Vector3(2.f, 0.f, 2.f) * MARGIN));
             }
         }
     }
+    if (mBounds.IsEmpty()) return;
     const glm::ivec2 size(glm::min(Vector2(mBounds.Size().x, mBounds.Size().z) * TEXELS_PER_UNIT, MAX_TEXELS));
 
     Mask cast(size.x * size.y);
     Mask feet(cast.size());
-    for (const Triangle& triangle : triangles) {
-        const Vector3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
-        if (glm::dot(normal, sun) < 0.f) Stamp(cast, size, mBounds, triangle, sun);
-        if (normal.y > 0.f) Stamp(feet, size, mBounds, triangle, DOWN);
+    for (const Caster& caster : casters) {
+        for (const Triangle& triangle : StandingTriangles(*caster.mesh, caster.placement)) {
+            const Vector3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+            if (glm::dot(normal, sun) < 0.f) Stamp(cast, size, mBounds, triangle, sun);
+            if (normal.y > 0.f) Stamp(feet, size, mBounds, triangle, DOWN);
+        }
     }
     cast = Blurred(cast, size, CAST_BLUR);
     feet = Blurred(feet, size, FOOT_BLUR);

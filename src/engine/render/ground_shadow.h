@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -13,7 +15,14 @@ namespace engine {
 // once, so a frame pays only for the patches of floor that it covers.
 class GroundShadow {
 public:
-    GroundShadow(const Mesh& mesh, const Matrix& placement);
+    struct Caster {
+        const Mesh* mesh;
+        Matrix placement;
+    };
+
+    // Where the shadows of several overlap, they are no darker than one.
+    explicit GroundShadow(std::span<const Caster> casters);
+    GroundShadow(const Mesh& mesh, const Matrix& placement) : GroundShadow(std::array{Caster{&mesh, placement}}) {}
 
     void Draw(DrawList& list) const;
 

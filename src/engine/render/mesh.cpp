@@ -62,6 +62,18 @@ void Mesh::Append(const Mesh& other, const Matrix& placement, const Color& tint,
     mRevision.Advance();
 }
 
+void Mesh::RemoveFaces(bool (*isUnwanted)(const Vector3& normal)) {
+    for (Indices& indices : mSubMeshes) {
+        auto kept = indices.begin();
+        for (auto triangle = indices.begin(); triangle != indices.end(); triangle += 3) {
+            if (isUnwanted(mVertices[*triangle].normal)) continue;
+            for (int corner = 0; corner < 3; ++corner) *kept++ = triangle[corner];
+        }
+        indices.erase(kept, indices.end());
+    }
+    mRevision.Advance();
+}
+
 void Mesh::SetOutlineNormals(std::vector<Vector3> normals) {
     mOutlineNormals = std::move(normals);
     mRevision.Advance();

@@ -45,6 +45,9 @@ public:
     // Adds all of `other`, moved by `placement`, which may mirror. A `bone` replaces those of its vertices.
     void Append(const Mesh& other, const Matrix& placement, const Color& tint = {}, std::optional<int> bone = {});
 
+    // Drops the triangles whose normal the test picks. Their vertices stay.
+    void RemoveFaces(bool (*isUnwanted)(const Vector3& normal));
+
     // The directions in which an outline pushes the vertices. Where there is none, or zero, the normal serves.
     const std::vector<Vector3>& OutlineNormals() const { return mOutlineNormals; }
     void SetOutlineNormals(std::vector<Vector3> normals);

@@ -68,6 +68,7 @@ protected:
     // This is a new copy whose fields are set: take over whatever else of `original` a copy keeps.
     virtual void OnCopy(const Component& /*original*/, const CopyMap&) {}
     virtual void OnParentChanged() {}
+    virtual void OnLayerChanged() {}
     // After WatchMoves: the object's world pose has changed. It comes again only once that pose has been read.
     virtual void OnMoved() {}
     void WatchMoves() { mObject->mIsWatched = true; }

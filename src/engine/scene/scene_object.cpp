@@ -20,8 +20,13 @@ std::string SceneObject::Path() const {
     return Parent() ? mParent->Path() + "/" + mName : mName;
 }
 
-void SceneObject::SetLayerWithChildren(Layer layer) {
+void SceneObject::SetLayer(Layer layer) {
     mLayer = layer;
+    for (const auto& component : mComponents) component->OnLayerChanged();
+}
+
+void SceneObject::SetLayerWithChildren(Layer layer) {
+    SetLayer(layer);
     for (const auto& child : mChildren) child->SetLayerWithChildren(layer);
 }
 

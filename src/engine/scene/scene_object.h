@@ -37,7 +37,7 @@ public:
     void SetTag(std::string tag) { mTag = std::move(tag); }
     bool HasTag(std::string_view tag) const { return mTag == tag; }
     Layer GetLayer() const { return mLayer; }
-    void SetLayer(Layer layer) { mLayer = layer; }
+    void SetLayer(Layer layer);
     void SetLayerWithChildren(Layer layer);
 
     // Its own flag, whatever its ancestors' are.

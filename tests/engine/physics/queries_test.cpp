@@ -69,6 +69,8 @@ TEST_F(Queries, SeeEveryChangeAtOnce) {
     EXPECT_TRUE(isFoundAt(100.f));
     box->Object().SetLayer(Layer::Named("Enemy"));
     EXPECT_FALSE(isFoundAt(100.f));
+    box->Object().SetLayer(Layer());
+    EXPECT_TRUE(isFoundAt(100.f));
 }
 
 TEST_F(Queries, OverlapsComeInTheOrderOfEnabling) {
