@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "engine/scene/component.h"
+
+namespace Zorvan3D::inline Entity {
+
+class Zorvan3D_BaseHero;
+class Zorvan3D_GadgetShowOnGameplay;
+
+// A pickup. It is thrown out, settles, and is then caught by the nearer of the hero and the drone. Its content is
+// granted the moment it is caught: the hop and the flight that follow are only for show.
+class Zorvan3D_BaseLootItem : public engine::Component, public engine::CollisionListener {
+public:
+    static constexpr float MAGNET_RANGE = 35.f;
+
+    void Describe(engine::Fields& fields) override;
+
+    void SpawnItem(engine::Vector3 position);
+
+protected:
+    void OnFirstFrame() override;
+    virtual bool IsWanted() const { return true; }
+    virtual void GetItem() = 0;
+
+    engine::Ref<Zorvan3D_BaseHero> mHero;
+
+private:
+    enum class Stage { Loose, Resting, Hopping, Flying };
+
+    void OnFrame() override;
+    void OnCollisionEnter(engine::Collider& other) override;
+
+    void FindCollectors();
+    std::optional<engine::Vector3> CollectorPosition() const;
+    void Settle();
+    void CheckDistanceToFollowTarget();
+    void Hop();
+    void StartFlight();
+    void RegisterLootItemIntoGadget();
+
+    bool _isFollowHero = true;
+    bool _isSetupInMap = false;  // placed by hand, and so never thrown
+    engine::Vector3 _force;      // the impulse of the throw, before its random part
+    float _movementSpeedWhenIsPickup = 11.f;
+
+    engine::Ref<Zorvan3D_GadgetShowOnGameplay> mGadget;
+    Stage mStage = Stage::Loose;
+    bool mIsRegistered = false;
+};
+
+}  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace Zorvan3D {
+
+// Throws out one spent casing for each shot.
+class Zorvan3D_CartridgeCaseEffectGameObject : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void PlayDropCartridgeEffect();
+    // Turns the casing to lie along a barrel with that heading, in degrees.
+    void PlayCartridgeEffectBasedOnDirection(float directionZ);
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<engine::ParticleSystem> _psComponent;  // its own, when null
+};
+
+}  // namespace Zorvan3D
