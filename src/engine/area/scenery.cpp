@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr Vector2Int PATCH_CELLS{8, 8};
+constexpr Vector2Int PATCH_CELLS{5, 8};
 constexpr Vector2Int FIRST_CELL{-SIDE_MARGIN, -NEAR_MARGIN};
 
 // The camera looks down and along z, so undersides and far sides never show: a third of all faces.

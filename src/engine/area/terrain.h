@@ -35,7 +35,7 @@ inline constexpr float GROUND_LEVEL = -0.3f;
 // Cells of land that are built round the picture: to each side, towards the camera, and away from it.
 inline constexpr int SIDE_MARGIN = 8;
 inline constexpr int NEAR_MARGIN = 8;
-inline constexpr int FAR_MARGIN = 18;
+inline constexpr int FAR_MARGIN = 25;
 
 // The picture and the land round it.
 Bounds LandOf(const FloorPlan& plan);

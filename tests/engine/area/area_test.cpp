@@ -1,5 +1,6 @@
 #include "support/area_test.h"
 
+#include "engine/camera/box_confiner.h"
 #include "engine/physics/queries.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ TEST_F(AreaTest, PlacesTemplatesWithOverridesAndPatrols) {
     EXPECT_EQ(Named("Chief")->ChildCount(), 2);
     EXPECT_LT(Distance(Named("Chief/Patrol0")->Position(), {10.f, 0.f, 10.f}), 0.01f);
     EXPECT_LT(Distance(Named("Chief/Patrol1")->Position(), {-10.f, 0.f, 0.f}), 0.01f);
+}
+
+TEST_F(AreaTest, KeepsTheCameraInsideItsEdgesOrInTheMiddleWhenItIsNarrow) {
+    EnterArea({"..............", "......c......."}, "{c: {name: Rig, BoxConfiner: {}}}");
+    const Ref<BoxConfiner> confiner = Named("Rig")->GetComponent<BoxConfiner>();
+    EXPECT_EQ(confiner->Confine({500.f, 0.f, 500.f}), Vector3(12.f, 0.f, -7.5f));
+    EXPECT_EQ(confiner->Confine({-500.f, 0.f, -500.f}), Vector3(-12.f, 0.f, -7.5f));
 }
 
 TEST_F(AreaTest, MistakesAreReportedAtTheirLines) {
