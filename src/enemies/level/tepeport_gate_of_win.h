@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/records/scene_info.h"
 #include "core/sound/audio_clip_data.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
@@ -28,8 +27,6 @@ public:
     void CheckWinResult();
 
 private:
-    using SceneNamer = std::string (*)(const Zorvan3D_SceneInfo&);
-
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
