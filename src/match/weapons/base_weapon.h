@@ -144,7 +144,7 @@ protected:
 
     void OnFirstFrame() override;
 
-    Zorvan3D_BaseHero& OwnerHero() const;
+    engine::Ref<Zorvan3D_BaseHero> OwnerHero() const { return mOwnerHero; }
     // The weapon's own position serves for a point that is not set.
     engine::Vector3 PositionOf(engine::Ref<engine::SceneObject> point) const;
     void PlayShotSound() const;
@@ -181,13 +181,15 @@ private:
 
     void OnFrame() override;
     void UsePlainMaterials();
+    void PlaySound(const Zorvan3D_AudioClipData& sound, float pitch = 1.f) const;
 
     void SetupForBaseAttributes();
     void SetupBonusForImmediatesFromWeaponAB_WhenBeginGameplay();
     void SetupBonusFromHero();
+    bool HasHeroAbilities() const;
     const AbilityValue& GetAbilityValue(AbilityType abilityType, Condition condition) const;
 
-    int GetBonusDamageFromGearWhileDamaging();
+    int GetBonusDamageFromGearWhileDamaging() const;
     void AddPoisonOfHero(Zorvan3D_DamageInfo& damageInfo) const;
     void AddLastBulletBonuses(Zorvan3D_DamageInfo& damageInfo) const;
 
