@@ -36,9 +36,9 @@ bool Zorvan3D_BaseWeapon::HasHeroAbilities() const {
 
 float Zorvan3D_BaseWeapon::GetBonusValueOfHero(HeroAbilityType abilityType,
                                                HeroConditionToAffectForAbility condition) const {
-    float sum = 0.f;
-    for (const HeroAB& ability : GetAbilitiesOfHero(abilityType, condition)) sum += ability.BaseValue();
-    return sum;
+    if (!HasHeroAbilities()) return 0.f;
+    return mOwnerHero->HeroABConfigurations()->GetBonusValueFromAbilityBonus_BasedOnWeaponKind(
+        mOwnerHero->HeroConfigurations()->HeroID(), mOwnerHero->UpgradeLevel(), mWeaponKind, abilityType, condition);
 }
 
 std::vector<HeroAB> Zorvan3D_BaseWeapon::GetAbilitiesOfHero(HeroAbilityType abilityType,

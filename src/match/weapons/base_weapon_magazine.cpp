@@ -78,7 +78,8 @@ void Zorvan3D_BaseWeapon::ContinueHold() {
     if (!mOwnerHero) return;
     mOwnerHero->UpdateUIForRemainingAMMO(this, false);
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SetupForAttackRangeSymbol(true, true, &mOwnerHero->Object(), TotalAttackRange(), Color::RED, Color::RED);
+        effects->SetupForAttackRangeSymbol(true, true, &mOwnerHero->Object(), TotalAttackRange(), Color::RED,
+                                           Color::RED);
     }
 }
 

@@ -101,7 +101,8 @@ void Zorvan3D_BaseWeapon::PlayShotSound() const {
 }
 
 void Zorvan3D_BaseWeapon::PlaySound(const Zorvan3D_AudioClipData& sound, float pitch) const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, Object().Position(), pitch);
+    if (const auto sounds = Zorvan3D_SoundManager::Instance)
+        sounds->Play2DEffectSound(sound, Object().Position(), pitch);
 }
 
 }  // namespace Zorvan3D::inline Entity

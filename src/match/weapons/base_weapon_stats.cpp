@@ -33,7 +33,8 @@ void Zorvan3D_BaseWeapon::SetupWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
     mWeaponKind = weaponInfo.WeaponConfiguration()->WeaponKind();
 
     if (const auto weapons = WeaponManager()) {
-        if (!weapons->HasSetuppedBonusAbilitiesForThisWeapon(WeaponID())) weapons->SetupAbilityBonusForWeapon(weaponInfo);
+        if (!weapons->HasSetuppedBonusAbilitiesForThisWeapon(WeaponID()))
+            weapons->SetupAbilityBonusForWeapon(weaponInfo);
         mCollectionForBonusAbilities = weapons->GetCollectionsForBonusAbilitiesOfWeapon(weaponInfo);
     }
     SetupForBaseAttributes();
@@ -112,7 +113,8 @@ void Zorvan3D_BaseWeapon::SetupBonusForAttributesFromGearAB_WhenBeginGameplay() 
     using enum GearAbilityType;
     for (const GearBonus& bonus : GearBonusesOf(mOwnerHero)) {
         const bool isForAll = bonus.condition == GearConditionToAffectForAbility::AffectImmediate;
-        const bool isForKind = bonus.condition == GearConditionToAffectForAbility::WeaponKind && bonus.Names(mWeaponKind);
+        const bool isForKind =
+            bonus.condition == GearConditionToAffectForAbility::WeaponKind && bonus.Names(mWeaponKind);
         if (!isForAll && !isForKind) continue;
         if (bonus.type == Damage) mBonus.mBonusDamageForImmediateDamage += ShareOfDamage(bonus.value);
         if (bonus.type == ChanceToPierce) mBonus.mBonusChanceToPierceRatio += bonus.value;

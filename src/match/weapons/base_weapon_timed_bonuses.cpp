@@ -13,49 +13,63 @@ engine::Callback<Amount> Zorvan3D_BaseWeapon::AdderOf(Amount& stat) {
     return {this, [&stat](Amount amount) { stat += amount; }};
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(float seconds, int change, Condition cause) {
-    return mListConditions_AffectingToDamage.Run(cause, seconds, change, AdderOf(mBonus.mBonusDamageForImmediateDamage));
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(float seconds, int change,
+                                                                                   Condition cause) {
+    return mListConditions_AffectingToDamage.Run(cause, seconds, change,
+                                                 AdderOf(mBonus.mBonusDamageForImmediateDamage));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusCritChange(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusCritChange(float seconds, float change,
+                                                                              Condition cause) {
     return mListConditions_AffectingToCritChange.Run(cause, seconds, change, AdderOf(mBonus.mBonusCritChange));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeadshotRatio(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeadshotRatio(float seconds, float change,
+                                                                                 Condition cause) {
     return mListConditions_AffectingToHeadshotRatio.Run(cause, seconds, change, AdderOf(mBonus.mHeadshotRatio));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusDoubleShotRatio(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusDoubleShotRatio(float seconds, float change,
+                                                                                   Condition cause) {
     return mListConditions_AffectingToDoubleShotRatio.Run(cause, seconds, change, AdderOf(mBonus.mDoubleShotRatio));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusStunRatio(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusStunRatio(float seconds, float change,
+                                                                             Condition cause) {
     return mListConditions_AffectingToStunRatio.Run(cause, seconds, change, AdderOf(mBonus.mStunRatio));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusSlowRatio(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusSlowRatio(float seconds, float change,
+                                                                             Condition cause) {
     return mListConditions_AffectingToSlowRatio.Run(cause, seconds, change, AdderOf(mBonus.mSlowRatio));
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusChanceToPierceRatio(float seconds, float change, Condition cause) {
-    return mListConditions_AffectingToChanceToPierceRatio.Run(cause, seconds, change, AdderOf(mBonus.mBonusChanceToPierceRatio));
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusChanceToPierceRatio(float seconds, float change,
+                                                                                       Condition cause) {
+    return mListConditions_AffectingToChanceToPierceRatio.Run(cause, seconds, change,
+                                                              AdderOf(mBonus.mBonusChanceToPierceRatio));
 }
 
 // The last two belong to the hero, so they are taken back even if the weapon is replaced meanwhile.
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(float seconds, float change,
+                                                                             Condition cause) {
     const auto add = [hero = mOwnerHero, seconds](float speed) {
         hero->SetBonusMaxSpeed(hero->BonusMaxSpeed() + speed);
         const auto effects = Zorvan3D_EffectManager::Instance;
         if (speed <= 0.f || !effects) return;
-        effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(), seconds);
+        effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(),
+                                            seconds);
     };
     return mListConditions_AffectingToHeroSpeed.Run<float>(cause, seconds, change, {mOwnerHero, add});
 }
 
-Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroShield(float seconds, float change, Condition cause) {
+Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroShield(float seconds, float change,
+                                                                              Condition cause) {
     // What hits have already spent is not taken a second time.
-    const auto add = [hero = mOwnerHero](int shield) { hero->SetBonusShield(std::max(0, hero->BonusShield() + shield)); };
+    const auto add = [hero = mOwnerHero](int shield) {
+        hero->SetBonusShield(std::max(0, hero->BonusShield() + shield));
+    };
     return mListConditions_AffectingToHeroShield.Run<int>(cause, seconds, engine::ToInt(change), {mOwnerHero, add});
 }
 

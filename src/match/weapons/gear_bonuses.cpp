@@ -12,7 +12,8 @@ std::vector<GearBonus> GearBonusesOf(engine::Ref<Zorvan3D_BaseHero> hero) {
         for (const GearAB& ability : gear->CollectionForBonusAbilities()) {
             const auto type = ability.GearAbilityType();
             const auto condition = ability.GearConditionToAffectForAbility();
-            bonuses.push_back({type, condition, gear->GetBonusValue(type, condition), gear->GetAffectValue(type, condition)});
+            bonuses.push_back(
+                {type, condition, gear->GetBonusValue(type, condition), gear->GetAffectValue(type, condition)});
         }
     }
     return bonuses;

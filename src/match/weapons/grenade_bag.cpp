@@ -5,6 +5,8 @@
 
 namespace Zorvan3D::inline Entity {
 
+ENGINE_REGISTER(Zorvan3D_GrenadeBag);
+
 void Zorvan3D_GrenadeBag::Describe(engine::Fields& fields) {
     Zorvan3D_BaseWeapon::Describe(fields);
     ENGINE_FIELDS(fields, _tfmThrowGrenade, _prefabGrenade, _amountGernadesNeedToInit);
@@ -25,7 +27,8 @@ void Zorvan3D_GrenadeBag::Damaging(engine::Vector3 target) {
     ReduceAMMO();
 }
 
-Zorvan3D_GrenadeBag::Bullet Zorvan3D_GrenadeBag::SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 target, engine::Vector3 posSpawn) {
+Zorvan3D_GrenadeBag::Bullet Zorvan3D_GrenadeBag::SpawnBullet(const Zorvan3D_DamageInfo& damageInfo,
+                                                             engine::Vector3 target, engine::Vector3 posSpawn) {
     const Bullet grenade = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabGrenade, mListGrenade, MAX_POOLED);
     if (!grenade) return nullptr;
     grenade->Object().SetPosition(posSpawn);

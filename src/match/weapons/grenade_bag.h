@@ -12,7 +12,8 @@ public:
 
     void FireAt(engine::Ref<Zorvan3D_BaseEnemy> target) override;
     void Damaging(engine::Vector3 target);
-    Bullet SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 target, engine::Vector3 posSpawn) override;
+    Bullet SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 target,
+                       engine::Vector3 posSpawn) override;
 
 private:
     void OnFirstFrame() override;

@@ -10,6 +10,8 @@
 
 namespace Zorvan3D::inline Entity {
 
+ENGINE_REGISTER(Zorvan3D_Gun);
+
 using engine::Vector3;
 using namespace Zorvan3D_GameUtils;
 
@@ -37,7 +39,8 @@ void Zorvan3D_Gun::OnFirstFrame() {
 void Zorvan3D_Gun::FireAt(engine::Ref<Zorvan3D_BaseEnemy> target) {
     const Vector3 body = target->GetBodyPosition();
     const Vector3 eye = OwnerHero()->GetPositionToCastARay();
-    if (IsLessThan_CompareDistance_2D(GetAxisXAndZFromVector3(body), GetAxisXAndZFromVector3(eye), POINT_BLANK_DISTANCE)) {
+    if (IsLessThan_CompareDistance_2D(GetAxisXAndZFromVector3(body), GetAxisXAndZFromVector3(eye),
+                                      POINT_BLANK_DISTANCE)) {
         HitPointBlank(*target);
     } else {
         Damaging(body, OwnerHero()->Object().EulerAngles().y, target->GetVelocity());
@@ -51,7 +54,8 @@ int Zorvan3D_Gun::BulletsInAShot() const {
 void Zorvan3D_Gun::HitPointBlank(Zorvan3D_BaseEnemy& target) {
     Zorvan3D_DamageInfo damageInfo = GetDamageInfoWhileDamagingFromAllAbilityBonus();
     damageInfo.mImmediateDamage = engine::SaturatingMultiply(damageInfo.mImmediateDamage, BulletsInAShot());
-    target.BeingAttacked(damageInfo, target.GetBodyPosition(), target.Object().Position() - OwnerHero()->Object().Position());
+    target.BeingAttacked(damageInfo, target.GetBodyPosition(),
+                         target.Object().Position() - OwnerHero()->Object().Position());
     ReduceAMMO();
     PlayShotSound();
 }
@@ -84,17 +88,21 @@ Vector3 Zorvan3D_Gun::Aim(Vector3 origin, Vector3 target, Vector3 velocityOfTarg
     return target + velocityOfTarget * flightSeconds - origin;
 }
 
-Zorvan3D_Gun::Bullet Zorvan3D_Gun::SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, Vector3 direction, Vector3 posSpawn) {
+Zorvan3D_Gun::Bullet Zorvan3D_Gun::SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, Vector3 direction,
+                                               Vector3 posSpawn) {
     const Bullet bullet = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabBullet, mListBullets, MAX_POOLED);
     return Launch(bullet, damageInfo, direction, posSpawn);
 }
 
-Zorvan3D_Gun::Bullet Zorvan3D_Gun::SpawnSplittingBullet(const Zorvan3D_DamageInfo& damageInfo, Vector3 direction, Vector3 posSpawn) {
-    const Bullet bullet = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabSplittingBullet, mListSplittingBullets, MAX_POOLED);
+Zorvan3D_Gun::Bullet Zorvan3D_Gun::SpawnSplittingBullet(const Zorvan3D_DamageInfo& damageInfo, Vector3 direction,
+                                                        Vector3 posSpawn) {
+    const Bullet bullet =
+        Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabSplittingBullet, mListSplittingBullets, MAX_POOLED);
     return Launch(bullet, damageInfo, direction, posSpawn);
 }
 
-Zorvan3D_Gun::Bullet Zorvan3D_Gun::Launch(Bullet bullet, const Zorvan3D_DamageInfo& damageInfo, Vector3 direction, Vector3 posSpawn) const {
+Zorvan3D_Gun::Bullet Zorvan3D_Gun::Launch(Bullet bullet, const Zorvan3D_DamageInfo& damageInfo, Vector3 direction,
+                                          Vector3 posSpawn) const {
     if (!bullet) return nullptr;
     bullet->Object().SetPosition(posSpawn);
     bullet->ActivateNowWithMovementDirection(damageInfo, direction, MovementSpeedOfBullet());

@@ -19,8 +19,10 @@ public:
     void FireAt(engine::Ref<Zorvan3D_BaseEnemy> target) override;
     // `bulletDirection` is the hero's heading, in degrees, along which the casing lies.
     void Damaging(engine::Vector3 target, float bulletDirection, engine::Vector3 velocityOfTarget);
-    Bullet SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction, engine::Vector3 posSpawn) override;
-    Bullet SpawnSplittingBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction, engine::Vector3 posSpawn) override;
+    Bullet SpawnBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction,
+                       engine::Vector3 posSpawn) override;
+    Bullet SpawnSplittingBullet(const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction,
+                                engine::Vector3 posSpawn) override;
 
 private:
     void OnFirstFrame() override;
@@ -28,7 +30,8 @@ private:
     int BulletsInAShot() const;
     void HitPointBlank(Zorvan3D_BaseEnemy& target);
     engine::Vector3 Aim(engine::Vector3 origin, engine::Vector3 target, engine::Vector3 velocityOfTarget) const;
-    Bullet Launch(Bullet bullet, const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction, engine::Vector3 posSpawn) const;
+    Bullet Launch(Bullet bullet, const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 direction,
+                  engine::Vector3 posSpawn) const;
     void ShowShootEffect(engine::Vector3 direction);
 
     engine::Ref<engine::SceneObject> _tfmPosOfShoot;
