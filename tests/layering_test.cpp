@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <set>
 
 #include "engine/base/text.h"
@@ -53,6 +55,20 @@ TEST(Layering, TheEngineIncludesNothingOfTheGame) {
         if (!IsEngine(file)) continue;
         for (const std::string& header : Includes(file, '"')) {
             EXPECT_TRUE(IsEngine(header)) << file << " includes " << header;
+        }
+    }
+}
+
+// The linker would silently give two such classes one destructor.
+TEST(Layering, NoTwoClassesOfTheEngineShareAName) {
+    const std::regex definition(R"((?:class|struct) (\w+) (?:final )?[:{].*)");
+    std::map<std::string, std::string> fileByClass;
+    for (const std::string& file : SourceFiles()) {
+        if (!IsEngine(file) || !file.ends_with(".h")) continue;
+        for (const std::string& line : engine::Split(ReadFile(SourceFolder() / file), '\n')) {
+            std::smatch match;
+            if (!std::regex_match(line, match, definition)) continue;
+            EXPECT_EQ(fileByClass.emplace(match[1], file).first->second, file) << "both define " << match[1];
         }
     }
 }

@@ -14,8 +14,7 @@ using RealWindow = ProgramTest;
 constexpr const char* PRESS_PLAY = R"sh(
 pixel() { od -An -tx1 -N3 -j $(($(stat -c%s Xvfb_screen0) - (960 - $2) * 3200 + $1 * 4)) Xvfb_screen0 | tr -d ' '; }
 await() { for i in $(seq 600); do eval "$1" && return; sleep 0.1; done; echo "never saw: $1" >&2; exit 1; }
-echo leak:libdbus > known_leaks
-LSAN_OPTIONS=suppressions=known_leaks SDL_VIDEODRIVER=x11 zorvan --content-dir content --size 800x960 & game=$!
+SDL_VIDEODRIVER=x11 zorvan --content-dir content --size 800x960 & game=$!
 trap 'kill $game' EXIT
 
 await '[ $(pixel 190 816) != 000000 ]'

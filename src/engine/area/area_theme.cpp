@@ -18,7 +18,7 @@ const Tile* AreaTheme::FindTile(char symbol) const {
     return found == tiles.end() ? nullptr : &found->second;
 }
 
-const Surface& AreaTheme::SurfaceOf(char symbol) const {
+const FloorSurface& AreaTheme::SurfaceOf(char symbol) const {
     const Tile* tile = FindTile(symbol);
     return tile && tile->surface ? *tile->surface : floor;
 }

@@ -11,7 +11,7 @@
 namespace engine {
 
 // How the ground of a cell looks.
-struct Surface {
+struct FloorSurface {
     void Describe(Fields& fields) {
         ENGINE_FIELDS(fields, color, patches, checker, stones, gap, joint, depth, bank, rim);
     }
@@ -54,7 +54,7 @@ struct Decor {
 struct Tile {
     void Describe(Fields& fields) { ENGINE_OPTIONAL_FIELDS(fields, surface, decor, body, jumpable); }
 
-    std::optional<Surface> surface;  // none is the theme's floor
+    std::optional<FloorSurface> surface;  // none is the theme's floor
     std::vector<Decor> decor;
     Node body;              // an object one unit square, stretched over each rectangle of such cells
     bool jumpable = false;  // links cross it where it is narrow
@@ -70,9 +70,9 @@ public:
     void OnLoaded(const Report& report) override;
 
     const Tile* FindTile(char symbol) const;
-    const Surface& SurfaceOf(char symbol) const;
+    const FloorSurface& SurfaceOf(char symbol) const;
 
-    Surface floor;
+    FloorSurface floor;
     float dunes = 0.f;                  // how high the land outside seems to rise
     Node ground;                        // the body that lies under the whole picture
     std::map<std::string, Tile> tiles;  // by their character

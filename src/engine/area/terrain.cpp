@@ -40,7 +40,7 @@ std::array<Vector3, 4> Square(const Vector3& center, float width) {
     return CornersOf(Bounds::Around(center, {width, 0.f, width}));
 }
 
-Color ColorAt(const Surface& surface, const Vector3& point) {
+Color ColorAt(const FloorSurface& surface, const Vector3& point) {
     return Lerp(surface.color, surface.patches, Noise(point, PATCH_SIZE));
 }
 
@@ -76,7 +76,7 @@ float Terrain::Wildness(const Vector3& point) const {
 }
 
 void Terrain::AddCell(Mesh& mesh, Vector2Int cell) const {
-    const Surface& surface = mTheme.SurfaceOf(mPlan.At(cell));
+    const FloorSurface& surface = mTheme.SurfaceOf(mPlan.At(cell));
     if (mPlan.At(cell) == FloorPlan::OUTSIDE) return AddLand(mesh, cell, surface);
 
     const float shade = (cell.x + cell.y) % 2 != 0 ? surface.checker : 0.f;
@@ -87,7 +87,7 @@ void Terrain::AddCell(Mesh& mesh, Vector2Int cell) const {
     if (surface.depth > 0.f) AddBanks(mesh, cell, surface);
 }
 
-void Terrain::AddLand(Mesh& mesh, Vector2Int cell, const Surface& surface) const {
+void Terrain::AddLand(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const {
     Corners corners = Square(WithY(mPlan.CenterOf(cell), GROUND_LEVEL), CELL);
     for (Vector3& corner : corners) {
         corner += OnFloor(RandomAt(corner).InsideUnitCircle()) * (FACET_JITTER * Wildness(corner));
@@ -101,7 +101,7 @@ void Terrain::AddLand(Mesh& mesh, Vector2Int cell, const Surface& surface) const
     }
 }
 
-void Terrain::AddStones(Mesh& mesh, Vector2Int cell, const Surface& surface) const {
+void Terrain::AddStones(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const {
     const float pitch = CELL / static_cast<float>(surface.stones);
     const Vector3 first = mPlan.CenterOf(cell) - OnFloor(Vector2((CELL - pitch) / 2.f));
     RandomStream random = RandomAt(first);
@@ -118,7 +118,7 @@ void Terrain::AddStones(Mesh& mesh, Vector2Int cell, const Surface& surface) con
     }
 }
 
-void Terrain::AddBanks(Mesh& mesh, Vector2Int cell, const Surface& surface) const {
+void Terrain::AddBanks(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const {
     const Vector3 center = mPlan.CenterOf(cell);
     const float bottom = GROUND_LEVEL - surface.depth;
     for (const Vector2Int& side : FloorPlan::SIDES) {
@@ -141,7 +141,7 @@ void Terrain::AddHorizon(Mesh& mesh, const Bounds& covered) const {
     const Vector3 reach = OnFloor(Vector2(HORIZON));
     const Corners inner = CornersOf({covered.min + level, covered.max + level});
     const Corners outer = CornersOf({covered.min + level - reach, covered.max + level + reach});
-    const Surface& surface = mTheme.SurfaceOf(FloorPlan::OUTSIDE);
+    const FloorSurface& surface = mTheme.SurfaceOf(FloorPlan::OUTSIDE);
     for (std::size_t side = 0; side < inner.size(); ++side) {
         const std::size_t next = (side + 1) % inner.size();
         mesh.AddPolygon(Corners{outer[side], outer[next], inner[next], inner[side]},

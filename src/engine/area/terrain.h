@@ -21,9 +21,9 @@ private:
     // From 0 at the picture's edge, and at the edge of the land that is built, to 1 well clear of both.
     float Wildness(const Vector3& point) const;
 
-    void AddLand(Mesh& mesh, Vector2Int cell, const Surface& surface) const;
-    void AddStones(Mesh& mesh, Vector2Int cell, const Surface& surface) const;
-    void AddBanks(Mesh& mesh, Vector2Int cell, const Surface& surface) const;
+    void AddLand(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const;
+    void AddStones(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const;
+    void AddBanks(Mesh& mesh, Vector2Int cell, const FloorSurface& surface) const;
 
     const FloorPlan& mPlan;
     const AreaTheme& mTheme;

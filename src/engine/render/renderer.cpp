@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/gpu/painter.h"
+#include "engine/render/gpu/gpu_painter.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ struct Renderer::Gpu {
 
     bool smoothEdges;
     Uploads uploads;
-    Painter painter{uploads};
+    GpuPainter painter{uploads};
     std::optional<Framebuffer> screen;
 };
 

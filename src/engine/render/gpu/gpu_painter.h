@@ -11,9 +11,9 @@
 namespace engine {
 
 // Turns finished draw lists into OpenGL calls.
-class Painter {
+class GpuPainter {
 public:
-    explicit Painter(Uploads& uploads) : mUploads(uploads) {}
+    explicit GpuPainter(Uploads& uploads) : mUploads(uploads) {}
 
     // Depth is always cleared; colour only when there is a background.
     void Clear(const Framebuffer& target, const std::optional<Color>& background) const;

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/painter.h"
+#include "engine/render/gpu/gpu_painter.h"
 
 #include <array>
 
@@ -70,7 +70,7 @@ void SetPose(Shader& shader, std::span<const Matrix> pose) {
 
 }  // namespace
 
-void Painter::Clear(const Framebuffer& target, const std::optional<Color>& background) const {
+void GpuPainter::Clear(const Framebuffer& target, const std::optional<Color>& background) const {
     target.Bind();
     SetOutlinePass(Shading::Lit);
     glDepthMask(GL_TRUE);
@@ -79,7 +79,7 @@ void Painter::Clear(const Framebuffer& target, const std::optional<Color>& backg
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-int Painter::Draw(const DrawList& list, const Lighting& lighting) {
+int GpuPainter::Draw(const DrawList& list, const Lighting& lighting) {
     if (!list.FlatIndices().empty()) mFlatGeometry.Upload(list.FlatVertices(), list.FlatIndices());
     int triangles = 0;
     for (const DrawList::Item& item : list.Items()) {
@@ -88,7 +88,7 @@ int Painter::Draw(const DrawList& list, const Lighting& lighting) {
     return triangles;
 }
 
-int Painter::DrawMesh(const DrawList& list, const DrawList::Item& item, const Lighting& lighting) {
+int GpuPainter::DrawMesh(const DrawList& list, const DrawList::Item& item, const Lighting& lighting) {
     const auto& [mesh, subMesh, look] = item.mesh;
     const View& view = list.CurrentView();
     const bool isLit = look.shading == Shading::Lit;
@@ -118,7 +118,7 @@ int Painter::DrawMesh(const DrawList& list, const DrawList::Item& item, const Li
     return static_cast<int>(indexCount / 3);
 }
 
-int Painter::DrawFlat(const View& view, const DrawList::Item& item) {
+int GpuPainter::DrawFlat(const View& view, const DrawList::Item& item) {
     const Paint& paint = item.paint;
     Shader& shader = Use({.textured = paint.texture != nullptr}, view);
     BindTexture(shader, paint.texture, Vector2(1.f));
@@ -131,14 +131,14 @@ int Painter::DrawFlat(const View& view, const DrawList::Item& item) {
     return static_cast<int>(item.count / 3);
 }
 
-Shader& Painter::Use(const ShaderFeatures& features, const View& view) {
+Shader& GpuPainter::Use(const ShaderFeatures& features, const View& view) {
     Shader& shader = mShaders.try_emplace(features, features).first->second;
     shader.Use();
     glUniformMatrix4fv(shader.Uniform("worldToClip"), 1, GL_FALSE, &view.worldToClip[0].x);
     return shader;
 }
 
-void Painter::BindTexture(Shader& shader, const Texture* texture, const Vector2& scale) {
+void GpuPainter::BindTexture(Shader& shader, const Texture* texture, const Vector2& scale) {
     if (!texture) return;
     mUploads.Bind(*texture);
     // What a camera draws lies bottom row first.
