@@ -52,6 +52,12 @@ void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
     if (newest != stack.rend()) stack.erase(std::next(newest).base());
 }
 
+void Zorvan3D_BackbuttonManager::DropActionsOf(const engine::Tracked& owner) {
+    const auto manager = Instance;
+    if (!manager) return;
+    std::erase_if(manager->mStackUI, [&](const BackbuttonAction& entry) { return entry.action.Owner() == &owner; });
+}
+
 void Zorvan3D_BackbuttonManager::OnFrame() {
     if (engine::Input::WasBackPressed()) CheckAndPopUI();
 }

@@ -28,6 +28,8 @@ public:
     void PopImmediateUI();
     // Takes the newest entry of that name out, at any depth and without running it: its screen has closed by itself.
     static void DropUIFromStack(const std::string& uiName);
+    // The same for every entry whose action has that owner.
+    static void DropActionsOf(const engine::Tracked& owner);
 
 private:
     void OnFrame() override;

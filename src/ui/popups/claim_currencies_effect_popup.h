@@ -1,23 +1,94 @@
 #pragma once
 
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/game_consts.h"
-#include "engine/base/math.h"
+#include "engine/base/random.h"
 #include "ui/popups/base_popup.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace Zorvan3D::inline UI {
 
-// Flies the icons of what was claimed to their counters.
-// TODO(ui): the bars, the icon pools and their flight.
+// Flies a swarm of icons from where something was claimed to the bar that shows its balance, and pulses that bar. Each
+// call sends every idle icon of its kind, whatever the amount. The popup covers nothing and never closes itself.
 class Zorvan3D_ClaimCurrenciesEffectPopup : public Zorvan3D_BasePopup {
 public:
-    engine::Vector3 GetPositionOfCurrencyBar(Currentcy) const { return {}; }
-    engine::Vector3 GetPositionOfEnergyBar() const { return {}; }
-    void ShowClaimCurrencyEffect(Currentcy, engine::Vector3 /*from*/, engine::Vector3 /*to*/, float /*seconds*/,
-                                 float /*delayBetweenIcons*/, std::string_view /*layer*/) {}
-    void ShowClaimEnergyResource(engine::Vector3 /*from*/, engine::Vector3 /*to*/, float /*seconds*/,
-                                 float /*delayBetweenIcons*/, std::string_view /*layer*/) {}
+    void Describe(engine::Fields& fields) override;
+
+    // World positions. The top right corner of the screen stands in for a bar that the scene does not have.
+    engine::Vector3 GetPositionOfCurrencyBar(Currentcy currencyKind) const;
+    engine::Vector3 GetGetPositionOfExpBar() const { return PositionOf(_tfmPositionOfExpBar); }
+    engine::Vector3 GetPositionOfButtonElitePass() const { return PositionOf(_tfmPositionOfButtonElitePass); }
+    engine::Vector3 GetPositionOfEnergyBar() const { return PositionOf(_tfmPositionOfEnergyBar); }
+
+    // The icons land after 0.7 to 1.1 times `durations`, in game time.
+    void ShowClaimCurrencyEffect(Currentcy currencyKind, engine::Vector3 posSpawn, engine::Vector3 endPos,
+                                 float durations, float delayForNextEffect = 0.f, std::string_view layerMask = "UI");
+    void ShowClaimEnergyResource(engine::Vector3 posSpawn, engine::Vector3 endPos, float durations,
+                                 float delayForNextEffect = 0.f, std::string_view layerMask = "UI");
+    void ShowClaimMedalToken(engine::Vector3 posSpawn, engine::Vector3 endPos, float durations,
+                             float delayForNextEffect = 0.f, std::string_view layerMask = "UI");
+    void ShowClaimExpToken(engine::Vector3 posSpawn, engine::Vector3 endPos, float durations,
+                           float delayForNextEffect = 0.f, std::string_view layerMask = "UI");
+
+private:
+    using Place = engine::Ref<engine::SceneObject>;
+    using Icon = engine::Ref<engine::SceneObject>;
+    using Icons = std::vector<Icon>;
+    using Pulse = engine::Ref<engine::Animator>;
+
+    struct CurrencyEffect {
+        void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _currencyKind, _templateCurrencyEffect); }
+
+        Currentcy _currencyKind = Currentcy::Coin;
+        Icon _templateCurrencyEffect;
+    };
+
+    struct Flight {
+        engine::Vector3 from;
+        engine::Vector3 to;
+        float seconds;
+        float delayForNextIcon;
+        std::string_view layer;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override {}
+
+    static engine::Vector3 PositionOf(Place bar);
+    Icons NewIcons(Icon original, int amount);
+    void PerformClaimEffect(const Flight& flight, const Icons& icons, Pulse pulse);
+    void Fly(Icon icon, const Flight& flight, float delay, Pulse pulse);
+
+    Place _tfmPositionOfRubyBar;
+    Place _tfmPositionOfCoinBar;
+    Place _tfmPositionOfIntentoryBar;
+    Place _tfmPositionOfExpBar;
+    Place _tfmPositionOfButtonElitePass;
+    Place _tfmPositionOfEnergyBar;
+    std::vector<CurrencyEffect> _listCurrencyEffects;
+    Icon _templateMedalToken;
+    Icon _templateExpToken;
+    Icon _templateEnergyResource;
+    int _commonAmountEffectsWillBeSpawned = 15;  // of those three
+
+    // Each plays once when it is enabled, and then disables itself.
+    Pulse _mAnimOfCoinBar;
+    Pulse _mAnimOfRubyBar;
+    Pulse _animOfButtonElitePass;
+    Pulse _animOfExpBar;
+    Pulse _animOfEnergyBar;
+
+    std::map<Currentcy, Icons> mCollectionListEffectsForClaimCurrency;
+    Icons mListMedalTokenEffects;
+    Icons mListExpTokenEffects;
+    Icons mListEnergyEffects;
+    engine::RandomStream mRandom;
 };
 
 }  // namespace Zorvan3D::inline UI

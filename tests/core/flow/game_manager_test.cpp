@@ -67,7 +67,7 @@ TEST_F(GameManager, ANewDayWaitsForItsListener) {
 TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
     const auto popups = Spawn(R"(
         Zorvan3D_PopupManager: {_listPopups: [Gift]}
-        children: {Gift: {active: false, Zorvan3D_DailyGiftPopup: {}}})");
+        children: {Gift: {active: false, Zorvan3D_DailyGiftPopup: {_buttonClose: null}}})");
     const auto gift = popups->FindChild("Gift");
     NewManager();
     RunFrames();

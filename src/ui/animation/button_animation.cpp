@@ -1,0 +1,36 @@
+#include "ui/animation/button_animation.h"
+
+#include "ui/animation/scale_animation_ui.h"
+#include "ui/widgets/event_trigger_extensions.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_ButtonAnimation);
+ENGINE_REGISTER(Zorvan3D_ButtonAnimationUnscaleTime);
+
+void Zorvan3D_ButtonAnimation::Describe(engine::Fields& fields) {
+    PressFeedback::Describe(fields);
+    ENGINE_FIELDS(fields, _isSkipedTimeScale, _isEndToScaleIfDragging);
+}
+
+void Zorvan3D_ButtonAnimation::OnFirstFrame() {
+    if (!_isEndToScaleIfDragging) return;
+    Zorvan3D_EventTriggerExtensions::AddListener(GetComponent<engine::EventTrigger>(), engine::PointerEventKind::Drag,
+                                                 this, &PressFeedback::OnRunAnimation_PointerUp);
+}
+
+engine::Routine Zorvan3D_ButtonAnimation::CheckToWaitForParentScaleAnimationComponent() {
+    if (KnowsRestPose()) co_return;
+    const auto popIn = Object().GetComponentInParent<Zorvan3D_ScaleAnimationUI>();
+    co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
+    GetOriginalTransform();
+}
+
+void Zorvan3D_ButtonAnimationUnscaleTime::OnRunAnimation_PointerDown() {
+    OnRunAnimation_PointerUp();  // a second finger must not take the pressed pose for the one at rest
+    CompleteTweens();
+    GetOriginalTransform();
+    Press();
+}
+
+}  // namespace Zorvan3D::inline UI

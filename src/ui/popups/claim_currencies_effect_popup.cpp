@@ -1,0 +1,145 @@
+#include "ui/popups/claim_currencies_effect_popup.h"
+
+#include ""
+#include "engine/animation/animator.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace Zorvan3D::inline UI {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr int ICONS_PER_CURRENCY = 15;
+constexpr float BURST_REACH = 170.f;  // canvas units, along each axis
+constexpr float LANDING_SCALE = 0.7f;
+
+// Fractions of the whole flight.
+constexpr float SHORTEST_BURST = 0.4f;
+constexpr float LONGEST_BURST = 0.6f;
+constexpr float SHORTEST_HOMING = 0.3f;
+constexpr float LONGEST_HOMING = 0.5f;
+
+Vector3 RandomTumble(engine::RandomStream& random) {
+    return {random.Range(150.f, 540.f), random.Range(150.f, 540.f), random.Range(720.f, 1080.f)};
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ClaimCurrenciesEffectPopup);
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _tfmPositionOfRubyBar, _tfmPositionOfCoinBar, _tfmPositionOfIntentoryBar,
+                  _tfmPositionOfExpBar, _tfmPositionOfButtonElitePass, _tfmPositionOfEnergyBar);
+    ENGINE_FIELDS(fields, _listCurrencyEffects, _templateMedalToken, _templateExpToken, _templateEnergyResource,
+                  _commonAmountEffectsWillBeSpawned);
+    ENGINE_FIELDS(fields, _mAnimOfCoinBar, _mAnimOfRubyBar, _animOfButtonElitePass, _animOfExpBar, _animOfEnergyBar);
+}
+
+Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::GetPositionOfCurrencyBar(Currentcy currencyKind) const {
+    switch (currencyKind) {
+        case Currentcy::Coin:
+            return PositionOf(_tfmPositionOfCoinBar);
+        case Currentcy::Ruby:
+            return PositionOf(_tfmPositionOfRubyBar);
+        case Currentcy::RealMonney:
+        case Currentcy::None:
+            return PositionOf(nullptr);
+        default:
+            return PositionOf(_tfmPositionOfIntentoryBar);
+    }
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimCurrencyEffect(Currentcy currencyKind, Vector3 posSpawn,
+                                                                  Vector3 endPos, float durations,
+                                                                  float delayForNextEffect,
+                                                                  std::string_view layerMask) {
+    posSpawn.z = endPos.z = Object().Position().z;
+    Pulse pulse;
+    if (currencyKind == Currentcy::Coin) pulse = _mAnimOfCoinBar;
+    if (currencyKind == Currentcy::Ruby) pulse = _mAnimOfRubyBar;
+    PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask},
+                       mCollectionListEffectsForClaimCurrency[currencyKind], pulse);
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimEnergyResource(Vector3 posSpawn, Vector3 endPos, float durations,
+                                                                  float delayForNextEffect,
+                                                                  std::string_view layerMask) {
+    PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask}, mListEnergyEffects,
+                       _animOfEnergyBar);
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimMedalToken(Vector3 posSpawn, Vector3 endPos, float durations,
+                                                              float delayForNextEffect, std::string_view layerMask) {
+    PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask}, mListMedalTokenEffects,
+                       _animOfButtonElitePass);
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimExpToken(Vector3 posSpawn, Vector3 endPos, float durations,
+                                                            float delayForNextEffect, std::string_view layerMask) {
+    PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask}, mListExpTokenEffects,
+                       _animOfExpBar);
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::OnCreate() {
+    for (const auto& [currency, original] : _listCurrencyEffects) {
+        if (mCollectionListEffectsForClaimCurrency.contains(currency)) continue;
+        mCollectionListEffectsForClaimCurrency[currency] = NewIcons(original, ICONS_PER_CURRENCY);
+    }
+    mListMedalTokenEffects = NewIcons(_templateMedalToken, _commonAmountEffectsWillBeSpawned);
+    mListExpTokenEffects = NewIcons(_templateExpToken, _commonAmountEffectsWillBeSpawned);
+    mListEnergyEffects = NewIcons(_templateEnergyResource, _commonAmountEffectsWillBeSpawned);
+}
+
+Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::PositionOf(Place bar) {
+    return bar ? bar->Position() : Vector3(engine::CurrentDevice().ScreenSize(), 0.f);
+}
+
+auto Zorvan3D_ClaimCurrenciesEffectPopup::NewIcons(Icon original, int amount) -> Icons {
+    Icons icons;
+    for (int i = 0; original && i < amount; ++i) {
+        icons.push_back(engine::Instantiate(original, {&Object()}));
+        icons.back()->SetActive(false);
+    }
+    return icons;
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::PerformClaimEffect(const Flight& flight, const Icons& icons, Pulse pulse) {
+    float delay = 0.f;
+    for (const Icon& icon : icons) {
+        if (!icon->IsActive()) Fly(icon, flight, delay, pulse);
+        delay += flight.delayForNextIcon;
+    }
+}
+
+void Zorvan3D_ClaimCurrenciesEffectPopup::Fly(Icon icon, const Flight& flight, float delay, Pulse pulse) {
+    icon->SetLayer(engine::Layer::Named(flight.layer));
+    icon->SetActive(true);
+    icon->SetEulerAngles({});
+    icon->SetPosition(flight.from);
+    engine::TweenRotation(icon, RandomTumble(mRandom), flight.seconds)
+        .Ease(engine::Easing::Linear)
+        .Loops(engine::ENDLESS);
+
+    const float burstSeconds = mRandom.Range(SHORTEST_BURST, LONGEST_BURST) * flight.seconds;
+    const float homingSeconds = mRandom.Range(SHORTEST_HOMING, LONGEST_HOMING) * flight.seconds;
+    const Vector3 scatter(BURST_REACH * mRandom.InsideUnitCircle(), 0.f);
+    const Vector3 scale = icon->LocalScale();
+    const auto land = [icon, scale, pulse] {
+        engine::KillTweens(icon);
+        icon->SetLocalScale(scale);
+        icon->SetActive(false);
+        if (pulse) pulse->SetEnabled(true);
+    };
+    engine::Sequence(icon)
+        .AppendInterval(delay)
+        .Append(engine::TweenLocalPosition(icon, icon->LocalPosition() + scatter, burstSeconds))
+        .Append(engine::TweenPosition(icon, flight.to, homingSeconds))
+        .Join(engine::TweenScale(icon, LANDING_SCALE * scale, homingSeconds / 2.f).Delay(homingSeconds / 2.f))
+        .OnComplete(this, land);
+}
+
+}  // namespace Zorvan3D::inline UI

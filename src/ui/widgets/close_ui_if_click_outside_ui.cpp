@@ -1,0 +1,35 @@
+#include "ui/widgets/close_ui_if_click_outside_ui.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/collider_2d.h"
+#include "ui/popups/base_popup.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_CloseUIIfClickOutsideUI);
+
+void Zorvan3D_CloseUIIfClickOutsideUI::PointerDown(engine::Vector2 touchPosition) {
+    const auto area = GetComponent<engine::Collider2D>();
+    if (area && !area->Covers(touchPosition)) CloseUI();
+}
+
+void Zorvan3D_CloseUIIfClickOutsideUI::CloseUI() {
+    if (const auto popup = GetComponent<Zorvan3D_BasePopup>()) {
+        popup->OnClose();
+    } else {
+        Object().SetActive(false);
+    }
+}
+
+void Zorvan3D_CloseUIIfClickOutsideUI::OnEnable() {
+    mIsAllowToCheckForClickOutsideUI = false;
+    CallAfter(_waitDurationsToCheckForClickOutsideUI, [this] { mIsAllowToCheckForClickOutsideUI = true; });
+}
+
+void Zorvan3D_CloseUIIfClickOutsideUI::OnFrame() {
+    if (!mIsAllowToCheckForClickOutsideUI) return;
+    const auto touch = engine::Input::FirstTouch();
+    if (touch && touch->phase == engine::TouchPhase::Began) PointerDown(touch->position);
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,100 @@
+#include "ui/widgets/resource_ui.h"
+
+#include "core/utils/particles.h"
+#include "core/utils/texts.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+using engine::Ref;
+
+void ShowSprite(Ref<engine::Image> image, Ref<engine::Sprite> sprite) {
+    SetShown(image, true);
+    if (image) image->SetSprite(sprite);
+}
+
+void ShowOutline(Ref<engine::Image> outline, engine::Color color, bool isShown) {
+    SetShown(outline, isShown);
+    if (outline) outline->SetColor(color);
+}
+
+Ref<engine::Sprite> SpriteOf(Ref<engine::Image> image) {
+    return image ? image->GetSprite() : nullptr;
+}
+
+engine::Color ColorOf(Ref<engine::Image> image) {
+    return image ? image->GetColor() : engine::Color::WHITE;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ResourceUI);
+
+void Zorvan3D_ResourceUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
+                  _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
+}
+
+void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
+    Become(Kind::Currency);
+    mAmountToken = amount;
+    ShowSprite(_resourceImage, resourceSprite);
+    if (_amountText) _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
+}
+
+void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
+    if (!_glowResourceImage || !glowResourceSprite) return;
+    ShowSprite(_glowResourceImage, glowResourceSprite);
+    _glowResourceImage->SetColor(colorGlow);
+}
+
+void Zorvan3D_ResourceUI::SetupWeaponItem(Sprite frameWeapon, Sprite iconWeapon, engine::Color colorFrameBehind,
+                                          bool isUseGlow) {
+    Become(Kind::Weapon);
+    ShowSprite(_weaponFrameImage, frameWeapon);
+    ShowSprite(_weaponIconImage, iconWeapon);
+    ShowOutline(_outlineFrameWeapon, colorFrameBehind, isUseGlow);
+}
+
+void Zorvan3D_ResourceUI::SetupGearItem(Sprite frameGear, Sprite iconGear, engine::Color colorFrameBehind,
+                                        bool isUseGlow) {
+    Become(Kind::Gear);
+    ShowSprite(_gearFrameImage, frameGear);
+    ShowSprite(_gearIconImage, iconGear);
+    ShowOutline(_outlineFrameGear, colorFrameBehind, isUseGlow);
+}
+
+void Zorvan3D_ResourceUI::CopyThisResourceToOtherResourceUI(Zorvan3D_ResourceUI& copiedResource) const {
+    if (mKind == Kind::Currency) {
+        copiedResource.SetupResourceItem(SpriteOf(_resourceImage), mAmountToken);
+        copiedResource.SetupColorGlowResource(ColorOf(_glowResourceImage), SpriteOf(_glowResourceImage));
+    } else if (mKind == Kind::Weapon) {
+        copiedResource.SetupWeaponItem(SpriteOf(_weaponFrameImage), SpriteOf(_weaponIconImage),
+                                       ColorOf(_outlineFrameWeapon), true);
+    } else {
+        copiedResource.SetupGearItem(SpriteOf(_gearFrameImage), SpriteOf(_gearIconImage), ColorOf(_outlineFrameGear),
+                                     true);
+    }
+}
+
+void Zorvan3D_ResourceUI::PlayEffect() {
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEfect);
+}
+
+// A gear leaves the amount label alone.
+void Zorvan3D_ResourceUI::Become(Kind kind) {
+    mKind = kind;
+    PlayEffect();
+    SetShown(_resourceImage, kind == Kind::Currency);
+    if (kind != Kind::Gear) SetShown(_amountText, kind == Kind::Currency);
+    if (kind != Kind::Currency) SetShown(_glowResourceImage, false);
+    for (const Image& part : {_weaponFrameImage, _outlineFrameWeapon, _gearFrameImage, _outlineFrameGear})
+        SetShown(part, false);
+}
+
+}  // namespace Zorvan3D::inline UI
