@@ -1,9 +1,9 @@
 #include "ui/popups/claim_currencies_effect_popup.h"
 
-#include ""
 #include "engine/animation/animator.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 

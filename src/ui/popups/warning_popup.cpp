@@ -1,7 +1,7 @@
 #include "ui/popups/warning_popup.h"
 
-#include ""
 #include "engine/platform/device.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/popups/popup_manager.h"
