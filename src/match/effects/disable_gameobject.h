@@ -19,8 +19,7 @@ public:
     float ExistDurations() const { return _existDurations; }
 
 private:
-    void OnEnable() override;
-    void End();
+    void OnDisable() override;
 
     engine::Ref<engine::ParticleSystem> _psComponent;
     float _existDurations = 0.f;  // seconds

@@ -13,7 +13,12 @@ public:
     void Prepare() { Zorvan3D_ObjectPooling::Init(Original(), _prepared, mCopies); }
 
     // An active copy; empty without a template, or when every copy is busy at the limit.
-    engine::Ref<Effect> Take() { return Zorvan3D_ObjectPooling::GetObjectToSpawn(Original(), mCopies, _limit); }
+    engine::Ref<Effect> Take() {
+        const engine::Ref<Effect> effect = Zorvan3D_ObjectPooling::GetObjectToSpawn(Original(), mCopies, _limit);
+        // It may still ride on whoever it was last shown on.
+        if (effect && effect->Object().Parent()) effect->Object().SetParent(nullptr);
+        return effect;
+    }
 
     engine::Ref<Effect> TakeAt(engine::Vector3 position, std::optional<engine::Quaternion> rotation = {}) {
         const engine::Ref<Effect> effect = Take();
@@ -32,5 +37,10 @@ private:
 
     Pool<Effect> mCopies;
 };
+
+template <class... Effects>
+void PreparePools(EffectPool<Effects>&... pools) {
+    (pools.Prepare(), ...);
+}
 
 }  // namespace Zorvan3D

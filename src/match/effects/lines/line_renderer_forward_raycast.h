@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/scene/component.h"
-
-namespace engine {
-class LineRenderer;
-}
+#include "match/effects/lines/line_effect.h"
 
 namespace Zorvan3D {
 
 // An aiming laser: its object's line runs straight ahead to the first thing in the way. It starts switched off.
-class Zorvan3D_LineRendererForwardRaycast : public engine::Component {
+class Zorvan3D_LineRendererForwardRaycast : public LineEffect {
 public:
     static constexpr float MAX_DISTANCE_FOR_RAYCAST = 1000.f;
 
@@ -22,14 +17,13 @@ public:
     void SetActiveForLineRenderer(bool isActive);
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Line().SetEnabled(false); }
     void OnAfterFrame() override;
     void Cast();
 
     engine::LayerMask _layerMaskForRayCastHit;
 
     engine::Ref<engine::SceneObject> mTfmPosToShootRayCast;  // its own object, when empty
-    engine::Ref<engine::LineRenderer> mLineRenderer;
 };
 
 }  // namespace Zorvan3D

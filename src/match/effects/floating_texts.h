@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Zorvan3D {
+
+// A pooled text in the world, which faces the camera and shows through whatever is in front of it. Its animator starts
+// afresh with every activation.
+class FloatingText : public engine::Component {
+protected:
+    void Show(engine::Ref<engine::Text> label, const std::string& text, engine::Color color, float seconds);
+};
+
+// The number that a hit knocks out of its victim: white, or large and red for a critical one.
+class Zorvan3D_HealthBeLossEffect : public FloatingText {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Setup(int amountHealthBeLoss, bool isCritDamage);
+
+private:
+    engine::Ref<engine::Text> _textAmountHealthBeLoss;
+    engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;
+    engine::Vector3 _localScaleWhenCritDamage{1.4f};
+    float _existDurations = 1.25f;
+};
+
+// A word over the hero, such as "NO AMMO".
+class Zorvan3D_NotificationEffect : public FloatingText {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Setup(const std::string& message, engine::Color color) {
+        Show(_textNotification, message, color, _existDurations);
+    }
+
+private:
+    engine::Ref<engine::Text> _textNotification;
+    float _existDurations = 0.6f;
+};
+
+}  // namespace Zorvan3D

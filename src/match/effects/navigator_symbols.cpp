@@ -1,0 +1,82 @@
+#include "match/effects/navigator_symbols.h"
+
+#include "core/utils/screen_geometry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "match/effects/effect_manager.h"
+
+namespace Zorvan3D {
+
+ENGINE_REGISTER(Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView);
+ENGINE_REGISTER(Zorvan3D_NavigatorSymbolWhenItemOutsideCameraView);
+ENGINE_REGISTER(Zorvan3D_NavigatorSymbolWhenNuclearBombOutsideCameraView);
+
+namespace {
+
+// How far from the edge of the screen something is when its marker is opaque, in widths of the screen.
+constexpr float FADE_DISTANCE = 0.125f;
+
+// A point behind the camera projects to the opposite side of the screen, so it is mirrored back, and far out.
+engine::Vector2 OffsetFromCenter(engine::Vector3 projected, engine::Vector2 screen) {
+    const engine::Vector2 offset = engine::Vector2(projected) - screen / 2.f;
+    return projected.z < 0.f ? engine::Normalized(-offset) * engine::Length(screen) : offset;
+}
+
+}  // namespace
+
+void NavigatorSymbol::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _imgNavigatorSymbol);
+}
+
+void NavigatorSymbol::PointAt(engine::Vector3 position) {
+    const auto camera = engine::Camera::Main();
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    if (!camera || !effects) return Object().SetActive(false);
+
+    const engine::Vector2 screen(engine::CurrentDevice().ScreenSize());
+    const engine::Vector2 outwards = OffsetFromCenter(camera->WorldToScreenPoint(position), screen);
+    const engine::Vector2 point = screen / 2.f + outwards;
+    const auto crossing = effects->CrossingOfMarkerFrame(point);
+    Object().SetActive(crossing.has_value());
+    if (!crossing) return;
+
+    Face(outwards);
+    Object().SetPosition({*crossing, 0.f});
+    const float distance = Zorvan3D_GameUtils::GetNearestDistanceToScreenEdges({point, 0.f});
+    SetOpacity(engine::Clamp01(distance / (screen.x * FADE_DISTANCE)));
+}
+
+void NavigatorSymbol::SetOpacity(float alpha) {
+    if (_imgNavigatorSymbol) _imgNavigatorSymbol->SetAlpha(alpha);
+}
+
+void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Describe(engine::Fields& fields) {
+    NavigatorSymbol::Describe(fields);
+    ENGINE_FIELDS(fields, _imgForAttackingSymbol, _spriteNavigatorRed, _spriteNavigatorGray);
+}
+
+void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::PointAt(engine::Vector3 position,
+                                                                 NavigatorSymbolKindForEnemy kind) {
+    using enum NavigatorSymbolKindForEnemy;
+    const auto sprite = kind == JustNotDetectTarget ? _spriteNavigatorGray : _spriteNavigatorRed;
+    if (_imgNavigatorSymbol && sprite) _imgNavigatorSymbol->SetSprite(sprite);
+    if (_imgForAttackingSymbol) _imgForAttackingSymbol->Object().SetActive(kind == AttackingHero);
+    NavigatorSymbol::PointAt(position);
+}
+
+void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Face(engine::Vector2 outwards) {
+    Object().SetEulerAngles({0.f, 0.f, std::atan2(outwards.y, outwards.x) * engine::RADIANS_TO_DEGREES});
+    if (_imgForAttackingSymbol) _imgForAttackingSymbol->Object().SetRotation(engine::IDENTITY);
+}
+
+void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::SetOpacity(float alpha) {
+    NavigatorSymbol::SetOpacity(alpha);
+    if (_imgForAttackingSymbol) _imgForAttackingSymbol->SetAlpha(alpha);
+}
+
+void Zorvan3D_NavigatorSymbolWhenItemOutsideCameraView::Face(engine::Vector2 outwards) {
+    engine::RectTransform::Of(Object()).SetPivot({outwards.x < 0.f ? 0.f : 1.f, outwards.y < 0.f ? 0.f : 1.f});
+}
+
+}  // namespace Zorvan3D

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Zorvan3D {
+
+// A group of objects that appear at a moment of the game clock, and from then on drift and turn in their own space.
+struct Zorvan3D_TransformEffects {
+    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _effects, _delayTime, _movingSpeed, _rotationSpeed); }
+
+    std::vector<engine::Ref<engine::SceneObject>> _effects;
+    float _delayTime = 0.f;
+    engine::Vector3 _movingSpeed;    // a frame
+    engine::Vector3 _rotationSpeed;  // degrees a frame
+};
+
+}  // namespace Zorvan3D
