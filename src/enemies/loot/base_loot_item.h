@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sound/audio_clip_data.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +21,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
     virtual bool IsWanted() const { return true; }
     virtual void GetItem() = 0;
 
@@ -28,14 +30,13 @@ protected:
 private:
     enum class Stage { Loose, Resting, Hopping, Flying };
 
-    void OnFrame() override;
     void OnCollisionEnter(engine::Collider& other) override;
 
     void FindCollectors();
     std::optional<engine::Vector3> CollectorPosition() const;
     void Settle();
     void CheckDistanceToFollowTarget();
-    void Hop();
+    void Catch();
     void StartFlight();
     void RegisterLootItemIntoGadget();
 
@@ -43,6 +44,7 @@ private:
     bool _isSetupInMap = false;  // placed by hand, and so never thrown
     engine::Vector3 _force;      // the impulse of the throw, before its random part
     float _movementSpeedWhenIsPickup = 11.f;
+    Zorvan3D_AudioClipData _collectItemAudioClip;
 
     engine::Ref<Zorvan3D_GadgetShowOnGameplay> mGadget;
     Stage mStage = Stage::Loose;

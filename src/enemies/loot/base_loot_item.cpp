@@ -1,0 +1,136 @@
+#include "enemies/loot/base_loot_item.h"
+
+#include "core/sound/sound_manager.h"
+#include "core/utils/distances.h"
+#include "enemies/props/rotate_object.h"
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/tween/transform_tweens.h"
+#include "match/gears/gadget_show_on_gameplay.h"
+#include "match/hero/base_hero.h"
+
+namespace Zorvan3D::inline Entity {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float SCATTER = 10.f;
+constexpr Vector3 LEAST_BURST{25.f, 25.f, 15.f};
+constexpr Vector3 MOST_BURST{35.f, 35.f, 25.f};
+constexpr float LOOSE_SECONDS = 1.05f;
+constexpr float HOP_SCALE = 1.5f;
+constexpr float HOP_HEIGHT = 5.f;
+constexpr float HOP_SECONDS = 0.25f;
+constexpr float FLIGHT_SECONDS = 0.5f;
+
+Vector3 RandomBurst() {
+    Vector3 burst;
+    for (int axis = 0; axis < Vector3::length(); ++axis) {
+        const float sign = engine::Random().Range(0, 2) == 0 ? 1.f : -1.f;
+        burst[axis] = sign * engine::Random().Range(LEAST_BURST[axis], MOST_BURST[axis]);
+    }
+    return burst;
+}
+
+float GroundDistanceSquared(Vector3 a, Vector3 b) {
+    return Zorvan3D_GameUtils::PowDistance_3D(engine::WithY(a, 0.f), engine::WithY(b, 0.f));
+}
+
+}  // namespace
+
+void Zorvan3D_BaseLootItem::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _isFollowHero, _isSetupInMap, _force, _movementSpeedWhenIsPickup, _collectItemAudioClip);
+}
+
+void Zorvan3D_BaseLootItem::OnFirstFrame() {
+    if (!_isSetupInMap) return;
+    FindCollectors();
+    Settle();
+}
+
+void Zorvan3D_BaseLootItem::SpawnItem(Vector3 position) {
+    FindCollectors();
+    mStage = Stage::Loose;
+    mIsRegistered = false;
+    Object().SetLocalScale(engine::ONE);
+    if (const auto spinner = GetComponent<Zorvan3D_RotateObject>()) {
+        spinner->SetEnabled(false);
+        Object().Rotate(engine::UP * engine::Random().Range(0.f, 360.f));
+    }
+
+    const auto scatter = [] { return engine::Random().Range(-SCATTER, SCATTER); };
+    Object().SetPosition(position + Vector3{scatter(), 0.f, scatter()});
+    if (const auto body = GetComponent<engine::Rigidbody>()) {
+        body->SetKinematic(false);
+        body->AddImpulse(_force + RandomBurst());
+    }
+    CallAfter(LOOSE_SECONDS, [this] { Settle(); });
+}
+
+void Zorvan3D_BaseLootItem::OnCollisionEnter(engine::Collider& other) {
+    const auto spinner = GetComponent<Zorvan3D_RotateObject>();
+    if (spinner && other.Object().HasTag("S_Map")) spinner->SetEnabled(true);
+}
+
+void Zorvan3D_BaseLootItem::Settle() {
+    mStage = Stage::Resting;
+    if (const auto body = GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+}
+
+void Zorvan3D_BaseLootItem::FindCollectors() {
+    if (!mHero) mHero = engine::Find<Zorvan3D_BaseHero>(engine::Inactive::Include);
+    if (!mGadget) mGadget = engine::Find<Zorvan3D_GadgetShowOnGameplay>();
+}
+
+std::optional<Vector3> Zorvan3D_BaseLootItem::CollectorPosition() const {
+    if (!mGadget) return mHero ? std::optional(mHero->Object().Position()) : std::nullopt;
+    const Vector3 drone = mGadget->Object().Position();
+    if (!mHero) return drone;
+    const Vector3 hero = mHero->Object().Position();
+    const Vector3 here = Object().Position();
+    return GroundDistanceSquared(here, hero) < GroundDistanceSquared(here, drone) ? hero : drone;
+}
+
+void Zorvan3D_BaseLootItem::OnFrame() {
+    // One that was placed by hand may be there before the hero is.
+    if (_isSetupInMap && !mHero) FindCollectors();
+    if (mHero && mHero->IsDeath()) return;
+
+    if (mStage == Stage::Resting && _isFollowHero && IsWanted()) CheckDistanceToFollowTarget();
+    if (mStage == Stage::Loose || mStage == Stage::Resting) RegisterLootItemIntoGadget();
+    if (mStage != Stage::Flying) return;
+    if (const auto collector = CollectorPosition()) {
+        const float step = _movementSpeedWhenIsPickup * engine::Time::Delta();
+        Object().SetPosition(engine::MoveTowards(Object().Position(), *collector, step));
+    }
+}
+
+void Zorvan3D_BaseLootItem::CheckDistanceToFollowTarget() {
+    const auto collector = CollectorPosition();
+    const float range = MAGNET_RANGE + (mHero ? mHero->BonusMagnetRangeForLootItems() : 0.f);
+    if (collector && GroundDistanceSquared(Object().Position(), *collector) <= range * range) Catch();
+}
+
+void Zorvan3D_BaseLootItem::Catch() {
+    mStage = Stage::Hopping;
+    GetItem();
+    if (const auto sound = Zorvan3D_SoundManager::Instance) {
+        sound->Play2DEffectSound(_collectItemAudioClip, Object().Position());
+    }
+    engine::TweenPosition(Object(), engine::Axis::Y, Object().Position().y + HOP_HEIGHT, HOP_SECONDS);
+    engine::TweenScale(Object(), HOP_SCALE, HOP_SECONDS).OnComplete(this, &Zorvan3D_BaseLootItem::StartFlight);
+}
+
+void Zorvan3D_BaseLootItem::StartFlight() {
+    mStage = Stage::Flying;
+    engine::TweenScale(Object(), 0.f, FLIGHT_SECONDS).OnComplete(this, [this] { Object().SetActive(false); });
+}
+
+void Zorvan3D_BaseLootItem::RegisterLootItemIntoGadget() {
+    if (!mGadget || std::exchange(mIsRegistered, true)) return;
+    mGadget->RegisterLootItem(this);
+}
+
+}  // namespace Zorvan3D::inline Entity

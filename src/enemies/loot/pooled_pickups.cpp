@@ -1,0 +1,62 @@
+#include "enemies/loot/pooled_pickups.h"
+
+#include "core/save/save_and_load_data_manager.h"
+#include "enemies/loot/stored_loot_item_manager.h"
+#include "engine/base/text.h"
+#include "engine/ui/text.h"
+#include "match/effects/effect_manager.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+
+namespace Zorvan3D::inline Entity {
+
+ENGINE_REGISTER(Zorvan3D_CashLootItem);
+ENGINE_REGISTER(Zorvan3D_TokenLootItem);
+ENGINE_REGISTER(Zorvan3D_HPLootItem);
+
+void Zorvan3D_CashLootItem::Describe(engine::Fields& fields) {
+    Zorvan3D_BaseLootItem::Describe(fields);
+    ENGINE_FIELDS(fields, _kindOfCurrency, _amountValue);
+}
+
+void Zorvan3D_CashLootItem::SetCurrency(Currentcy kind, int amount) {
+    _kindOfCurrency = kind;
+    _amountValue = amount;
+}
+
+void Zorvan3D_CashLootItem::GetItem() {
+    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
+        save->SaveCurrency(_kindOfCurrency, _amountValue, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    }
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) tally->AddCurrency(_kindOfCurrency, _amountValue);
+}
+
+void Zorvan3D_TokenLootItem::Describe(engine::Fields& fields) {
+    Zorvan3D_CashLootItem::Describe(fields);
+    ENGINE_FIELDS(fields, _tokenText);
+}
+
+void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
+    Zorvan3D_CashLootItem::SetCurrency(kind, amount);
+    if (_tokenText) _tokenText->SetText(engine::Format("{0} ({1})", kind, amount));
+}
+
+void Zorvan3D_HPLootItem::Describe(engine::Fields& fields) {
+    Zorvan3D_BaseLootItem::Describe(fields);
+    ENGINE_FIELDS(fields, _followDurationsForEffect);
+}
+
+bool Zorvan3D_HPLootItem::IsWanted() const {
+    return !mHero || !mHero->IsFullHealth();
+}
+
+void Zorvan3D_HPLootItem::GetItem() {
+    if (!mHero) return;
+    if (const auto effects = Zorvan3D_EffectManager::Instance) {
+        effects->SpawnEffectForIncreaseHealth(&mHero->Object(), engine::ZERO, _followDurationsForEffect);
+    }
+    mHero->IncreaseHealth(HEALTH + mHero->BonusHPForHPLootItem());
+}
+
+}  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/game_consts.h"
+#include "enemies/loot/base_loot_item.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Zorvan3D::inline Entity {
+
+// Coins or rubies.
+class Zorvan3D_CashLootItem : public Zorvan3D_BaseLootItem {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    virtual void SetCurrency(Currentcy kind, int amount);
+
+private:
+    void GetItem() override;
+
+    Currentcy _kindOfCurrency = Currentcy::Coin;
+    int _amountValue = 0;
+};
+
+// Any other currency, under a label that says which and how many.
+class Zorvan3D_TokenLootItem : public Zorvan3D_CashLootItem {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void SetCurrency(Currentcy kind, int amount) override;
+
+private:
+    engine::Ref<engine::Text> _tokenText;
+};
+
+// Health. It waits on the ground for as long as the hero is unhurt.
+class Zorvan3D_HPLootItem : public Zorvan3D_BaseLootItem {
+public:
+    static constexpr int HEALTH = 200;
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    bool IsWanted() const override;
+    void GetItem() override;
+
+    float _followDurationsForEffect = 2.5f;
+};
+
+}  // namespace Zorvan3D::inline Entity
