@@ -4,6 +4,7 @@
 #include "enemies/base/base_enemy.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "match/effects/effect_manager.h"

@@ -2,6 +2,7 @@
 
 #include "core/utils/screen_geometry.h"
 #include "engine/render/camera.h"
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "match/effects/effect_manager.h"
