@@ -1,8 +1,8 @@
 #include "match/effects/navigator_symbols.h"
 
 #include "core/utils/screen_geometry.h"
-#include "engine/render/camera.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "match/effects/effect_manager.h"

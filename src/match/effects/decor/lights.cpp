@@ -16,7 +16,8 @@ void Zorvan3D_ControlFlickForLightAndParticleSystem::Describe(engine::Fields& fi
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnCreate() {
-    for (const auto& light : _listRealtimeLights) mOriginalIntensityOfLights.push_back(light ? light->Intensity() : 0.f);
+    for (const auto& light : _listRealtimeLights)
+        mOriginalIntensityOfLights.push_back(light ? light->Intensity() : 0.f);
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnFrame() {

@@ -36,7 +36,8 @@ void Zorvan3D_ParticleSystemUIForCanvasOverlay::AddParticle(engine::Painter& pai
     const Vector2 up(-right.y, right.x);
 
     const auto sprite = mParticleSystem->GetSprite();
-    const engine::Picture picture = sprite ? sprite->PictureAt(painter.PixelsPerUnit()) : engine::Atlas::Shared().White();
+    const engine::Picture picture =
+        sprite ? sprite->PictureAt(painter.PixelsPerUnit()) : engine::Atlas::Shared().White();
     const engine::Rect tile = mParticleSystem->Sheet().TileAt(particle.Progress());
     const auto corner = [&](float x, float y) {
         return engine::QuadVertex{center + right * (x - 0.5f) + up * (y - 0.5f),
