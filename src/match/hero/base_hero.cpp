@@ -1,14 +1,94 @@
 #include "match/hero/base_hero.h"
 
+#include <utility>
+
+#include "core/config/heroes/hero_configurations.h"
+#include "core/flow/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "match/flow/base_health.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/gears/gear_base.h"
+#include "ui/widgets/outline_custom.h"
+#include "ui/widgets/world_space_canvas_overlay_ui.h"
+
 namespace Zorvan3D::inline Entity {
 
-// TODO(match): the hero's behaviour.
-void Zorvan3D_BaseHero::Describe(engine::Fields&) {}
-void Zorvan3D_BaseHero::DescribeClipEvents(engine::ClipEvents&) {}
-void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo, engine::Vector3, engine::Vector3) {}
+ENGINE_REGISTER(Zorvan3D_BaseHero);
 
-engine::Routine Zorvan3D_BaseHero::CheckForPickupNewWeapon(std::string, bool) {
-    co_return;
+Zorvan3D_BaseHero::Zorvan3D_BaseHero() = default;
+Zorvan3D_BaseHero::~Zorvan3D_BaseHero() = default;
+
+void Zorvan3D_BaseHero::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _heroConfigurations, _listBoneNeedToAimFollowTarget, _healthBar, _healthCanvasOverlayUI,
+                  _tfmPosToCastARay, _tfmDirectionSymbol, _tfmContainWeapons, _prefabForTeleportEffectWhenStartGameplay,
+                  _bodyAnimator, _psImmortalEffect, _layerMaskForStaticMap, _rotateSpeedWhenMovement,
+                  _rotateSpeedWhenAttack, _colorForOverBullet, _colorForNotOverBullet);
+}
+
+void Zorvan3D_BaseHero::Check(const engine::Report& report) const {
+    report.Require(_heroConfigurations && _healthBar && _tfmDirectionSymbol && _tfmContainWeapons && _bodyAnimator && _psImmortalEffect,
+                   "a hero needs a configuration, a bar, a direction symbol, a weapon holder, a body animator and an effect for its immortality");
+    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>() && GetComponent<engine::CapsuleCollider>(),
+                   "a hero needs an Animator, a Rigidbody and a CapsuleCollider beside it");
+}
+
+void Zorvan3D_BaseHero::DescribeClipEvents(engine::ClipEvents& events) {
+    ENGINE_CLIP_EVENT(events, StartToRunAttackAnimation_AnimationEvent);
+    ENGINE_CLIP_EVENT(events, Attack_AnimationEvent);
+    ENGINE_CLIP_EVENT(events, LastFrameOfAttack_AnimationEvent);
+}
+
+engine::Ref<Zorvan3D_HeroABConfigurations> Zorvan3D_BaseHero::HeroABConfigurations() const {
+    return _heroConfigurations->HeroABConfigurations();
+}
+
+bool Zorvan3D_BaseHero::IsAllowedGaggetCollectLootItems() const {
+    return mCurrentAnimationType != State::None && mCurrentAnimationType != State::Attack && mAnimator->IsEnabled();
+}
+
+void Zorvan3D_BaseHero::ControlActivateForHealthCanvasOverlayUI(bool isTurnOn) {
+    if (_healthCanvasOverlayUI) _healthCanvasOverlayUI->SetEnabled(isTurnOn);
+}
+
+void Zorvan3D_BaseHero::SetEnableForOutlineOfRenderer(bool isEnable) {
+    if (const auto outline = GetComponent<Zorvan3D_OutlineCustom>()) outline->SetEnabled(isEnable);
+}
+
+void Zorvan3D_BaseHero::OnCreate() {
+    if (const auto model = Object().GetComponentInChildren<engine::MeshRenderer>()) {
+        mHeroHeight = model->WorldBounds().Size().y;
+    }
+    mAnimator = GetComponent<engine::Animator>();
+    mRigidbody = GetComponent<engine::Rigidbody>();
+    mCapsuleCollider = GetComponent<engine::CapsuleCollider>();
+    mLocalPosOfDirectionSymbol = _tfmDirectionSymbol->LocalPosition();
+    SetEnableForOutlineOfRenderer(false);
+}
+
+void Zorvan3D_BaseHero::OnPhysicsStep() {
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    if (mIsDeath || (hub && !hub->IsReadyToPlay())) return;
+    HandleAdverceEffectBeforeMovingAndAttacking();
+    if (mIsStunning) return;
+    FindTargetAndAttackIfFound();
+    Move();
+    CheckToJump();
+    CheckForContinuesAttack();
+    mIsCursorStale = true;
+}
+
+void Zorvan3D_BaseHero::OnAfterFrame() {
+    if (std::exchange(mIsCursorStale, false)) CheckForShowOrHideCursolSymbol();
+    if (mCurrentAnimationType == State::Attack && mIsAimingTarget) AimTarget();
+    _healthBar->UpdateRotationHealthBar();
+}
+
+void Zorvan3D_BaseHero::OnDestroy() {
+    if (const auto game = Zorvan3D_GameManager::Instance) game->SetLoadoutOfUsingWeapon(mLoadoutButtonOfUsingWeapon);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,10 @@ class Zorvan3D_HeroABConfigurations;
 class Zorvan3D_HeroConfigurations;
 }  // namespace Zorvan3D::inline Configuration
 
+namespace Zorvan3D::inline UI {
+class Zorvan3D_WorldSpaceCanvasOverlayUI;
+}
+
 namespace Zorvan3D::inline Entity {
 
 class Zorvan3D_BaseEnemy;
@@ -43,9 +46,13 @@ public:
     using State = HeroState;
     using Weapon = engine::Ref<Zorvan3D_BaseWeapon>;
     using Loadout = engine::OrderedMap<LoadoutButton, Weapon>;
-    using Gears = std::vector<std::shared_ptr<Zorvan3D_GearBase>>;
+    using Gears = std::vector<std::unique_ptr<Zorvan3D_GearBase>>;
+
+    Zorvan3D_BaseHero();
+    ~Zorvan3D_BaseHero() override;
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
     void DescribeClipEvents(engine::ClipEvents& events) override;
 
     // Stats.
@@ -132,32 +139,165 @@ public:
     void HandleLogicBonusMaxSpeedAfterKillEnemy();
 
 private:
-    engine::Ref<Zorvan3D_HeroConfigurations> _heroConfigurations;
+    static constexpr float TELEPORT_IN_DURATIONS = 0.6f;  // seconds
 
-    Loadout mDicWeaponsInCurrentLayout;
-    Weapon mUsingWeapon;
-    Gears mCollectionsForUsingGears;
-    engine::Ref<Zorvan3D_BaseEnemy> mLockedEnemyTarget;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    void OnAfterFrame() override;
+    void OnDestroy() override;
+
+    // Set-up.
+    void ListenToHub();
+    void TakeLevelStats();
+    void InitGears();
+    void AddGearToCollections(const std::string& gearID);
+    void CheckAndInstantiateGearShowInGameplay();
+    void TeleportIn();
+    void ChangeAttributesOfHeroWhenBeganGameplay();
+    void SetupBars();
+
+    // The loadout.
+    void InitWeapons();
+    Weapon AddWeaponToDictionary(const std::string& weaponID, LoadoutButton slot);
+    void OnInitTrialWeapon(LoadoutButton slot, const std::string& trialWeaponID);
+    engine::Routine FindWeaponSlotWillBeUsedForFirstTime(float waitDurations);
+    void OnSwitchWeapon(LoadoutButton slot);
+    void TakeInHand(LoadoutButton slot);
+    void AnnounceUsingWeapon();
+
+    // Ammunition.
+    void DoActionsIfOverBullets();
+    void SwitchToUsingWeaponIfOverAMMO();
+    bool CheckOtherWeaponHaveRemainingAMMO(LoadoutButton slot) const;
+    void ControlHoldLoadoutButton(LoadoutButton slot, bool isHold);
+    void ShowAMMO(LoadoutButton slot, bool isOnUseWeapon) const;
+    void ShowAttackRange(bool isAbleToFire, bool isBlended) const;
+    void ShowNotification(const std::string& text, engine::Color color) const;
+
+    // Movement.
+    void OnChangeSpeedBasedOnTractionForceOfJoystick(float traction);
+    void OnUpdateMovementDirectionBasedOnDirectionFromJoystick(engine::Vector2 direction);
+    void ShowTraction(float traction);
+    void CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
+    void Move();
+    void CheckToJump();
+
+    // Animation.
+    void Idle();
+    void Enter(State state, float speedAnim = 1.f);
+    float ChangeTheTransformOfWeaponBasedOnCurrentStateAnimation();
+    void ControlPauseStateForAnimationToAimOrReloadAMMO(bool isPause);
+
+    // Targeting.
+    void FindTargetAndAttackIfFound();
+    engine::Ref<Zorvan3D_BaseEnemy> FindTarget() const;
+    bool IsInRangeAndSight(const Zorvan3D_BaseEnemy& enemy) const;
+    bool CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 from, engine::Vector3 to) const;
+    bool IsAtPointBlank(engine::Vector3 point) const;
+    void CheckForShowOrHideCursolSymbol() const;
+    void AimTarget();
+
+    // The attack.
+    void Attack();
+    void CheckForContinuesAttack();
+    void StartToRunAttackAnimation_AnimationEvent();
+    void Attack_AnimationEvent();
+    void LastFrameOfAttack_AnimationEvent();
+    bool IsFacing(const Zorvan3D_BaseEnemy& enemy) const;
+    void FireAt(Zorvan3D_BaseEnemy& enemy);
+
+    // Damage.
+    int DamageAfterProtection(const Zorvan3D_DamageInfo& damageInfo) const;
+    void ReduceHealth(int takenDamage);
+    void ShowTextEffectForHealthBeReduced(int takenDamage) const;
+    void HandleAdverceEffectAffectToCharacter(const AdverseEffect& effect);
+    void HandleAdverceEffectBeforeMovingAndAttacking();
+    engine::Routine ReduceHealthThatCausedByDamageOverTime(int damageOverTime, float waitDurations);
+
+    // Death.
+    void Dealth();
+    engine::Routine DoSlowMotionIfDeath();
+    void OfferRevive();
+    engine::Routine ShowLosePopup();
+    engine::Routine WaitToEndImmortalState();
+
+    // Bonuses.
+    void ChangeAttributesOfHeroFromWeaponAbilityBonusWhenBeganGameplay();
+    void ActivateAbilityBonusIfBeingAttacked_GearAB(Zorvan3D_DamageInfo& damageInfo);
+    void ActivateAbilityBonusIfBeingAttacked_WeaponAB();
+    void RollForBonusMaxSpeed(ConditionToAffectForAbility condition);
+    void HandleLogicBonusShieldByLastBulletWeapon();
+
+    engine::Ref<Zorvan3D_HeroConfigurations> _heroConfigurations;
+    std::vector<Zorvan3D_CharacterBone> _listBoneNeedToAimFollowTarget;
+    engine::Ref<Zorvan3D_BaseHealth> _healthBar;
+    engine::Ref<Zorvan3D_WorldSpaceCanvasOverlayUI> _healthCanvasOverlayUI;
+    engine::Ref<engine::SceneObject> _tfmPosToCastARay;    // the head, when unset
+    engine::Ref<engine::SceneObject> _tfmDirectionSymbol;  // authored where a full push of the joystick puts it
+    engine::Ref<engine::SceneObject> _tfmContainWeapons;
+    engine::Ref<engine::SceneObject> _prefabForTeleportEffectWhenStartGameplay;
+    engine::Ref<engine::Animator> _bodyAnimator;  // flinches when switched on, and switches itself off
+    engine::Ref<engine::ParticleSystem> _psImmortalEffect;
+    engine::LayerMask _layerMaskForStaticMap;
+    float _rotateSpeedWhenMovement = 12.8f;
+    float _rotateSpeedWhenAttack = 65.f;
+    engine::Color _colorForOverBullet = engine::Color::RED;  // of the range circle, while the weapon cannot fire
+    engine::Color _colorForNotOverBullet = engine::Color::GRAY;
+
+    engine::Ref<engine::Animator> mAnimator;
+    engine::Ref<engine::Rigidbody> mRigidbody;
+    engine::Ref<engine::CapsuleCollider> mCapsuleCollider;
     State mCurrentAnimationType = State::None;
+    float mHeroHeight = 0.f;
+    bool mIsInvisibling = false;
+
     int mUpgradeLevel = 0;
     int mCurrentHealth = 0;
     int mMaxHealth = 0;
     int mArmor = 0;
     int mBonusShield = 0;
-    int mBeganShield = 0;
+    int mBeganShield = 0;  // what a revive gives back
+    Gears mCollectionsForUsingGears;
     int mBonusHPForHPLootItem = 0;
-    float mHeroHeight = 0.f;
-    float mMaxMovementSpeedDefault = 0.f;
-    float mBonusMaxSpeed = 0.f;
     float mBonusMagnetRangeForLootItems = 0.f;
     float mDamageResistance = 0.f;
     float mDamageResistanceCausedByMeleeEnemy = 0.f;
     float mDamageResistanceCausedByRangeEnemy = 0.f;
+
+    // Speeds are world units a second.
+    float mOriginalMaxMovementSpeedDefault = 0.f;  // empty-handed
+    float mMaxMovementSpeedDefault = 0.f;
+    float mBonusMaxSpeed = 0.f;
+    float mMovementSpeed = 0.f;
+    engine::Vector3 mMovementDirection;
+    engine::Vector3 mLocalPosOfDirectionSymbol;
+
+    Loadout mDicWeaponsInCurrentLayout;
+    Weapon mUsingWeapon;
+    LoadoutButton mLoadoutButtonOfUsingWeapon = LoadoutButton::Button_Weapon_0;
+    bool mIsAllowShowWarningNoAMMO = false;
+
+    engine::Ref<Zorvan3D_BaseEnemy> mLockedEnemyTarget;
+    float mAttackRange = 30.f;
+    float mBeganTimeToAIM = 0.f;
+    float mBeganTimeToWaitForNextAttack = 0.f;
+    float mBeganTimeToWaitForNextAttackWave = 0.f;
     float mRecentTimeForEndAttack = 0.f;
-    bool mIsDeath = false;
+    bool mIsAllowToContinueAttack = false;
+    bool mIsEndedAttackProcess = false;
+    bool mIsAimingTarget = false;
     bool mIsCanDoubleShot = false;
-    bool mIsInvisibling = false;
+    bool mIsCursorStale = false;
+
+    float mSlowRatioFromAdverceEffect = 0.f;  // the share of speed that is lost
+    float mRemainingDurationsForSlowState = 0.f;
+    float mRemainingDurationsForStunState = 0.f;
+    engine::Ref<engine::SceneObject> mTfmStunEffect;
+    bool mIsStunning = false;
+    bool mIsDeath = false;
     bool mIsDealthByNuclearBomb = false;
+    bool mIsImmortalState = false;
 };
 
 }  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,85 @@
+#include "core/flow/game_manager.h"
+#include "core/utils/particles.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "match/flow/base_health.h"
+#include "match/flow/boss_health.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "services/ads/ads_manager.h"
+#include "ui/match/result_popup.h"
+#include "ui/match/revive_popup.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Zorvan3D::inline Entity {
+namespace {
+
+constexpr float SLOW_MOTION_SCALE = 0.5f;
+// Seconds of game time.
+constexpr float SLOW_MOTION_DURATIONS = 1.f;
+constexpr float WAIT_BEFORE_REVIVE_OFFER = 1.f;
+constexpr float IMMORTAL_DURATIONS_AFTER_REVIVE = 3.f;
+
+bool IsReviveOffered() {
+    const auto game = Zorvan3D_GameManager::Instance;
+    return game && game->RemainningOfTimesToRevive() > 0 && game->PlayingGameMode() != GameMode::DefusalBombMode;
+}
+
+}  // namespace
+
+void Zorvan3D_BaseHero::Dealth() {
+    mIsDeath = true;
+    mIsCursorStale = true;
+    Enter(State::Death);
+    if (mTfmStunEffect) mTfmStunEffect->SetActive(false);
+    StartRoutine(DoSlowMotionIfDeath());
+}
+
+engine::Routine Zorvan3D_BaseHero::DoSlowMotionIfDeath() {
+    if (!mIsDealthByNuclearBomb) engine::Time::SetScale(SLOW_MOTION_SCALE);
+    co_await engine::Seconds(SLOW_MOTION_DURATIONS);
+    Zorvan3D_GameplayManager::UnPauseGame();
+    co_await engine::Seconds(WAIT_BEFORE_REVIVE_OFFER);
+    if (IsReviveOffered()) {
+        OfferRevive();
+    } else {
+        co_await ShowLosePopup();
+    }
+}
+
+void Zorvan3D_BaseHero::OfferRevive() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto popup = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_RevivePopup>() : nullptr) {
+        popup->Setup({this, &Zorvan3D_BaseHero::ActionIfReviveSuccesfully}, {this, [this] { StartRoutine(ShowLosePopup()); }});
+    }
+}
+
+engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    if (hub) hub->UpdateMatchResult(MatchResult::Lose);
+    co_await engine::Seconds(0.f);
+    if (const auto bossBar = engine::Find<Zorvan3D_BossHealth>()) bossBar->Object().SetActive(false);
+    //RESULT
+}
+
+void Zorvan3D_BaseHero::ActionIfReviveSuccesfully() {
+    mIsDeath = false;
+    mCurrentHealth = mMaxHealth;
+    mBonusShield = mBeganShield;
+    Enter(State::Idle);
+    StartRoutine(WaitToEndImmortalState());
+    _healthBar->Object().SetActive(true);
+    SetupBars();
+}
+
+engine::Routine Zorvan3D_BaseHero::WaitToEndImmortalState() {
+    mIsImmortalState = true;
+    _psImmortalEffect->Object().SetActive(true);
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psImmortalEffect);
+    co_await engine::Seconds(IMMORTAL_DURATIONS_AFTER_REVIVE);
+    mIsImmortalState = false;
+}
+
+}  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "core/flow/game_manager.h"
+#include "core/items/weapon_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "match/effects/effect_manager.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "match/weapons/base_weapon.h"
+
+namespace Zorvan3D::inline Entity {
+namespace {
+
+// Empty for an id that names no owned weapon.
+Zorvan3D_BaseHero::Weapon NewWeapon(const std::string& weaponID) {
+    const auto registry = Zorvan3D_WeaponManager::Instance;
+    const Zorvan3D_WeaponInfo info = registry ? registry->GetWeaponInfo(weaponID) : Zorvan3D_WeaponInfo();
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(info)) return nullptr;
+    const auto original = info.WeaponConfiguration()->PrefabOfThisWeapon();
+    const auto weapon = original ? engine::Instantiate(original)->GetComponent<Zorvan3D_BaseWeapon>() : nullptr;
+    if (!weapon) return nullptr;
+    weapon->SetupWeapon(info);
+    weapon->ControlShowForThisWeapon(false);
+    return weapon;
+}
+
+}  // namespace
+
+void Zorvan3D_BaseHero::InitWeapons() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    for (const auto slot : engine::ValuesOf<LoadoutButton>()) AddWeaponToDictionary(save->GetIdOfUsingWeapon(slot), slot);
+}
+
+// The weapon takes the place of any that the slot holds.
+Zorvan3D_BaseHero::Weapon Zorvan3D_BaseHero::AddWeaponToDictionary(const std::string& weaponID, LoadoutButton slot) {
+    const Weapon weapon = NewWeapon(weaponID);
+    if (!weapon) return nullptr;
+    mDicWeaponsInCurrentLayout[slot] = weapon;
+    ShowAMMO(slot, true);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
+        const auto model = weapon->GetWeaponInfo().WeaponConfiguration();
+        hub->UpdateLoadoutButtonIcon(slot, model->SpriteForWeaponIcon(), model->AmountStars());
+    }
+    return weapon;
+}
+
+engine::Routine Zorvan3D_BaseHero::CheckForPickupNewWeapon(std::string weaponID, bool isCalledFromStartMethod) {
+    co_await engine::Seconds(isCalledFromStartMethod ? TELEPORT_IN_DURATIONS : 0.f);
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || save->HasUsedWeaponForBackpack(weaponID, save->GetIndexOfUsingBackpack())) co_return;
+    for (const auto slot : engine::ValuesOf<LoadoutButton>()) {
+        if (mDicWeaponsInCurrentLayout.Contains(slot)) continue;
+        ReplaceUsingWeapon(slot, weaponID);
+        break;
+    }
+}
+
+void Zorvan3D_BaseHero::ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, const std::string& newUsingWeaponID) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const Weapon replaced = mDicWeaponsInCurrentLayout.Get(usingLoadoutButton);
+    if (!save || !AddWeaponToDictionary(newUsingWeaponID, usingLoadoutButton)) return;
+    if (replaced) replaced->Object().Destroy();
+    OnSwitchWeapon(usingLoadoutButton);
+
+    save->UpdateUsingWeapon(usingLoadoutButton, newUsingWeaponID);
+    if (const auto game = Zorvan3D_GameManager::Instance) {
+        save->UpdateUsingWeaponForBackpackSlot(static_cast<WeaponBackpackSlot>(usingLoadoutButton), game->CurrentIndexOfBackpack(), newUsingWeaponID, true);
+    }
+}
+
+// Nothing is stored, so the next area brings the displaced weapon back.
+void Zorvan3D_BaseHero::OnInitTrialWeapon(LoadoutButton slot, const std::string& trialWeaponID) {
+    const Weapon trialWeapon = NewWeapon(trialWeaponID);
+    if (!trialWeapon) return;
+    if (const Weapon displaced = mDicWeaponsInCurrentLayout.Get(slot)) displaced->ControlShowForThisWeapon(false);
+    mDicWeaponsInCurrentLayout[slot] = trialWeapon;
+    ShowAMMO(slot, true);
+    Zorvan3D_GameplayManager::Instance->ChangeUsingWeapon(slot);
+}
+
+engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float waitDurations) {
+    co_await engine::Seconds(waitDurations);
+    if (mDicWeaponsInCurrentLayout.IsEmpty()) co_return;
+    LoadoutButton slot = std::ranges::min(mDicWeaponsInCurrentLayout.Keys());
+    if (const auto game = Zorvan3D_GameManager::Instance; game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
+        const auto wanted = game->IsFirstArea() ? game->UsingLoadoutForTrialWeapon() : game->LoadoutOfUsingWeapon();
+        if (mDicWeaponsInCurrentLayout.Contains(wanted)) slot = wanted;
+    }
+    OnSwitchWeapon(slot);
+}
+
+void Zorvan3D_BaseHero::OnSwitchWeapon(LoadoutButton slot) {
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
+    if (!weapon || !hub) return;
+    if (mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0) {
+        hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
+    }
+    if (weapon->IsWaitingForCooldownState() || weapon == mUsingWeapon) return;
+
+    const bool isFirstOfArea = !mUsingWeapon;
+    TakeInHand(slot);
+    AnnounceUsingWeapon();
+    if (isFirstOfArea) ChangeAttributesOfHeroFromWeaponAbilityBonusWhenBeganGameplay();
+}
+
+void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
+    mLoadoutButtonOfUsingWeapon = slot;
+    mUsingWeapon = mDicWeaponsInCurrentLayout.Get(slot);
+    for (const auto& [itsSlot, weapon] : mDicWeaponsInCurrentLayout) weapon->ControlShowForThisWeapon(itsSlot == slot);
+    mUsingWeapon->Object().AttachTo(_tfmContainWeapons);
+    ChangeTheTransformOfWeaponBasedOnCurrentStateAnimation();
+    CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
+    mAttackRange = mUsingWeapon->TotalAttackRange();
+
+    // It may fire at once, unless it has to be aimed.
+    mBeganTimeToWaitForNextAttack = mBeganTimeToWaitForNextAttackWave = -engine::INFINITE;
+    mBeganTimeToAIM = engine::Time::Now();
+    mUsingWeapon->SetCountAmountOfTimesForShotInAWave(0);
+    CheckForContinuesAttack();
+    ControlPauseStateForAnimationToAimOrReloadAMMO(false);
+    mAnimator->SetOverrides(mUsingWeapon->GetAnimatorControllerForThisWeapon());
+}
+
+void Zorvan3D_BaseHero::AnnounceUsingWeapon() {
+    ShowAttackRange(!mUsingWeapon->IsLockedAttack(), true);
+    Zorvan3D_GameplayManager::Instance->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(mLoadoutButtonOfUsingWeapon);
+    ShowAMMO(mLoadoutButtonOfUsingWeapon, true);
+    if (const auto effects = Zorvan3D_EffectManager::Instance) {
+        effects->ShowEffectForSwapWeapon(&Object(), Object().Position(), mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
+    }
+    if (const auto sound = Zorvan3D_SoundManager::Instance) {
+        sound->Play2DEffectSound(mUsingWeapon->ChangeAudioClip(), Object().Position());
+    }
+}
+
+void Zorvan3D_BaseHero::SetLockingForAttackStateOfWeapon(LoadoutButton loadoutButtonNeedToLock, bool isLock) {
+    const Weapon weapon = mDicWeaponsInCurrentLayout.Get(loadoutButtonNeedToLock);
+    if (!weapon) return;
+    weapon->SetIsLockedAttack(isLock);
+    if (mUsingWeapon && mUsingWeapon->IsLockedAttack()) ShowAttackRange(false, false);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ControlShowOrHideForLockedIcon(loadoutButtonNeedToLock, isLock);
+}
+
+float Zorvan3D_BaseHero::GetRealizedRangeOfWeapon() const {
+    return mUsingWeapon ? mUsingWeapon->TotalRealizedRange() : 0.f;
+}
+
+}  // namespace Zorvan3D::inline Entity

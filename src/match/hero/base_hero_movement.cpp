@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "core/utils/aiming.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "match/weapons/base_weapon.h"
+
+namespace Zorvan3D::inline Entity {
+namespace {
+
+constexpr float RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN = 0.5f;  // also the slowest that the hero goes
+constexpr float MASS_THAT_HALVES_SPEED = 10.f;
+constexpr float STANDING_FRICTION = 5.f;
+constexpr float MOVING_FRICTION = 0.2f;
+
+constexpr float FOOT_RADIUS = 3.f;
+constexpr float FALL_SPEED = 50.f;
+constexpr float DEEPEST_FALL = 1000.f;
+constexpr float MIN_DISTANCE_TO_GROUND_TO_SWITCH_TO_JUMP_ANIMATION = 8.f;
+constexpr float MAX_DISTANCE_TO_GROUND_TO_STOP_JUMP_ANIMATION = 6.f;
+
+}  // namespace
+
+void Zorvan3D_BaseHero::OnChangeSpeedBasedOnTractionForceOfJoystick(float traction) {
+    ShowTraction(traction);
+    mCapsuleCollider->SetFriction(traction > 0.f ? MOVING_FRICTION : STANDING_FRICTION);
+    if (traction <= 0.f) {
+        mMovementSpeed = 0.f;
+        return;
+    }
+    // Moving cuts the attack clip short of the event that would notice an empty magazine.
+    if (mCurrentAnimationType == State::Attack && mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0) DoActionsIfOverBullets();
+    mMovementSpeed = TotalMaxMovementSpeed() * std::max(traction, RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN);
+    if (mMovementSpeed <= 0.f) return;
+
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    if (hub->MatchResult() != MatchResult::Win && mUsingWeapon && !mUsingWeapon->IsWaitingForCooldownState()) {
+        ShowAttackRange(!mUsingWeapon->IsLockedAttack(), false);
+    }
+    hub->SetHeroHasMoved(true);
+}
+
+void Zorvan3D_BaseHero::OnUpdateMovementDirectionBasedOnDirectionFromJoystick(engine::Vector2 direction) {
+    mMovementDirection = {direction.x, 0.f, direction.y};
+}
+
+// The marker slides out from under the hero as the stick is pushed.
+void Zorvan3D_BaseHero::ShowTraction(float traction) {
+    _tfmDirectionSymbol->SetActive(traction > 0.f && !mIsDeath);
+    _tfmDirectionSymbol->SetLocalPosition(engine::WithY(mLocalPosOfDirectionSymbol * traction, 0.f));
+}
+
+void Zorvan3D_BaseHero::CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass() {
+    const float mass = mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->Mass();
+    const float half = mOriginalMaxMovementSpeedDefault / 2.f;
+    mMaxMovementSpeedDefault = std::max(mOriginalMaxMovementSpeedDefault - half * mass / MASS_THAT_HALVES_SPEED, half);
+}
+
+void Zorvan3D_BaseHero::Move() {
+    const float rise = mRigidbody->Velocity().y;
+    if (mMovementSpeed <= 0.f || TotalMaxMovementSpeed() <= 0.f) {
+        mRigidbody->SetVelocity(engine::UP * rise);
+        return Idle();
+    }
+    if (mCurrentAnimationType != State::Jump) {
+        const float pace = mMovementSpeed / TotalMaxMovementSpeed();
+        if (pace > RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN) {
+            mLockedEnemyTarget = nullptr;
+            Enter(State::Running, pace);
+        } else {
+            Enter(State::Walk);
+        }
+    }
+    const bool isGrounded = engine::CheckSphere(Object().Position(), FOOT_RADIUS, _layerMaskForStaticMap);
+    const engine::Vector3 stride = mMovementDirection * mMovementSpeed * (1.f - mSlowRatioFromAdverceEffect);
+    mRigidbody->SetVelocity(engine::WithY(stride, isGrounded ? rise : -FALL_SPEED));
+    Zorvan3D_GameUtils::RotateGameObject_OnlyAxisY(&Object(), mMovementDirection, _rotateSpeedWhenMovement);
+}
+
+void Zorvan3D_BaseHero::CheckToJump() {
+    const auto ground = engine::SphereCast(GetBodyPosition(), FOOT_RADIUS, engine::DOWN, DEEPEST_FALL, _layerMaskForStaticMap);
+    if (!ground) return;
+    const float drop = ground->distance - mHeroHeight / 2.f;
+    if (mCurrentAnimationType == State::Jump) {
+        if (drop < MAX_DISTANCE_TO_GROUND_TO_STOP_JUMP_ANIMATION) Enter(State::Idle);
+    } else if (drop > MIN_DISTANCE_TO_GROUND_TO_SWITCH_TO_JUMP_ANIMATION) {
+        Enter(State::Jump);
+    }
+}
+
+}  // namespace Zorvan3D::inline Entity
