@@ -40,7 +40,9 @@ void Zorvan3D_GameplayManager::ShowResultPopup() {
     const auto game = Zorvan3D_GameManager::Instance;
     if (!popups || !game) return;
     if (const auto result = popups->ShowAndGetPopupComponent<Zorvan3D_ResultPopup>()) {
-        result->Setup(Zorvan3D::MatchResult::Win, game->PlayingGameMode(), mIsSceneOfTutorial);
+        // Only a win ends a tutorial.
+        result->Setup(mMatchResult, game->PlayingGameMode(),
+                      mIsSceneOfTutorial && mMatchResult == Zorvan3D::MatchResult::Win);
     }
 }
 

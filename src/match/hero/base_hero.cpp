@@ -11,16 +11,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "match/flow/base_health.h"
 #include "match/flow/gameplay_manager.h"
-#include "match/gears/gear_base.h"
-#include "ui/widgets/outline_custom.h"
-#include "ui/widgets/world_space_canvas_overlay_ui.h"
 
 namespace Zorvan3D::inline Entity {
 
 ENGINE_REGISTER(Zorvan3D_BaseHero);
-
-Zorvan3D_BaseHero::Zorvan3D_BaseHero() = default;
-Zorvan3D_BaseHero::~Zorvan3D_BaseHero() = default;
 
 void Zorvan3D_BaseHero::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _heroConfigurations, _listBoneNeedToAimFollowTarget, _healthBar, _healthCanvasOverlayUI,
@@ -30,9 +24,12 @@ void Zorvan3D_BaseHero::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_BaseHero::Check(const engine::Report& report) const {
-    report.Require(_heroConfigurations && _healthBar && _tfmDirectionSymbol && _tfmContainWeapons && _bodyAnimator && _psImmortalEffect,
-                   "a hero needs a configuration, a bar, a direction symbol, a weapon holder, a body animator and an effect for its immortality");
-    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>() && GetComponent<engine::CapsuleCollider>(),
+    report.Require(_heroConfigurations && _healthBar && _tfmDirectionSymbol && _tfmContainWeapons && _bodyAnimator &&
+                       _psImmortalEffect,
+                   "a hero needs a configuration, a bar, a direction symbol, a weapon holder, a body animator and an "
+                   "effect for its immortality");
+    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>() &&
+                       GetComponent<engine::CapsuleCollider>(),
                    "a hero needs an Animator, a Rigidbody and a CapsuleCollider beside it");
 }
 
@@ -55,7 +52,7 @@ void Zorvan3D_BaseHero::ControlActivateForHealthCanvasOverlayUI(bool isTurnOn) {
 }
 
 void Zorvan3D_BaseHero::SetEnableForOutlineOfRenderer(bool isEnable) {
-    if (const auto outline = GetComponent<Zorvan3D_OutlineCustom>()) outline->SetEnabled(isEnable);
+    (void)isEnable;  // TODO(ui): switch the outline.
 }
 
 void Zorvan3D_BaseHero::OnCreate() {
@@ -84,7 +81,7 @@ void Zorvan3D_BaseHero::OnPhysicsStep() {
 void Zorvan3D_BaseHero::OnAfterFrame() {
     if (std::exchange(mIsCursorStale, false)) CheckForShowOrHideCursolSymbol();
     if (mCurrentAnimationType == State::Attack && mIsAimingTarget) AimTarget();
-    _healthBar->UpdateRotationHealthBar();
+    _healthBar->UpdateRotationHealthBar(0.f);
 }
 
 void Zorvan3D_BaseHero::OnDestroy() {

@@ -46,10 +46,7 @@ public:
     using State = HeroState;
     using Weapon = engine::Ref<Zorvan3D_BaseWeapon>;
     using Loadout = engine::OrderedMap<LoadoutButton, Weapon>;
-    using Gears = std::vector<std::unique_ptr<Zorvan3D_GearBase>>;
-
-    Zorvan3D_BaseHero();
-    ~Zorvan3D_BaseHero() override;
+    using Gears = std::vector<std::shared_ptr<Zorvan3D_GearBase>>;
 
     void Describe(engine::Fields& fields) override;
     void Check(const engine::Report& report) const override;
@@ -72,7 +69,7 @@ public:
 
     // What gears and timed bonuses add. Resistances are fractions of a hit.
     int BonusShield() const { return mBonusShield; }
-    void SetBonusShield(int shield);
+    void SetBonusShield(int shield) { mBonusShield = shield; }
     float BonusMaxSpeed() const { return mBonusMaxSpeed; }
     void SetBonusMaxSpeed(float speed) { mBonusMaxSpeed = speed; }
     int BonusHPForHPLootItem() const { return mBonusHPForHPLootItem; }
@@ -194,7 +191,6 @@ private:
     engine::Ref<Zorvan3D_BaseEnemy> FindTarget() const;
     bool IsInRangeAndSight(const Zorvan3D_BaseEnemy& enemy) const;
     bool CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 from, engine::Vector3 to) const;
-    bool IsAtPointBlank(engine::Vector3 point) const;
     void CheckForShowOrHideCursolSymbol() const;
     void AimTarget();
 
@@ -205,7 +201,6 @@ private:
     void Attack_AnimationEvent();
     void LastFrameOfAttack_AnimationEvent();
     bool IsFacing(const Zorvan3D_BaseEnemy& enemy) const;
-    void FireAt(Zorvan3D_BaseEnemy& enemy);
 
     // Damage.
     int DamageAfterProtection(const Zorvan3D_DamageInfo& damageInfo) const;
@@ -232,7 +227,7 @@ private:
     engine::Ref<Zorvan3D_HeroConfigurations> _heroConfigurations;
     std::vector<Zorvan3D_CharacterBone> _listBoneNeedToAimFollowTarget;
     engine::Ref<Zorvan3D_BaseHealth> _healthBar;
-    engine::Ref<Zorvan3D_WorldSpaceCanvasOverlayUI> _healthCanvasOverlayUI;
+    engine::Ref<engine::Component> _healthCanvasOverlayUI;
     engine::Ref<engine::SceneObject> _tfmPosToCastARay;    // the head, when unset
     engine::Ref<engine::SceneObject> _tfmDirectionSymbol;  // authored where a full push of the joystick puts it
     engine::Ref<engine::SceneObject> _tfmContainWeapons;

@@ -23,7 +23,8 @@ std::array<LoadoutButton, 3> SlotsAfter(LoadoutButton slot) {
 }  // namespace
 
 bool Zorvan3D_BaseHero::HasWeaponInCooldownTimeState() const {
-    return std::ranges::any_of(mDicWeaponsInCurrentLayout, [](const auto& entry) { return entry.second->IsWaitingForCooldownState(); });
+    return std::ranges::any_of(mDicWeaponsInCurrentLayout,
+                               [](const auto& entry) { return entry.second->IsWaitingForCooldownState(); });
 }
 
 // While a target stays locked and nothing is loaded, this comes again at every step, with new rolls.
@@ -43,9 +44,10 @@ void Zorvan3D_BaseHero::SwitchToUsingWeaponIfOverAMMO() {
 
     for (const LoadoutButton slot : SlotsAfter(mLoadoutButtonOfUsingWeapon)) {
         const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
-        if (weapon && weapon->RemainingAMMO() > 0 && !weapon->IsWaitingForCooldownState()) return OnSwitchWeapon(slot);
+        if (weapon && weapon->IsReadyToFire()) return OnSwitchWeapon(slot);
     }
-    Zorvan3D_GameplayManager::Instance->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
+    Zorvan3D_GameplayManager::Instance->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon,
+                                                                    mUsingWeapon->TotalCooldown());
     ShowAttackRange(false, false);
     Enter(State::Idle);
 }
@@ -86,7 +88,8 @@ void Zorvan3D_BaseHero::ShowAMMO(LoadoutButton slot, bool isOnUseWeapon) const {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (!hub) return;
     const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
-    hub->UpdateUIForRemainingAMMO(slot, weapon->RemainingAMMO(), weapon->TotalAMMO(), isOnUseWeapon, !weapon->IsWaitingForCooldownState());
+    hub->UpdateUIForRemainingAMMO(slot, weapon->RemainingAMMO(), weapon->TotalAMMO(), isOnUseWeapon,
+                                  !weapon->IsWaitingForCooldownState());
 }
 
 void Zorvan3D_BaseHero::ShowAttackRange(bool isAbleToFire, bool isBlended) const {
@@ -98,12 +101,14 @@ void Zorvan3D_BaseHero::ShowAttackRange(bool isAbleToFire, bool isBlended) const
 
 void Zorvan3D_BaseHero::DisableCicleSymbolOfAttackRange() {
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SetupForAttackRangeSymbol(false, false, &Object(), 0.f, _colorForNotOverBullet, _colorForNotOverBullet);
+        effects->SetupForAttackRangeSymbol(false, false, &Object(), 0.f, _colorForNotOverBullet,
+                                           _colorForNotOverBullet);
     }
 }
 
 void Zorvan3D_BaseHero::ShowNotification(const std::string& text, engine::Color color) const {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color);
+    if (const auto effects = Zorvan3D_EffectManager::Instance)
+        effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -20,7 +20,8 @@ void Zorvan3D_BaseHero::Attack() {
         mCurrentAnimationType = State::Attack;
     }
     if (mCurrentAnimationType != State::Attack) return;
-    Zorvan3D_GameUtils::RotateGameObject_OnlyAxisY(&Object(), mLockedEnemyTarget->Object().Position() - Object().Position(), _rotateSpeedWhenAttack);
+    Zorvan3D_GameUtils::RotateGameObject_OnlyAxisY(
+        &Object(), mLockedEnemyTarget->Object().Position() - Object().Position(), _rotateSpeedWhenAttack);
 
     if (mUsingWeapon->RemainingAMMO() <= 0) {
         if (mIsEndedAttackProcess) DoActionsIfOverBullets();
@@ -36,8 +37,11 @@ void Zorvan3D_BaseHero::Attack() {
 void Zorvan3D_BaseHero::CheckForContinuesAttack() {
     if (!mUsingWeapon) return;
     const float now = engine::Time::Now();
-    const bool hasAimed = mUsingWeapon->WeaponKind() != WeaponKind::Snip || now - mBeganTimeToAIM >= mUsingWeapon->AIMDurations();
-    mIsAllowToContinueAttack = hasAimed && now - mBeganTimeToWaitForNextAttackWave >= mUsingWeapon->WaitDurationsForNextShotWave() && now - mBeganTimeToWaitForNextAttack >= mUsingWeapon->TotalWaitDurationsForNextShot();
+    const bool hasAimed =
+        mUsingWeapon->WeaponKind() != WeaponKind::Snip || now - mBeganTimeToAIM >= mUsingWeapon->AIMDurations();
+    mIsAllowToContinueAttack =
+        hasAimed && now - mBeganTimeToWaitForNextAttackWave >= mUsingWeapon->WaitDurationsForNextShotWave() &&
+        now - mBeganTimeToWaitForNextAttack >= mUsingWeapon->TotalWaitDurationsForNextShot();
 }
 
 // One pass of the attack clip is one pull of the trigger. The clip is held here until the next shot is due.
@@ -52,13 +56,12 @@ void Zorvan3D_BaseHero::StartToRunAttackAnimation_AnimationEvent() {
 void Zorvan3D_BaseHero::Attack_AnimationEvent() {
     mIsAimingTarget = false;
     if (mLockedEnemyTarget && mLockedEnemyTarget->IsDeath()) mLockedEnemyTarget = nullptr;
-    if (!mLockedEnemyTarget || !IsFacing(*mLockedEnemyTarget)) return;
-    if (mUsingWeapon->RemainingAMMO() <= 0 || mUsingWeapon->IsWaitingForCooldownState()) return;
+    if (!mLockedEnemyTarget || !IsFacing(*mLockedEnemyTarget) || !mUsingWeapon->IsReadyToFire()) return;
 
     mBeganTimeToWaitForNextAttack = engine::Time::Now();
     CheckForContinuesAttack();
     mIsAllowShowWarningNoAMMO = true;
-    FireAt(*mLockedEnemyTarget);
+    mUsingWeapon->FireAt(mLockedEnemyTarget);
     if (!mUsingWeapon->IsHoldingToReloadBullet()) ShowAMMO(mLoadoutButtonOfUsingWeapon, true);
 }
 
@@ -77,18 +80,6 @@ void Zorvan3D_BaseHero::LastFrameOfAttack_AnimationEvent() {
 bool Zorvan3D_BaseHero::IsFacing(const Zorvan3D_BaseEnemy& enemy) const {
     const engine::Vector3 bearing = engine::WithY(enemy.GetBodyPosition() - GetBodyPosition(), 0.f);
     return engine::Angle(bearing, Object().Forward()) <= MAX_ALLOWABLE_ANGLE_TO_ATTACK;
-}
-
-void Zorvan3D_BaseHero::FireAt(Zorvan3D_BaseEnemy& enemy) {
-    const engine::Vector3 feet = enemy.Object().Position();
-    const engine::Vector3 body = enemy.GetBodyPosition();
-    if (mUsingWeapon->WeaponKind() == WeaponKind::Explosive) {
-        mUsingWeapon->Damaging(feet);
-    } else if (IsAtPointBlank(body)) {
-        mUsingWeapon->HitPointBlank(enemy, body, feet - Object().Position());
-    } else {
-        mUsingWeapon->Damaging(body, enemy.GetVelocity());
-    }
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -21,20 +21,25 @@ bool RollFor(const Zorvan3D_BaseWeapon& weapon, AbilityType type, Condition cond
 
 // The first weapon of an area gives these, and the hero keeps them whatever it holds afterwards.
 void Zorvan3D_BaseHero::ChangeAttributesOfHeroFromWeaponAbilityBonusWhenBeganGameplay() {
-    const int shield = engine::ToInt(mUsingWeapon->GetBonusValue(AbilityType::HeroShield, Condition::AffectImmediate) * mMaxHealth);
+    const int shield =
+        engine::ToInt(mUsingWeapon->GetBonusValue(AbilityType::HeroShield, Condition::AffectImmediate) * mMaxHealth);
     mBonusShield += shield;
     mBeganShield += shield;
     _healthBar->SetupShieldBar(mBonusShield);
-    mBonusMaxSpeed += mOriginalMaxMovementSpeedDefault * mUsingWeapon->GetBonusValue(AbilityType::HeroSpeed, Condition::AffectImmediate);
+    mBonusMaxSpeed += mOriginalMaxMovementSpeedDefault *
+                      mUsingWeapon->GetBonusValue(AbilityType::HeroSpeed, Condition::AffectImmediate);
 }
 
 void Zorvan3D_BaseHero::ActivateAbilityBonusIfBeingAttacked_GearAB(Zorvan3D_DamageInfo& damageInfo) {
     for (const auto& gear : mCollectionsForUsingGears) {
-        if (const float speed = gear->GetBonusValue(GearAbilityType::HeroSpeed, GearCondition::BeHit); speed != 0.f) {
+        if (const float share = gear->GetBonusValue(GearAbilityType::HeroSpeed, GearCondition::BeHit); share != 0.f) {
+            const float speed = mOriginalMaxMovementSpeedDefault * share;
             const float seconds = gear->GetAffectValue(GearAbilityType::HeroSpeed, GearCondition::BeHit);
-            StartRoutine(gear->ChangeBonusValueForAPeriodOfTime_IncreaseMovementSpeedForHero(this, seconds, speed, GearCondition::BeHit));
+            StartRoutine(gear->ChangeBonusValueForAPeriodOfTime_IncreaseMovementSpeedForHero(this, seconds, speed,
+                                                                                             GearCondition::BeHit));
         }
-        const bool guardsAgainstMelee = gear->GetAffectValue(GearAbilityType::HeroShield, GearCondition::BeHitByEnemyKind) == 0.f;
+        const bool guardsAgainstMelee =
+            gear->GetAffectValue(GearAbilityType::HeroShield, GearCondition::BeHitByEnemyKind) == 0.f;
         if (guardsAgainstMelee == damageInfo.mIsDamageCausedByMelee) {
             const float share = gear->GetBonusValue(GearAbilityType::HeroShield, GearCondition::BeHitByEnemyKind);
             damageInfo.mImmediateDamage -= engine::ToInt(share * damageInfo.mImmediateDamage);
@@ -50,14 +55,16 @@ void Zorvan3D_BaseHero::ActivateAbilityBonusIfBeingAttacked_WeaponAB() {
     const auto seconds = [&](AbilityType type) { return weapon.GetAffectValue(type, HIT); };
     const auto bonus = [&](AbilityType type) { return weapon.GetBonusValue(type, HIT); };
 
-    const int damage = engine::ToInt(bonus(Damage) * weapon.Damage());
+    const int damage = weapon.ShareOfDamage(bonus(Damage));
     StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(seconds(Damage), damage, HIT));
     StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusCritChange(seconds(CritChange), bonus(CritChange), HIT));
     StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusHeadshotRatio(seconds(Headshot), bonus(Headshot), HIT));
-    StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusDoubleShotRatio(seconds(DoubleShot), bonus(DoubleShot), HIT));
+    StartRoutine(
+        weapon.ChangeBonusValueForAPeriodOfTime_BonusDoubleShotRatio(seconds(DoubleShot), bonus(DoubleShot), HIT));
     StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusStunRatio(BONUS_DURATIONS, bonus(Stun), HIT));
     StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusSlowRatio(BONUS_DURATIONS, bonus(Slow), HIT));
-    StartRoutine(weapon.ChangeBonusValueForAPeriodOfTime_BonusChanceToPierceRatio(BONUS_DURATIONS, bonus(ChanceToPierce), HIT));
+    StartRoutine(
+        weapon.ChangeBonusValueForAPeriodOfTime_BonusChanceToPierceRatio(BONUS_DURATIONS, bonus(ChanceToPierce), HIT));
 }
 
 void Zorvan3D_BaseHero::HandleLogicBonusMaxSpeedByHitMiniBosseOrBoss() {
@@ -70,14 +77,16 @@ void Zorvan3D_BaseHero::HandleLogicBonusMaxSpeedAfterKillEnemy() {
 
 void Zorvan3D_BaseHero::RollForBonusMaxSpeed(Condition condition) {
     if (!mUsingWeapon || !RollFor(*mUsingWeapon, AbilityType::HeroSpeed, condition)) return;
-    const float speed = mOriginalMaxMovementSpeedDefault * mUsingWeapon->GetBonusValue(AbilityType::HeroSpeed, condition);
+    const float speed =
+        mOriginalMaxMovementSpeedDefault * mUsingWeapon->GetBonusValue(AbilityType::HeroSpeed, condition);
     StartRoutine(mUsingWeapon->ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(BONUS_DURATIONS, speed, condition));
 }
 
 void Zorvan3D_BaseHero::HandleLogicBonusShieldByLastBulletWeapon() {
     if (!RollFor(*mUsingWeapon, AbilityType::HeroShield, Condition::LastBullet)) return;
     const float shield = mUsingWeapon->GetBonusValue(AbilityType::HeroShield, Condition::LastBullet) * mMaxHealth;
-    StartRoutine(mUsingWeapon->ChangeBonusValueForAPeriodOfTime_BonusHeroShield(BONUS_DURATIONS, shield, Condition::LastBullet));
+    StartRoutine(
+        mUsingWeapon->ChangeBonusValueForAPeriodOfTime_BonusHeroShield(BONUS_DURATIONS, shield, Condition::LastBullet));
 }
 
 }  // namespace Zorvan3D::inline Entity

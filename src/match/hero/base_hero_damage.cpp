@@ -38,10 +38,6 @@ void Zorvan3D_BaseHero::IncreaseHealth(int health) {
     _healthBar->UpdateHealth(mCurrentHealth);
 }
 
-void Zorvan3D_BaseHero::SetBonusShield(int shield) {
-    mBonusShield = shield;
-}
-
 void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo damageInfo, engine::Vector3, engine::Vector3) {
     BeingAttacked(std::move(damageInfo));
 }
@@ -52,7 +48,8 @@ void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo damageInfo) {
     ActivateAbilityBonusIfBeingAttacked_WeaponAB();
     RollForBonusMaxSpeed(ConditionToAffectForAbility::BeHit);
 
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(sound->_audioclipForHeroBeingAttacked, Object().Position());
+    if (const auto sound = Zorvan3D_SoundManager::Instance)
+        sound->Play2DEffectSound(sound->_audioclipForHeroBeingAttacked, Object().Position());
     if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->PerformCallbackWhenPCBeHit();
     ReduceHealth(DamageAfterProtection(damageInfo));
     for (const AdverseEffect& effect : damageInfo.mListAdverseEffects) HandleAdverceEffectAffectToCharacter(effect);
@@ -60,7 +57,8 @@ void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo damageInfo) {
 
 // Resistance takes its share, and armour its points; every hit costs at least one.
 int Zorvan3D_BaseHero::DamageAfterProtection(const Zorvan3D_DamageInfo& damageInfo) const {
-    const float ofItsKind = damageInfo.mIsDamageCausedByMelee ? mDamageResistanceCausedByMeleeEnemy : mDamageResistanceCausedByRangeEnemy;
+    const float ofItsKind =
+        damageInfo.mIsDamageCausedByMelee ? mDamageResistanceCausedByMeleeEnemy : mDamageResistanceCausedByRangeEnemy;
     const int resisted = engine::ToInt(engine::Clamp01(mDamageResistance + ofItsKind) * damageInfo.mImmediateDamage);
     return std::max(damageInfo.mImmediateDamage - resisted - mArmor, 1);
 }
@@ -83,7 +81,8 @@ void Zorvan3D_BaseHero::ShowTextEffectForHealthBeReduced(int takenDamage) const 
     const auto effects = Zorvan3D_EffectManager::Instance;
     if (!effects) return;
     const auto scatter = [] { return engine::Random().Range(-NUMBER_SCATTER, NUMBER_SCATTER); };
-    effects->SpawnHealthBeLossEffect(GetHeadPosition() + engine::Vector3{scatter(), scatter(), scatter()}, takenDamage, false);
+    effects->SpawnHealthBeLossEffect(GetHeadPosition() + engine::Vector3{scatter(), scatter(), scatter()}, takenDamage,
+                                     false);
 }
 
 // A slow or a stun replaces the last of its kind, even a longer one. Poisons run side by side.
@@ -96,7 +95,8 @@ void Zorvan3D_BaseHero::HandleAdverceEffectAffectToCharacter(const AdverseEffect
             break;
         case AdverseEffectKind::Stun:
             mRemainingDurationsForStunState = seconds;
-            if (const auto effects = Zorvan3D_EffectManager::Instance; effects && !(mTfmStunEffect && mTfmStunEffect->IsActive())) {
+            if (const auto effects = Zorvan3D_EffectManager::Instance;
+                effects && !(mTfmStunEffect && mTfmStunEffect->IsActive())) {
                 mTfmStunEffect = effects->SpawnAndGetStunEffect(&Object(), seconds, STUN_EFFECT_OFFSET);
             }
             break;

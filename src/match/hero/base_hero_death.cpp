@@ -1,17 +1,13 @@
 #include "core/flow/game_manager.h"
 #include "core/utils/particles.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "match/flow/base_health.h"
-#include "match/flow/boss_health.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
-#include "services/ads/ads_manager.h"
-#include "ui/match/result_popup.h"
-#include "ui/match/revive_popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/results/revive_popup.h"
 
 namespace Zorvan3D::inline Entity {
 namespace {
@@ -52,7 +48,8 @@ engine::Routine Zorvan3D_BaseHero::DoSlowMotionIfDeath() {
 void Zorvan3D_BaseHero::OfferRevive() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto popup = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_RevivePopup>() : nullptr) {
-        popup->Setup({this, &Zorvan3D_BaseHero::ActionIfReviveSuccesfully}, {this, [this] { StartRoutine(ShowLosePopup()); }});
+        popup->Setup({this, &Zorvan3D_BaseHero::ActionIfReviveSuccesfully},
+                     {this, [this] { StartRoutine(ShowLosePopup()); }});
     }
 }
 
@@ -61,7 +58,7 @@ engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
     if (hub) hub->UpdateMatchResult(MatchResult::Lose);
     co_await engine::Seconds(0.f);
     if (const auto bossBar = engine::Find<Zorvan3D_BossHealth>()) bossBar->Object().SetActive(false);
-    //RESULT
+    if (hub) hub->ShowResultPopup();
 }
 
 void Zorvan3D_BaseHero::ActionIfReviveSuccesfully() {

@@ -14,16 +14,16 @@ namespace {
 
 constexpr engine::Vector3 DRONE_ARRIVAL_OFFSET{0.f, 110.f, 0.f};
 
-std::unique_ptr<Zorvan3D_GearBase> NewGear(GearKind kind) {
+std::shared_ptr<Zorvan3D_GearBase> NewGear(GearKind kind) {
     switch (kind) {
         case GearKind::Head:
-            return std::make_unique<Zorvan3D_HeadGear>();
+            return std::make_shared<Zorvan3D_HeadGear>();
         case GearKind::Body:
-            return std::make_unique<Zorvan3D_BodyGear>();
+            return std::make_shared<Zorvan3D_BodyGear>();
         case GearKind::Gadget:
-            return std::make_unique<Zorvan3D_GadgetGear>();
+            return std::make_shared<Zorvan3D_GadgetGear>();
         default:
-            return std::make_unique<Zorvan3D_WristGear>();
+            return std::make_shared<Zorvan3D_WristGear>();
     }
 }
 
@@ -60,7 +60,7 @@ void Zorvan3D_BaseHero::CheckAndInstantiateGearShowInGameplay() {
         const auto original = gear->GearInfo().GearConfigurations()->PrefabGearInGameplay();
         if (!gadget || !original) continue;
         const auto object = engine::Instantiate(original, {.position = Object().Position() + DRONE_ARRIVAL_OFFSET});
-        if (const auto drone = object->GetComponent<Zorvan3D_GadgetShowOnGameplay>()) drone->Setup(*gadget);
+        if (const auto drone = object->GetComponent<Zorvan3D_GadgetShowOnGameplay>()) drone->SetupGadget(*gadget);
         return;
     }
 }

@@ -33,7 +33,8 @@ Zorvan3D_BaseHero::Weapon NewWeapon(const std::string& weaponID) {
 void Zorvan3D_BaseHero::InitWeapons() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
-    for (const auto slot : engine::ValuesOf<LoadoutButton>()) AddWeaponToDictionary(save->GetIdOfUsingWeapon(slot), slot);
+    for (const auto slot : engine::ValuesOf<LoadoutButton>())
+        AddWeaponToDictionary(save->GetIdOfUsingWeapon(slot), slot);
 }
 
 // The weapon takes the place of any that the slot holds.
@@ -69,7 +70,8 @@ void Zorvan3D_BaseHero::ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, con
 
     save->UpdateUsingWeapon(usingLoadoutButton, newUsingWeaponID);
     if (const auto game = Zorvan3D_GameManager::Instance) {
-        save->UpdateUsingWeaponForBackpackSlot(static_cast<WeaponBackpackSlot>(usingLoadoutButton), game->CurrentIndexOfBackpack(), newUsingWeaponID, true);
+        save->UpdateUsingWeaponForBackpackSlot(static_cast<WeaponBackpackSlot>(usingLoadoutButton),
+                                               game->CurrentIndexOfBackpack(), newUsingWeaponID, true);
     }
 }
 
@@ -87,7 +89,8 @@ engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float wa
     co_await engine::Seconds(waitDurations);
     if (mDicWeaponsInCurrentLayout.IsEmpty()) co_return;
     LoadoutButton slot = std::ranges::min(mDicWeaponsInCurrentLayout.Keys());
-    if (const auto game = Zorvan3D_GameManager::Instance; game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
+    if (const auto game = Zorvan3D_GameManager::Instance;
+        game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
         const auto wanted = game->IsFirstArea() ? game->UsingLoadoutForTrialWeapon() : game->LoadoutOfUsingWeapon();
         if (mDicWeaponsInCurrentLayout.Contains(wanted)) slot = wanted;
     }
@@ -129,10 +132,12 @@ void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
 
 void Zorvan3D_BaseHero::AnnounceUsingWeapon() {
     ShowAttackRange(!mUsingWeapon->IsLockedAttack(), true);
-    Zorvan3D_GameplayManager::Instance->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(mLoadoutButtonOfUsingWeapon);
+    Zorvan3D_GameplayManager::Instance->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(
+        mLoadoutButtonOfUsingWeapon);
     ShowAMMO(mLoadoutButtonOfUsingWeapon, true);
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->ShowEffectForSwapWeapon(&Object(), Object().Position(), mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
+        effects->ShowEffectForSwapWeapon(&Object(), Object().Position(),
+                                         mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
     }
     if (const auto sound = Zorvan3D_SoundManager::Instance) {
         sound->Play2DEffectSound(mUsingWeapon->ChangeAudioClip(), Object().Position());
@@ -144,7 +149,8 @@ void Zorvan3D_BaseHero::SetLockingForAttackStateOfWeapon(LoadoutButton loadoutBu
     if (!weapon) return;
     weapon->SetIsLockedAttack(isLock);
     if (mUsingWeapon && mUsingWeapon->IsLockedAttack()) ShowAttackRange(false, false);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ControlShowOrHideForLockedIcon(loadoutButtonNeedToLock, isLock);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance)
+        hub->ControlShowOrHideForLockedIcon(loadoutButtonNeedToLock, isLock);
 }
 
 float Zorvan3D_BaseHero::GetRealizedRangeOfWeapon() const {

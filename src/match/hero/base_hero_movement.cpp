@@ -32,7 +32,8 @@ void Zorvan3D_BaseHero::OnChangeSpeedBasedOnTractionForceOfJoystick(float tracti
         return;
     }
     // Moving cuts the attack clip short of the event that would notice an empty magazine.
-    if (mCurrentAnimationType == State::Attack && mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0) DoActionsIfOverBullets();
+    if (mCurrentAnimationType == State::Attack && mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0)
+        DoActionsIfOverBullets();
     mMovementSpeed = TotalMaxMovementSpeed() * std::max(traction, RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN);
     if (mMovementSpeed <= 0.f) return;
 
@@ -81,7 +82,8 @@ void Zorvan3D_BaseHero::Move() {
 }
 
 void Zorvan3D_BaseHero::CheckToJump() {
-    const auto ground = engine::SphereCast(GetBodyPosition(), FOOT_RADIUS, engine::DOWN, DEEPEST_FALL, _layerMaskForStaticMap);
+    const auto ground =
+        engine::SphereCast(GetBodyPosition(), FOOT_RADIUS, engine::DOWN, DEEPEST_FALL, _layerMaskForStaticMap);
     if (!ground) return;
     const float drop = ground->distance - mHeroHeight / 2.f;
     if (mCurrentAnimationType == State::Jump) {

@@ -28,7 +28,8 @@ void Zorvan3D_BaseHero::ListenToHub() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (!hub) return;
     hub->OnChangeHeroSpeed.Add(this, &Zorvan3D_BaseHero::OnChangeSpeedBasedOnTractionForceOfJoystick);
-    hub->OnUpdateHeroMovementDirection.Add(this, &Zorvan3D_BaseHero::OnUpdateMovementDirectionBasedOnDirectionFromJoystick);
+    hub->OnUpdateHeroMovementDirection.Add(this,
+                                           &Zorvan3D_BaseHero::OnUpdateMovementDirectionBasedOnDirectionFromJoystick);
     hub->OnSwitchUsingWeapon.Add(this, &Zorvan3D_BaseHero::OnSwitchWeapon);
     hub->OnControlHoldLoadoutButton.Add(this, &Zorvan3D_BaseHero::ControlHoldLoadoutButton);
     hub->OnInitTrialWeapon.Add(this, &Zorvan3D_BaseHero::OnInitTrialWeapon);
@@ -39,11 +40,13 @@ void Zorvan3D_BaseHero::TakeLevelStats() {
         mUpgradeLevel = save->GetHeroUpgradeLevel(_heroConfigurations->HeroID());
     }
     // A save may come from a version in which the hero had more levels.
-    const auto* level = _heroConfigurations->GetHeroLevelInfo(engine::Clamp(mUpgradeLevel, 0, _heroConfigurations->GetMaxUpgradeLevel()));
+    const auto* level = _heroConfigurations->GetHeroLevelInfo(
+        engine::Clamp(mUpgradeLevel, 0, _heroConfigurations->GetMaxUpgradeLevel()));
     if (!level) return;
     mCurrentHealth = mMaxHealth = level->Health();
     mArmor = level->Armor();
-    mMaxMovementSpeedDefault = mOriginalMaxMovementSpeedDefault = Zorvan3D_GameUtils::GetRealSpeedInWorldFromSpeedOfGameDesignDocument(level->MaxMovementSpeed());
+    mMaxMovementSpeedDefault = mOriginalMaxMovementSpeedDefault =
+        Zorvan3D_GameUtils::GetRealSpeedInWorldFromSpeedOfGameDesignDocument(level->MaxMovementSpeed());
 
     const auto game = Zorvan3D_GameManager::Instance;
     if (!game) return;
@@ -61,16 +64,20 @@ void Zorvan3D_BaseHero::TeleportIn() {
     _healthBar->Object().SetActive(false);
     _bodyAnimator->Object().SetActive(false);
     effects->InitTepeportEffectWhenStartGameplay(_prefabForTeleportEffectWhenStartGameplay);
-    StartRoutine(effects->SpawnTeleportEffectWhenStartGameplay(&Object(), &_bodyAnimator->Object(), nullptr, _healthBar, TELEPORT_IN_DURATIONS));
+    StartRoutine(effects->SpawnTeleportEffectWhenStartGameplay(&Object(), &_bodyAnimator->Object(), nullptr,
+                                                               &_healthBar->Object(), TELEPORT_IN_DURATIONS));
 }
 
 void Zorvan3D_BaseHero::ChangeAttributesOfHeroWhenBeganGameplay() {
     for (const auto& gear : mCollectionsForUsingGears) {
-        const float share = gear->GetBonusValue(GearAbilityType::HeroShield, GearConditionToAffectForAbility::AffectImmediate);
+        const float share =
+            gear->GetBonusValue(GearAbilityType::HeroShield, GearConditionToAffectForAbility::AffectImmediate);
         mBonusShield += engine::ToInt(share * mMaxHealth);
     }
     if (const auto abilities = HeroABConfigurations()) {
-        const float share = abilities->GetBonusValueFromAbilityBonus_ForHero(_heroConfigurations->HeroID(), mUpgradeLevel, HeroAbilityType::MaxHP, HeroConditionToAffectForAbility::AffectImmediate);
+        const float share = abilities->GetBonusValueFromAbilityBonus_ForHero(
+            _heroConfigurations->HeroID(), mUpgradeLevel, HeroAbilityType::MaxHP,
+            HeroConditionToAffectForAbility::AffectImmediate);
         BonusMaxHP(engine::ToInt(share * mMaxHealth));
     }
     // Health carried from the last area has had these bonuses once already.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float SIGHT_RADIUS = 0.5f;
 constexpr float RAISE_FOR_THROWS = 20.f;  // a grenade is lobbed over low cover
-constexpr float POINT_BLANK_DISTANCE = 15.f;
+constexpr float TOO_NEAR_TO_AIM = 15.f;
 
 constexpr engine::Color BOSS_CURSOR_COLOR{0.5058824f, 0.004716981f, 0.5882353f};
 
@@ -32,7 +32,7 @@ int Zorvan3D_BaseHero::GetAmountEnemiesInARange(float range) const {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (!enemies) return 0;
     return static_cast<int>(std::ranges::count_if(enemies->ListEnemies(), [&](const auto& enemy) {
-        return enemy && enemy->Object().IsActiveInHierarchy() && !enemy->IsDeath() && GroundDistance(GetPositionToCastARay(), enemy->GetHeadPosition()) <= range;
+        return enemy && enemy->IsInPlay() && GroundDistance(GetPositionToCastARay(), enemy->GetHeadPosition()) <= range;
     }));
 }
 
@@ -49,7 +49,8 @@ void Zorvan3D_BaseHero::FindTargetAndAttackIfFound() {
 engine::Ref<Zorvan3D_BaseEnemy> Zorvan3D_BaseHero::FindTarget() const {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (!enemies || !mUsingWeapon) return nullptr;
-    return enemies->GetTargetEnemy(mAttackRange, GetPositionToCastARay(), mUsingWeapon->WeaponKind(), _layerMaskForStaticMap);
+    return enemies->GetTargetEnemy(mAttackRange, GetPositionToCastARay(), mUsingWeapon->WeaponKind(),
+                                   _layerMaskForStaticMap);
 }
 
 bool Zorvan3D_BaseHero::IsInRangeAndSight(const Zorvan3D_BaseEnemy& enemy) const {
@@ -61,11 +62,8 @@ bool Zorvan3D_BaseHero::IsInRangeAndSight(const Zorvan3D_BaseEnemy& enemy) const
 bool Zorvan3D_BaseHero::CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 from, engine::Vector3 to) const {
     const engine::Vector3 line = to - from;
     if (mUsingWeapon->WeaponKind() == WeaponKind::Explosive) from.y += RAISE_FOR_THROWS;
-    return engine::SphereCast(from, SIGHT_RADIUS, line, engine::Length(line), _layerMaskForStaticMap) || engine::CheckSphere(from, SIGHT_RADIUS, _layerMaskForStaticMap);
-}
-
-bool Zorvan3D_BaseHero::IsAtPointBlank(engine::Vector3 point) const {
-    return GroundDistance(GetPositionToCastARay(), point) <= POINT_BLANK_DISTANCE;
+    return engine::SphereCast(from, SIGHT_RADIUS, line, engine::Length(line), _layerMaskForStaticMap) ||
+           engine::CheckSphere(from, SIGHT_RADIUS, _layerMaskForStaticMap);
 }
 
 // The cursor marks the enemy that would be shot, or in grey the nearest one when none would.
@@ -80,14 +78,17 @@ void Zorvan3D_BaseHero::CheckForShowOrHideCursolSymbol() const {
         return effects->ShowOrHideCursolSymbolWhenDetectAnEnemy(false, nullptr, engine::Color::GRAY);
     }
     const engine::Color threat = marked->IsMiniBossOrSuperBoss() ? BOSS_CURSOR_COLOR : engine::Color::RED;
-    effects->ShowOrHideCursolSymbolWhenDetectAnEnemy(true, marked, target && !mIsInvisibling ? threat : engine::Color::GRAY);
+    effects->ShowOrHideCursolSymbolWhenDetectAnEnemy(true, marked,
+                                                     target && !mIsInvisibling ? threat : engine::Color::GRAY);
 }
 
 // Bends the bones, over the clip's pose, until the barrel points at the target.
 void Zorvan3D_BaseHero::AimTarget() {
-    if (!mLockedEnemyTarget || mUsingWeapon->WeaponKind() == WeaponKind::Explosive || IsAtPointBlank(mLockedEnemyTarget->GetHeadPosition())) return;
+    if (!mLockedEnemyTarget || mUsingWeapon->WeaponKind() == WeaponKind::Explosive) return;
+    if (GroundDistance(GetPositionToCastARay(), mLockedEnemyTarget->GetHeadPosition()) <= TOO_NEAR_TO_AIM) return;
     engine::SceneObject& barrel = mUsingWeapon->Object();
-    const engine::Vector3 point = Zorvan3D_GameUtils::GetTargetPositionToAim(&barrel, mLockedEnemyTarget->GetBodyPosition());
+    const engine::Vector3 point =
+        Zorvan3D_GameUtils::GetTargetPositionToAim(&barrel, mLockedEnemyTarget->GetBodyPosition());
     for (const auto& [bone, weight] : _listBoneNeedToAimFollowTarget) {
         const engine::Quaternion turn = engine::FromToRotation(barrel.Forward(), point - barrel.Position());
         if (bone) bone->SetRotation(engine::Slerp(engine::IDENTITY, turn, weight) * bone->Rotation());
