@@ -1,0 +1,31 @@
+#include "match/projectiles/projectile_effects.h"
+
+#include "core/sound/sound_manager.h"
+#include "match/camera/camera_custom.h"
+#include "match/effects/disable_gameobject.h"
+
+namespace Zorvan3D::inline Entity {
+
+void ShowAt(engine::SceneObject& effect, engine::Vector3 position) {
+    effect.SetPosition(position);
+    effect.SetActive(true);
+}
+
+void ShowImpact(engine::Ref<Zorva3D_DisableGameobject> effect, engine::Vector3 position, engine::Vector3 flight) {
+    if (!effect) return;
+    effect->Object().SetRotation(engine::LookRotation(-flight));
+    ShowAt(effect->Object(), position);
+    effect->Setup(true);
+}
+
+void PlaySoundAt(const Zorvan3D_AudioClipData& sound, engine::Vector3 position, float pitch) {
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, position, pitch);
+}
+
+void ShakeCameraForBlast(float intensity, float seconds, engine::Vector3 position) {
+    constexpr float FREQUENCY_GAIN = 5.f;
+    const auto camera = engine::Find<Zorva3D_CameraCustom>();
+    if (camera) camera->ShakeCamera(intensity, seconds, position, FREQUENCY_GAIN);
+}
+
+}  // namespace Zorvan3D::inline Entity

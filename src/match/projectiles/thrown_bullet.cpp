@@ -1,0 +1,40 @@
+#include "match/projectiles/thrown_bullet.h"
+
+#include "core/utils/distances.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/scene/time.h"
+
+namespace Zorvan3D::inline Entity {
+
+void ThrownBullet::Describe(engine::Fields& fields) {
+    Zorvan3D_BaseBullet::Describe(fields);
+    ENGINE_FIELDS(fields, _listChildTrailRenderers);
+}
+
+void ThrownBullet::Throw(const Zorvan3D_DamageInfo& damageInfo, const Arc& arc, float landingDistance) {
+    BeginFlight(damageInfo);
+    mArc = arc;
+    mLandingDistance = landingDistance;
+    mIsResetup = true;
+    SetSolid(true);
+    for (const auto& trail : _listChildTrailRenderers) trail->Clear();
+}
+
+void ThrownBullet::Move() {
+    const engine::Vector3 position = Object().Position();
+    if (mIsResetup && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(position, mArc.Target(), mLandingDistance)) {
+        mIsResetup = false;
+        SetSolid(false);
+        StartRoutine(Land());
+    }
+    const engine::Vector3 next = mArc.Advance(engine::Time::Delta());
+    if (mIsResetup) Head(next - position);
+    Object().SetPosition(next);
+}
+
+void ThrownBullet::SetSolid(bool isSolid) const {
+    if (const auto collider = GetComponent<engine::Collider>()) collider->SetEnabled(isSolid);
+}
+
+}  // namespace Zorvan3D::inline Entity
