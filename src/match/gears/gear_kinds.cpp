@@ -2,14 +2,12 @@
 
 #include "core/config/allowance.h"
 #include "core/utils/units.h"
-#include "enemies/loot/base_loot_item.h"
+#include "enemies/loot/pooled_pickups.h"
 #include "match/hero/base_hero.h"
 #include "match/weapons/base_weapon.h"
 
 namespace Zorvan3D::inline Entity {
 namespace {
-
-constexpr int HEALTH_OF_A_PICKUP = 200;
 
 int ShareOf(int whole, float ratio) {
     return engine::ToInt(ratio * static_cast<float>(whole));
@@ -26,7 +24,7 @@ void Zorvan3D_HeadGear::SetupBaseAttributes(const AllowanceOfGearAttributes& rol
 
 void Zorvan3D_HeadGear::DoAffectToHero(Zorvan3D_BaseHero& hero) const {
     hero.BonusMaxHP(ShareOf(hero.MaxHealth(), mBonusHPRatio));
-    hero.SetBonusHPForHPLootItem(ShareOf(HEALTH_OF_A_PICKUP, mBonusRatioForHPLootItem));
+    hero.SetBonusHPForHPLootItem(ShareOf(Zorvan3D_HPLootItem::HEALTH, mBonusRatioForHPLootItem));
     hero.IncreaseHealth(ShareOf(hero.MaxHealth(), mHPRegenRatioForNewArea));
 }
 
