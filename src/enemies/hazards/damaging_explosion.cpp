@@ -36,7 +36,9 @@ engine::Routine Zorvan3D_DamagingExplosion::Explode() {
 
 void Zorvan3D_DamagingExplosion::HitAllInReach() const {
     const engine::Vector3 center = Object().Position();
-    const auto hit = [&](auto& victim) { victim.BeingAttacked(mDamageInfo, center, victim.Object().Position() - center); };
+    const auto hit = [&](auto& victim) {
+        victim.BeingAttacked(mDamageInfo, center, victim.Object().Position() - center);
+    };
     StrikeEnemiesWithin(_explosionRadius, [&](Zorvan3D_BaseEnemy& enemy) {
         if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->SetIsHeroMissedForDamaging(false);
         BonusWeaponAttributesOfHero();
@@ -54,7 +56,8 @@ void Zorvan3D_DamagingExplosion::BonusWeaponAttributesOfHero() const {
         if (!gear->TryToGetAbilityBonusBasedOnProperty(GearAbilityType::Damage, CAUSE)) continue;
         const float seconds = gear->GetAffectValue(GearAbilityType::Damage, CAUSE);
         const int bonus = weapon->ShareOfDamage(gear->GetBonusValue(GearAbilityType::Damage, CAUSE));
-        mHero->StartRoutine(gear->ChangeBonusValueForAPeriodOfTime_BonusImmediateDamageForWeapon(weapon, seconds, bonus, CAUSE));
+        mHero->StartRoutine(
+            gear->ChangeBonusValueForAPeriodOfTime_BonusImmediateDamageForWeapon(weapon, seconds, bonus, CAUSE));
     }
 }
 

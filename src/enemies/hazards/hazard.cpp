@@ -17,7 +17,8 @@ constexpr float BLEED_DURATIONS = 0.1f;
 void Bleed(const auto& victim) {
     const auto effects = Zorvan3D_EffectManager::Instance;
     if (!effects) return;
-    effects->SpawnDropBloodEffectByBleedAccordingDirection(victim.GetBodyPosition(), victim.Object().Rotation(), BLEED_DURATIONS);
+    effects->SpawnDropBloodEffectByBleedAccordingDirection(victim.GetBodyPosition(), victim.Object().Rotation(),
+                                                           BLEED_DURATIONS);
 }
 
 float PositiveOrOne(float radius) {

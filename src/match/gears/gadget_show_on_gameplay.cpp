@@ -69,7 +69,8 @@ void Zorvan3D_GadgetShowOnGameplay::OnFrame() {
     if (!mAnimator || engine::Time::Now() <= mBeganTimeRunAnimation) return;
     static constexpr std::array IDLES{AnimType::Idle_UpAndDown, AnimType::Idle_Glide, AnimType::RotateAround};
     mAnimator->SetInteger("anim_state", static_cast<int>(engine::Random().Pick(IDLES)));
-    mBeganTimeRunAnimation = engine::Time::Now() + engine::Random().Range(_maxWaitDurationsForDoAnimation / 2.f, _maxWaitDurationsForDoAnimation);
+    mBeganTimeRunAnimation = engine::Time::Now() + engine::Random().Range(_maxWaitDurationsForDoAnimation / 2.f,
+                                                                          _maxWaitDurationsForDoAnimation);
 }
 
 void Zorvan3D_GadgetShowOnGameplay::OnPhysicsStep() {
@@ -87,7 +88,8 @@ void Zorvan3D_GadgetShowOnGameplay::OnPhysicsStep() {
 void Zorvan3D_GadgetShowOnGameplay::FindBestPriorityForCurrentState() {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (enemies && !HasLiveTarget()) {
-        mLockedEnemeyToAttack = enemies->GetTargetEnemy(mAttackRange, MuzzlePosition(), WeaponKind::SMG, _layerMaskForStaticMap);
+        mLockedEnemeyToAttack =
+            enemies->GetTargetEnemy(mAttackRange, MuzzlePosition(), WeaponKind::SMG, _layerMaskForStaticMap);
     }
     const auto distanceTo = [this](const engine::Component& other) {
         return GroundDistance(Object().Position(), other.Object().Position());

@@ -44,7 +44,8 @@ void Zorvan3D_GadgetShowOnGameplay::SpawnBullet(engine::Vector3 direction, engin
         bullet->Object().SetPosition(posSpawn);
         bullet->ActivateNowWithMovementDirection({.mImmediateDamage = mDamage}, direction, _movementSpeedOfBullet);
     }
-    if (const auto flash = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabShootEffect, mListShootEffects, MAX_POOLED)) {
+    if (const auto flash =
+            Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabShootEffect, mListShootEffects, MAX_POOLED)) {
         flash->Object().SetPosition(posSpawn);
         flash->Object().SetForward(direction);
         flash->Setup(_tfmPosShootEffect, FLASH_DURATIONS, engine::ZERO);

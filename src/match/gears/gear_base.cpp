@@ -14,7 +14,8 @@ void Zorvan3D_GearBase::SetupGear(const Zorvan3D_GearInfo& gearInfo, engine::Ref
     // A gear whose rolls are lost has the full values of its model.
     if (const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager()) {
         SetupBaseAttributes(save->GetAllowanceOfGearAttributes(GearID()).value_or(AllowanceOfGearAttributes()));
-        SetupSpecialAttributes(save->GetAllowanceOfGearSpecialAttributes(GearID()).value_or(AllowanceOfGearSpecialAttributes()));
+        SetupSpecialAttributes(
+            save->GetAllowanceOfGearSpecialAttributes(GearID()).value_or(AllowanceOfGearSpecialAttributes()));
     }
     if (const auto registry = Zorvan3D_GameUtils::GearManager()) {
         if (!registry->HasSetuppedBonusAbilitiesForThisGear(GearID())) registry->SetupAbilityBonusForGear(gearInfo);
@@ -33,21 +34,26 @@ const GearAB* Zorvan3D_GearBase::TryToGetAbilityBonusBasedOnProperty(GearAbility
 const GearABValue& Zorvan3D_GearBase::GetAbilityValue(GearAbilityType abilityType, Condition condition) const {
     const GearAB* bonus = TryToGetAbilityBonusBasedOnProperty(abilityType, condition);
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
-    const auto rarity = bonus && save ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
+    const auto rarity =
+        bonus && save ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
     return OrZero(rarity ? &bonus->GetGearAbilityValue(*rarity) : nullptr);
 }
 
 float Zorvan3D_GearBase::GetBonusValue(GearAbilityType abilityType, Condition condition) const {
-    return Zorvan3D_GameUtils::GetBonusValueFromAbilityBonus_ForGear(mGearKind, GetAbilityValue(abilityType, condition));
+    return Zorvan3D_GameUtils::GetBonusValueFromAbilityBonus_ForGear(mGearKind,
+                                                                     GetAbilityValue(abilityType, condition));
 }
 
 float Zorvan3D_GearBase::GetAffectValue(GearAbilityType abilityType, Condition condition) const {
-    return Zorvan3D_GameUtils::GetAffectValueFromAbilityBonus_ForGear(mGearKind, GetAbilityValue(abilityType, condition));
+    return Zorvan3D_GameUtils::GetAffectValueFromAbilityBonus_ForGear(mGearKind,
+                                                                      GetAbilityValue(abilityType, condition));
 }
 
 engine::Routine Zorvan3D_GearBase::ChangeBonusValueForAPeriodOfTime_BonusImmediateDamageForWeapon(
     engine::Ref<Zorvan3D_BaseWeapon> weapon, float seconds, int change, Condition cause) {
-    const auto add = [weapon](int by) { weapon->SetBonusDamageForImmediateDamage(weapon->BonusDamageForImmediateDamage() + by); };
+    const auto add = [weapon](int by) {
+        weapon->SetBonusDamageForImmediateDamage(weapon->BonusDamageForImmediateDamage() + by);
+    };
     return mListConditions_AffectingToImmediateDamageForWeapon.Run<int>(cause, seconds, change, {weapon, add});
 }
 

@@ -50,7 +50,8 @@ void Zorvan3D_WristGear::SetupBaseAttributes(const AllowanceOfGearAttributes& ro
 
 void Zorvan3D_WristGear::DoAffectToHero(Zorvan3D_BaseHero& hero) const {
     for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
-        const int bonus = weapon->ShareOfDamage(mBonusDamageRatio) + weapon->ShareOfDamage(BonusRatioFor(weapon->WeaponKind()));
+        const int bonus =
+            weapon->ShareOfDamage(mBonusDamageRatio) + weapon->ShareOfDamage(BonusRatioFor(weapon->WeaponKind()));
         weapon->SetBonusDamageForImmediateDamage(weapon->BonusDamageForImmediateDamage() + bonus);
     }
 }
@@ -81,9 +82,11 @@ void Zorvan3D_GadgetGear::SetupSpecialAttributes(const AllowanceOfGearSpecialAtt
 void Zorvan3D_GadgetGear::DoAffectToHero(Zorvan3D_BaseHero& hero) const {
     for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
         weapon->SetBonusAttackRange(weapon->BonusAttackRange() + weapon->AttackRange() * mBonusAttackRangeRatio);
-        weapon->SetReduceValueForRealizedRange(weapon->ReduceValueForRealizedRange() + weapon->RealizedRange() * mReduceWeaponRealizedRangeRatio);
+        weapon->SetReduceValueForRealizedRange(weapon->ReduceValueForRealizedRange() +
+                                               weapon->RealizedRange() * mReduceWeaponRealizedRangeRatio);
     }
-    hero.SetBonusMagnetRangeForLootItems(hero.BonusMagnetRangeForLootItems() + mBonusMagnetRangeRatio * Zorvan3D_BaseLootItem::MAGNET_RANGE);
+    hero.SetBonusMagnetRangeForLootItems(hero.BonusMagnetRangeForLootItems() +
+                                         mBonusMagnetRangeRatio * Zorvan3D_BaseLootItem::MAGNET_RANGE);
 }
 
 }  // namespace Zorvan3D::inline Entity

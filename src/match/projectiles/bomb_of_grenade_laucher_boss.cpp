@@ -5,7 +5,8 @@
 namespace Zorvan3D::inline Entity {
 namespace {
 
-constexpr engine::Vector3 COMPASS[] = {{0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}, {-1, 0, 0}, {-1, 0, 1}};
+constexpr engine::Vector3 COMPASS[] = {{0, 0, 1},  {1, 0, 1},   {1, 0, 0},  {1, 0, -1},
+                                       {0, 0, -1}, {-1, 0, -1}, {-1, 0, 0}, {-1, 0, 1}};
 constexpr float FRAGMENT_LIFT = 5.f;
 
 }  // namespace
@@ -38,7 +39,8 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::ActivateNowWithTargetPosition(const Zorv
 
 void Zorvan3D_BombOfGrenadeLaucherBoss::DisableGameobject() {
     for (const engine::Vector3& direction : COMPASS) {
-        const auto fragment = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabDirectionalSkill, mListDirectionalSkills, MAX_POOLED);
+        const auto fragment =
+            Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabDirectionalSkill, mListDirectionalSkills, MAX_POOLED);
         if (!fragment) continue;
         fragment->Object().SetPosition(Object().Position() + engine::UP * FRAGMENT_LIFT);
         fragment->ActivateNowWithMovementDirection(mDamageInfo, direction, _movementSpeedForDirectionalSkill);

@@ -49,7 +49,8 @@ void Zorvan3D_Grenade::ActivateNowWithTargetPosition(const Zorvan3D_DamageInfo& 
         _mrWarningRadiusOfExplosion->Object().SetLocalScale(engine::ZERO);
     }
     const engine::Vector3 start = Object().Position();
-    const float apex = std::min(engine::Distance(start, targetPosition) * _parabolHeightDefault / DISTANCE_DEFAULT, _maxHeight);
+    const float apex =
+        std::min(engine::Distance(start, targetPosition) * _parabolHeightDefault / DISTANCE_DEFAULT, _maxHeight);
     const Arc arc(start, targetPosition, apex, _movementSpeed / SPEED_FOR_ONE_SECOND_OF_FLIGHT);
     Throw(damageInfo, arc, DISTANCE_TO_TARGET_FOR_ALLOW_DISABLE_OBJECT);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEffectForMovementOfGrenade);

@@ -31,8 +31,10 @@ void Zorvan3D_NormalBullet::OnFrame() {
 }
 
 void Zorvan3D_NormalBullet::CheckHitOnMovingProcess(engine::Vector3 positionOfPreviousFrame) {
-    const Sweep sweep{.from = positionOfPreviousFrame, .to = Object().Position(),
-                      .layers = _layerMaskForAllowingToCollision, .ignored = mIgnored};
+    const Sweep sweep{.from = positionOfPreviousFrame,
+                      .to = Object().Position(),
+                      .layers = _layerMaskForAllowingToCollision,
+                      .ignored = mIgnored};
     const auto contact = sweep.FirstContact();
     if (!contact) return;
     Damaging(*contact->collider, contact->point);

@@ -38,7 +38,8 @@ void Zorvan3D_WarriorWeapon::ActivateNowWithTargetPosition(const Zorvan3D_Damage
     const engine::Vector3 start = Object().Position();
     const float distance = std::max(engine::Distance(start, targetPosition), engine::NEGLIGIBLE_LENGTH);
     const float apex = std::min(distance * PARABOL_HEIGHT_DEFAULT / DISTANCE_DEFAULT, MAX_HEIGHT);
-    Throw(damageInfo, Arc(start, targetPosition, apex, _movementSpeed / distance), DISTANCE_TO_TARGET_FOR_ALLOW_DISABLE_OBJECT);
+    Throw(damageInfo, Arc(start, targetPosition, apex, _movementSpeed / distance),
+          DISTANCE_TO_TARGET_FOR_ALLOW_DISABLE_OBJECT);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEffectForMovementOfWarriorWeapon);
     if (!mWarningRadiusOfExplosion) return;
     mWarningRadiusOfExplosion->Object().SetActive(true);
@@ -49,7 +50,8 @@ void Zorvan3D_WarriorWeapon::OnFrame() {
     const engine::Vector3 before = Object().Position();
     Move();
     if (mIsDisabled) return;
-    const Sweep sweep{.from = before, .to = Object().Position(), .layers = _layerMaskForAllowingToCollision, .radius = HIT_RADIUS};
+    const Sweep sweep{
+        .from = before, .to = Object().Position(), .layers = _layerMaskForAllowingToCollision, .radius = HIT_RADIUS};
     if (const auto contact = sweep.FirstContact()) Damaging(*contact->collider, contact->point);
 }
 
