@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/single_instance.h"
+
+namespace Zorvan3D::inline Manager {
+
+// Starts the social service, and tells it that the game was launched.
+class Zorvan3D_FacebookSDKManager : public engine::SingleInstance<Zorvan3D_FacebookSDKManager, engine::Lifetime::Run> {
+private:
+    void OnBecomeInstance() override;
+    void TrackEvent_ActivateApp() const;
+};
+
+}  // namespace Zorvan3D::inline Manager

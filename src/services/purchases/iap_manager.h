@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/records/iap_package.h"
+#include "engine/base/ordered_map.h"
+#include "engine/online/app_store.h"
+#include "engine/scene/single_instance.h"
+
+namespace Zorvan3D::inline Configuration {
+class Zorvan3D_IAPPackageConfigurations;
+}
+
+namespace Zorvan3D::inline Manager {
+
+// Sells packages for real money. It grants nothing itself: that is the success action of whoever asks. A payment that
+// finds no such action, as after a restart, stays with the store until its package is next asked for.
+class Zorvan3D_IAPManager : public engine::SingleInstance<Zorvan3D_IAPManager, engine::Lifetime::Run>,
+                            public engine::AppStore::Listener {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    // A failure is only logged. When the package has been paid for already, the action runs inside this call.
+    void BuyProductID(const IAPPackage& iapPackage, engine::Callback<> callback);
+    // Empty, or 0, for a package that the store does not sell, and until the store has started.
+    std::string GetPriceFromStoreConfigAsString(const IAPPackage& iapPackage) const;
+    float GetPriceFromStoreConfigAsNumber(const IAPPackage& iapPackage) const;
+    void RestorePurchases() const;
+
+private:
+    void OnBecomeInstance() override;
+    void InitializePurchasing();
+    std::optional<engine::AppStore::Product> FindProduct(const IAPPackage& iapPackage) const;
+
+    void OnInitialized() override;
+    void OnInitializeFailed(engine::AppStore::InitializationFailure reason) override;
+    engine::AppStore::Processing ProcessPurchase(const std::string& productID) override;
+    void OnPurchaseFailed(const std::string& productID, engine::AppStore::PurchaseFailure reason) override;
+
+    std::vector<engine::Ref<Zorvan3D_IAPPackageConfigurations>> _listIAPConfigurations;
+
+    // All three go by product id.
+    engine::OrderedMap<std::string, ProductType> mProductTypes;
+    engine::OrderedMap<std::string, engine::Callback<>> mPurchasedSuccessActions;
+    engine::OrderedSet<std::string> mPaidButNotGranted;
+};
+
+}  // namespace Zorvan3D::inline Manager
