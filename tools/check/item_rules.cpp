@@ -3,6 +3,8 @@
 #include "core/config/gears/gear_configurations.h"
 #include "core/config/weapons/default_resource_from_salvage_weapon_so.h"
 #include "core/config/weapons/weapon_configurations.h"
+#include "match/weapons/grenade_bag.h"
+#include "match/weapons/gun.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -27,9 +29,20 @@ void CheckCatalogue(engine::Content& content, std::string_view folder, int (Item
     }
 }
 
+// The hero silently leaves a slot empty when its template is no weapon, and aims over cover by the kind alone.
+void CheckTemplate(const Zorvan3D_WeaponConfigurations& weapon, const engine::Report& report) {
+    const auto prefab = weapon.PrefabOfThisWeapon();
+    if (weapon.WeaponKind() == WeaponKind::Explosive) {
+        report.Require(prefab && prefab->GetComponent<Zorvan3D_GrenadeBag>(), "its template needs a Zorvan3D_GrenadeBag");
+    } else {
+        report.Require(prefab && prefab->GetComponent<Zorvan3D_Gun>(), "its template needs a Zorvan3D_Gun");
+    }
+}
+
 void CheckWeapons(engine::Content& content) {
     using Weapon = Zorvan3D_WeaponConfigurations;
     CheckCatalogue(content, "config/weapons", &Weapon::ConfigID, &Weapon::WeaponKind, &Weapon::AmountStars);
+    for (const auto& weapon : content.LoadAssets<Weapon>()) CheckTemplate(*weapon, ReportOn(content, *weapon));
     for (const auto& salvage : content.LoadAssets<Zorvan3D_DefaultResourceFromSalvageWeaponSO>()) {
         for (const auto& weapon : content.LoadAssets<Weapon>()) {
             const bool pays = !salvage->GetListDefaultResouces(weapon->WeaponKind(), weapon->AmountStars()).empty();
