@@ -1,0 +1,132 @@
+#include "match/effects/effect_manager.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/effects/floating_texts.h"
+#include "match/effects/follow_target_gameobject.h"
+#include "match/effects/lines/draw_circle_with_line_renderer.h"
+#include "match/effects/lines/strike_vfx.h"
+#include "match/effects/navigator_symbols.h"
+#include "support/world_test.h"
+
+using namespace Zorvan3D;
+using engine::Color;
+using engine::Vector3;
+
+namespace {
+
+class EffectManagerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        Spawn("{position: [0, 0, -100], Camera: {main: true}}");
+        mEffects = Spawn("extends: match/effect_manager")->GetComponent<Zorvan3D_EffectManager>();
+        mTarget = engine::NewObject("Target");
+        RunFrames();
+    }
+
+    // The point of the world that shows at a pixel.
+    static Vector3 Behind(float x, float y) { return engine::Camera::Main()->ScreenToWorldPoint({x, y, 100.f}); }
+
+    engine::Ref<Zorvan3D_EffectManager> mEffects;
+    engine::Ref<engine::SceneObject> mTarget;
+};
+
+TEST_F(EffectManagerTest, NumbersOutgrowTheirPoolWhileNoticesStopAtFour) {
+    for (int i = 0; i < 16; ++i) {
+        mEffects->SpawnHealthBeLossEffect({}, 120, i == 0);
+        mEffects->SpawnNotificationTextEffect({}, "NO AMMO", Color::RED);
+    }
+    const auto numbers = engine::FindAll<Zorvan3D_HealthBeLossEffect>();
+    ASSERT_EQ(numbers.size(), 16u);
+    EXPECT_EQ(engine::FindAll<Zorvan3D_NotificationEffect>().size(), 4u);
+    const auto critical = numbers[0]->Object().GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(critical->GetText(), "120");
+    EXPECT_EQ(critical->GetColor(), Color::RED);
+
+    RunSeconds(1.5f);
+    EXPECT_FALSE(engine::Find<FloatingText>());
+    mEffects->SpawnHealthBeLossEffect({}, 7, false);
+    RunFrames(3);
+    EXPECT_EQ(critical->GetColor(), Color::WHITE);
+}
+
+TEST_F(EffectManagerTest, AConditionEndsWithItsTimeOrItsCarrier) {
+    EXPECT_FALSE(mEffects->SpawnAndGetStunEffect(nullptr, 1.f, {}));
+    const auto stun = mEffects->SpawnAndGetStunEffect(mTarget, 1.f, engine::UP);
+    mTarget->Move(engine::RIGHT);
+    EXPECT_EQ(stun->Position(), Vector3(1.f, 1.f, 0.f));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(stun->IsActive());
+
+    ASSERT_EQ(mEffects->SpawnAndGetStunEffect(mTarget, 1.f, {}), stun);
+    mTarget->SetActive(false);
+    EXPECT_FALSE(stun->IsActive());
+
+    const auto other = engine::NewObject("Other");
+    ASSERT_EQ(mEffects->SpawnAndGetStunEffect(other, 1.f, {}), stun);
+    EXPECT_TRUE(stun->IsActiveInHierarchy());
+    other->Destroy();
+    RunFrames();
+    mTarget->SetActive(true);
+    EXPECT_TRUE(mEffects->SpawnAndGetStunEffect(mTarget, 1.f, {}));
+}
+
+TEST_F(EffectManagerTest, AFollowerOutlivesItsTarget) {
+    mEffects->SpawnPoisonTouchEffect(mTarget, 0.5f, engine::UP);
+    const auto poison = engine::Find<Zorvan3D_FollowTargetGameobject>();
+    mTarget->Move(engine::RIGHT);
+    RunFrames();
+    mTarget->Destroy();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(poison->Object().IsActive());
+    EXPECT_EQ(poison->Object().Position(), Vector3(1.f, 1.f, 0.f));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(poison->Object().IsActive());
+}
+
+TEST_F(EffectManagerTest, LightningJoinsItsEndsAsTheyMove) {
+    const auto end = engine::NewObject("End");
+    mEffects->SpawnStrikeVFXOfHero(mTarget, end, engine::UP, engine::UP * 2.f);
+    end->SetPosition({50.f, 0.f, 0.f});
+    RunFrames();
+    const auto line = engine::Find<Zorvan3D_StrikeVFX>()->GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(line->Points().front(), engine::UP);
+    EXPECT_EQ(line->Points().back(), Vector3(50.f, 2.f, 0.f));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(line->Object().IsActive());
+}
+
+TEST_F(EffectManagerTest, TheRangeRingEasesToItsRadiusOnTheGround) {
+    mTarget->SetPosition({5.f, 30.f, 7.f});
+    for (const auto& [radius, points] : {std::pair{2.f, 11}, {20.f, 33}, {50.f, 51}, {0.1f, 0}}) {
+        mEffects->SetupForAttackRangeSymbol(true, false, mTarget, radius, Color::RED, Color::RED);
+        RunSeconds(0.6f);
+        const auto line = engine::Find<Zorvan3D_DrawCircleWithLineRenderer>()->GetComponent<engine::LineRenderer>();
+        EXPECT_EQ(line->PointCount(), points) << radius;
+        EXPECT_EQ(line->Object().Position(), Vector3(5.f, 0.1f, 7.f));
+    }
+}
+
+TEST_F(EffectManagerTest, MarkersSitOnTheEdgeAndFadeInWithDistance) {
+    const auto item = mEffects->InitAndGetNavigatorSymbolForItem();
+    item->PointAt(Behind(300.f, 500.f));
+    EXPECT_FALSE(item->Object().IsActive());
+
+    item->PointAt(Behind(540.f + 27.f, 600.f));
+    ASSERT_TRUE(item->Object().IsActive());
+    EXPECT_NEAR(item->Object().Position().x, 534.f, 0.1f);
+    EXPECT_EQ(item->GetComponent<engine::RectTransform>()->Pivot(), engine::Vector2(1.f, 1.f));
+    EXPECT_NEAR(item->GetComponent<engine::Image>()->Alpha(), 0.4f, 0.01f);
+
+    const auto enemy = mEffects->InitAndGetNavigatorSymbolForEnemy();
+    enemy->PointAt(Behind(270.f, 2000.f), NavigatorSymbolKindForEnemy::AttackingHero);
+    EXPECT_NEAR(enemy->Object().EulerAngles().z, 90.f, 0.1f);
+    EXPECT_TRUE(enemy->Object().FindChild("Attack")->IsActive());
+
+    const Vector3 belowAndBehindTheCamera{0.f, -50.f, -150.f};
+    enemy->PointAt(belowAndBehindTheCamera, NavigatorSymbolKindForEnemy::ChasingHero);
+    EXPECT_NEAR(enemy->Object().Position().y, 6.f, 0.1f);
+}
+
+}  // namespace
