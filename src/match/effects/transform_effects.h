@@ -10,8 +10,8 @@ struct Zorvan3D_TransformEffects {
 
     std::vector<engine::Ref<engine::SceneObject>> _effects;
     float _delayTime = 0.f;
-    engine::Vector3 _movingSpeed;    // a frame
-    engine::Vector3 _rotationSpeed;  // degrees a frame
+    engine::Vector3 _movingSpeed;    // units a frame, at 60 frames a second
+    engine::Vector3 _rotationSpeed;  // degrees, likewise
 };
 
 }  // namespace Zorvan3D

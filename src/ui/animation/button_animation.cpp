@@ -1,6 +1,6 @@
 #include "ui/animation/button_animation.h"
 
-#include "ui/animation/scale_animation_ui.h"
+#include "ui/animation/group_pop_in.h"
 #include "ui/widgets/event_trigger_extensions.h"
 
 namespace Zorvan3D::inline UI {
@@ -21,7 +21,7 @@ void Zorvan3D_ButtonAnimation::OnFirstFrame() {
 
 engine::Routine Zorvan3D_ButtonAnimation::CheckToWaitForParentScaleAnimationComponent() {
     if (KnowsRestPose()) co_return;
-    const auto popIn = Object().GetComponentInParent<Zorvan3D_ScaleAnimationUI>();
+    const auto popIn = Object().GetComponentInParent<GroupPopIn>();
     co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
     GetOriginalTransform();
 }

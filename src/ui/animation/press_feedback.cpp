@@ -37,7 +37,7 @@ void PressFeedback::OnCreate() {
 
 // No release reaches an element that is hidden under the finger.
 void PressFeedback::OnDisable() {
-    OnRunAnimation_PointerUp();
+    if (mIsPressed) SetToOriginTransform();
     CompleteTweens();
 }
 

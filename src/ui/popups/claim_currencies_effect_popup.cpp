@@ -14,7 +14,7 @@ using engine::Vector3;
 namespace {
 
 constexpr int ICONS_PER_CURRENCY = 15;
-constexpr float BURST_REACH = 170.f;  // canvas units, along each axis
+constexpr float BURST_REACH = 280.f;  // canvas units
 constexpr float LANDING_SCALE = 0.7f;
 
 // Fractions of the whole flight.

@@ -1,0 +1,111 @@
+#include "engine/base/text.h"
+#include "engine/ui/image.h"
+#include "support/screen_test.h"
+#include "ui/animation/move_animation_ui.h"
+#include "ui/animation/scale_animation_ui.h"
+#include "ui/animation/ui_animation.h"
+
+namespace Zorvan3D {
+
+namespace {
+
+using engine::Vector2;
+using WidgetAnimations = ScreenTest;
+
+TEST_F(WidgetAnimations, APressComesBackToRestEvenWhenHiddenUnderTheFinger) {
+    for (const auto& [kind, pressed] :
+         {std::pair("Zorvan3D_ButtonAnimation", 0.83f), {"Zorvan3D_ButtonAnimationUnscaleTime", 0.8f}}) {
+        SCOPED_TRACE(kind);
+        Show(engine::Format(
+            "Key: {{scale: 2, RectTransform: {{size: 100}}, Image: {{}}, {}: {{_animationUIConfiguration: null, "
+            "_isUseMovementAnimation: true, _targetAnchorPosition: [0, -9]}}}}",
+            kind));
+        RunFrames(2);
+        for (const bool isHidden : {false, true}) {
+            Press(CENTER);
+            RunSeconds(0.3f);
+            EXPECT_FLOAT_EQ(At("Key").LocalScale().x, 2.f * pressed);
+            EXPECT_EQ(Get("Key").AnchoredPosition(), Vector2(0.f, -9.f));
+            EXPECT_LT(Get<engine::Image>("Key").Alpha(), 1.f);
+            At("Key").SetActive(!isHidden);
+            Release();
+            RunSeconds(0.3f);
+            EXPECT_EQ(At("Key").LocalScale().x, 2.f);
+            EXPECT_EQ(Get("Key").AnchoredPosition(), Vector2());
+            EXPECT_EQ(Get<engine::Image>("Key").Alpha(), 1.f);
+        }
+    }
+}
+
+TEST_F(WidgetAnimations, APopInTakesTurnsAndNeverStrandsAnElement) {
+    for (const char* kind : {"Zorvan3D_ScaleAnimationUI", "Zorvan3D_ScaleAnimationUnscaleTimeUI"}) {
+        SCOPED_TRACE(kind);
+        Show(
+            engine::Format("Group: {{{}: {{_listTransformNeedToAnimations: [A, null, Off, B], "
+                           "_countdownDurationsForScaleNextUI: 0.5}}, "
+                           "children: {{A: {{}}, Off: {{active: false}}, B: {{scale: 2}}}}}}",
+                           kind));
+        const auto shownScale = [&](const char* path) { return At(path).IsActive() ? At(path).LocalScale().x : 0.f; };
+        auto& group = Get<GroupPopIn>("Group");
+        RunSeconds(0.4f);
+        EXPECT_EQ(shownScale("Group/A"), 1.f);
+        EXPECT_EQ(shownScale("Group/B"), 0.f);
+        EXPECT_FALSE(group.IsCompletedForScaleAnimation());
+        RunSeconds(0.5f);
+        EXPECT_EQ(shownScale("Group/B"), 2.f);
+        EXPECT_TRUE(group.IsCompletedForScaleAnimation());
+
+        group.DoScaleAnimation();
+        RunFrames(3);
+        At("Group").SetActive(false);
+        At("Group").SetActive(true);
+        EXPECT_EQ(shownScale("Group/A"), 1.f);
+        EXPECT_EQ(shownScale("Group/B"), 2.f);
+        EXPECT_TRUE(At("Group/B").IsActiveInHierarchy());
+        EXPECT_FALSE(At("Group/Off").IsActive());
+    }
+}
+
+TEST_F(WidgetAnimations, ControlsSlideOutAndBackWhilePaused) {
+    Show(
+        "Bar: {RectTransform: {size: 10, at: [0, 50]}, Zorvan3D_UIAnimation: {_startAnchorPos: [0, 900], "
+        "_isSkipedTimeScale: true}}");
+    engine::Time::SetScale(0.f);
+    auto& slide = Get<Zorvan3D_UIAnimation>("Bar");
+    slide.HideUI();
+    RunSeconds(1.f);
+    EXPECT_EQ(Get("Bar").AnchoredPosition().y, 50.f);
+    slide.HideUI();
+    RunSeconds(1.f);
+    EXPECT_EQ(Get("Bar").AnchoredPosition().y, 900.f);
+    slide.ShowUI();
+    RunSeconds(1.f);
+    EXPECT_EQ(Get("Bar").AnchoredPosition().y, 50.f);
+}
+
+TEST_F(WidgetAnimations, APanelRestartedOnItsWayStillEndsAtHome) {
+    Show(
+        "Panel: {RectTransform: {size: 10, at: [50, 0]}, Zorvan3D_MoveAnimationUI: {_isPlayAnimationAtStart: true, "
+        "_startAnchorPos: [900, 0], _offsetStartPos: [-20, 0]}}");
+    RunSeconds(0.2f);
+    Get<Zorvan3D_MoveAnimationUI>("Panel").Restart();
+    RunSeconds(0.8f);
+    EXPECT_NEAR(Get("Panel").AnchoredPosition().x, 30.f, 2.f);
+    RunSeconds(1.f);
+    EXPECT_EQ(Get("Panel").AnchoredPosition().x, 50.f);
+}
+
+TEST_F(WidgetAnimations, AShineSweepsAgainAfterItsDelay) {
+    Show(
+        "Key: {RectTransform: {size: 200}, Zorvan3D_UIPolishing: {_imgPolishing: Shine, _animDurations: 1}, "
+        "children: {Shine: {RectTransform: {size: 50}, Image: {}}}}");
+    const std::pair<float, float> waitsAndHeights[] = {{2.f, 150.f}, {2.5f, -150.f}, {2.f, -150.f}};
+    for (const auto& [wait, height] : waitsAndHeights) {
+        RunSeconds(wait);
+        EXPECT_EQ(Get("Key/Shine").AnchoredPosition(), Vector2(0.f, height));
+    }
+}
+
+}  // namespace
+
+}  // namespace Zorvan3D
