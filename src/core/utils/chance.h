@@ -4,8 +4,11 @@
 
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
-// The roll behind every chance in the game. Configurations hold fractions, so their users multiply by 100.
+// The roll behind every chance in the game. Configurations hold their chances as fractions.
 bool CheckLuckyFromFactor(float percent);
+inline bool CheckLuckyFromRatio(float fraction) {
+    return CheckLuckyFromFactor(fraction * 100.f);
+}
 
 WeaponKind GetRandomWeaponKind();
 GearKind GetRandomGearKind();

@@ -102,6 +102,9 @@ protected:
     virtual void ChangeCurrentState(State newState);
     bool IsAttacking() const { return mCurrentState == State::Attack || mCurrentState == State::ReloadAttack; }
     virtual void DoAnimation(State state, float speedAnim);
+    // While it does, asking for another clip does not end the pause.
+    virtual bool IsHoldingAim() const { return false; }
+    virtual bool CanChangeAnimationSpeed() const;
     // Returns the speed at which the state's clip lasts as long as it should.
     float PoseWeapon(State state);
     void ControlPauseStateForAnimationToAimOrReloadAMMO(bool isPause);
@@ -149,6 +152,7 @@ protected:
     virtual void StartToRunAttackAnimation_AnimationEvent();
     // Sounds the attack, and counts it towards the wave.
     virtual void Attack_AnimationEvent();
+    void FinishUncountedAttack();
     virtual void LastFrameOfAttack_AnimationEvent();
     virtual void CompletedForReloadAttackAndCheckNextState_Animation();
     virtual void EndReloadAttack_AnimationEvent();
@@ -250,7 +254,6 @@ private:
 
     bool LookForHero();
     bool HasAgent() const;
-    void StopAgentForGood();
     void Walk(engine::Vector3 destination);
     void HeadForFartherPatrolPoint();
     void ReturnToBeganState();
@@ -265,6 +268,8 @@ private:
     void ShowAttackedAnimationOnBody();
     engine::Routine ScaledWhenBeingAttacked();
 
+    bool IsShowing(engine::Ref<engine::SceneObject> effect) const;
+    void CarryAgentAlong();
     void DoActionsIfBeKilled(Zorvan3D_DamageInfo& damageInfo);
 
     engine::Ref<Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView> mNavigatorSymbolWhenOutsideCameraView;
@@ -273,7 +278,7 @@ private:
     engine::Ref<engine::SceneObject> mTfmStunEffect;
     engine::Ref<engine::SceneObject> mTfmFreezeEffect;
     bool mIsResetup = false;
-    bool mIsScaledWhenBeingAttacked = false;
+    engine::RoutineHandle mSquash;
 
     engine::Vector3 mIdlePos_0;
     engine::Vector3 mIdlePos_1;
