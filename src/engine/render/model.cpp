@@ -58,7 +58,7 @@ private:
 
     // Darker towards whichever end is down once the shape is turned.
     static Mesh MeshOf(const Shape& shape, const Color& color) {
-        const Solid solid = shape.OwnSolid();
+        const Polyhedron solid = shape.OwnSolid();
         const Matrix turn = glm::mat4_cast(FromEuler(shape.turn));
         const Bounds bounds = BoundsOf(solid).Transformed(turn);
         Mesh mesh;

@@ -18,7 +18,7 @@ Vector3 Noise(const Vector3& point) {
     return Vector3(hash >> 16u) / 32767.5f - 1.f;
 }
 
-Solid PlainSolid(const Shape& shape) {
+Polyhedron PlainSolid(const Shape& shape) {
     if (shape.box) return BoxSolid(*shape.box, shape.bevel);
     if (shape.cylinder) return CylinderSolid(*shape.cylinder, shape.sides, shape.bevel);
     if (shape.ball) return BallSolid(*shape.ball, shape.sides);
@@ -64,8 +64,8 @@ void Shape::Read(const Node& node, Reader& reader) {
     require(repeat >= 1 && repeat <= MAX_REPEAT, "'repeat' is from 1 to " + std::to_string(MAX_REPEAT));
 }
 
-Solid Shape::OwnSolid() const {
-    Solid solid = PlainSolid(*this);
+Polyhedron Shape::OwnSolid() const {
+    Polyhedron solid = PlainSolid(*this);
     const Bounds bounds = BoundsOf(solid);
     for (Face& face : solid) {
         for (Vector3& point : face) {

@@ -31,7 +31,7 @@ struct Shape {
     void Read(const Node& node, Reader& reader);
 
     // Tapered and roughened, but not placed. Empty for a model or a group.
-    Solid OwnSolid() const;
+    Polyhedron OwnSolid() const;
     // One for each repeat, without the mirror images.
     std::vector<Matrix> Placements() const;
 

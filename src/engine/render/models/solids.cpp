@@ -8,7 +8,7 @@ namespace {
 // Points round the y axis, clockwise seen from above.
 using Ring = std::vector<Vector3>;
 
-void AddFace(Solid& solid, Face face) {
+void AddFace(Polyhedron& solid, Face face) {
     face.erase(std::unique(face.begin(), face.end()), face.end());
     if (face.size() > 1 && face.front() == face.back()) face.pop_back();
     if (face.size() >= 3) solid.push_back(std::move(face));
@@ -28,7 +28,7 @@ bool IsEar(const Ring& ring, const Face& ear) {
 }
 
 // Cuts corners off a ring until what is left is convex.
-Solid Cap(Ring ring) {
+Polyhedron Cap(Ring ring) {
     const auto cornerAt = [&](std::size_t i) {
         return Face{ring[(i + ring.size() - 1) % ring.size()], ring[i], ring[(i + 1) % ring.size()]};
     };
@@ -37,7 +37,7 @@ Solid Cap(Ring ring) {
         while (i < ring.size() && !matches(cornerAt(i))) ++i;
         return i;
     };
-    Solid cap;
+    Polyhedron cap;
     while (find([](const Face& corner) { return Turn(corner[0], corner[1], corner[2]) < 0.f; }) < ring.size()) {
         const std::size_t ear = find([&](const Face& corner) { return IsEar(ring, corner); });
         if (ear == ring.size()) break;
@@ -49,8 +49,8 @@ Solid Cap(Ring ring) {
 }
 
 // Skins rings of equal length, from the bottom up, and closes both ends.
-Solid Loft(const std::vector<Ring>& rings) {
-    Solid solid = Cap(rings.front());
+Polyhedron Loft(const std::vector<Ring>& rings) {
+    Polyhedron solid = Cap(rings.front());
     for (Face& face : solid) std::ranges::reverse(face);
     for (std::size_t level = 1; level < rings.size(); ++level) {
         const Ring& lower = rings[level - 1];
@@ -66,7 +66,7 @@ Solid Loft(const std::vector<Ring>& rings) {
 
 // `ringAt(y, inset)` gives the cross-section; the ends are drawn in by the bevel.
 template <class RingAt>
-Solid Prism(float height, float bevel, RingAt ringAt) {
+Polyhedron Prism(float height, float bevel, RingAt ringAt) {
     const float top = height * 0.5f;
     if (bevel <= 0.f) return Loft({ringAt(-top, 0.f), ringAt(top, 0.f)});
     return Loft({ringAt(-top, bevel), ringAt(bevel - top, 0.f), ringAt(top - bevel, 0.f), ringAt(top, bevel)});
@@ -88,7 +88,7 @@ float FittingBevel(float bevel, const Vector3& size) {
 
 }  // namespace
 
-Solid BoxSolid(const Vector3& size, float bevel) {
+Polyhedron BoxSolid(const Vector3& size, float bevel) {
     bevel = FittingBevel(bevel, size);
     const Vector3 inner = size * 0.5f - bevel;
     return Prism(size.y, bevel, [&](float y, float inset) {
@@ -99,12 +99,12 @@ Solid BoxSolid(const Vector3& size, float bevel) {
     });
 }
 
-Solid CylinderSolid(const Vector3& size, int sides, float bevel) {
+Polyhedron CylinderSolid(const Vector3& size, int sides, float bevel) {
     return Prism(size.y, FittingBevel(bevel, size),
                  [&](float y, float inset) { return Ellipse(size.x * 0.5f - inset, size.z * 0.5f - inset, y, sides); });
 }
 
-Solid BallSolid(const Vector3& size, int sides) {
+Polyhedron BallSolid(const Vector3& size, int sides) {
     const int levels = std::max(2, (sides + 1) / 2);
     const float top = std::cos(PI * 0.5f / levels);
     std::vector<Ring> rings;
@@ -116,20 +116,20 @@ Solid BallSolid(const Vector3& size, int sides) {
     return Loft(rings);
 }
 
-Solid LathedSolid(std::span<const Vector2> profile, int sides) {
+Polyhedron LathedSolid(std::span<const Vector2> profile, int sides) {
     std::vector<Ring> rings;
     for (const Vector2& point : profile) rings.push_back(Ellipse(point.x, point.x, point.y, sides));
     return Loft(rings);
 }
 
-Solid ExtrudedSolid(std::span<const Vector2> outline, float width, float bevel) {
+Polyhedron ExtrudedSolid(std::span<const Vector2> outline, float width, float bevel) {
     Ring flat;
     for (const Vector2& point : outline) flat.emplace_back(point.x, 0.f, point.y);
     float area = 0.f;
     for (std::size_t i = 2; i < flat.size(); ++i) area += Turn(flat[0], flat[i - 1], flat[i]);
     if (area < 0.f) std::ranges::reverse(flat);
 
-    Solid solid = Prism(width, std::min(bevel, width * 0.5f), [&](float y, float inset) {
+    Polyhedron solid = Prism(width, std::min(bevel, width * 0.5f), [&](float y, float inset) {
         constexpr float SHARPEST_MITRE = 0.4f;
         Ring ring;
         for (std::size_t i = 0; i < flat.size(); ++i) {
@@ -146,7 +146,7 @@ Solid ExtrudedSolid(std::span<const Vector2> outline, float width, float bevel) 
     return solid;
 }
 
-Bounds BoundsOf(const Solid& solid) {
+Bounds BoundsOf(const Polyhedron& solid) {
     Bounds bounds;
     for (const Face& face : solid) {
         for (const Vector3& point : face) bounds.Include(point);
@@ -154,8 +154,8 @@ Bounds BoundsOf(const Solid& solid) {
     return bounds;
 }
 
-Solid Triangulated(const Solid& solid) {
-    Solid triangles;
+Polyhedron Triangulated(const Polyhedron& solid) {
+    Polyhedron triangles;
     for (const Face& face : solid) {
         for (std::size_t i = 2; i < face.size(); ++i) triangles.push_back({face[0], face[i - 1], face[i]});
     }
