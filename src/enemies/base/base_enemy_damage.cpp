@@ -116,7 +116,8 @@ void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& 
     ricochet.mImmediateDamage = weapon->Damage();
     const engine::Vector3 direction = teammate->Object().Position() - Object().Position();
     if (const auto bullet = weapon->SpawnBullet(ricochet, direction, GetBodyPosition())) bullet->Ignore(&Object());
-    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->SpawnSplitVFXOfHero(GetBodyPosition(), direction);
+    if (const auto effects = Zorvan3D_EffectManager::Instance)
+        effects->SpawnSplitVFXOfHero(GetBodyPosition(), direction);
 }
 
 void Zorvan3D_BaseEnemy::ShowTextEffectForHealthBeReduced(int healthBeReduced, bool isCritDamage) const {

@@ -102,7 +102,9 @@ engine::Routine Zorvan3D_BaseEnemy::WaitTheRevivingStateOfHero() {
 void Zorvan3D_BaseEnemy::ControlNavigatorSymbolWhenOutside() {
     using enum NavigatorSymbolKindForEnemy;
     if (!mNavigatorSymbolWhenOutsideCameraView) return;
-    const auto kind = IsAttacking() ? AttackingHero : mCurrentState == State::Running ? ChasingHero : JustNotDetectTarget;
+    const auto kind = IsAttacking()                     ? AttackingHero
+                      : mCurrentState == State::Running ? ChasingHero
+                                                        : JustNotDetectTarget;
     mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position(), kind);
 }
 

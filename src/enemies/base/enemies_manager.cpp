@@ -99,7 +99,8 @@ Enemy Zorvan3D_EnemiesManager::GetTargetEnemy(float rangeToDetectEnemy, engine::
         const engine::Vector3 target = enemy->GetBodyPosition() + lift;
         const float distance = GroundDistance(origin, target);
         if (distance >= limit) continue;
-        if (IsSightBlocked(origin, target, engine::Distance(origin, target), maskOfObjectsBlockingTheHeroView)) continue;
+        if (IsSightBlocked(origin, target, engine::Distance(origin, target), maskOfObjectsBlockingTheHeroView))
+            continue;
         nearest = enemy;
         limit = distance;
     }
@@ -136,7 +137,8 @@ engine::Routine Zorvan3D_EnemiesManager::NoticeToTeammateIfBeingAttacked(Enemy n
         co_await engine::NextFrame();
         if (!noticedEnemy) co_return;
         const Enemy enemy = mListEnemies[i];
-        if (IsInPlay(enemy) && engine::Distance(enemy->Object().Position(), noticedEnemy->Object().Position()) <= range) {
+        if (IsInPlay(enemy) &&
+            engine::Distance(enemy->Object().Position(), noticedEnemy->Object().Position()) <= range) {
             enemy->SetupToChaseTargetIfTeammateBeingAttacked();
         }
     }

@@ -69,7 +69,8 @@ void HitBonuses::UpdateDamageInfoFrom_WeaponAB(bool isBeHeadshot) {
     mHit.mCritChange += onBoss(CritChange) + onHealthy(CritChange);
     if (isBeHeadshot) return;
 
-    for (const float share : {onBoss(Damage), onWeak(Damage), onHealthy(Damage)}) AddDamage(mWeapon->ShareOfDamage(share));
+    for (const float share : {onBoss(Damage), onWeak(Damage), onHealthy(Damage)})
+        AddDamage(mWeapon->ShareOfDamage(share));
     if (mHero) AddDamage(engine::ToInt(Farness() * static_cast<float>(mWeapon->ShareOfDamage(whenFar(Damage)))));
     mTotalCritDamage += onBoss(CritDamage) + onWeak(CritDamage) + whenFar(CritDamage);
     mHit.mStunRatio += onBoss(Stun) + onWeak(Stun);
@@ -102,7 +103,8 @@ void HitBonuses::FireSplittingBullets() {
     const engine::Vector3 origin = mVictim.GetBodyPosition();
     for (const float angle : {0.f, SPLIT_ANGLE, -SPLIT_ANGLE}) {
         const engine::Vector3 direction = GetNewDirectionFromJerkAngle_WithoutAxisY(away, angle);
-        if (const auto bullet = mWeapon->SpawnSplittingBullet(splinter, direction, origin)) bullet->Ignore(&mVictim.Object());
+        if (const auto bullet = mWeapon->SpawnSplittingBullet(splinter, direction, origin))
+            bullet->Ignore(&mVictim.Object());
     }
     if (const auto effects = Zorvan3D_EffectManager::Instance) effects->SpawnSplitVFXOfHero(origin, away);
 }
@@ -111,7 +113,8 @@ void HitBonuses::RollAdverseEffects() {
     const auto roll = [&](float chance, const AdverseEffect& effect) {
         if (CheckLuckyFromRatio(chance)) mHit.UpdateListAdverceEffects(effect);
     };
-    const float poison = mWeapon ? static_cast<float>(mWeapon->Damage()) * POISON_SHARE_OF_DAMAGE : POISON_WITHOUT_WEAPON;
+    const float poison =
+        mWeapon ? static_cast<float>(mWeapon->Damage()) * POISON_SHARE_OF_DAMAGE : POISON_WITHOUT_WEAPON;
     roll(mHit.mStunRatio, LUCKY_STUN);
     roll(mHit.mSlowRatio, LUCKY_SLOW);
     roll(mHit.mFreezeRatio, LUCKY_FREEZE);
@@ -130,8 +133,8 @@ bool HitBonuses::RollCritical() {
 std::vector<HeroAB> HitBonuses::HeroAbilities(HeroAbilityType type, HeroConditionToAffectForAbility condition) const {
     const auto hero = mHero->HeroConfigurations();
     if (!hero || !hero->HeroABConfigurations()) return {};
-    return hero->HeroABConfigurations()->GetListUsingHeroAB_BasedOnWeaponKind(
-        hero->HeroID(), mHero->UpgradeLevel(), mWeapon->WeaponKind(), type, condition);
+    return hero->HeroABConfigurations()->GetListUsingHeroAB_BasedOnWeaponKind(hero->HeroID(), mHero->UpgradeLevel(),
+                                                                              mWeapon->WeaponKind(), type, condition);
 }
 
 float HitBonuses::SumOfBaseValues(const std::vector<HeroAB>& abilities) {

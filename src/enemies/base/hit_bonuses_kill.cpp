@@ -65,7 +65,8 @@ void HitBonuses::RewardKill() {
 
 void HitBonuses::HealByGears() {
     for (const auto& gear : mHero->CollectionsForUsingGears()) {
-        const float share = gear->GetBonusValue(GearAbilityType::Healing, GearConditionToAffectForAbility::KilledAnyEnemy);
+        const float share =
+            gear->GetBonusValue(GearAbilityType::Healing, GearConditionToAffectForAbility::KilledAnyEnemy);
         if (share != 0.f) mHero->IncreaseHealth(engine::ToInt(share * static_cast<float>(mHero->MaxHealth())));
     }
 }
