@@ -102,6 +102,8 @@ void Zorvan3D_EffectManager::SpawnElectronicEffectAccordingDirection(ObjectRef t
         Zorvan3D_DamageInfo damage;
         damage.mDamageOverTime = damageOvertime;
         burn->Activate(damage, SHOCK_RADIUS);
+        // A miss only sparks: even a hit of nothing would cost the hero 1.
+        burn->SetEnabled(damageOvertime > 0);
     }
 }
 
