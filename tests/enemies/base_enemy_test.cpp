@@ -1,3 +1,5 @@
+#include "core/config/weapons/weapon_configurations.h"
+#include "match/weapons/base_weapon.h"
 #include "support/enemy_test.h"
 
 using namespace Zorvan3D;
@@ -65,6 +67,20 @@ TEST_F(EnemyTest, ArmourPiercingPoisonAndHeadshotsTakeTheRightHealth) {
     for (const Enemy& victim : {sword, miniBoss}) victim->BeingAttacked({.mHeadshotRatio = 1.f});
     EXPECT_TRUE(sword->IsDeath());
     EXPECT_FALSE(miniBoss->IsDeath());
+}
+
+TEST_F(EnemyTest, ACriticalHitComesBeforeArmourAndItsRicochetHitsOnlyTheNeighbour) {
+    const auto pistol = mContent->LoadAsset<Zorvan3D_WeaponConfigurations>("weapons/pistol_1");
+    const auto weapon = engine::Instantiate(pistol->PrefabOfThisWeapon())->GetComponent<Zorvan3D_BaseWeapon>();
+    weapon->SetupWeapon({"pistol", pistol});
+    const Enemy struck = Place("sword", 0.f, -100.f);
+    const Enemy neighbour = Place("knife", 30.f, -100.f);
+
+    struck->BeingAttacked(
+        {.mImmediateDamage = 100, .mCritChange = 1.f, .mRicochetRatio = 1.f, .mShootedFromWeapon = weapon});
+    RunSeconds(0.5f);
+    EXPECT_EQ(struck->CurrentHealth(), 320 - (engine::ToInt(100.f * weapon->TotalCritDamage()) - 8));
+    EXPECT_EQ(neighbour->CurrentHealth(), 180 - weapon->Damage());
 }
 
 TEST_F(EnemyTest, AHardHitPushesItBackAtAnyFrameRate) {
