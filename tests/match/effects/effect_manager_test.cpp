@@ -1,5 +1,6 @@
 #include "match/effects/effect_manager.h"
 
+#include "enemies/base/base_enemy.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -83,6 +84,25 @@ TEST_F(EffectManagerTest, AFollowerOutlivesItsTarget) {
     EXPECT_EQ(poison->Object().Position(), Vector3(1.f, 1.f, 0.f));
     RunSeconds(0.2f);
     EXPECT_FALSE(poison->Object().IsActive());
+}
+
+TEST_F(EffectManagerTest, TheCursorPopsOntoItsEnemyAndStaysAwayOnceHidden) {
+    const auto enemy = Spawn("{extends: enemies/knife, _sizeCursorEnemy: 2, active: false}");
+    const auto mark = [&](bool isShow) {
+        mEffects->ShowOrHideCursolSymbolWhenDetectAnEnemy(isShow, enemy->GetComponent<Zorvan3D_BaseEnemy>(), Color::RED);
+    };
+    mark(true);
+    const auto cursor = enemy->Children().back();
+    RunSeconds(0.6f);
+    EXPECT_EQ(cursor->LocalScale(), Vector3(3.f, 1.4f, 3.f));
+
+    mark(false);
+    mark(true);
+    RunFrames();
+    mark(false);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(cursor->Parent());
+    EXPECT_EQ(cursor->LocalScale(), engine::ZERO);
 }
 
 TEST_F(EffectManagerTest, LightningJoinsItsEndsAsTheyMove) {
