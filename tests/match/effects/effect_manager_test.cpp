@@ -89,7 +89,8 @@ TEST_F(EffectManagerTest, AFollowerOutlivesItsTarget) {
 TEST_F(EffectManagerTest, TheCursorPopsOntoItsEnemyAndStaysAwayOnceHidden) {
     const auto enemy = Spawn("{extends: enemies/knife, _sizeCursorEnemy: 2, active: false}");
     const auto mark = [&](bool isShow) {
-        mEffects->ShowOrHideCursolSymbolWhenDetectAnEnemy(isShow, enemy->GetComponent<Zorvan3D_BaseEnemy>(), Color::RED);
+        mEffects->ShowOrHideCursolSymbolWhenDetectAnEnemy(isShow, enemy->GetComponent<Zorvan3D_BaseEnemy>(),
+                                                          Color::RED);
     };
     mark(true);
     const auto cursor = enemy->Children().back();

@@ -1,0 +1,42 @@
+#include "enemies/loot/trial_weapon_collectible.h"
+
+#include "core/flow/game_manager.h"
+#include "support/profile_test.h"
+#include "ui/popups/popup_manager.h"
+
+using namespace Zorvan3D;
+
+namespace {
+
+using TrialWeaponCollectibleTest = ProfileTest;
+
+TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
+    Spawn("extends: managers/game");
+    Add<Zorvan3D_PopupManager>();
+    Spawn("extends: pickups/trial_weapon");
+    const auto visitor = Spawn(
+        "{tag: Player, layer: Hero, position: 99, Rigidbody: {useGravity: false}, "
+        "SphereCollider: {radius: 5}}");
+    const auto bumpAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        visitor->SetPosition({0.f, 12.f, -11.9f});
+        RunFrames(3);
+        visitor->SetPosition({0.f, 12.f, -50.f});
+        RunFrames(3);
+    };
+    Zorvan3D_GameManager& game = *Zorvan3D_GameManager::Instance;
+    RunSeconds(3.f);
+    game.SetRemainingOfTimesToShowTrialWeapon(2);
+
+    bumpAfter(0.f);
+    bumpAfter(1.f);
+    EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), 1);
+    bumpAfter(1.5f);
+    EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), 0);
+    EXPECT_TRUE(game.CanShowBuyingTrialWeapon());
+    bumpAfter(2.5f);
+    EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), 0);
+    EXPECT_FALSE(game.CanShowBuyingTrialWeapon());
+}
+
+}  // namespace
