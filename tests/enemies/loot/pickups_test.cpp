@@ -1,0 +1,123 @@
+#include "core/utils/reward_effects.h"
+#include "enemies/loot/item_pickups.h"
+#include "enemies/loot/loot_item_manager.h"
+#include "enemies/loot/pooled_pickups.h"
+#include "enemies/loot/stored_loot_item_manager.h"
+#include "engine/content/json.h"
+#include "engine/ui/text.h"
+#include "match/hero/base_hero.h"
+#include "support/profile_test.h"
+
+using namespace Zorvan3D;
+using engine::Vector3;
+
+namespace {
+
+constexpr auto YARD = R"(
+children:
+  Floor: {layer: StaticMap, tag: S_Map, position: [0, -5, 0], BoxCollider: {size: [400, 10, 400]}}
+  Effects: match/effect_manager
+  Loot: match/loot_manager
+  Hero: heroes/kestrel
+)";
+
+class PickupsTest : public ProfileTest {
+protected:
+    static constexpr Vector3 HEAD{0.f, 20.f, 0.f};
+
+    void SetUp() override {
+        Author("scenes/Yard.yaml", YARD);
+        Author("scenes/TutorialGameplay_Attack.yaml", YARD);
+        StartManagers();
+        Enter("Yard");
+        RunSeconds(1.f);
+    }
+
+    static Zorvan3D_BaseHero& Hero() { return *engine::Find<Zorvan3D_BaseHero>(); }
+    static Zorvan3D_LootItemManager& Loot() { return *Zorvan3D_LootItemManager::Instance; }
+    static Zorvan3D_StoredLootItemManager& Tally() { return *Zorvan3D_StoredLootItemManager::Instance; }
+    static Vector3 NearHero() { return Hero().Object().Position() + HEAD; }
+    static int Coins() { return Saved().GetAmountCurrencies(Currentcy::Coin); }
+};
+
+TEST_F(PickupsTest, CoinsLandFirstAndAreThenGrantedOnceEvenFromAReusedPickup) {
+    const int before = Coins();
+    int expected = 0;
+    for (const int amount : {40, 60}) {
+        Loot().SpawnCurrency(Currentcy::Coin, NearHero(), amount);
+        const auto coin = engine::Find<Zorvan3D_CashLootItem>();
+        RunSeconds(1.f);
+        EXPECT_EQ(Coins(), before + expected);
+        EXPECT_LT(coin->Object().Position().y, 2.f);
+
+        RunSeconds(1.f);
+        expected += amount;
+        EXPECT_EQ(Coins(), before + expected);
+        EXPECT_FALSE(coin->Object().IsActive());
+    }
+    EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 100}}));
+}
+
+TEST_F(PickupsTest, OnePlacedByHandFindsTheHeroAndIsCaughtWithinRangeAtAnyHeight) {
+    const int before = Coins();
+    const auto coin = Spawn("{extends: pickups/coin, _isSetupInMap: true, _amountValue: 5}");
+    coin->SetPosition(NearHero() + Vector3(0.f, 50.f, 36.f));
+    RunFrames(5);
+    EXPECT_EQ(Coins(), before);
+    coin->Move({0.f, 0.f, -1.5f});
+    RunFrames(2);
+    EXPECT_EQ(Coins(), before + 5);
+}
+
+TEST_F(PickupsTest, WorthlessMoneyStaysAwayAndTokensAreLabelled) {
+    Loot().SpawnCurrency(Currentcy::Ruby, NearHero(), 0);
+    EXPECT_FALSE(engine::Find<Zorvan3D_CashLootItem>());
+    Loot().SpawnCurrency(Currentcy::PistolToken, NearHero(), 7);
+    const auto label = engine::Find<Zorvan3D_TokenLootItem>()->Object().GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(label->GetText(), "PistolToken (7)");
+}
+
+TEST_F(PickupsTest, HealthWaitsUntilTheHeroIsHurt) {
+    Hero().BonusMaxHP(1000);
+    Loot().SpawnHP(NearHero());
+    RunSeconds(3.f);
+    ASSERT_TRUE(engine::Find<Zorvan3D_HPLootItem>());
+
+    Zorvan3D_DamageInfo blow;
+    blow.mImmediateDamage = 800;
+    Hero().BeingAttacked(blow, NearHero(), engine::BACK);
+    const int hurt = Hero().CurrentHealth();
+    RunFrames(2);
+    EXPECT_EQ(Hero().CurrentHealth(), hurt + Zorvan3D_HPLootItem::HEALTH + Hero().BonusHPForHPLootItem());
+}
+
+TEST_F(PickupsTest, ItemsBecomeOwnedAndStayInTheTallyAcrossAreas) {
+    Loot().SpawnRandomWeapon(WeaponKind::Shotgun, 3, NearHero());
+    Loot().SpawnRandomGear(GearKind::Wrist, 2, NearHero());
+    RunSeconds(2.f);
+    EXPECT_EQ(Weapons().GetCollectionOwnedWeapons().size(), 1u);
+    EXPECT_EQ(Gears().CollectionOwnedGears().size(), 1u);
+
+    Enter("Yard");
+    ASSERT_EQ(Tally().ListPickedUpWeapons().size(), 1u);
+    EXPECT_EQ(Tally().ListPickedUpWeapons()[0]->AmountStars(), 3);
+    EXPECT_EQ(Tally().ListPickedUpGears().size(), 1u);
+}
+
+TEST_F(PickupsTest, ARewardIsDroppedAsPickups) {
+    const auto reward = engine::FromJson<Zorvan3D_RewardInfo>(
+        R"({"_currencyInfo": {"_currencyKind": 1, "_amountCurrency": 9}, "_amountGear": {"_rarity": 2, "_amount": 1}})");
+    Zorvan3D_GameUtils::SpawnLootItem({&reward.value(), 1}, NearHero());
+    RunSeconds(2.f);
+    EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Ruby, 9}}));
+    EXPECT_EQ(Tally().ListPickedUpGears().size(), 1u);
+}
+
+TEST_F(PickupsTest, ATutorialDropsItsFixedList) {
+    Enter("TutorialGameplay_Attack");
+    for (int kill = 0; kill < 3; ++kill) Loot().SpawnItems(NearHero());
+    RunSeconds(2.f);
+    EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 150}}));
+}
+
+}  // namespace
