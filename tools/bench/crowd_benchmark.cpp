@@ -19,7 +19,7 @@ void SpawnCrowd(Studio& studio) {
     for (int i = 0; i < BODIES; ++i) {
         const char* rock = "{shadow: 6, shapes: [{ball: 11, sides: 12, rough: 0.5, at: [0, 4, 0], color: '#C8824B'}]}";
         const auto body =
-            studio.Spawn(engine::Format("ModelRenderer: {{model: {}}}", i % HERO_EVERY == 0 ? "heroes/ranger" : rock));
+            studio.Spawn(engine::Format("ModelRenderer: {{model: {}}}", i % HERO_EVERY == 0 ? "heroes/kestrel" : rock));
         body->SetPosition(engine::Vector3(i % COLUMNS - COLUMNS / 2, 0, i / COLUMNS - BODIES / COLUMNS / 2) * SPACING);
     }
 }
@@ -32,7 +32,7 @@ void SpawnInterface(Studio& studio) {
 RectTransform: {{at: [{}, {}], size: [260, 130]}}
 Image: {{sprite: kit/panel}}
 children:
-  Icon: {{RectTransform: {{at: [-70, 0], size: 100}}, Image: {{sprite: {{class: ModelSprite, model: heroes/ranger}}}}}}
+  Icon: {{RectTransform: {{at: [-70, 0], size: 100}}, Image: {{sprite: {{class: ModelSprite, model: heroes/kestrel}}}}}}
   Label: {{RectTransform: {{at: [50, 0], size: 130}}, Text: {{text: 12345, outline: 0.1}}}})",
                                                       i % 4 * 270 - 405, i / 4 * 140 - 890));
         card->AttachTo(canvas);

@@ -11,6 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "match/flow/base_health.h"
 #include "match/flow/gameplay_manager.h"
+#include "ui/decor/outline_custom.h"
+#include "ui/widgets/world_space_canvas_overlay_ui.h"
 
 namespace Zorvan3D::inline Entity {
 
@@ -52,7 +54,7 @@ void Zorvan3D_BaseHero::ControlActivateForHealthCanvasOverlayUI(bool isTurnOn) {
 }
 
 void Zorvan3D_BaseHero::SetEnableForOutlineOfRenderer(bool isEnable) {
-    (void)isEnable;  // TODO(ui): switch the outline.
+    if (const auto outline = GetComponent<Zorvan3D_OutlineCustom>()) outline->SetEnabled(isEnable);
 }
 
 void Zorvan3D_BaseHero::OnCreate() {

@@ -227,7 +227,7 @@ private:
     engine::Ref<Zorvan3D_HeroConfigurations> _heroConfigurations;
     std::vector<Zorvan3D_CharacterBone> _listBoneNeedToAimFollowTarget;
     engine::Ref<Zorvan3D_BaseHealth> _healthBar;
-    engine::Ref<engine::Component> _healthCanvasOverlayUI;
+    engine::Ref<Zorvan3D_WorldSpaceCanvasOverlayUI> _healthCanvasOverlayUI;
     engine::Ref<engine::SceneObject> _tfmPosToCastARay;    // the head, when unset
     engine::Ref<engine::SceneObject> _tfmDirectionSymbol;  // authored where a full push of the joystick puts it
     engine::Ref<engine::SceneObject> _tfmContainWeapons;

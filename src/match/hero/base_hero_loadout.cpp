@@ -121,12 +121,11 @@ void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
     CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
     mAttackRange = mUsingWeapon->TotalAttackRange();
 
-    // It may fire at once, unless it has to be aimed.
+    // It may fire at once, unless it has to be aimed. The next attack step lets a waiting clip go on.
     mBeganTimeToWaitForNextAttack = mBeganTimeToWaitForNextAttackWave = -engine::INFINITE;
     mBeganTimeToAIM = engine::Time::Now();
     mUsingWeapon->SetCountAmountOfTimesForShotInAWave(0);
     CheckForContinuesAttack();
-    ControlPauseStateForAnimationToAimOrReloadAMMO(false);
     mAnimator->SetOverrides(mUsingWeapon->GetAnimatorControllerForThisWeapon());
 }
 

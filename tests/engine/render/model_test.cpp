@@ -76,7 +76,7 @@ TEST_F(ModelTest, FaultsAreReportedAtTheirLine) {
 }
 
 TEST_F(ModelTest, ACopyIsPosedByItsOwnBones) {
-    const Ref<SceneObject> hero = Spawn("ModelRenderer: {model: heroes/ranger}");
+    const Ref<SceneObject> hero = Spawn("ModelRenderer: {model: heroes/kestrel}");
     const Ref<SceneObject> twin = Instantiate(hero);
     EXPECT_EQ(twin->GetComponent<ModelRenderer>()->RootBone(), twin->FindChild("Hips"));
     EXPECT_TRUE(twin->FindChild("Hips/Chest/ArmR/ForearmR/HandR/Weapon"));

@@ -1,0 +1,167 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/time.h"
+#include "support/hero_test.h"
+
+namespace Zorvan3D {
+namespace {
+
+constexpr int WEAPON_SHIELD = 23;  // 6% of the hero's health
+constexpr int WEAPON_SPEED = 24;   // 4%
+constexpr int GEAR_SHIELD = 4;     // 5%
+constexpr int GEAR_MELEE_GUARD = 17;
+constexpr int GEAR_SPEED_WHEN_HIT = 19;  // 10% for 3 s
+
+TEST_F(HeroTest, AHitPassesResistanceArmourAndShieldAndCostsAtLeastOne) {
+    Saved().UpdateOwnershipStatusForHero("hero_id_2", COMPARE);
+    Saved().UpdateUsingHero("hero_id_2");
+    Arrive();
+    ASSERT_EQ(mHero->Armor(), 5);
+    ASSERT_EQ(mHero->CurrentHealth(), 1495);
+
+    struct Case {
+        int damage;
+        bool isMelee;
+        float resistance;
+        int shield;
+        int loss;
+    };
+    mHero->SetDamageResistanceCausedByMeleeEnemy(0.25f);
+    for (const Case& hit : {Case{100, false, 0.f, 0, 95},
+                            {100, true, 0.f, 0, 70},
+                            {101, true, 0.25f, 0, 46},
+                            {100, true, 2.f, 0, 1},
+                            {100, false, -1.f, 0, 95},
+                            {100, false, 0.f, 50, 45},
+                            {3, false, 0.f, 0, 1}}) {
+        const int before = mHero->CurrentHealth();
+        mHero->SetDamageResistance(hit.resistance);
+        mHero->SetBonusShield(hit.shield);
+        Hit(hit.damage, {}, hit.isMelee);
+        EXPECT_EQ(before - mHero->CurrentHealth(), hit.loss);
+        EXPECT_EQ(mHero->BonusShield(), 0);
+    }
+
+    const auto flinch = mHero->Object().FindChild("Body")->GetComponent<engine::Animator>();
+    EXPECT_TRUE(flinch->IsEnabled());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(flinch->IsEnabled());
+}
+
+TEST_F(HeroTest, PoisonTicksAtEachWholeSecondBeforeItsEnd) {
+    Arrive();
+    Hit(1, {{AdverseEffectKind::PoisonTouch, 3.f, 12.7f}});
+    RunSeconds(1.1f);
+    EXPECT_EQ(mHero->CurrentHealth(), 1000 - 1 - 12);
+    RunSeconds(2.5f);
+    EXPECT_EQ(mHero->CurrentHealth(), 1000 - 1 - 24);
+}
+
+TEST_F(HeroTest, ASlowShortensItsStrideAndAStunStopsIt) {
+    Arrive();
+    StartFight();
+    const auto stride = [&] {
+        const float from = mHero->Object().Position().x;
+        Steer({1.f, 0.f}, 1.f, 0.4f);
+        Steer({}, 0.f, 0.1f);
+        return mHero->Object().Position().x - from;
+    };
+    const float full = stride();
+    EXPECT_NEAR(full, 28.f * 0.4f, 0.7f);
+
+    Hit(1, {{AdverseEffectKind::Slow, 9.f, 0.9f}});
+    Hit(1, {{AdverseEffectKind::Slow, 0.5f, 0.5f}});
+    EXPECT_NEAR(stride(), full / 2.f, 0.5f);
+    Hit(1, {{AdverseEffectKind::Stun, 0.5f}});
+    EXPECT_NEAR(stride(), 0.f, 0.1f);
+    EXPECT_NEAR(stride(), full, 0.7f);
+}
+
+TEST_F(HeroTest, ARevivedHeroHasItsShieldBackAndOnlyTheBombHurtsItForAWhile) {
+    Pack(FIRST, WeaponKind::Pistol, WEAPON_SHIELD);
+    Arrive();
+    ASSERT_EQ(mHero->BonusShield(), 60);
+    Hit(1060);
+    EXPECT_TRUE(mHero->IsDeath());
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    mHero->IncreaseHealth(100);
+    RunSeconds(3.2f);
+    EXPECT_EQ(mHero->CurrentHealth(), 0);
+    EXPECT_EQ(mHero->GetComponent<engine::Animator>()->StateName(), "death");
+    EXPECT_EQ(engine::Time::Scale(), 1.f);
+    EXPECT_EQ(Hub().MatchResult(), MatchResult::Unavailable);
+
+    mHero->ActionIfReviveSuccesfully();
+    Hit(500);
+    EXPECT_TRUE(mHero->IsFullHealth());
+    EXPECT_EQ(mHero->BonusShield(), 60);
+    EXPECT_TRUE(mHero->Object().FindChild("HealthBar")->IsActive());
+    RunSeconds(3.1f);
+    Hit(5000);
+    ASSERT_TRUE(mHero->IsDeath());
+
+    mHero->ActionIfReviveSuccesfully();
+    mHero->SetIsDealthByNuclearBomb(true);
+    Hit(5000);
+    EXPECT_TRUE(mHero->IsDeath());
+}
+
+TEST_F(HeroTest, WithNoReviveLeftDeathLosesTheMatch) {
+    Arrive();
+    Game().SetRemainningOfTimesToRevive(0);
+    Hit(5000);
+    EXPECT_NEAR(RunUntil([] { return Hub().MatchResult() == MatchResult::Lose; }), 3.f, 0.1f);
+}
+
+TEST_F(HeroTest, ALaterAreaCarriesHealthWithinItsLimitsAndTheWeaponInHand) {
+    Pack(FIRST, WeaponKind::Pistol);
+    Pack(THIRD, WeaponKind::SMG);
+    Arrive();
+    Hub().ChangeUsingWeapon(THIRD);
+
+    Zorvan3D_SceneInfo position;
+    position.SetCurrentArea(1);
+    Game().SetPlayingNormalSceneInfo(position);
+    Game().SetRemainingHeroHP(0);
+    Game().SetRemainingShield(30);
+    Game().SetRemainningOfTimesToRevive(1);
+    Arrive();
+    EXPECT_EQ(mHero->CurrentHealth(), 1);
+    EXPECT_EQ(mHero->BonusShield(), 30);
+    EXPECT_EQ(Game().RemainningOfTimesToRevive(), 1);
+    EXPECT_TRUE(IsHolding(THIRD));
+
+    // This hero has an ability that adds to its health in every area.
+    Saved().UpdateOwnershipStatusForHero("hero_id_2", COMPARE);
+    Saved().UpdateUsingHero("hero_id_2");
+    Game().SetRemainingHeroHP(1495);
+    Arrive();
+    EXPECT_EQ(mHero->CurrentHealth(), 1495);
+    EXPECT_EQ(mHero->MaxHealth(), 1495);
+}
+
+TEST_F(HeroTest, OnlyTheFirstWeaponOfAnAreaGivesItsImmediateBonuses) {
+    Wear(GearKind::Body, GEAR_SHIELD);
+    Pack(FIRST, WeaponKind::Pistol, WEAPON_SPEED);
+    Pack(SECOND, WeaponKind::Pistol, WEAPON_SHIELD);
+    Arrive();
+    Hub().ChangeUsingWeapon(SECOND);
+    Hub().ChangeUsingWeapon(FIRST);
+    EXPECT_FLOAT_EQ(mHero->BonusMaxSpeed(), 28.f * 0.04f);
+    EXPECT_EQ(mHero->BonusShield(), 50);
+    EXPECT_EQ(mHero->BeganShield(), 50);
+}
+
+TEST_F(HeroTest, GearsAnswerAHit) {
+    Wear(GearKind::Head, GEAR_MELEE_GUARD);
+    Wear(GearKind::Gadget, GEAR_SPEED_WHEN_HIT);
+    Arrive();
+    Hit(100, {}, true);
+    Hit(100);
+    EXPECT_EQ(mHero->MaxHealth() - mHero->CurrentHealth(), 92 + 100);
+    EXPECT_FLOAT_EQ(mHero->BonusMaxSpeed(), 2.8f);
+    RunSeconds(3.1f);
+    EXPECT_EQ(mHero->BonusMaxSpeed(), 0.f);
+}
+
+}  // namespace
+}  // namespace Zorvan3D
