@@ -4,6 +4,9 @@
 #include "core/items/gear_manager.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "engine/scene/time.h"
+#include "match/gears/gear_base.h"
+#include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/results/result_popup.h"
 
@@ -11,8 +14,32 @@ namespace Zorvan3D::inline Manager {
 
 ENGINE_REGISTER(Zorvan3D_GameplayManager);
 
+namespace {
+
+constexpr int STATIC_ATTRIBUTES_OF_A_GEAR = 3;
+
+void AddBonusIcons(const Zorvan3D_GearConfigurations& gear, std::vector<Zorvan3D_GameplayManager::Icon>& icons) {
+    const auto& iconsOfKind = Zorvan3D_GearManager::Instance->GetListIconForGearStatic(gear.GearKind());
+    for (int index = 0; index < STATIC_ATTRIBUTES_OF_A_GEAR && index < std::ssize(iconsOfKind); ++index) {
+        if (gear.GetGearStaticAttributeValue(gear.GearKind(), index) != 0.f) icons.push_back(iconsOfKind[index]);
+    }
+}
+
+}  // namespace
+
 void Zorvan3D_GameplayManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _teleportOfWinComponent);
+}
+
+void Zorvan3D_GameplayManager::ShowGearBonusUI(const std::vector<std::shared_ptr<Zorvan3D_GearBase>>& listGearBases,
+                                               Hero hero) {
+    if (listGearBases.empty() || !Zorvan3D_GearManager::Instance) return;
+    std::vector<Icon> icons;
+    for (const auto& gear : listGearBases) {
+        const Zorvan3D_GearInfo& info = gear->GearInfo();
+        if (Zorvan3D_GameUtils::IsValidForGearInfo(info)) AddBonusIcons(*info.GearConfigurations(), icons);
+    }
+    OnShowGearBonusUI.Raise(icons, hero);
 }
 
 void Zorvan3D_GameplayManager::PauseGame() {
@@ -39,10 +66,11 @@ void Zorvan3D_GameplayManager::ShowResultPopup() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
     if (!popups || !game) return;
+    if (const auto ads = Zorvan3D_AdsManager::Instance; ads && !mIsSceneOfTutorial) {
+        ads->ShowInterstitialAds(EndPoint::END_OF_LEVEL_INTERSTITIAL);
+    }
     if (const auto result = popups->ShowAndGetPopupComponent<Zorvan3D_ResultPopup>()) {
-        // Only a win ends a tutorial.
-        result->Setup(mMatchResult, game->PlayingGameMode(),
-                      mIsSceneOfTutorial && mMatchResult == Zorvan3D::MatchResult::Win);
+        result->Setup(Zorvan3D::MatchResult::Win, game->PlayingGameMode(), mIsSceneOfTutorial);
     }
 }
 

@@ -6,7 +6,10 @@
 #include "match/flow/base_health.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
+#include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/results/result_popup.h"
 #include "ui/results/revive_popup.h"
 
 namespace Zorvan3D::inline Entity {
@@ -58,7 +61,16 @@ engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
     if (hub) hub->UpdateMatchResult(MatchResult::Lose);
     co_await engine::Seconds(0.f);
     if (const auto bossBar = engine::Find<Zorvan3D_BossHealth>()) bossBar->Object().SetActive(false);
-    if (hub) hub->ShowResultPopup();
+
+    const auto game = Zorvan3D_GameManager::Instance;
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!game || !popups) co_return;
+    if (const auto ads = Zorvan3D_AdsManager::Instance; ads && hub && !hub->IsSceneOfTutorial()) {
+        ads->ShowInterstitialAds(EndPoint::END_OF_LEVEL_INTERSTITIAL);
+    }
+    if (const auto result = popups->ShowAndGetPopupComponent<Zorvan3D_ResultPopup>()) {
+        result->Setup(MatchResult::Lose, game->PlayingGameMode(), false);
+    }
 }
 
 void Zorvan3D_BaseHero::ActionIfReviveSuccesfully() {
