@@ -65,10 +65,13 @@ TEST(Layering, NoTwoClassesOfTheEngineShareAName) {
     std::map<std::string, std::string> fileByClass;
     for (const std::string& file : SourceFiles()) {
         if (!IsEngine(file) || !file.ends_with(".h")) continue;
+        std::string scope;
         for (const std::string& line : engine::Split(ReadFile(SourceFolder() / file), '\n')) {
+            if (line.starts_with("namespace ")) scope = line;
             std::smatch match;
             if (!std::regex_match(line, match, definition)) continue;
-            EXPECT_EQ(fileByClass.emplace(match[1], file).first->second, file) << "both define " << match[1];
+            EXPECT_EQ(fileByClass.emplace(scope + match.str(1), file).first->second, file)
+                << "both define " << match[1];
         }
     }
 }
