@@ -9,6 +9,7 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_InventoryUI : public engine::Component {
 public:
     void SetupResourceInventoryUI() {}
+    void ResetContentLocalPositionForListViewOfInventory() {}
 };
 
 }  // namespace Zorvan3D::inline UI

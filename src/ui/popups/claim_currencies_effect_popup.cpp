@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
+#include "ui/widgets/screen_point.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -95,7 +96,7 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::OnCreate() {
 }
 
 Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::PositionOf(Place bar) {
-    return bar ? bar->Position() : Vector3(engine::CurrentDevice().ScreenSize(), 0.f);
+    return bar ? ScreenPointOf(*bar) : Vector3(engine::CurrentDevice().ScreenSize(), 0.f);
 }
 
 auto Zorvan3D_ClaimCurrenciesEffectPopup::NewIcons(Icon original, int amount) -> Icons {

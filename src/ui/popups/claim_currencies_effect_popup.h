@@ -20,7 +20,7 @@ class Zorvan3D_ClaimCurrenciesEffectPopup : public Zorvan3D_BasePopup {
 public:
     void Describe(engine::Fields& fields) override;
 
-    // World positions. The top right corner of the screen stands in for a bar that the scene does not have.
+    // Screen pixels. The top right corner of the screen stands in for a bar that the scene does not have.
     engine::Vector3 GetPositionOfCurrencyBar(Currentcy currencyKind) const;
     engine::Vector3 GetGetPositionOfExpBar() const { return PositionOf(_tfmPositionOfExpBar); }
     engine::Vector3 GetPositionOfButtonElitePass() const { return PositionOf(_tfmPositionOfButtonElitePass); }

@@ -1,0 +1,124 @@
+#include "home/screen/main_screen_ui.h"
+
+#include "core/config/economy/elite_pass_so.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/enumerations.h"
+#include "core/utils/lookup.h"
+#include "economy/tutorial/ui_tutorial.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float MUSIC_DELAY = 1.5f;
+
+void PlayHomeMusic() {
+    Zorvan3D_SoundManager& sounds = *Zorvan3D_SoundManager::Instance;
+    sounds.PlayBackgroundSound(sounds._backgroundAudioClipFor_HomeScreen);
+}
+
+// TODO(economy): leave this to the home tutorial. The back key, experience, medals, badges and the banner wait for it.
+void CompleteHomeTutorial() {
+    constexpr auto TUTORIAL = TutorialKind::OpenChestAndEquipWeaponInHomeScreen;
+    Zorvan3D_TutorialManager& tutorials = *Zorvan3D_TutorialManager::Instance;
+    if (!tutorials.HasCompletedTutorial(TUTORIAL)) tutorials.SetCompletedForTutorial(TUTORIAL);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_MainScreenUI);
+
+void Zorvan3D_MainScreenUI::LevelInfo::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _levelIndex, _maxArea);
+}
+
+void Zorvan3D_MainScreenUI::MiniMapUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _templateMiniMap, _indexOfMap, _listLevelInfos, _mapName, _spriteBG);
+}
+
+void Zorvan3D_MainScreenUI::ScreenUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _screenUIKind, _btnShowUI, _screenUI, _iconOfSelectingUI, _tfmIconForSelectingThisUI,
+                  _tfmElementOfScrollViewToFollow, _icon, _lockIcon, _psUnlockingUIEffect, _pressAudioClipData);
+}
+
+void Zorvan3D_MainScreenUI::Camera3DView::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _camera3DKind, _camera);
+}
+
+void Zorvan3D_MainScreenUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _textCurrentUserLevel, _textCurrentExpState, _textAmountCoins, _textAmountRubies,
+                  _textAmountEnergy, _imgUserEXPStateBar);
+    ENGINE_FIELDS(fields, _textCurrentMapLevel, _templateMapLevelSymbol, _spriteForUnlockedCurrentMapLevelSymbol,
+                  _spriteForLockedCurrentMapLevelSymbol, _spriteForPlayingtMapLevelSymbol,
+                  _tfmContainsCurrentMapLevelSymbols, _tfmSymbolForMapLevelHasBos, _imgMainScreenUI_Top,
+                  _imgMainScreenUI_Bottom, _spriteForNormalLevel, _spriteForLevelHasBoss);
+    ENGINE_FIELDS(fields, _btnPlay, _btnSettings, _btnGoSpecialOfferBundleIAPPopup, _btnGoShopToBuyRuby,
+                  _btnGoShopToBuyCoin, _btnShowDailyGift);
+    ENGINE_FIELDS(fields, _elitePassSO, _btnShowElitePassUI, _tfmLayerClaim, _tfmLayerElitePass, _imgProgressOfMedal,
+                  _textCurrentTierLevel, _textMedalProgressOfCurrentTier, _spriteHasRewardToClaim,
+                  _spriteHasNotRewardToClaim);
+    ENGINE_FIELDS(fields, _listSreenUI, _listMiniMapUI, _listCameras, _tfmContainsMiniMap, _homeScreenTutorial);
+    ENGINE_FIELDS(fields, _durationBeganScaleButton, _durationsEndScaleButton, _beganScaleRatio, _endScaleRatio);
+    ENGINE_FIELDS(fields, _chestHorizontalLayoutTfm, _canvasBottomUI);
+}
+
+void Zorvan3D_MainScreenUI::Check(const engine::Report& report) const {
+    for (int index = 0; index < Zorvan3D_GameUtils::GetEnumLength<ScreenUIKind>(); ++index) {
+        const ScreenUIKind kind = *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<ScreenUIKind>(index);
+        report.Require(FindBy(_listSreenUI, &ScreenUI::_screenUIKind, kind), "every page needs an entry");
+    }
+    report.Require(!_listMiniMapUI.empty(), "the campaign needs a map");
+}
+
+void Zorvan3D_MainScreenUI::OnCreate() {
+    const auto onClick = [this](Button button, auto handler) {
+        if (button) button->OnClick().Add(this, handler);
+    };
+    for (const ScreenUI& page : _listSreenUI) {
+        onClick(page._btnShowUI, [this, &page] {
+            Zorvan3D_SoundManager::Instance->Play2DEffectSound(page._pressAudioClipData);
+            SwitchScreenUIsOfHomeScreen(page._screenUIKind);
+        });
+    }
+    onClick(_btnPlay, &Zorvan3D_MainScreenUI::OnPlay);
+    onClick(_btnSettings, &Zorvan3D_MainScreenUI::OnGoSettingsPopup);
+    onClick(_btnGoSpecialOfferBundleIAPPopup, &Zorvan3D_MainScreenUI::OnGoSpecialOfferBundleIAPPopup);
+    onClick(_btnGoShopToBuyRuby, [this] { OnGoShop(ShopKind::Ruby); });
+    onClick(_btnGoShopToBuyCoin, [this] { OnGoShop(ShopKind::Coin); });
+    onClick(_btnShowElitePassUI, &Zorvan3D_MainScreenUI::OnShowElitePassUI);
+    onClick(_btnShowDailyGift, &Zorvan3D_MainScreenUI::OnShowDailyGift);
+    OnSwitchScreenUIsOfHomeScreen.Add(this, &Zorvan3D_MainScreenUI::AnimateTabs);
+}
+
+void Zorvan3D_MainScreenUI::OnFirstFrame() {
+    CompleteHomeTutorial();
+    SetupForMainScreen();
+    SetupUserLevel();
+    UpdateTextAmountCurrency(Currentcy::Coin);
+    UpdateTextAmountCurrency(Currentcy::Ruby);
+    UpdateTextAmountEnergy();
+    CallAfter(MUSIC_DELAY, PlayHomeMusic);
+
+    const ScreenUIKind startPage = Zorvan3D_GameManager::Instance->ScreenWillShowAfterCompletedGameplay();
+    if (startPage == ScreenUIKind::EventUI) ReparentHorizontalLayoutToMainScreen();
+    SwitchScreenUIsOfHomeScreen(startPage);
+
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    save.UpdateStateOfEffectWhenUnlockedShopUI(
+        SetupLockOfTab(UIName::Shop, ScreenUIKind::ShopUI, save.IsShowedEffectOfUnlockingShopUIEffect()));
+    save.UpdateStateOfEffectWhenUnlockedEventUI(
+        SetupLockOfTab(UIName::Event, ScreenUIKind::EventUI, save.IsShowedEffectOfUnlockingEventUIEffect()));
+
+    SetupElitePassButton();
+    ShowClaimEffects();
+}
+
+}  // namespace Zorvan3D::inline UI

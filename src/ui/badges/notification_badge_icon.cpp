@@ -1,0 +1,23 @@
+#include "ui/badges/notification_badge_icon.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_NotificationBadgeIcon);
+
+void Zorvan3D_NotificationBadgeIcon::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _textAmountNotifications, _imgIcon);
+}
+
+void Zorvan3D_NotificationBadgeIcon::Setup(int amount, engine::Ref<engine::Sprite> icon) {
+    if (_textAmountNotifications) _textAmountNotifications->SetText(std::to_string(amount));
+    if (_imgIcon) _imgIcon->SetSprite(icon);
+}
+
+bool Zorvan3D_NotificationBadgeIcon::IsShowAmountOfNotifications() const {
+    return _textAmountNotifications && _textAmountNotifications->Object().IsActive();
+}
+
+}  // namespace Zorvan3D::inline UI
