@@ -110,6 +110,7 @@ void Zorvan3D_MainScreenUI::OnFirstFrame() {
     const ScreenUIKind startPage = Zorvan3D_GameManager::Instance->ScreenWillShowAfterCompletedGameplay();
     if (startPage == ScreenUIKind::EventUI) ReparentHorizontalLayoutToMainScreen();
     SwitchScreenUIsOfHomeScreen(startPage);
+    AlignPages();
 
     Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     save.UpdateStateOfEffectWhenUnlockedShopUI(

@@ -118,8 +118,10 @@ private:
     void Check(const engine::Report& report) const override;
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnAfterFrame() override;
+    // After the tweens and the scroll view have moved, so that the pages never trail the pager by a frame.
+    void OnAfterFrame() override { AlignPages(); }
 
+    void AlignPages();
     const ScreenUI& Page(ScreenUIKind kind) const;
     engine::Ref<engine::Camera> CameraOf(Camera3DKind kind) const;
     void AnimateTabs(ScreenUIKind kind);

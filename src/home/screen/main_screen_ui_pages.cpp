@@ -89,8 +89,7 @@ void Zorvan3D_MainScreenUI::TurnOnOrTurnOffCameraOverrideMovel(bool isOn) {
     SetShown(CameraOf(Camera3DKind::OverrideModels), isOn);
 }
 
-// After the tweens and the scroll view have moved, so that the pages never trail the pager by a frame.
-void Zorvan3D_MainScreenUI::OnAfterFrame() {
+void Zorvan3D_MainScreenUI::AlignPages() {
     for (const ScreenUI& page : _listSreenUI) {
         const engine::Vector3 position = page._screenUI->Position();
         const float x = page._tfmElementOfScrollViewToFollow->Position().x;
