@@ -2,12 +2,14 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
+#include "engine/online/stand_ins/event_journal.h"
 #include "engine/scene/scene.h"
 
 namespace Zorvan3D {
 namespace {
 
 constexpr const char* BOOT_SCENE = "LoadingHomeScreen";
+constexpr const char* EVENTS_FILE = "events.jsonl";
 constexpr const char* SETTINGS_FILE = "settings.yaml";
 
 struct NetworkSettings {
@@ -47,6 +49,7 @@ Game::Game(const Options& options, engine::Device& device)
       mWorld({*mContent, device, mStore, mSettings}) {
     device.SetScreenSize(options.screenSize.value_or(device.ScreenSize()));
     device.SetReachable(mSettings.Get<NetworkSettings>().reachable);
+    engine::EventJournal::WriteTo(options.SaveFolder() / EVENTS_FILE);
     engine::LoadScene(BOOT_SCENE);
 }
 

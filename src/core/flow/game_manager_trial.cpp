@@ -41,9 +41,8 @@ void Zorvan3D_GameManager::ClearDataOfTrialWeapon() {
 }
 
 engine::Routine Zorvan3D_GameManager::WaitToGetDataFromFRC_RemainingOfTimesToShowTrialWeapon() {
-    using Remote = Zorvan3D_FirebaseSDKManager;
-    const auto remote = Remote::Instance;
-    while (remote && remote->LoadDataStateOfFirebase() != Remote::LoadDataStatus::Success) co_await engine::NextFrame();
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    while (remote && !remote->HasLoaded()) co_await engine::NextFrame();
     if (!remote) co_return;
     mRemainingOfTimesToShowTrialWeapon =
         remote->DataFromFirebaseRemoteConfig().amountOfTimesToShowTrialWeaponInASession;

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/scene/interruption.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -25,17 +26,33 @@ public:
 
     void Queue(const Report& report) { mReports.push_back(report); }
     void QueueBack() { mIsBackQueued = true; }
-    std::span<const Touch> Touches() const { return mTouches; }
-    bool WasBackPressed() const { return mWasBackPressed; }
+    std::span<const Touch> AllTouches() const { return mTouches; }
+    std::span<const Touch> Touches() const { return mTouchesOfGame; }
+    bool WasBackPressed() const { return mWasBackPressed && !mIsInterrupted; }
+    bool WasBackWithheld() const { return mWasBackPressed && mIsInterrupted; }
 
     void Update() override {
         mWasBackPressed = std::exchange(mIsBackQueued, false);
         std::erase_if(mTouches, [](const Touch& touch) { return touch.IsOver(); });
         for (Touch& touch : mTouches) touch = {touch.index, TouchPhase::Stationary, touch.position};
         while (!mReports.empty() && Apply(mReports.front())) mReports.pop_front();
+        mIsInterrupted = World::Get<Interruption>().IsActive();
+        PassTouchesToGame();
     }
 
 private:
+    // The game sees a touch from its beginning or not at all.
+    void PassTouchesToGame() {
+        std::erase_if(mTouchesOfGame, [](const Touch& touch) { return touch.IsOver(); });
+        for (Touch& touch : mTouchesOfGame) {
+            touch = *std::ranges::find(mTouches, touch.index, &Touch::index);
+            if (mIsInterrupted) touch.phase = TouchPhase::Cancelled;
+        }
+        for (const Touch& touch : mTouches) {
+            if (touch.phase == TouchPhase::Began && !mIsInterrupted) mTouchesOfGame.push_back(touch);
+        }
+    }
+
     // False when the report has to wait for the next frame.
     bool Apply(const Report& report) {
         const auto touch = std::ranges::find_if(mTouches, [&](Touch& t) { return mFingers[t.index] == report.finger; });
@@ -63,9 +80,11 @@ private:
 
     std::deque<Report> mReports;
     std::vector<Touch> mTouches;
+    std::vector<Touch> mTouchesOfGame;
     std::map<int, int> mFingers;  // by touch index
     bool mIsBackQueued = false;
     bool mWasBackPressed = false;
+    bool mIsInterrupted = false;
 };
 
 TouchScreen& Screen() {
@@ -88,6 +107,14 @@ Vector2 Input::PointerAxis() {
 
 bool Input::WasBackPressed() {
     return Screen().WasBackPressed();
+}
+
+std::span<const Touch> Input::AllTouches() {
+    return Screen().AllTouches();
+}
+
+bool Input::WasBackWithheld() {
+    return Screen().WasBackWithheld();
 }
 
 void Input::Press(int finger, Vector2 position) {

@@ -29,6 +29,10 @@ std::optional<Touch> FirstTouch();
 Vector2 PointerAxis();
 bool WasBackPressed();
 
+// An Interruption cancels the touches above, and withholds new ones and the back key. The interface still gets them.
+std::span<const Touch> AllTouches();
+bool WasBackWithheld();
+
 // For the window, or whatever stands in for it. These take effect from the next frame on, and no phase is ever
 // skipped: a press and a release between two frames are spread over two. `finger` is any number that tells the
 // fingers apart.

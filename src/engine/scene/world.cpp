@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/content/content.h"
 #include "engine/platform/preference_store.h"
+#include "engine/scene/interruption.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ World::~World() {
 }
 
 void World::RunFrame(float realSeconds) {
-    mClock.BeginFrame(realSeconds);
+    mClock.BeginFrame(Get<Interruption>().ShareFrame(realSeconds));
     for (const Phase phase : {Phase::Input, Phase::Pointer, Phase::Services}) Update(phase);
     mFrameCallbacks.RunFirstFrames();
     Update(Phase::BeforeSteps);

@@ -84,7 +84,7 @@ Ref<SceneObject> PointerRouter::PressedThrough(Ref<SceneObject> hit) {
 }
 
 void PointerRouter::Update() {
-    for (const Touch& touch : Input::Touches()) {
+    for (const Touch& touch : Input::AllTouches()) {
         if (touch.phase == TouchPhase::Began) mGestures[touch.index] = Press(touch.position);
         Gesture& gesture = mGestures[touch.index];
         if (std::exchange(gesture.event.position, touch.position) != touch.position) Move(gesture);

@@ -1,0 +1,100 @@
+#include "ui/loading/loading_screen.h"
+
+#include "core/flow/game_manager.h"
+#include "core/flow/load_scene_manager.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/lookup.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/online/app_update.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_LoadingHomeScreen);
+ENGINE_REGISTER(Zorvan3D_LoadingGameplay);
+
+using Scenes = Zorvan3D_LoadSceneManager;
+
+void LoadingScreen::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, imgLoadingBar, waitDurationsForStartToLoad, _background1, _background2, _mainBackground,
+                  _titleRect, _backgroundSprites, _mainBackgroundSprites, _titleAnchorPosition);
+}
+
+void LoadingScreen::Check(const engine::Report& report) const {
+    report.Require(imgLoadingBar.Get(), "a loading screen needs its bar");
+    report.Require(std::min(_mainBackgroundSprites.size(), _titleAnchorPosition.size()) >= _backgroundSprites.size(),
+                   "each background needs a main picture and a title position");
+}
+
+void LoadingScreen::OnFirstFrame() {
+    RandomBackground();
+    StartRoutine(Delay());
+}
+
+void LoadingScreen::OnFrame() {
+    constexpr float CREEP_PER_SECOND = 0.2f;
+    imgLoadingBar->SetFillAmount(imgLoadingBar->FillAmount() + CREEP_PER_SECOND * engine::Time::Delta());
+}
+
+void LoadingScreen::RandomBackground() {
+    if (_backgroundSprites.empty()) return;
+    const int picture = engine::Random().Range(0, Count(_backgroundSprites));
+    if (_background1) _background1->SetSprite(_backgroundSprites[picture]);
+    if (_background2) _background2->SetSprite(_backgroundSprites[picture]);
+    if (_mainBackground) _mainBackground->SetSprite(_mainBackgroundSprites[picture]);
+    if (_titleRect) _titleRect->SetAnchoredPosition(_titleAnchorPosition[picture]);
+}
+
+engine::Routine LoadingScreen::Delay() {
+    co_await engine::Seconds(waitDurationsForStartToLoad);
+    if (const auto scene = ChooseNextScene()) StartRoutine(Scenes::LoadSceneCoroutine(*scene, imgLoadingBar));
+}
+
+void Zorvan3D_LoadingHomeScreen::OnFirstFrame() {
+    CheckForUpdate();
+    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->UpdateUserSeasion();
+    LoadingScreen::OnFirstFrame();
+}
+
+void Zorvan3D_LoadingHomeScreen::CheckForUpdate() {
+    using engine::AppUpdate::Availability;
+    const auto act = [](Availability availability) {
+        if (availability == Availability::Error) return engine::LogWarning("appUpdateInfoOperation.Error");
+        if (availability == Availability::NotAvailable) return engine::LogInfo("Update Not Available");
+        engine::LogInfo("Update Available");
+        engine::AppUpdate::StartImmediateUpdate();
+    };
+    engine::AppUpdate::Query({this, act});
+}
+
+std::optional<std::string> Zorvan3D_LoadingHomeScreen::ChooseNextScene() {
+    const auto tutorials = Zorvan3D_TutorialManager::Instance;
+    if (!tutorials) return Scenes::HOME_SCENE;
+    if (!tutorials->HasCompletedTutorial(TutorialKind::Attack)) return Scenes::ATTACK_TUTORIAL_SCENE;
+    // Who left the second tutorial has no chest for the home screen's to open.
+    if (!tutorials->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) {
+        tutorials->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+        tutorials->SetCompletedForTutorial(TutorialKind::OpenChestInGameplay);
+    }
+    return Scenes::HOME_SCENE;
+}
+
+std::optional<std::string> Zorvan3D_LoadingGameplay::ChooseNextScene() {
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game) return std::nullopt;
+    switch (game->PlayingGameMode()) {
+        case GameMode::NormalMap:
+            return Scenes::GetStageSceneName(game->PlayingNormalSceneInfo());
+        case GameMode::ClassicMode:
+            return Scenes::GetClassicSceneName(game->PlayingClassicSceneInfo());
+        case GameMode::DefusalBombMode:
+            return Scenes::GetDefusalBombSceneName(game->PlayingDefusalBombSceneInfo());
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace Zorvan3D::inline UI
