@@ -21,7 +21,8 @@ constexpr float LATER_MUSIC_VOLUME = 0.8f;
 
 bool IsTrialWeaponOnOffer(const Zorvan3D_GameManager& game) {
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    return remote && game.RemainingOfTimesToShowTrialWeapon() > 0;
+    return remote && remote->DataFromFirebaseRemoteConfig().isTurnOnTrialModeForUsingSuperWeapon &&
+           game.RemainingOfTimesToShowTrialWeapon() > 0;
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ void Zorvan3D_FirebaseSDKManager::TrackEvent_FinishedTutorial(const std::string&
     Track("finished_tutorial_" + tutorialName);
 }
 
-void Zorvan3D_FirebaseSDKManager::TrachEvent_Revive(const std::string& mapName, int level, int area, int reviveCount, bool isUsedGem) const {
-    Track("revive", {{Format("{}{}{}", mapName, level, area), Format("{}_{}", reviveCount, isUsedGem ? "True" : "False")}});
+void Zorvan3D_FirebaseSDKManager::TrachEvent_Revive(const std::string& mapName, int level, int area, int reviveCount,
+                                                    bool isUsedGem) const {
+    Track("revive",
+          {{Format("{}{}{}", mapName, level, area), Format("{}_{}", reviveCount, isUsedGem ? "True" : "False")}});
 }
 
 void Zorvan3D_FirebaseSDKManager::TrackEvent_ClickOnAds() const {
@@ -47,7 +49,8 @@ void Zorvan3D_FirebaseSDKManager::TrackEvent_BuyIAPPackageSuccessfully(const std
     Track("bought_" + packageID);
 }
 
-void Zorvan3D_FirebaseSDKManager::TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(const std::string& packageKind) const {
+void Zorvan3D_FirebaseSDKManager::TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(
+    const std::string& packageKind) const {
     Track(packageKind);
 }
 
@@ -59,11 +62,13 @@ void Zorvan3D_FirebaseSDKManager::TrackEvent_TrialWeapon(WeaponKind weaponKind) 
     Track("trial_weapon", {{ToString(weaponKind), ToString(weaponKind)}});
 }
 
-void Zorvan3D_FirebaseSDKManager::TrackEvent_UpgradeWeapon(WeaponKind weaponKind, int upgradeLevel, int limitBreakLevel, int rankLevel) const {
+void Zorvan3D_FirebaseSDKManager::TrackEvent_UpgradeWeapon(WeaponKind weaponKind, int upgradeLevel, int limitBreakLevel,
+                                                           int rankLevel) const {
     Track("upgrade_weapon", WeaponLevels(weaponKind, upgradeLevel, limitBreakLevel, rankLevel));
 }
 
-void Zorvan3D_FirebaseSDKManager::TrackEvent_SalvageWeapon(WeaponKind weaponKind, int upgradeLevel, int limitBreakLevel, int rankLevel) const {
+void Zorvan3D_FirebaseSDKManager::TrackEvent_SalvageWeapon(WeaponKind weaponKind, int upgradeLevel, int limitBreakLevel,
+                                                           int rankLevel) const {
     Track("salvage_weapon", WeaponLevels(weaponKind, upgradeLevel, limitBreakLevel, rankLevel));
 }
 
@@ -83,8 +88,10 @@ void Zorvan3D_FirebaseSDKManager::TrackEvent_UpgradeHero(const std::string& hero
     Track("upgrade_hero", {{heroID, to_string(upgradeLevel)}});
 }
 
-void Zorvan3D_FirebaseSDKManager::TrackEvent_TonggleABOfHero(const std::string& heroID, int indexOfTongleAB, int choosedIndexOfHeroAB) const {
-    Track("tonggle_hero_ab", {{heroID, to_string(indexOfTongleAB)}, {to_string(indexOfTongleAB), to_string(choosedIndexOfHeroAB)}});
+void Zorvan3D_FirebaseSDKManager::TrackEvent_TonggleABOfHero(const std::string& heroID, int indexOfTongleAB,
+                                                             int choosedIndexOfHeroAB) const {
+    Track("tonggle_hero_ab",
+          {{heroID, to_string(indexOfTongleAB)}, {to_string(indexOfTongleAB), to_string(choosedIndexOfHeroAB)}});
 }
 
 }  // namespace Zorvan3D::inline Manager
