@@ -47,8 +47,7 @@ Vector2 PointToPress(const Words& words) {
 }
 
 bool IsFingerDown() {
-    const std::optional<engine::Touch> touch = engine::Input::FirstTouch();
-    return touch && !touch->IsOver();
+    return !std::ranges::all_of(engine::Input::AllTouches(), &engine::Touch::IsOver);
 }
 
 void Press(Driver& driver, const Words& words) {
