@@ -1,3 +1,5 @@
+#include <map>
+
 #include "enemies/loot/base_loot_item.h"
 #include "match/gears/gadget_show_on_gameplay.h"
 #include "match/gears/gear_kinds.h"
@@ -59,10 +61,12 @@ TEST_F(GearTest, WristAndGadgetGearsRaiseEachWeaponByItsKind) {
     Pack(SECOND, WeaponKind::AR);
     Pack(THIRD, WeaponKind::Snip);
     Arrive();
+    std::map<Slot, int> before;
+    for (const Slot slot : {FIRST, SECOND, THIRD}) before[slot] = In(slot)->TotalImmediateDamage();
     const auto wrist = PutOn<Zorvan3D_WristGear>(GearKind::Wrist).GearInfo().GearConfigurations()->GetWristAttributes();
     for (const auto& [slot, ofKind] : {std::pair(FIRST, 0.f), std::pair(SECOND, wrist.BonusARAndSMGDamage()),
                                        std::pair(THIRD, wrist.BonusSnipDamage())}) {
-        EXPECT_EQ(In(slot)->BonusDamageForImmediateDamage(),
+        EXPECT_EQ(In(slot)->TotalImmediateDamage() - before[slot],
                   In(slot)->ShareOfDamage(wrist.BonusDamage() / 2.f) + In(slot)->ShareOfDamage(ofKind));
     }
 
