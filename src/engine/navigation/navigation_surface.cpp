@@ -2,6 +2,7 @@
 
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/navigation/route.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 
@@ -38,6 +39,17 @@ std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance)
     const std::shared_ptr<Pathfinder>& pathfinder = World::Get<NavigationSystem>().pathfinder;
     const std::optional<MeshPoint> nearest = pathfinder ? pathfinder->Nearest(point, maxDistance) : std::nullopt;
     return nearest ? std::optional(nearest->position) : std::nullopt;
+}
+
+std::optional<Way> FindWay(const Vector3& from, const Vector3& to) {
+    constexpr float BESIDE_THE_MESH = 20.f;
+    const auto& pathfinder = World::Current().Get<NavigationSystem>().pathfinder;
+    const std::optional<MeshPoint> start = pathfinder ? pathfinder->Nearest(from, BESIDE_THE_MESH) : std::nullopt;
+    if (!start) return std::nullopt;
+    Route route(pathfinder, *start, false);
+    route.Aim(to);
+    const Route::Leg leg = route.NextLeg();
+    return Way{leg.end, leg.remaining};
 }
 
 }  // namespace engine

@@ -38,4 +38,12 @@ private:
 // The point of the navigation mesh that is nearest to `point`, if there is one within that distance.
 std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance);
 
+// How one who walks, and takes no links, gets from one point to another, or as near to it as the mesh allows.
+struct Way {
+    Vector3 nextCorner;
+    float length = 0.f;
+};
+// None when the start is not on or beside the mesh.
+std::optional<Way> FindWay(const Vector3& from, const Vector3& to);
+
 }  // namespace engine

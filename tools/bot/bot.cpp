@@ -1,0 +1,160 @@
+#include "bot/bot.h"
+
+#include "enemies/base/base_enemy.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/level/tepeport_gate_of_win.h"
+#include "enemies/loot/base_loot_item.h"
+#include "engine/navigation/navigation_surface.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "match/weapons/base_weapon.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float SHARE_OF_RANGE = 0.9f;  // so that a target which shuffles stays within it
+constexpr float PATIENCE_SECONDS = 3.f;
+constexpr float CLOSING_IN_SECONDS = 0.7f;
+// The hero shoots only while standing, so one that dodged everything would never win.
+constexpr float LONGEST_EVASION_SECONDS = 0.8f;
+constexpr float STAND_SECONDS = 1.6f;
+
+constexpr float LOOT_REACH = Zorvan3D_BaseLootItem::MAGNET_RANGE * 0.7f;
+constexpr float LOOT_SETTLING_SECONDS = 2.f;
+constexpr float ARRIVED = 1.f;
+
+void Append(Threats& threats, const Threats& more) {
+    threats.insert(threats.end(), more.begin(), more.end());
+}
+
+float WalkingDistance(Vector3 from, Vector3 to) {
+    const std::optional<engine::Way> way = engine::FindWay(from, to);
+    return std::max(way ? way->length : 0.f, engine::Distance(from, to));
+}
+
+// Of the components that pass the test; empty when none does.
+template <class Component>
+engine::Ref<Component> NearestOnFoot(Vector3 from, const std::vector<engine::Ref<Component>>& all, auto passes) {
+    engine::Ref<Component> nearest;
+    float shortest = engine::INFINITE;
+    for (const auto& one : all) {
+        const float distance = passes(one) ? WalkingDistance(from, one->Object().Position()) : engine::INFINITE;
+        if (distance < shortest) std::tie(shortest, nearest) = std::pair(distance, one);
+    }
+    return nearest;
+}
+
+}  // namespace
+
+Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero) : mHero(hero), mProgressTime(engine::Time::RealNow()) {}
+
+Vector3 Bot::Decide() {
+    const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
+    if (mHero->IsDeath() || !mHero->GetUsingWeapon()) return engine::ZERO;
+    if (!hub.IsReadyToPlay()) return engine::FORWARD;
+    return Evade(hub.MatchResult() == MatchResult::Win ? Leave() : Fight());
+}
+
+float Bot::TimeWithoutProgress() const {
+    return engine::Time::RealNow() - mProgressTime;
+}
+
+// Shots can go on striking a corner that sight just clears, so standing to no effect ends in a step closer.
+Vector3 Bot::Fight() {
+    WatchEnemyHealth();
+    mClosingIn -= engine::Time::Delta();
+    if (mClosingIn > 0.f || !HasClearShot()) return Towards(NearestEnemy());
+
+    if (mHero->GetUsingWeapon()->IsReadyToFire()) mFutileFire += engine::Time::Delta();
+    if (mFutileFire > PATIENCE_SECONDS) {
+        mFutileFire = 0.f;
+        mClosingIn = CLOSING_IN_SECONDS;
+    }
+    return engine::ZERO;
+}
+
+Vector3 Bot::Evade(Vector3 wish) {
+    const bool canFire = mHero->GetUsingWeapon()->IsReadyToFire();
+    mStand -= engine::Time::Delta();
+    Threats threats = GroundThreats();
+    if (mStand <= 0.f || !canFire) {
+        Append(threats, FlyingThreats());
+        Append(threats, MeleeThreats());
+    }
+    const Vector3 direction = SafestDirection(Position(), mHero->TotalMaxMovementSpeed(), wish, threats);
+
+    const bool isEvading = direction != engine::Normalized(wish);
+    if (isEvading && canFire) mEvasion += engine::Time::Delta();
+    if (mEvasion > LONGEST_EVASION_SECONDS || (mEvasion > 0.f && !isEvading && direction == engine::ZERO)) {
+        mEvasion = 0.f;
+        mStand = STAND_SECONDS;
+    }
+    return direction;
+}
+
+void Bot::WatchEnemyHealth() {
+    std::int64_t health = 0;
+    for (const auto& enemy : Zorvan3D_EnemiesManager::Instance->ListEnemies()) {
+        if (enemy->IsInPlay()) health += enemy->CurrentHealth();
+    }
+    if (health >= std::exchange(mEnemyHealth, health)) return;
+    mProgressTime = engine::Time::RealNow();
+    mFutileFire = 0.f;
+}
+
+bool Bot::HasClearShot() const {
+    if (mHero->CurrentState() == HeroState::Attack && mHero->GetLockedEnemyTarget()) return true;
+    const Zorvan3D_BaseWeapon& weapon = *mHero->GetUsingWeapon();
+    return static_cast<bool>(Zorvan3D_EnemiesManager::Instance->GetTargetEnemy(
+        weapon.TotalAttackRange() * SHARE_OF_RANGE, mHero->GetPositionToCastARay(), weapon.WeaponKind(),
+        engine::LayerMask::Of(engine::Layer::Named("StaticMap"))));
+}
+
+Vector3 Bot::NearestEnemy() const {
+    const auto enemy = NearestOnFoot(Position(), Zorvan3D_EnemiesManager::Instance->ListEnemies(),
+                                     [](const auto& one) { return one->IsInPlay(); });
+    return enemy ? enemy->Object().Position() : Position();
+}
+
+// A pickup that stays where it is, such as health for a hero who has all of it, is given up on.
+Vector3 Bot::Leave() {
+    const auto loot = NextLoot();
+    if (!loot) return Towards(engine::Find<Zorvan3D_TepeportGateOfWin>()->Object().Position());
+
+    const Vector3 place = loot->Object().Position();
+    const Vector3 closest = engine::NearestMeshPoint(place, LOOT_REACH).value_or(Position());
+    const std::optional<engine::Way> way = engine::FindWay(Position(), closest);
+    if (engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED) return Towards(closest);
+
+    mLootWait += engine::Time::Delta();
+    if (mLootWait > LOOT_SETTLING_SECONDS) {
+        mLootWait = 0.f;
+        mVisitedLoot.push_back(loot);
+    }
+    mProgressTime = engine::Time::RealNow();
+    return engine::ZERO;
+}
+
+engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {
+    return NearestOnFoot(Position(), engine::FindAll<Zorvan3D_BaseLootItem>(), [this](const auto& loot) {
+        return std::ranges::find(mVisitedLoot, loot) == mVisitedLoot.end();
+    });
+}
+
+Vector3 Bot::Position() const {
+    return mHero->Object().Position();
+}
+
+// Where the mesh ends it goes straight on, since the hero is slimmer than the mesh allows for.
+Vector3 Bot::Towards(Vector3 goal) const {
+    const std::optional<engine::Way> way = engine::FindWay(Position(), goal);
+    const Vector3 next = way && way->length > ARRIVED ? way->nextCorner : goal;
+    return engine::WithY(next - Position(), 0.f);
+}
+
+}  // namespace Zorvan3D::inline Tools

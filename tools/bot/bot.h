@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bot/threats.h"
+
+namespace Zorvan3D::inline Entity {
+class Zorvan3D_BaseHero;
+class Zorvan3D_BaseLootItem;
+}  // namespace Zorvan3D::inline Entity
+
+namespace Zorvan3D::inline Tools {
+
+// Plays one area. It may look at anything, but all that it decides is which way to push the joystick: it walks until
+// it has an enemy in its sights, stands to shoot, dodges, gathers the loot, and leaves by the gate.
+class Bot {
+public:
+    explicit Bot(engine::Ref<Zorvan3D_BaseHero> hero);
+
+    bool IsPlaying(engine::Ref<Zorvan3D_BaseHero> hero) const { return mHero == hero; }
+    // Once a frame: a direction on the ground, or zero to stand.
+    engine::Vector3 Decide();
+    // In seconds of real time: since an enemy was last hurt, or a pickup reached.
+    float TimeWithoutProgress() const;
+
+private:
+    engine::Vector3 Fight();
+    engine::Vector3 Evade(engine::Vector3 wish);
+    void WatchEnemyHealth();
+    bool HasClearShot() const;
+    engine::Vector3 NearestEnemy() const;
+
+    engine::Vector3 Leave();
+    engine::Ref<Zorvan3D_BaseLootItem> NextLoot() const;
+
+    engine::Vector3 Position() const;
+    engine::Vector3 Towards(engine::Vector3 goal) const;
+
+    engine::Ref<Zorvan3D_BaseHero> mHero;
+    float mProgressTime;
+    std::int64_t mEnemyHealth = 0;
+
+    // In seconds of game time.
+    float mFutileFire = 0.f;  // spent shooting since the last hit
+    float mClosingIn = 0.f;   // left of a walk towards a better place to shoot from
+    float mEvasion = 0.f;     // spent dodging since the last stand
+    float mStand = 0.f;       // left of a stand that only danger on the ground breaks
+    float mLootWait = 0.f;
+
+    std::vector<engine::Ref<Zorvan3D_BaseLootItem>> mVisitedLoot;
+};
+
+}  // namespace Zorvan3D::inline Tools

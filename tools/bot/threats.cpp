@@ -1,0 +1,106 @@
+#include "bot/threats.h"
+
+#include "enemies/base/base_enemy.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/hazards/lasting_hazard.h"
+#include "engine/navigation/navigation_surface.h"
+#include "engine/scene/scene.h"
+#include "match/effects/warning_area_of_explosion.h"
+#include "match/projectiles/base_bullet.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float HERO_GIRTH = 6.f;  // its radius, with some to spare
+constexpr float BLADE_REACH = 20.f;
+constexpr float GROUND_WEIGHT = 3.f;
+constexpr float BULLET_WEIGHT = 2.f;
+
+constexpr int DIRECTIONS = 16;
+constexpr int MOMENTS = 12;
+constexpr float MOMENT_SECONDS = 0.06f;
+constexpr float COST_OF_CHANGING_PLAN = 0.3f;
+
+Vector3 Flat(Vector3 vector) {
+    return engine::WithY(vector, 0.f);
+}
+
+// How far the threat's centre stays from the hero during one moment, which a fast bullet may cross entirely.
+float ClosestApproach(const Threat& threat, Vector3 hero, float time) {
+    const Vector3 start = Flat(threat.position + threat.velocity * (time - MOMENT_SECONDS) - hero);
+    const Vector3 travel = Flat(threat.velocity) * MOMENT_SECONDS;
+    const float share = engine::Clamp01(-engine::Dot(start, travel) / std::max(engine::LengthSquared(travel), 1.f));
+    return engine::Length(start + travel * share);
+}
+
+float Exposure(Vector3 position, Vector3 velocity, const Threats& threats) {
+    float exposure = 0.f;
+    for (int moment = 1; moment <= MOMENTS; ++moment) {
+        const Vector3 step = position + velocity * MOMENT_SECONDS;
+        position = engine::NearestMeshPoint(step, HERO_GIRTH).value_or(position);
+        for (const Threat& threat : threats) {
+            const float distance = ClosestApproach(threat, position, static_cast<float>(moment) * MOMENT_SECONDS);
+            exposure += threat.weight * std::max(1.f - distance / threat.radius, 0.f);
+        }
+    }
+    return exposure;
+}
+
+bool FightsHandToHand(const Zorvan3D_BaseEnemy& enemy) {
+    return enemy.GetEnemyKind() < EnemyKind::MachineGun_Enemy;
+}
+
+}  // namespace
+
+Threats GroundThreats() {
+    Threats threats;
+    const auto add = [&](const engine::Component& source, float radius) {
+        threats.push_back({source.Object().Position(), engine::ZERO, radius + HERO_GIRTH, GROUND_WEIGHT});
+    };
+    for (const auto& mark : engine::FindAll<Zorvan3D_WarningAreaOfExplosion>()) add(*mark, mark->Radius());
+    for (const auto& hazard : engine::FindAll<LastingHazard>()) {
+        if (hazard->HurtsHero()) add(*hazard, hazard->Radius());
+    }
+    return threats;
+}
+
+Threats FlyingThreats() {
+    Threats threats;
+    for (const auto& bullet : engine::FindAll<Zorvan3D_BaseBullet>()) {
+        if (!bullet->IsFlyingAtHero()) continue;
+        threats.push_back({bullet->Object().Position(), bullet->Velocity(), HERO_GIRTH, BULLET_WEIGHT});
+    }
+    return threats;
+}
+
+Threats MeleeThreats() {
+    Threats threats;
+    for (const auto& enemy : Zorvan3D_EnemiesManager::Instance->ListEnemies()) {
+        if (!enemy->IsInPlay() || !FightsHandToHand(*enemy)) continue;
+        threats.push_back({enemy->Object().Position(), enemy->GetVelocity(), BLADE_REACH});
+    }
+    return threats;
+}
+
+Vector3 SafestDirection(Vector3 position, float speed, Vector3 wish, const Threats& threats) {
+    wish = engine::Normalized(wish);
+    float leastCost = threats.empty() ? 0.f : Exposure(position, wish * speed, threats);
+    if (leastCost == 0.f) return wish;
+
+    Vector3 safest = wish;
+    const auto consider = [&](Vector3 direction) {
+        const float cost =
+            Exposure(position, direction * speed, threats) + COST_OF_CHANGING_PLAN * engine::Distance(direction, wish);
+        if (cost < leastCost) std::tie(leastCost, safest) = std::pair(cost, direction);
+    };
+    consider(engine::ZERO);
+    for (int index = 0; index < DIRECTIONS; ++index) {
+        consider(engine::AngleAxis(360.f * static_cast<float>(index) / DIRECTIONS, engine::UP) * engine::FORWARD);
+    }
+    return safest;
+}
+
+}  // namespace Zorvan3D::inline Tools

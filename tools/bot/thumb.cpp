@@ -1,0 +1,39 @@
+#include "bot/thumb.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "match/flow/virtual_joystick.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+constexpr int FINGER = 0;
+constexpr engine::Vector2 RESTING_PLACE{0.5f, 0.35f};  // as shares of the screen; no button is there
+constexpr float PUSH = 0.1f;                           // of its width: to the joystick's rim, and not over it
+
+}  // namespace
+
+void Thumb::Steer(engine::Vector3 direction) {
+    const auto joystick = engine::Find<Zorvan3D_BaseVirtualJoystick>();
+    if (direction == engine::ZERO || !joystick || engine::Time::Scale() == 0.f) return Lift();
+
+    const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
+    const engine::Vector2 center = screen * RESTING_PLACE;
+    if (!std::exchange(mIsDown, true)) {
+        engine::Input::Press(FINGER, center);
+    } else if (joystick->IsShowingMovementJoystick()) {
+        const engine::Vector2 push = engine::Normalized(engine::Vector2(direction.x, direction.z)) * (screen.x * PUSH);
+        engine::Input::Move(FINGER, center + push);
+    } else {
+        Lift();  // the press was not taken, so it has to be made again
+    }
+}
+
+void Thumb::Lift() {
+    if (std::exchange(mIsDown, false)) engine::Input::Release(FINGER);
+}
+
+}  // namespace Zorvan3D::inline Tools

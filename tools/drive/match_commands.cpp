@@ -1,0 +1,141 @@
+// Starting a level, and having it played.
+
+#include "bot/bot.h"
+#include "bot/thumb.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/load_scene_manager.h"
+#include "drive/command.h"
+#include "engine/scene/scene.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/results/result_popup.h"
+#include "ui/results/revive_popup.h"
+
+namespace Zorvan3D::inline Tools {
+
+namespace {
+
+using Scenes = Zorvan3D_LoadSceneManager;
+using Position = Zorvan3D_SceneInfo;
+
+constexpr float LONGEST_LOAD_SECONDS = 30.f;
+constexpr float STUCK_SECONDS = 45.f;
+
+struct Mode {
+    std::string_view word;
+    GameMode mode;
+    std::string (*sceneOf)(const Position&);
+    void (Zorvan3D_GameManager::*place)(const Position&);
+};
+
+constexpr Mode MODES[] = {
+    {"normal", GameMode::NormalMap, Scenes::GetStageSceneName, &Zorvan3D_GameManager::SetPlayingNormalSceneInfo},
+    {"classic", GameMode::ClassicMode, Scenes::GetClassicSceneName, &Zorvan3D_GameManager::SetPlayingClassicSceneInfo},
+    {"bomb", GameMode::DefusalBombMode, Scenes::GetDefusalBombSceneName,
+     &Zorvan3D_GameManager::SetPlayingDefusalBombSceneInfo},
+};
+
+// How many different scenes there are along one index of a position.
+int CountScenes(const Mode& mode, Position position, void (Position::*setIndex)(int)) {
+    std::string previous;
+    for (int count = 0;; ++count) {
+        (position.*setIndex)(count);
+        const std::string scene = mode.sceneOf(position);
+        if (scene == std::exchange(previous, scene) || !engine::CurrentContent().HasScene(scene)) return count;
+    }
+}
+
+Position StartOfLevel(const Mode& mode, int map, int level) {
+    Position position;
+    position.SetMapIndex(map);
+    position.SetLevelIndex(level);
+    position.SetMaxAreaForThisLevel(CountScenes(mode, position, &Position::SetCurrentArea));
+    if (position.MaxAreaForThisLevel() == 0) engine::Fail("there is no scene " + mode.sceneOf(position));
+    // An event gives its last level where the campaign gives its count.
+    const int levels = CountScenes(mode, position, &Position::SetLevelIndex);
+    position.SetMaxLevelForThisMap(mode.mode == GameMode::NormalMap ? levels : levels - 1);
+    return position;
+}
+
+void AwaitScene(Driver& driver, const std::string& scene) {
+    if (driver.WaitUntil(LONGEST_LOAD_SECONDS, [&] { return engine::ActiveSceneName() == scene; })) return;
+    engine::Fail(engine::Format("the scene is {}, and not {}", engine::ActiveSceneName(), scene));
+}
+
+void Start(Driver& driver, const Words& words) {
+    const auto mode = std::ranges::find(MODES, words.Text(0), &Mode::word);
+    if (mode == std::end(MODES)) engine::Fail(engine::Format("'{}' is none of: normal, classic, bomb", words.Text(0)));
+    const Position position = StartOfLevel(*mode, words.Int(1), words.Int(2));
+
+    // TODO(home): always wait for the home screen, and always go by way of the loading scene.
+    const bool hasHome = engine::CurrentContent().HasScene(Scenes::HOME_SCENE);
+    if (hasHome) AwaitScene(driver, Scenes::HOME_SCENE);
+    if (!Zorvan3D_GameManager::Instance) engine::Instantiate(engine::CurrentContent().LoadTemplate("managers/game"));
+
+    Zorvan3D_GameManager& game = *Zorvan3D_GameManager::Instance;
+    game.SetPlayingGameMode(mode->mode);
+    (game.*mode->place)(position);
+    game.SetScreenWillShowAfterCompletedGameplay(mode->mode == GameMode::NormalMap ? ScreenUIKind::MainScreenUI
+                                                                                   : ScreenUIKind::EventUI);
+    Scenes::LoadScene(hasHome ? Scenes::MATCH_LOADING_SCENE : mode->sceneOf(position));
+    AwaitScene(driver, mode->sceneOf(position));
+}
+
+std::pair<int, int> MapAndLevel() {
+    const Position position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    return {position.MapIndex(), position.LevelIndex()};
+}
+
+std::optional<std::string> Outcome(std::pair<int, int> playedLevel) {
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    if (!hub) return std::nullopt;
+    const bool isLost = hub->MatchResult() == MatchResult::Lose;
+    if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
+    // TODO(ui): every area will have a result popup, and the rest of this can go.
+    const bool isOver = engine::Find<Zorvan3D_ResultPopup>(engine::Inactive::Include)
+                            ? static_cast<bool>(engine::Find<Zorvan3D_ResultPopup>())
+                            : isLost || MapAndLevel() != playedLevel;
+    if (!isOver) return std::nullopt;
+    return isLost ? "lose" : "win";
+}
+
+// Plays until the condition holds, which it says, or until the time is up.
+bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
+    Thumb thumb;
+    std::optional<Bot> bot;
+    return driver.WaitUntil(seconds, [&] {
+        if (isDone()) return true;
+        const auto hero = engine::Find<Zorvan3D_BaseHero>();
+        if (hero && !(bot && bot->IsPlaying(hero))) bot.emplace(hero);
+        thumb.Steer(hero ? bot->Decide() : engine::ZERO);
+        if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) {
+            const engine::Vector3 place = hero->Object().Position();
+            engine::Fail(engine::Format("stuck in {} at {:.0f}, {:.0f}", engine::ActiveSceneName(), place.x, place.z));
+        }
+        return false;
+    });
+}
+
+void Autoplay(Driver& driver, const Words& words) {
+    if (!Zorvan3D_GameManager::Instance) engine::Fail("no level has been started");
+    const auto level = MapAndLevel();
+    if (!PlayUntil(driver, words.Seconds(0), [&] { return Outcome(level).has_value(); })) {
+        engine::Fail("still playing " + engine::ActiveSceneName());
+    }
+    Print(*Outcome(level));
+    driver.RunFrame();  // in which the finger comes off
+}
+
+void PlayAWhile(Driver& driver, const Words& words) {
+    PlayUntil(driver, words.Seconds(0), [] { return false; });
+    driver.RunFrame();
+}
+
+const Command START("start normal|classic|bomb MAP LEVEL", Start);
+const Command AUTOPLAY("autoplay S", Autoplay);
+const Command PLAY("play S", PlayAWhile);
+
+}  // namespace
+
+}  // namespace Zorvan3D::inline Tools
