@@ -43,7 +43,7 @@ std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance)
 
 std::optional<Way> FindWay(const Vector3& from, const Vector3& to) {
     constexpr float BESIDE_THE_MESH = 20.f;
-    const auto& pathfinder = World::Current().Get<NavigationSystem>().pathfinder;
+    const auto& pathfinder = World::Get<NavigationSystem>().pathfinder;
     const std::optional<MeshPoint> start = pathfinder ? pathfinder->Nearest(from, BESIDE_THE_MESH) : std::nullopt;
     if (!start) return std::nullopt;
     Route route(pathfinder, *start, false);

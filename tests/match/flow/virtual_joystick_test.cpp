@@ -1,0 +1,102 @@
+#include "match/flow/virtual_joystick.h"
+
+#include "enemies/bosses/base_boss.h"
+#include "engine/input/input.h"
+#include "support/stage_test.h"
+#include "ui/settings/setting_popup.h"
+
+namespace {
+
+using namespace Zorvan3D;
+using engine::Vector2;
+
+constexpr Vector2 START{270.f, 400.f};
+constexpr float TRAVEL = 55.f;  // pixels
+
+class VirtualJoystick : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        Zorvan3D_SettingPopup::IsJoystickOn = false;
+        EnterAndThaw();
+        mStick = engine::Find<Zorvan3D_BaseVirtualJoystick>();
+        Hub().OnChangeHeroSpeed.Add(mStick, [this](float traction) { mTraction = traction; });
+        Hub().OnUpdateHeroMovementDirection.Add(mStick, [this](Vector2 direction) { mDirection = direction; });
+    }
+    void Drag(Vector2 offset) {
+        engine::Input::Press(0, START);
+        RunFrames();
+        engine::Input::Move(0, START + offset);
+        RunSeconds(0.5f);
+    }
+    void Lift() {
+        engine::Input::Release(0);
+        RunFrames();
+    }
+
+    engine::Ref<Zorvan3D_BaseVirtualJoystick> mStick;
+    float mTraction = 0.f;
+    Vector2 mDirection;
+};
+
+TEST_F(VirtualJoystick, SendsTheKnobsShareOfItsTravelUntilTheFingerLifts) {
+    for (const auto& [distance, traction] : {std::pair{TRAVEL / 2.f, 0.5f}, {TRAVEL, 1.f}, {TRAVEL * 4.f, 1.f}}) {
+        Drag(Vector2(0.6f, -0.8f) * distance);
+        EXPECT_NEAR(mTraction, traction, 0.01f);
+        EXPECT_NEAR(mDirection.x, 0.6f, 0.01f);
+        EXPECT_NEAR(mDirection.y, -0.8f, 0.01f);
+        Lift();
+        EXPECT_EQ(mTraction, 0.f);
+        EXPECT_EQ(mDirection, Vector2());
+        EXPECT_FALSE(mStick->IsShowingMovementJoystick());
+    }
+}
+
+TEST_F(VirtualJoystick, FollowsAFingerThatLeavesItOnlyWithTheSettingOn) {
+    for (const bool isOn : {false, true}) {
+        Zorvan3D_SettingPopup::IsJoystickOn = isOn;
+        Drag({200.f, 0.f});
+        EXPECT_EQ(Named("Joystick/Base")->Position().x > START.x + TRAVEL, isOn);
+        Lift();
+    }
+}
+
+TEST_F(VirtualJoystick, IgnoresATouchThatBeginsWhilePausedOrOnAButton) {
+    Zorvan3D_GameplayManager::PauseGame();
+    engine::Input::Press(0, START);
+    RunFrames();
+    Zorvan3D_GameplayManager::UnPauseGame();
+    RunFrames();
+    EXPECT_FALSE(mStick->IsShowingMovementJoystick());
+    Lift();
+
+    Spawn("{extends: kit/canvas, children: {Button: {RectTransform: {}, BoxCollider2D: {}}}}");
+    Drag({TRAVEL, 0.f});
+    EXPECT_EQ(mTraction, 0.f);
+}
+
+TEST_F(VirtualJoystick, LetsGoWhenDeactivatedUnderAFinger) {
+    Drag({TRAVEL, 0.f});
+    mStick->Object().SetActive(false);
+    EXPECT_EQ(mTraction, 0.f);
+    Lift();
+    mStick->Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(mTraction, 0.f);
+    EXPECT_FALSE(mStick->IsShowingMovementJoystick());
+}
+
+TEST_F(VirtualJoystick, HoldsTheMatchWhileABossIsShownEvenIfAPopupHidesItMeanwhile) {
+    mStick->Object().Destroy();
+    Add<Zorvan3D_BaseBoss>();
+    const auto joystick = Spawn("extends: match/joystick");
+    Drag({TRAVEL, 0.f});
+    EXPECT_FALSE(joystick->GetComponent<Zorvan3D_BaseVirtualJoystick>()->IsShowingMovementJoystick());
+    joystick->SetActive(false);
+    RunSeconds(3.8f);
+    EXPECT_FALSE(Hub().IsCompletedForWaitCutScene());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Hub().IsCompletedForWaitCutScene());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/flow/game_manager.h"
+#include "engine/base/text.h"
+#include "engine/scene/time.h"
+#include "match/flow/gameplay_manager.h"
+#include "support/profile_test.h"
+
+// A player who is past the tutorials, and an empty area on the shared match template.
+class StageTest : public ProfileTest {
+protected:
+    static constexpr float FREEZE = 1.7f;  // seconds, with a frame or two to spare
+
+    void SetUp() override { AuthorStages({"Stage"}); }
+
+    void AuthorStages(std::initializer_list<std::string> scenes) {
+        for (const std::string& scene : scenes) {
+            Author("scenes/" + scene + ".yaml", R"(
+extends: match/area
+theme: desert
+map: |
+  #,G,#
+  #...#
+  #...#
+  #...#
+  #...#
+  #...#
+  #...#
+  #.H.#
+  #####
+)");
+        }
+        StartManagers();
+        Spawn("extends: managers/game");
+        for (const auto tutorial : engine::ValuesOf<Zorvan3D::TutorialKind>()) {
+            Saved().SetTutorialStateToCompleted(tutorial);
+        }
+    }
+
+    void EnterAndThaw(const std::string& scene = "Stage") {
+        Enter(scene);
+        RunSeconds(FREEZE);
+    }
+
+    static Zorvan3D::Zorvan3D_GameplayManager& Hub() { return *Zorvan3D::Zorvan3D_GameplayManager::Instance; }
+    static Zorvan3D::Zorvan3D_GameManager& Game() { return *Zorvan3D::Zorvan3D_GameManager::Instance; }
+    engine::Ref<engine::SceneObject> Named(std::string_view path) { return mWorld->SceneStage().FindChild(path); }
+};
