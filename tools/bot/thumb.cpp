@@ -1,6 +1,7 @@
 #include "bot/thumb.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"

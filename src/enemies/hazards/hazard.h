@@ -16,6 +16,8 @@ class Hazard : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _isUsedToDamagingHero); }
 
+    bool HurtsHero() const { return _isUsedToDamagingHero; }
+
 protected:
     // Forgets whatever an earlier activation still had pending.
     void Restart();

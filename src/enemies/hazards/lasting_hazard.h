@@ -9,6 +9,7 @@ class LastingHazard : public Hazard {
 public:
     void Describe(engine::Fields& fields) override;
 
+    float Radius() const { return _burnRadius; }
     void Deactivate() { Object().SetActive(false); }
 
 protected:

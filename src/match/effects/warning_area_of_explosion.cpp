@@ -24,6 +24,7 @@ void Zorvan3D_WarningAreaOfExplosion::OnCreate() {
 void Zorvan3D_WarningAreaOfExplosion::Setup(float radius, engine::Ref<engine::SceneObject> projectile,
                                             engine::Vector3 position) {
     mTarget = projectile;
+    mRadius = radius;
     Object().SetPosition(position);
     if (!_spriteRenderer) return;
 

@@ -15,6 +15,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(float radius, engine::Ref<engine::SceneObject> projectile, engine::Vector3 position);
+    float Radius() const { return mRadius; }
 
 private:
     void OnCreate() override;
@@ -25,6 +26,7 @@ private:
     bool _isLerpSpriteColor = false;                      // it fades as it grows
 
     engine::Ref<engine::SceneObject> mTarget;
+    float mRadius = 0.f;
     engine::Vector3 mNewLocalScale;
 };
 

@@ -30,6 +30,9 @@ public:
     // For a ricochet or a splinter, which starts inside the enemy that was struck.
     void Ignore(engine::Ref<engine::SceneObject> victim) { mIgnored = victim; }
 
+    bool IsFlyingAtHero() const { return !mIsDisabled && !_isBulletSpanwedByHero; }
+    engine::Vector3 Velocity() const { return mMovementDirection * _movementSpeed; }
+
 protected:
     virtual void Move();
     // Ends the flight.
