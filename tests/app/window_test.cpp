@@ -30,6 +30,46 @@ kill $game
 wait $game
 )sh";
 
+// The boot scene is a corridor, so that pushing up and standing by turns wins it at any frame rate.
+constexpr const char* CORRIDOR = R"(
+extends: [managers/all, match/area]
+theme: desert
+legend: {k: enemies/knife}
+map: |
+  #,G,#
+  ##.##
+  ##k##
+  ##.##
+  ##.##
+  ##.##
+  ##.##
+  ##H##
+  #####
+)";
+
+constexpr const char* FIGHT = R"sh(
+echo skip-tutorials | zorvan-dev drive --save-dir save
+echo leak:libdbus > known_leaks
+LSAN_OPTIONS=suppressions=known_leaks SDL_VIDEODRIVER=x11 zorvan --content-dir content --save-dir save --size 270x480 &
+game=$!
+for i in $(seq 100); do
+    xdotool mousemove 135 300 mousedown 1 sleep 0.2 mousemove 135 270 sleep 0.6 mouseup 1 sleep 0.7
+    grep -qsa current_level_index save/save.db* && break
+done
+kill $game
+wait $game && echo 'expect stored current_map_index 1' | zorvan-dev drive --save-dir save
+)sh";
+
+TEST_F(RealWindow, AFightIsWonAndLeftWithTheMouse) {
+    const std::filesystem::path content = Folder() / "content";
+    std::filesystem::copy(engine::InstallationFolder() / "content", content, std::filesystem::copy_options::recursive);
+    WriteFile(content / "scenes/LoadingHomeScreen.yaml", CORRIDOR);
+    WriteFile(Folder() / "fight.sh", FIGHT);
+
+    const Outcome outcome = Shell("xvfb-run -a -s '-screen 0 270x480x24' sh fight.sh");
+    EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
+}
+
 TEST_F(RealWindow, AButtonAnswersARealMouseClick) {
     const std::filesystem::path content = Folder() / "content";
     for (const char* source : {"content", "tests/fixtures/playground"}) {
