@@ -35,6 +35,3 @@ endif()
 set(precompiled_headers
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-
-# TODO(match): remove once the classes of a level, which call each other, are all defined.
-add_link_options(-Wl,--warn-unresolved-symbols)
