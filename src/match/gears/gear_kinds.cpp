@@ -13,6 +13,37 @@ int ShareOf(int whole, float ratio) {
     return engine::ToInt(ratio * static_cast<float>(whole));
 }
 
+void BonusDamage(Zorvan3D_BaseWeapon& weapon, float ratio) {
+    weapon.SetBonusDamageForImmediateDamage(weapon.BonusDamageForImmediateDamage() + weapon.ShareOfDamage(ratio));
+}
+
+void BonusDamageForListUsingWeapons(const Zorvan3D_BaseHero& hero, float ratio) {
+    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) BonusDamage(*weapon, ratio);
+}
+
+void BonusDamageForListUsingWeaponsBasedOnWeaponKind(const Zorvan3D_BaseHero& hero, WeaponKind kind, float ratio) {
+    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
+        if (weapon->WeaponKind() == kind) BonusDamage(*weapon, ratio);
+    }
+}
+
+void BonusAttackRangeForListUsingWeapons(const Zorvan3D_BaseHero& hero, float ratio) {
+    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
+        weapon->SetBonusAttackRange(weapon->BonusAttackRange() + weapon->AttackRange() * ratio);
+    }
+}
+
+void ReduceRealizedRangeForListUsingWeapons(const Zorvan3D_BaseHero& hero, float ratio) {
+    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
+        weapon->SetReduceValueForRealizedRange(weapon->ReduceValueForRealizedRange() + weapon->RealizedRange() * ratio);
+    }
+}
+
+void BonusMagnetRangeOfHero(Zorvan3D_BaseHero& hero, float ratio) {
+    const float bonus = ratio * Zorvan3D_BaseLootItem::MAGNET_RANGE;
+    hero.SetBonusMagnetRangeForLootItems(hero.BonusMagnetRangeForLootItems() + bonus);
+}
+
 }  // namespace
 
 void Zorvan3D_HeadGear::SetupBaseAttributes(const AllowanceOfGearAttributes& rolls) {
@@ -49,16 +80,10 @@ void Zorvan3D_WristGear::SetupBaseAttributes(const AllowanceOfGearAttributes& ro
 }
 
 void Zorvan3D_WristGear::DoAffectToHero(Zorvan3D_BaseHero& hero) const {
-    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
-        const int bonus =
-            weapon->ShareOfDamage(mBonusDamageRatio) + weapon->ShareOfDamage(BonusRatioFor(weapon->WeaponKind()));
-        weapon->SetBonusDamageForImmediateDamage(weapon->BonusDamageForImmediateDamage() + bonus);
-    }
-}
-
-float Zorvan3D_WristGear::BonusRatioFor(WeaponKind weaponKind) const {
-    if (weaponKind == WeaponKind::AR || weaponKind == WeaponKind::SMG) return mBonusARAndSMGDamageRatio;
-    return weaponKind == WeaponKind::Snip ? mBonusSnipDamageRatio : 0.f;
+    BonusDamageForListUsingWeapons(hero, mBonusDamageRatio);
+    BonusDamageForListUsingWeaponsBasedOnWeaponKind(hero, WeaponKind::AR, mBonusARAndSMGDamageRatio);
+    BonusDamageForListUsingWeaponsBasedOnWeaponKind(hero, WeaponKind::SMG, mBonusARAndSMGDamageRatio);
+    BonusDamageForListUsingWeaponsBasedOnWeaponKind(hero, WeaponKind::Snip, mBonusSnipDamageRatio);
 }
 
 void Zorvan3D_GadgetGear::SetupBaseAttributes(const AllowanceOfGearAttributes& rolls) {
@@ -80,13 +105,9 @@ void Zorvan3D_GadgetGear::SetupSpecialAttributes(const AllowanceOfGearSpecialAtt
 }
 
 void Zorvan3D_GadgetGear::DoAffectToHero(Zorvan3D_BaseHero& hero) const {
-    for (const auto& [slot, weapon] : hero.DicWeaponsInCurrentLayout()) {
-        weapon->SetBonusAttackRange(weapon->BonusAttackRange() + weapon->AttackRange() * mBonusAttackRangeRatio);
-        weapon->SetReduceValueForRealizedRange(weapon->ReduceValueForRealizedRange() +
-                                               weapon->RealizedRange() * mReduceWeaponRealizedRangeRatio);
-    }
-    hero.SetBonusMagnetRangeForLootItems(hero.BonusMagnetRangeForLootItems() +
-                                         mBonusMagnetRangeRatio * Zorvan3D_BaseLootItem::MAGNET_RANGE);
+    BonusAttackRangeForListUsingWeapons(hero, mBonusAttackRangeRatio);
+    ReduceRealizedRangeForListUsingWeapons(hero, mReduceWeaponRealizedRangeRatio);
+    BonusMagnetRangeOfHero(hero, mBonusMagnetRangeRatio);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -28,7 +28,6 @@ class Zorvan3D_BodyGear : public Zorvan3D_GearBase {
 class Zorvan3D_WristGear : public Zorvan3D_GearBase {
     void SetupBaseAttributes(const AllowanceOfGearAttributes& rolls) override;
     void DoAffectToHero(Zorvan3D_BaseHero& hero) const override;
-    float BonusRatioFor(WeaponKind weaponKind) const;
 
     float mBonusDamageRatio = 0.f;
     float mBonusARAndSMGDamageRatio = 0.f;
