@@ -68,17 +68,13 @@ void Start(Driver& driver, const Words& words) {
     if (mode == std::end(MODES)) engine::Fail(engine::Format("'{}' is none of: normal, classic, bomb", words.Text(0)));
     const Position position = StartOfLevel(*mode, words.Int(1), words.Int(2));
 
-    // TODO(home): always wait for the home screen, and always go by way of the loading scene.
-    const bool hasHome = engine::CurrentContent().HasScene(Scenes::HOME_SCENE);
-    if (hasHome) AwaitScene(driver, Scenes::HOME_SCENE);
-    if (!Zorvan3D_GameManager::Instance) engine::Instantiate(engine::CurrentContent().LoadTemplate("managers/game"));
-
+    AwaitScene(driver, Scenes::HOME_SCENE);
     Zorvan3D_GameManager& game = *Zorvan3D_GameManager::Instance;
     game.SetPlayingGameMode(mode->mode);
     (game.*mode->place)(position);
     game.SetScreenWillShowAfterCompletedGameplay(mode->mode == GameMode::NormalMap ? ScreenUIKind::MainScreenUI
                                                                                    : ScreenUIKind::EventUI);
-    Scenes::LoadScene(hasHome ? Scenes::MATCH_LOADING_SCENE : mode->sceneOf(position));
+    Scenes::LoadScene(Scenes::MATCH_LOADING_SCENE);
     AwaitScene(driver, mode->sceneOf(position));
 }
 
@@ -90,14 +86,14 @@ std::pair<int, int> MapAndLevel() {
 std::optional<std::string> Outcome(std::pair<int, int> playedLevel) {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (!hub) return std::nullopt;
-    const bool isLost = hub->MatchResult() == MatchResult::Lose;
     if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
-    // TODO(ui): every area will have a result popup, and the rest of this can go.
-    const bool isOver = engine::Find<Zorvan3D_ResultPopup>(engine::Inactive::Include)
-                            ? static_cast<bool>(engine::Find<Zorvan3D_ResultPopup>())
-                            : isLost || MapAndLevel() != playedLevel;
-    if (!isOver) return std::nullopt;
-    return isLost ? "lose" : "win";
+    if (engine::Find<Zorvan3D_ResultPopup>()) return hub->MatchResult() == MatchResult::Lose ? "lose" : "win";
+
+    // TODO(ui): every area will have both popups, and the rest of this can go.
+    if (engine::Find<Zorvan3D_ResultPopup>(engine::Inactive::Include)) return std::nullopt;
+    if (engine::Find<Zorvan3D_BaseHero>()->IsDeath()) return "lose";
+    if (MapAndLevel() != playedLevel) return "win";
+    return std::nullopt;
 }
 
 // Plays until the condition holds, which it says, or until the time is up.
