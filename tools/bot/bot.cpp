@@ -2,6 +2,7 @@
 
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
+#include "enemies/level/gameplay_chest.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/base_loot_item.h"
 #include "engine/navigation/navigation_surface.h"
@@ -25,6 +26,7 @@ constexpr float LONGEST_EVASION_SECONDS = 0.8f;
 constexpr float STAND_SECONDS = 1.6f;
 
 constexpr float LOOT_REACH = Zorvan3D_BaseLootItem::MAGNET_RANGE * 0.7f;
+constexpr float CHEST_REACH = Zorvan3D_GameplayChest::OPENING_DISTANCE * 0.75f;
 constexpr float LOOT_SETTLING_SECONDS = 2.f;
 constexpr float ARRIVED = 1.f;
 
@@ -124,6 +126,9 @@ Vector3 Bot::NearestEnemy() const {
 // A pickup that stays where it is, such as health for a hero who has all of it, is given up on.
 Vector3 Bot::Leave() {
     const auto loot = NextLoot();
+    if (const auto chest = engine::Find<Zorvan3D_GameplayChest>(); !loot && chest && !chest->IsOpenedChest()) {
+        return StandBy(chest->Object().Position(), CHEST_REACH);
+    }
     if (!loot) return Towards(engine::Find<Zorvan3D_TepeportGateOfWin>()->Object().Position());
 
     const Vector3 place = loot->Object().Position();
@@ -138,6 +143,10 @@ Vector3 Bot::Leave() {
     }
     mProgressTime = engine::Time::RealNow();
     return engine::ZERO;
+}
+
+Vector3 Bot::StandBy(Vector3 place, float reach) const {
+    return engine::Distance(Position(), place) > reach ? Towards(place) : engine::ZERO;
 }
 
 engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {

@@ -10,7 +10,7 @@ class Zorvan3D_BaseLootItem;
 namespace Zorvan3D::inline Tools {
 
 // Plays one area. It may look at anything, but all that it decides is which way to push the joystick: it walks until
-// it has an enemy in its sights, stands to shoot, dodges, gathers the loot, and leaves by the gate.
+// it has an enemy in its sights, stands to shoot, dodges, gathers the loot, opens the chest, and leaves by the gate.
 class Bot {
 public:
     explicit Bot(engine::Ref<Zorvan3D_BaseHero> hero);
@@ -29,6 +29,7 @@ private:
     engine::Vector3 NearestEnemy() const;
 
     engine::Vector3 Leave();
+    engine::Vector3 StandBy(engine::Vector3 place, float reach) const;
     engine::Ref<Zorvan3D_BaseLootItem> NextLoot() const;
 
     engine::Vector3 Position() const;

@@ -78,22 +78,10 @@ void Start(Driver& driver, const Words& words) {
     AwaitScene(driver, mode->sceneOf(position));
 }
 
-std::pair<int, int> MapAndLevel() {
-    const Position position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
-    return {position.MapIndex(), position.LevelIndex()};
-}
-
-std::optional<std::string> Outcome(std::pair<int, int> playedLevel) {
-    const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!hub) return std::nullopt;
+std::optional<std::string> Outcome() {
     if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
-    if (engine::Find<Zorvan3D_ResultPopup>()) return hub->MatchResult() == MatchResult::Lose ? "lose" : "win";
-
-    // TODO(ui): every area will have both popups, and the rest of this can go.
-    if (engine::Find<Zorvan3D_ResultPopup>(engine::Inactive::Include)) return std::nullopt;
-    if (engine::Find<Zorvan3D_BaseHero>()->IsDeath()) return "lose";
-    if (MapAndLevel() != playedLevel) return "win";
-    return std::nullopt;
+    if (!engine::Find<Zorvan3D_ResultPopup>()) return std::nullopt;
+    return Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win ? "win" : "lose";
 }
 
 // Plays until the condition holds, which it says, or until the time is up.
@@ -114,12 +102,10 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
 }
 
 void Autoplay(Driver& driver, const Words& words) {
-    if (!Zorvan3D_GameManager::Instance) engine::Fail("no level has been started");
-    const auto level = MapAndLevel();
-    if (!PlayUntil(driver, words.Seconds(0), [&] { return Outcome(level).has_value(); })) {
+    if (!PlayUntil(driver, words.Seconds(0), [&] { return Outcome().has_value(); })) {
         engine::Fail("still playing " + engine::ActiveSceneName());
     }
-    Print(*Outcome(level));
+    Print(*Outcome());
     driver.RunFrame();  // in which the finger comes off
 }
 
@@ -128,6 +114,11 @@ void PlayAWhile(Driver& driver, const Words& words) {
     driver.RunFrame();
 }
 
+const Query OUTCOME("outcome", [](Driver&, const Words&) -> Answer { return Outcome().value_or("none"); });
+const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
+    const auto hero = engine::Find<Zorvan3D_BaseHero>();
+    return hero ? std::to_string(hero->CurrentHealth()) : "none";
+});
 const Command START("start normal|classic|bomb MAP LEVEL", Start);
 const Command AUTOPLAY("autoplay S", Autoplay);
 const Command PLAY("play S", PlayAWhile);

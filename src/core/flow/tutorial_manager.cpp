@@ -17,17 +17,28 @@ void Zorvan3D_TutorialManager::SetCompletedForTutorial(TutorialKind tutorial) {
     if (const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager()) save->SetTutorialStateToCompleted(tutorial);
 }
 
+void Zorvan3D_TutorialManager::SkipUnfinishedChestTutorials() {
+    if (HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
+    SetCompletedForTutorial(TutorialKind::OpenChestInGameplay);
+    SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+}
+
 void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromStartMethod) {
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
     const auto weapons = Zorvan3D_GameUtils::WeaponManager();
-    if (!save || !weapons || save->HasReicevedFirstWeapon()) return;
-
-    const auto pistol = weapons->GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol);
-    const std::string weaponID = weapons->SetupForWeaponJustOwned(pistol);
-    save->SetReicevingFirstWeaponStateToCompleted();
-    if (const auto hero = engine::Find<Zorvan3D_BaseHero>()) {
-        StartRoutine(hero->CheckForPickupNewWeapon(weaponID, isCalledFromStartMethod));
+    if (!save || !weapons) return;
+    const auto isEmpty = [&](LoadoutButton slot) { return save->GetIdOfUsingWeapon(slot).empty(); };
+    std::string weaponID;
+    if (!save->HasReicevedFirstWeapon()) {
+        weaponID = weapons->SetupForWeaponJustOwned(weapons->GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol));
+        save->SetReicevingFirstWeaponStateToCompleted();
+    } else if (std::ranges::all_of(engine::ValuesOf<LoadoutButton>(), isEmpty) &&
+               !weapons->GetCollectionOwnedWeapons().empty()) {
+        // The game was quit between the grant and the hero's taking it up.
+        weaponID = weapons->GetCollectionOwnedWeapons().front().WeaponID();
     }
+    const auto hero = engine::Find<Zorvan3D_BaseHero>();
+    if (hero && !weaponID.empty()) StartRoutine(hero->CheckForPickupNewWeapon(weaponID, isCalledFromStartMethod));
 }
 
 }  // namespace Zorvan3D::inline Manager

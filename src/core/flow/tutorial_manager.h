@@ -10,7 +10,9 @@ class Zorvan3D_TutorialManager : public engine::SingleInstance<Zorvan3D_Tutorial
 public:
     bool HasCompletedTutorial(TutorialKind tutorial) const;
     void SetCompletedForTutorial(TutorialKind tutorial);
-    // Acts once for each install. The scene's hero, if there is one, takes the pistol up.
+    // Who left or lost the second tutorial has no chest for the home screen's to open.
+    void SkipUnfinishedChestTutorials();
+    // Grants it once for each install. The scene's hero, if there is one, takes it up.
     void SetupToUserReceiveFirstWeapon(bool isCalledFromStartMethod);
 };
 

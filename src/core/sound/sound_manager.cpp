@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/vibration.h"
 #include "core/utils/lookup.h"
 
 namespace Zorvan3D::inline Manager {
@@ -38,6 +39,7 @@ void Zorvan3D_SoundManager::OnFirstFrame() {
     if (!save) return;
     SetBackgroundSoundScale(save->GetBGMSettings() ? 1.f : 0.f);
     SetEffectSoundScale(save->GetSFXSettings() ? 1.f : 0.f);
+    Zorvan3D_Vibration::IsUsingVibration = save->GetHapticSettings();
 }
 
 void Zorvan3D_SoundManager::Play2DEffectSound(const Zorvan3D_AudioClipData& sound, engine::Vector3 position,

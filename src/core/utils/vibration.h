@@ -2,7 +2,7 @@
 
 namespace Zorvan3D::inline Utils {
 
-// The game's one haptic call. The settings popup sets the switch from the stored setting.
+// The game's one haptic call. The switch takes the stored setting at launch, and from the settings popup.
 class Zorvan3D_Vibration {
 public:
     static inline bool IsUsingVibration = false;

@@ -9,6 +9,8 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_InventoryUI : public engine::Component {
 public:
     void SetupResourceInventoryUI() {}
+    void OnSalvage() {}
+    void OnGetMoreSlots() {}
     void ResetContentLocalPositionForListViewOfInventory() {}
 };
 

@@ -104,7 +104,7 @@ void Zorvan3D_MainScreenUI::OnPlay() {
         return PlayGame();
     }
     const auto warning = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningInventoryFull>();
-    if (warning) warning->SetActionIfIgnoreToPlay({this, &Zorvan3D_MainScreenUI::PlayGame});
+    if (warning) warning->Setup({this, &Zorvan3D_MainScreenUI::PlayGame});
 }
 
 void Zorvan3D_MainScreenUI::PlayGame() {

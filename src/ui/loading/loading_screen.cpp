@@ -74,11 +74,7 @@ std::optional<std::string> Zorvan3D_LoadingHomeScreen::ChooseNextScene() {
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
     if (!tutorials) return Scenes::HOME_SCENE;
     if (!tutorials->HasCompletedTutorial(TutorialKind::Attack)) return Scenes::ATTACK_TUTORIAL_SCENE;
-    // Who left the second tutorial has no chest for the home screen's to open.
-    if (!tutorials->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) {
-        tutorials->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
-        tutorials->SetCompletedForTutorial(TutorialKind::OpenChestInGameplay);
-    }
+    tutorials->SkipUnfinishedChestTutorials();
     return Scenes::HOME_SCENE;
 }
 

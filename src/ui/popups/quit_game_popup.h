@@ -5,7 +5,15 @@
 namespace Zorvan3D::inline UI {
 
 // Asks whether to quit the game.
-// TODO(ui): its buttons.
-class Zorvan3D_QuitGamePopup : public Zorvan3D_BasePopup {};
+class Zorvan3D_QuitGamePopup : public Zorvan3D_BasePopup {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnQuitGame();
+
+    engine::Ref<engine::Button> _buttonYes;
+};
 
 }  // namespace Zorvan3D::inline UI

@@ -1,0 +1,94 @@
+#include "economy/tutorial/gameplay_tutorial.h"
+
+#include "core/flow/tutorial_manager.h"
+#include "enemies/base/base_enemy.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/level/gameplay_chest.h"
+#include "engine/scene/scene.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "match/weapons/base_weapon.h"
+#include "ui/animation/ui_animation.h"
+#include "ui/widgets/event_trigger_extensions.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_GameplayTutorial);
+
+namespace {
+
+constexpr TutorialKind SWITCHING = TutorialKind::ChangeWeaponAndReloadAMMOInGameplay;
+constexpr float SWITCH_HINT_DELAY = 0.5f;
+
+}  // namespace
+
+void Zorvan3D_GameplayTutorial::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _tfmForAttackTutorial, _textEffectForOpenChestTutorial, _tfmUIForChangeAndReloadWeaponTutorial,
+                  _eventTriggerOfSwitchWeaponForTutorial, _layerMaskForStaticMap);
+}
+
+void Zorvan3D_GameplayTutorial::OnFirstFrame() {
+    mHero = engine::Find<Zorvan3D_BaseHero>();
+    mGameplayChest = engine::Find<Zorvan3D_GameplayChest>();
+    SetShown(_tfmForAttackTutorial, false);
+    Zorvan3D_EventTriggerExtensions::AddListener(_eventTriggerOfSwitchWeaponForTutorial, engine::PointerEventKind::Down, this,
+                &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
+        hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
+    }
+
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    if (!tutorial) return;
+    if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
+        !tutorial->HasCompletedTutorial(SWITCHING)) {
+        StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
+    }
+    tutorial->SetupToUserReceiveFirstWeapon(true);
+}
+
+void Zorvan3D_GameplayTutorial::OnFrame() {
+    CheckToShowOrHideAttackingTutorial();
+    CheckToShowOpenChestTextTutorial();
+}
+
+// It shows when an enemy first comes into the hero's sights, and goes for good with the first shot.
+void Zorvan3D_GameplayTutorial::CheckToShowOrHideAttackingTutorial() {
+    const auto enemies = Zorvan3D_EnemiesManager::Instance;
+    if (!_tfmForAttackTutorial || !enemies || !mHero) return;
+    const auto weapon = mHero->GetUsingWeapon();
+    mIsAttacked = mIsAttacked || (weapon && weapon->RemainingAMMO() < weapon->TotalAMMO());
+    if (mIsAttacked || !enemies->HasAliveEnemyInTheMatch()) {
+        _tfmForAttackTutorial->SetActive(false);
+    } else if (weapon && enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
+                                                 weapon->WeaponKind(), _layerMaskForStaticMap)) {
+        _tfmForAttackTutorial->SetActive(true);
+    }
+}
+
+void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
+    if (mGameplayChest && mGameplayChest->IsOpenedChest()) SetShown(_textEffectForOpenChestTutorial, false);
+}
+
+// Having been shown the hint counts as having learnt it.
+engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
+    co_await engine::Seconds(SWITCH_HINT_DELAY);
+    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
+    if (!_tfmUIForChangeAndReloadWeaponTutorial || !_eventTriggerOfSwitchWeaponForTutorial) co_return;
+    _tfmUIForChangeAndReloadWeaponTutorial->SetActive(true);
+    _tfmUIForChangeAndReloadWeaponTutorial->SetPosition(_eventTriggerOfSwitchWeaponForTutorial->Object().Position());
+}
+
+void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
+    if (!_tfmUIForChangeAndReloadWeaponTutorial) return;
+    _tfmUIForChangeAndReloadWeaponTutorial->SetActive(false);
+    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
+}
+
+void Zorvan3D_GameplayTutorial::ShowOrHideFingerButton(bool isShow) {
+    const auto hint = _tfmUIForChangeAndReloadWeaponTutorial;
+    const auto slide = hint && hint->IsActive() ? hint->GetComponent<Zorvan3D_UIAnimation>() : nullptr;
+    if (slide) isShow ? slide->ShowUI() : slide->HideUI();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,123 @@
+#include "enemies/level/gameplay_chest.h"
+
+#include "core/flow/game_manager.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/distances.h"
+#include "core/utils/particles.h"
+#include "economy/tutorial/gameplay_tutorial.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/level/tepeport_gate_of_win.h"
+#include "enemies/loot/loot_item_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "match/effects/effect_manager.h"
+#include "match/effects/navigator_symbols.h"
+#include "match/hero/base_hero.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline Entity {
+
+ENGINE_REGISTER(Zorvan3D_GameplayChest);
+
+namespace {
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
+
+constexpr float DROP_HEIGHT = 15.f;
+
+// Where in the campaign this area is. An event's chests are not remembered.
+std::optional<Zorvan3D_SceneInfo> CampaignPosition() {
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game || !Save::Instance || game->PlayingGameMode() != GameMode::NormalMap) return std::nullopt;
+    return game->PlayingNormalSceneInfo();
+}
+
+}  // namespace
+
+void Zorvan3D_GameplayChest::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _gameplayChestConfiguration, _durationForOpenChest, _processOpenChestTfm, _processOpenChest,
+                  _openChestFX, _chestFXTfm, _auraFXTfm);
+}
+
+void Zorvan3D_GameplayChest::Check(const engine::Report& report) const {
+    report.Require(_processOpenChestTfm && _processOpenChest, "a chest needs its ring");
+}
+
+void Zorvan3D_GameplayChest::OnFirstFrame() {
+    mBaseHero = engine::Find<Zorvan3D_BaseHero>();
+    mIsUsedForTutorial = static_cast<bool>(engine::Find<Zorvan3D_GameplayTutorial>());
+    const auto at = CampaignPosition();
+    if (at && Save::Instance->HasCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea())) {
+        return Object().Destroy();
+    }
+    if (const auto effects = Zorvan3D_EffectManager::Instance) {
+        mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
+    }
+}
+
+void Zorvan3D_GameplayChest::OnFrame() {
+    if (mIsOpenedChest) {
+        if (mIsUsedForTutorial) CheckToOpenGateOfWin();
+        return;
+    }
+    const bool isNear = CheckDistanceToHero();
+    _processOpenChestTfm->SetActive(isNear);
+    mProcessOpenChest = isNear ? mProcessOpenChest + engine::Time::Delta() : 0.f;
+    if (!isNear) return;
+    SetShown(_auraFXTfm, false);
+    if (mProcessOpenChest >= _durationForOpenChest) return Open();
+    _processOpenChest->SetFillAmount(mProcessOpenChest / _durationForOpenChest);
+}
+
+void Zorvan3D_GameplayChest::OnAfterFrame() {
+    if (mIsOpenedChest) return;
+    if (const auto camera = engine::Camera::Main()) _processOpenChestTfm->SetRotation(camera->Object().Rotation());
+    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
+}
+
+bool Zorvan3D_GameplayChest::CheckDistanceToHero() const {
+    return mBaseHero && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(),
+                                                                          mBaseHero->GetBodyPosition(), OPENING_DISTANCE);
+}
+
+void Zorvan3D_GameplayChest::Open() {
+    mIsOpenedChest = true;
+    if (const auto lid = GetComponent<engine::Animator>()) lid->SetEnabled(true);
+    SetShown(_processOpenChestTfm, false);
+    SetShown(mNavigatorSymbolWhenOutsideCameraView, false);
+    SetShown(_chestFXTfm, false);
+    SetShown(_openChestFX, true);
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_openChestFX);
+    SpawnItem();
+}
+
+void Zorvan3D_GameplayChest::SpawnItem() const {
+    if (const auto at = CampaignPosition()) {
+        Save::Instance->UpdateCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea());
+    }
+    const auto loot = Zorvan3D_LootItemManager::Instance;
+    if (!loot) return;
+    const engine::Vector3 above = Object().Position() + engine::UP * DROP_HEIGHT;
+    for (const GameplayChestToken& token : _gameplayChestConfiguration._gameplayChestToken) {
+        loot->SpawnCurrency(token._kindOfCurrency, above, token._amountCurrency);
+    }
+    if (!Save::Instance || !Save::Instance->CanDropWeaponInGamePlay()) return;
+    for (const GameplayChestWeapon& weapon : _gameplayChestConfiguration._gameplayChestWeapon) {
+        loot->SpawnRandomWeapon(weapon._kindOfWeapon, weapon._starWeapon, above);
+    }
+}
+
+void Zorvan3D_GameplayChest::CheckToOpenGateOfWin() {
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    const auto enemies = Zorvan3D_EnemiesManager::Instance;
+    if (!tutorial || tutorial->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
+    if (!enemies || enemies->HasAliveEnemyInTheMatch()) return;
+    if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include)) gate->Setup(true);
+    SetEnabled(false);
+}
+
+}  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,224 @@
+#include "ui/hud/gameplay_ui.h"
+
+#include "core/config/weapons/weapon_frame_configurations.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/load_scene_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/texts.h"
+#include "enemies/bosses/base_boss.h"
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "match/effects/follow_target_gameobject.h"
+#include "match/flow/gameplay_manager.h"
+#include "ui/animation/ui_animation.h"
+#include "ui/hud/pause_popup_ui.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/settings/setting_popup.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+#include "ui/widgets/text_count_remaining_time.h"
+#include "ui/widgets/text_effect.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_GameplayUI);
+
+namespace {
+
+using Hub = Zorvan3D_GameplayManager;
+using Hud = Zorvan3D_GameplayUI;
+using Scenes = Zorvan3D_LoadSceneManager;
+using Zorvan3D_GameUtils::GetValueShowInUI;
+
+constexpr auto AREA = "Area ";
+constexpr auto SYMBOL_MIDDLE_HORIZONTAL = "-";
+constexpr float RED_SCREEN_SECONDS = 1.f;
+
+void CountTo(int balance, int& shown, engine::Ref<Zorvan3D_TextEffect> label,
+             Zorvan3D_AudioClipData Zorvan3D_SoundManager::*clip) {
+    const int before = std::exchange(shown, balance);
+    if (!label) return;
+    label->UpdateText(balance, engine::ToInt(std::abs(std::int64_t{balance} - before)), balance > before, "", "", true);
+    if (const auto sound = Zorvan3D_SoundManager::Instance; sound && balance != before) {
+        sound->PlayLoop2DEffectSound((*sound).*clip, {}, label->EffectDurations());
+    }
+}
+
+}  // namespace
+
+void Zorvan3D_GameplayUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _buttonPause, _buttonSkipToShowWinPopupImmediately, _textCountdownAfterUnPauseGame,
+                  _listShowOrHideAnimationNeedToControl, _animRedScreenWhenPCBeHit);
+    ENGINE_FIELDS(fields, _tfmTopUI, _moneyText, _gemText, _moneyTextEffect, _gemTextEffect, _areaText,
+                  _floorFrameImage, _colorFinishFloor, _colorInProcessFloor, _colorNextFloor,
+                  _tfmContainerDefusalBombUI, _textDefusalBombRemaingingTime);
+    ENGINE_FIELDS(fields, _listWeapons, _weaponFrameConfiguration, _spriteEmptyWeaponFrame,
+                  _colorInprocessingCooldownStateForWeaponButton, _colorEndedCooldownStateForWeaponButton,
+                  _remainingBullets, _reloadBulletsBulletsFillEffect, _colorBulletMaximumState, _colorBulletMediumState,
+                  _colorBulletLowState, _valueBlendMaximumToMedium, _valueBlendMediumToLow);
+    ENGINE_FIELDS(fields, _buttonShowTrialWeaponToBuy, _trialWeaponIcon, _textAmountRubyToBuy,
+                  _effectToShowButtonBuyTrialWeapon);
+    ENGINE_FIELDS(fields, _tfmGearBonusUI, _horizontalLayoutGroupComponent, _listGearBonusIcons, _listFadeImages,
+                  _listFadeTexts, _templateEffectForGearStaticBonus, _durationsToScaleGearBonusUI,
+                  _durationsToShowGearStaticIcons, _durationsToShowGearBonusUI,
+                  _durationsToGearStaticIconsMoveToHeroPos);
+}
+
+void Zorvan3D_GameplayUI::Check(const engine::Report& report) const {
+    report.Require(std::ranges::all_of(_listWeapons, &SwitchingWeaponButton::IsComplete) && _remainingBullets &&
+                       _reloadBulletsBulletsFillEffect && _weaponFrameConfiguration,
+                   "the loadout needs every part of its buttons, both large bars and its frames");
+    report.Require(_moneyText && _gemText && _areaText && _textCountdownAfterUnPauseGame && _animRedScreenWhenPCBeHit,
+                   "the HUD needs its counters, its area label, its countdown and its red flash");
+}
+
+void Zorvan3D_GameplayUI::OnFirstFrame() {
+    if (engine::Find<Zorvan3D_BaseBoss>()) SetShown(_tfmTopUI, false);
+    SetShown(_tfmContainerDefusalBombUI, Scenes::IsDefualBombModeScene(Scenes::GetCurrentActiveScene()));
+    if (!DescribeTrialWeapon()) SetShown(_buttonShowTrialWeaponToBuy, false);
+    SetShown(_effectToShowButtonBuyTrialWeapon, false);
+    SetShown(_buttonSkipToShowWinPopupImmediately, false);
+    HideRedScreen();
+    RegisterListeners();
+    UpdateCurrencyOnGamePlay();
+    Zorvan3D_SettingPopup::UpdateJoystickState();
+    UpdateForAreaInfoUI();
+}
+
+void Zorvan3D_GameplayUI::RegisterListeners() {
+    if (const auto game = Zorvan3D_GameManager::Instance) {
+        game->OnEndOfTimeUsingTrialWeapon.Add(this, &Hud::ShowButtonToBuyTrialWeapon);
+    }
+    const auto hub = Hub::Instance;
+    if (!hub) return;
+    OnClick(_buttonPause, this, &Hud::OnPause);
+    OnClick(_buttonSkipToShowWinPopupImmediately, this, &Hud::OnSkipToShowWinPopupImediately);
+    OnClick(_buttonShowTrialWeaponToBuy, this, &Hud::OnShowBuyingTrialWeapon);
+    RegisterLoadoutListeners();
+    hub->OnUpdateCurrencyOnGamePlay.Add(this, &Hud::UpdateCurrencyTextEffectOnGamePlay);
+    hub->OnShowGearBonusUI.Add(this, &Hud::ShowGearBonusUI);
+    hub->OnControlListShowOrHideUIs.Add(this, &Hud::ControlListShowOrHideUIs);
+    hub->OnUpdateDefusalBombRemainingTime.Add(this, &Hud::UpdateDefualBombRemainingTimeText);
+    hub->OnUpdateTextCountdownAfterUnPauseGame.Add(this, &Hud::UpdateTextCountdownAfterUnPauseGame);
+    hub->OnPCBeHitCallback.Add(this, &Hud::ShowingRedScreenWhenPCBeHit);
+    hub->OnShowSkipButtonToOpenWinPopupImmediately.Add(this, &Hud::ControlForShowingSkipButtonToOpenWinPopupImmediately);
+}
+
+void Zorvan3D_GameplayUI::UpdateForAreaInfoUI() {
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game) return;
+    const Zorvan3D_SceneInfo position = game->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    const std::string& scene = Scenes::GetCurrentActiveScene();
+    const bool hasFloors = !Scenes::IsTutorialScene(scene) && !Scenes::IsDefualBombModeScene(scene);
+    SetShown(_areaText, hasFloors && !Scenes::IsClassicModeScene(scene));
+    _areaText->SetText(
+        engine::Format("{}{}{}{}", AREA, position.MapIndex() + 1, SYMBOL_MIDDLE_HORIZONTAL, position.LevelIndex() + 1));
+
+    for (int floor = 0; floor < std::ssize(_floorFrameImage); ++floor) {
+        // A frame for an area that the level does not have would promise one.
+        SetShown(_floorFrameImage[floor]->Object().Parent(), hasFloors && floor < position.MaxAreaForThisLevel());
+        _floorFrameImage[floor]->SetColor(floor < position.CurrentArea()    ? _colorFinishFloor
+                                          : floor == position.CurrentArea() ? _colorInProcessFloor
+                                                                            : _colorNextFloor);
+    }
+}
+
+void Zorvan3D_GameplayUI::UpdateCurrencyOnGamePlay() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    mCurrentMoney = save->GetAmountCurrencies(Currentcy::Coin);
+    mCurrentGem = save->GetAmountCurrencies(Currentcy::Ruby);
+    _moneyText->SetText(GetValueShowInUI(mCurrentMoney));
+    _gemText->SetText(GetValueShowInUI(mCurrentGem));
+}
+
+void Zorvan3D_GameplayUI::UpdateCurrencyTextEffectOnGamePlay() {
+    using Sounds = Zorvan3D_SoundManager;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    CountTo(save->GetAmountCurrencies(Currentcy::Coin), mCurrentMoney, _moneyTextEffect, &Sounds::_audioClipForChangeCoin);
+    CountTo(save->GetAmountCurrencies(Currentcy::Ruby), mCurrentGem, _gemTextEffect, &Sounds::_audioClipForChangeGem);
+}
+
+void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool isDefused) {
+    if (!_textDefusalBombRemaingingTime) return;
+    SetShown(_tfmContainerDefusalBombUI, !isDefused);
+    if (isDefused) return;
+    _textDefusalBombRemaingingTime->SetupText(static_cast<double>(seconds),
+                                              {this, [this] { SetShown(_tfmContainerDefusalBombUI, false); }});
+}
+
+void Zorvan3D_GameplayUI::ControlListShowOrHideUIs(bool isShow) {
+    for (const auto& controls : _listShowOrHideAnimationNeedToControl) {
+        if (controls) isShow ? controls->ShowUI() : controls->HideUI();
+    }
+}
+
+// Hits during a flash do not prolong it.
+void Zorvan3D_GameplayUI::ShowingRedScreenWhenPCBeHit() {
+    if (_animRedScreenWhenPCBeHit->IsRunning()) return;
+    SetShown(_animRedScreenWhenPCBeHit, true);
+    CallAfter(RED_SCREEN_SECONDS, [this] { HideRedScreen(); });
+}
+
+void Zorvan3D_GameplayUI::HideRedScreen() {
+    SetShown(_animRedScreenWhenPCBeHit, false);
+}
+
+void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing) {
+    SetShown(_buttonSkipToShowWinPopupImmediately, isShowing);
+}
+
+void Zorvan3D_GameplayUI::OnSkipToShowWinPopupImediately() {
+    if (Hub::Instance->MatchResult() != MatchResult::Win) return;
+    Hub::UnPauseGame();
+    Hub::Instance->CheckWinResult();
+}
+
+// A countdown left running would set the match going behind the popup.
+void Zorvan3D_GameplayUI::OnPause() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    const auto pause = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_PausePopupUI>() : nullptr;
+    if (!pause) return;
+    mResumeCountdown.Stop();
+    SetShown(_textCountdownAfterUnPauseGame, false);
+    pause->ShowPausePopup(true);
+}
+
+void Zorvan3D_GameplayUI::UpdateTextCountdownAfterUnPauseGame() {
+    mResumeCountdown.Stop();
+    mResumeCountdown = StartRoutine(WaitCountdownAfterUnPauseGame());
+}
+
+// The match runs for a moment first, to remind the player of what was going on.
+engine::Routine Zorvan3D_GameplayUI::WaitCountdownAfterUnPauseGame() {
+    Hub::UnPauseGame();
+    co_await engine::RealSeconds(0.1f);
+    Hub::PauseGame();
+    PerformAnimationForTextCountdownAfterUnPauseGame(2);
+    co_await engine::RealSeconds(1.f);
+    PerformAnimationForTextCountdownAfterUnPauseGame(1);
+    co_await engine::RealSeconds(0.25f);
+    SetShown(_textCountdownAfterUnPauseGame, false);
+    Hub::UnPauseGame();
+}
+
+void Zorvan3D_GameplayUI::PerformAnimationForTextCountdownAfterUnPauseGame(int value) {
+    engine::SceneObject& label = _textCountdownAfterUnPauseGame->Object();
+    _textCountdownAfterUnPauseGame->SetText(std::to_string(value));
+    label.SetActive(true);
+    engine::KillTweens(label);
+    label.SetLocalScale(engine::Vector3(1.f));
+    engine::TweenScale(label, 0.5f, 1.f).RealTime();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,118 @@
+// How the gears' bonuses are introduced at the start of a level. The waits are game time, and the motions real time.
+
+#include "core/sound/sound_manager.h"
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "match/effects/effect_random.h"
+#include "match/effects/follow_target_gameobject.h"
+#include "match/hero/base_hero.h"
+#include "ui/hud/gameplay_ui.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float PANEL_DELAY = 0.8f;
+constexpr float SHORTEST_STEP = 0.1f;  // seconds between two icons
+constexpr float LONGEST_STEP = 0.35f;
+constexpr float DELAY_FOR_EACH_PLACE = 0.15f;  // the outer icons reach the hero later
+constexpr float GLOW_SECONDS = 5.f;
+
+void FadeAway(engine::Ref<engine::Graphic> graphic, float seconds) {
+    if (graphic) engine::TweenAlpha(graphic, 0.f, seconds).RealTime().OnComplete(graphic, [=] { SetShown(graphic, false); });
+}
+
+}  // namespace
+
+void Zorvan3D_GameplayUI::ShowGearBonusUI(const std::vector<Icon>& icons, Hero hero) {
+    StartRoutine(IntroduceGearBonuses(icons, hero));
+}
+
+engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icons, Hero hero) {
+    co_await engine::Seconds(PANEL_DELAY);
+    if (const Part panel = _tfmGearBonusUI) {
+        const engine::Vector3 scale = panel->LocalScale();
+        panel->SetActive(true);
+        panel->SetLocalScale(scale * 0.8f);
+        engine::Sequence(this)
+            .Append(engine::TweenScale(panel, scale * 1.2f, _durationsToScaleGearBonusUI * 2.f / 3.f))
+            .Append(engine::TweenScale(panel, scale, _durationsToScaleGearBonusUI / 3.f))
+            .AppendCallback(this, [this, icons] { RevealGearIcons(icons); })
+            .RealTime();
+    }
+
+    co_await engine::Seconds(_durationsToShowGearBonusUI);
+    FadeGearPanel();
+    const std::vector<Image> shown = Filter(_listGearBonusIcons, [](Image icon) { return icon && icon->Object().IsActive(); });
+    co_await engine::NextFrame();
+    if (!hero || !engine::Camera::Main()) co_return;
+    for (int place = 0; place < Count(shown); ++place) FlyGearIcon(shown[place], hero, place - Count(shown) / 2);
+}
+
+// Every icon takes its place in the row at once, so that none moves as the next appears.
+void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<Icon>& icons) {
+    for (int i = 0; i < std::min(Count(icons), Count(_listGearBonusIcons)); ++i) {
+        const Image image = _listGearBonusIcons[i];
+        if (!image || !icons[i]) continue;
+        image->SetSprite(icons[i]);
+        image->SetEnabled(false);
+        SetShown(image, true);
+        const float step = _durationsToShowGearStaticIcons / static_cast<float>(icons.size());
+        StartRoutine(PopGearIcon(image, std::clamp(step, SHORTEST_STEP, LONGEST_STEP) * static_cast<float>(i)));
+    }
+}
+
+engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
+    co_await engine::Seconds(wait);
+    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(sound->_audioclipActiveABFromGearStatic);
+    icon->SetEnabled(true);
+    engine::SceneObject& object = icon->Object();
+    const engine::Vector3 scale = object.LocalScale();
+    object.SetLocalScale(scale * 1.4f);
+    SetShown(object.Child(0), true);
+    engine::Sequence(object)
+        .Append(engine::TweenScale(object, scale * 0.8f, 0.3f))
+        .Append(engine::TweenScale(object, scale, 0.2f))
+        .RealTime();
+}
+
+void Zorvan3D_GameplayUI::FadeGearPanel() {
+    for (const Image& image : _listFadeImages) FadeAway(image, _durationsToGearStaticIconsMoveToHeroPos);
+    for (const Text& text : _listFadeTexts) FadeAway(text, _durationsToGearStaticIconsMoveToHeroPos);
+    if (_horizontalLayoutGroupComponent) _horizontalLayoutGroupComponent->SetEnabled(false);
+}
+
+// It swings outwards first, and then dives.
+void Zorvan3D_GameplayUI::FlyGearIcon(Image icon, Hero hero, int placesFromMiddle) {
+    const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
+    const auto places = static_cast<float>(placesFromMiddle);
+    const engine::Vector3 swing(screen.x / 30.f * places, EffectRandom().Range(-screen.y / 10.f, screen.y / 10.f), 0.f);
+    const engine::Vector2 target = engine::Camera::Main()->WorldToScreenPoint(hero->GetBodyPosition());
+    const float dive = _durationsToGearStaticIconsMoveToHeroPos * 0.25f + DELAY_FOR_EACH_PLACE * std::abs(places);
+    const auto arrive = [this, icon, hero] {
+        SetShown(icon, false);
+        if (!hero || !_templateEffectForGearStaticBonus) return;
+        engine::Instantiate(_templateEffectForGearStaticBonus, {.position = hero->Object().Position()})
+            ->Setup(&hero->Object(), GLOW_SECONDS, hero->GetOffsetToBodyPosition());
+    };
+
+    engine::SceneObject& object = icon->Object();
+    engine::Sequence(object)
+        .Append(engine::TweenPosition(object, object.Position() + swing, _durationsToGearStaticIconsMoveToHeroPos * 0.75f))
+        .Append(engine::TweenPosition(object, engine::Vector3(target, 0.f), dive))
+        .Join(engine::TweenScale(object, 0.f, dive))
+        .Join(engine::TweenAlpha(icon, 0.f, dive))
+        .AppendCallback(this, arrive)
+        .RealTime();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,40 @@
+#include "ui/popups/warning_inventory_full.h"
+
+#include "core/save/save_and_load_data_manager.h"
+#include "engine/scene/scene.h"
+#include "home/inventory/inventory_ui.h"
+#include "home/screen/main_screen_ui.h"
+#include "ui/widgets/on_click.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_WarningInventoryFull);
+
+void Zorvan3D_WarningInventoryFull::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _salvageButton, _expandButton, _ignoreButton);
+}
+
+void Zorvan3D_WarningInventoryFull::OnFirstFrame() {
+    OnClick(_salvageButton, this, &Zorvan3D_WarningInventoryFull::OnSalvage);
+    OnClick(_expandButton, this, &Zorvan3D_WarningInventoryFull::OnExpand);
+    OnClick(_ignoreButton, this, &Zorvan3D_WarningInventoryFull::OnIgnoreToPlay);
+}
+
+void Zorvan3D_WarningInventoryFull::OnSalvage() {
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->OnSalvage();
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
+    OnClose();
+}
+
+void Zorvan3D_WarningInventoryFull::OnExpand() {
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->OnGetMoreSlots();
+    OnClose();
+}
+
+void Zorvan3D_WarningInventoryFull::OnIgnoreToPlay() {
+    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->SetDropWeaponInGamePlay(false);
+    mActionIfIgnoreToPlay();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,92 @@
+// How the result takes over the screen, and shows the level's pickups one by one.
+
+#include "core/config/economy/currency_configuration.h"
+#include "core/config/gears/gear_configurations.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/config/weapons/weapon_frame_configurations.h"
+#include "core/sound/sound_manager.h"
+#include "enemies/loot/stored_loot_item_manager.h"
+#include "engine/scene/scene.h"
+#include "match/effects/effect_manager.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/flow/virtual_joystick.h"
+#include "ui/hud/gameplay_ui.h"
+#include "ui/hud/pause_popup_ui.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/results/result_popup.h"
+#include "ui/widgets/resource_ui.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float SECONDS_FOR_A_TILE = 0.15f;
+
+engine::Routine Reveal(std::vector<engine::Ref<Zorvan3D_ResourceUI>> tiles) {
+    for (const auto& tile : tiles) {
+        SetShown(tile, true);
+        tile->PlayEffect();
+        co_await engine::Seconds(SECONDS_FOR_A_TILE);
+    }
+}
+
+}  // namespace
+
+void Zorvan3D_ResultPopup::OnFirstFrame() {
+    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->ControlMuteForBackgroundSound(true);
+    HideOtherCanvas();
+    CurrencyBag currencies;
+    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) {
+        for (const auto& gear : tally->ListPickedUpGears()) {
+            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon());
+        }
+        for (const auto& weapon : tally->ListPickedUpWeapons()) {
+            if (weapon) AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon());
+        }
+        currencies = tally->CollectionPickedUpCurrencies();
+        tally->ClearData();
+    }
+    SetupCollectedResources(currencies);
+    StartRoutine(PlayAnimationCollectedResources());
+    UpdateTextRewardFromWatchAdsAndBottomButtons();
+}
+
+// A pause that began a moment before the end is called off: without the HUD nothing could ever lift it.
+void Zorvan3D_ResultPopup::HideOtherCanvas() {
+    SetShown(engine::Find<Zorvan3D_GameplayUI>(), false);
+    SetShown(engine::Find<Zorvan3D_BaseVirtualJoystick>(), false);
+    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->ShowCanvasNavigator(false);
+    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->HidePopup<Zorvan3D_PausePopupUI>();
+    Zorvan3D_GameplayManager::UnPauseGame();
+}
+
+engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::AddTile(Part container, Tiles& tiles) {
+    const auto tile = tiles.emplace_back(engine::Instantiate(_resourceUI, {.parent = container}));
+    SetShown(tile, false);
+    return tile;
+}
+
+void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon) {
+    AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear)
+        ->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
+}
+
+void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies) {
+    for (const auto& [kind, amount] : currencies) {
+        AddTile(_contentResourceRewards, mResourceRewardsUI)
+            ->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
+    }
+    mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(currencies.Get(Currentcy::Coin), LEAST_ADVERT_BONUS);
+}
+
+engine::Routine Zorvan3D_ResultPopup::PlayAnimationCollectedResources() {
+    co_await Reveal(mResourceRewardsUI);
+    SetShown(_weaponRewardsTfm, true);
+    co_await Reveal(mRewardUIForWeaponOrGear);
+    if (const Part* chest = mKindOfChestReward ? ElementAt(_rewardsChestTfm, *mKindOfChestReward) : nullptr) {
+        SetShown(*chest, true);
+    }
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,162 @@
+#include "ui/settings/setting_popup.h"
+
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/vibration.h"
+#include "engine/input/input.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_tweens.h"
+#include "services/purchases/iap_manager.h"
+#include "ui/widgets/close_ui_if_click_outside_ui.h"
+#include "ui/widgets/event_trigger_extensions.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_SettingPopup);
+
+namespace {
+
+using Popup = Zorvan3D_SettingPopup;
+using Save = Zorvan3D_SaveAndLoadDataManager;
+using Parts = std::initializer_list<engine::Ref<engine::SceneObject>>;
+
+constexpr float CREDITS_SPEED = 200.f;  // canvas units a real second
+
+void Flip(bool& isOn, void (Save::*store)(bool)) {
+    isOn = !isOn;
+    if (Save::Instance) std::invoke(store, *Save::Instance, isOn);
+}
+
+void Click() {
+    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(sound->_audioClipForYesButtonClick);
+}
+
+void ShowSwitch(bool isOn, Parts whileOn, Parts whileOff) {
+    for (const auto& part : whileOn) SetShown(part, isOn);
+    for (const auto& part : whileOff) SetShown(part, !isOn);
+}
+
+}  // namespace
+
+void Zorvan3D_SettingPopup::UpdateJoystickState() {
+    if (Save::Instance) IsJoystickOn = Save::Instance->GetJoystickSettings();
+}
+
+void Zorvan3D_SettingPopup::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _bgmEventTrigger, _bgmOnTfm, _bgmOffTfm, _iconBGMOnTfm, _iconBGMOffTfm,
+                  _bgmImageNeedToRunAnimation, _bgmTextNeedToRunAnimation);
+    ENGINE_FIELDS(fields, _sfxEventTrigger, _sfxOnTfm, _sfxOffTfm, _iconSFXOnTfm, _iconSFXOffTfm,
+                  _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation);
+    ENGINE_FIELDS(fields, _hapticEventTrigger, _hapticOnTfm, _hapticOffTfm, _iconHapticOnTfm, _iconHapticOffTfm,
+                  _hapticImageNeedToRunAnimation, _hapticTextNeedToRunAnimation);
+    ENGINE_FIELDS(fields, _joystickEventTrigger, _joystickOnTfm, _joystickOffTfm, _iconJoystickOnTfm,
+                  _iconJoystickOffTfm, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation);
+    ENGINE_FIELDS(fields, _animationDurations, _isUseScaleAnimation, _scaleRatio, _isUseFadeAnimation, _fadeRatio,
+                  _restorePurchaseBtn, _creditBtn, _exitCredit, _creditTfm, _contentCreditTfm, _endCreditMovementTfm);
+}
+
+void Zorvan3D_SettingPopup::OnFirstFrame() {
+    TryToGetAndLoadDataFromSaveAndLoadDataManager();
+    RegisterListener();
+}
+
+void Zorvan3D_SettingPopup::TryToGetAndLoadDataFromSaveAndLoadDataManager() {
+    const auto save = Save::Instance;
+    if (!save) return;
+    mIsBGMOn = save->GetBGMSettings();
+    mIsSFXOn = save->GetSFXSettings();
+    Zorvan3D_Vibration::IsUsingVibration = mIsHapticOn = save->GetHapticSettings();
+    UpdateJoystickState();
+    UpdateSwitchesUI();
+}
+
+void Zorvan3D_SettingPopup::RegisterListener() {
+    OnClick(_restorePurchaseBtn, this, &Popup::OnRestorePurchase);
+    OnClick(_creditBtn, this, &Popup::OnCredit);
+    OnClick(_exitCredit, this, &Popup::OnExitCredit);
+    WireSwitch(_bgmEventTrigger, _bgmImageNeedToRunAnimation, _bgmTextNeedToRunAnimation, &Popup::OnClickBGM);
+    WireSwitch(_sfxEventTrigger, _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, &Popup::OnClickSFX);
+    WireSwitch(_hapticEventTrigger, _hapticImageNeedToRunAnimation, _hapticTextNeedToRunAnimation, &Popup::OnClickHaptic);
+    WireSwitch(_joystickEventTrigger, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation,
+               &Popup::OnClickJoystick);
+}
+
+void Zorvan3D_SettingPopup::WireSwitch(Trigger trigger, Graphics images, const Graphics& texts, void (Popup::*toggle)()) {
+    if (!trigger) return;
+    images.insert(images.end(), texts.begin(), texts.end());
+    trigger->On(engine::PointerEventKind::Down).Add(this, [this, images](const auto&) { AnimatePress(images, true); });
+    trigger->On(engine::PointerEventKind::Up).Add(this, [this, images, toggle](const auto&) {
+        (this->*toggle)();
+        UpdateSwitchesUI();
+        AnimatePress(images, false);
+    });
+}
+
+void Zorvan3D_SettingPopup::AnimatePress(const Graphics& graphics, bool isDown) const {
+    for (const auto& graphic : graphics) {
+        engine::CompleteTweens(graphic);
+        engine::CompleteTweens(graphic->Object());
+        const engine::Vector3 scale = isDown ? _scaleRatio * Object().LocalScale() : engine::Vector3(1.f);
+        const float alpha = isDown ? graphic->Alpha() * _fadeRatio : 1.f;
+        if (_isUseScaleAnimation) engine::TweenScale(graphic->Object(), scale, _animationDurations).RealTime();
+        if (_isUseFadeAnimation) engine::TweenAlpha(graphic, alpha, _animationDurations).RealTime();
+    }
+}
+
+void Zorvan3D_SettingPopup::OnClickBGM() {
+    Flip(mIsBGMOn, &Save::UpdateBGMSetting);
+    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->SetBackgroundSoundScale(mIsBGMOn ? 1.f : 0.f);
+}
+
+void Zorvan3D_SettingPopup::OnClickSFX() {
+    Flip(mIsSFXOn, &Save::UpdateSFXSetting);
+    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->SetEffectSoundScale(mIsSFXOn ? 1.f : 0.f);
+    Click();
+}
+
+void Zorvan3D_SettingPopup::OnClickHaptic() {
+    Flip(mIsHapticOn, &Save::UpdateHapticSetting);
+    Zorvan3D_Vibration::IsUsingVibration = mIsHapticOn;
+    Click();
+}
+
+void Zorvan3D_SettingPopup::OnClickJoystick() {
+    Flip(IsJoystickOn, &Save::UpdateJoystickSettings);
+    Click();
+}
+
+void Zorvan3D_SettingPopup::UpdateSwitchesUI() {
+    ShowSwitch(mIsBGMOn, {_bgmOnTfm, _iconBGMOnTfm}, {_bgmOffTfm, _iconBGMOffTfm});
+    ShowSwitch(mIsSFXOn, {_sfxOnTfm, _iconSFXOnTfm}, {_sfxOffTfm, _iconSFXOffTfm});
+    ShowSwitch(mIsHapticOn, {_hapticOnTfm, _iconHapticOnTfm}, {_hapticOffTfm, _iconHapticOffTfm});
+    // To the player this one is the fixed joystick, so it reads the other way round.
+    ShowSwitch(!IsJoystickOn, {_joystickOnTfm, _iconJoystickOnTfm}, {_joystickOffTfm, _iconJoystickOffTfm});
+}
+
+void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
+    mIsOpenCredit = isShown;
+    SetShown(_creditTfm, isShown);
+    if (const auto closer = GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) closer->SetEnabled(!isShown);
+    if (_contentCreditTfm) _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
+}
+
+// A finger on the screen holds the credits still.
+void Zorvan3D_SettingPopup::OnFrame() {
+    const auto touch = engine::Input::FirstTouch();
+    if (!mIsOpenCredit || !_contentCreditTfm || (touch && !touch->IsOver())) return;
+    engine::Vector2 place = _contentCreditTfm->AnchoredPosition();
+    place.y += CREDITS_SPEED * engine::Time::RealDelta();
+    if (_endCreditMovementTfm && place.y >= _endCreditMovementTfm->AnchoredPosition().y) place.y = 0.f;
+    _contentCreditTfm->SetAnchoredPosition(place);
+}
+
+void Zorvan3D_SettingPopup::OnRestorePurchase() {
+    if (const auto store = Zorvan3D_IAPManager::Instance) store->RestorePurchases();
+}
+
+}  // namespace Zorvan3D::inline UI
