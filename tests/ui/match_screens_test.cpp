@@ -1,0 +1,93 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "match/flow/gameplay_manager.h"
+#include "support/world_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/resource_detail_popup.h"
+#include "ui/popups/select_token_popup.h"
+#include "ui/popups/smart_shop_popup.h"
+#include "ui/results/revive_popup.h"
+
+using namespace engine;
+using namespace Zorvan3D;
+
+namespace {
+
+class Screens : public WorldTest {
+protected:
+    template <class Popup>
+    Ref<Popup> Open(const std::string& name) {
+        mRoot = Spawn("{extends: popups/registry, _listPopups: [Toasts, Claims, It], children: {It: popups/" + name + "}}");
+        return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>();
+    }
+
+    template <class T>
+    Ref<T> Part(const std::string& path) const {
+        return mRoot->FindChild(path)->GetComponent<T>();
+    }
+
+    void Click(const std::string& path) const { Part<Button>("It/Panel/Body/" + path)->OnClick().Raise(); }
+
+    Ref<SceneObject> mRoot;
+};
+
+TEST_F(Screens, TheTokenChoiceOffersOneFamilyAndPaysTheChosenKind) {
+    std::vector<Currentcy> paid;
+    const auto popup = Open<Zorvan3D_SelectTokenPopup>("select_token");
+    popup->Setup(12, false, true, {popup, [&](Currentcy kind) { paid.push_back(kind); }});
+    EXPECT_FALSE(mRoot->FindChild("It/Panel/Body/Choices/Pistol")->IsActive());
+    EXPECT_TRUE(mRoot->FindChild("It/Panel/Body/Choices/HeadGear/Mark")->IsActive());
+    Click("Choices/WristGear");
+    Click("Confirm");
+    EXPECT_FALSE(popup->IsShowing());
+
+    popup->Setup(12, false, false, {popup, [&](Currentcy kind) { paid.push_back(kind); }});
+    Click("Confirm");
+    EXPECT_THAT(paid, testing::ElementsAre(Currentcy::WristGearToken));
+}
+
+TEST_F(Screens, TheQuickBuyRunsItsActionOnce) {
+    int bought = 0;
+    const auto popup = Open<Zorvan3D_SmartShopPopup>("smart_shop");
+    popup->Setup(1234, "<sprite=0> 500\n", {popup, [&] { ++bought; }}, false);
+    EXPECT_EQ(Part<Text>("It/Panel/Body/Shortfall/Buy/Label")->GetText(), "<sprite=1> 1 234");
+    Click("Shortfall/Buy");
+    Click("Shortfall/Buy");
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(Screens, TheCurrencyDetailGrowsWithItsLines) {
+    Author("tables/currencies.csv", "CurrencyType,GetFromDescription,UseForDescription\nCoin,Chests-Enemies,Upgrades");
+    Open<Zorvan3D_ResourceDetailPopup>("resource_detail")->SetupResourcePopup(Currentcy::Coin);
+    EXPECT_EQ(Part<Text>("It/Panel/Body/Column/From/Words")->GetText(), "Chests\nEnemies");
+    EXPECT_EQ(Part<RectTransform>("It/Panel")->Size().y, 700.f);
+}
+
+TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {
+    int givenUp = 0;
+    const auto popup = Open<Zorvan3D_RevivePopup>("revive");
+    popup->Setup(nullptr, {popup, [&] { ++givenUp; }});
+    RunSeconds(10.1f);
+    popup->OnClose();
+    EXPECT_EQ(givenUp, 1);
+}
+
+TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
+    mRoot = Spawn("children: {Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, Hud: hud/hud}");
+    RunSeconds(2.f);
+    Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
+    hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);
+    const auto icon = mContent->LoadAsset<Sprite>("icons/heart");
+    hub.OnShowGearBonusUI.Raise({icon, icon}, nullptr);
+    RunSeconds(1.8f);
+    EXPECT_EQ(Part<Image>("Hud/Loadout/Magazine/Fill")->FillAmount(), 0.f);
+    EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus0")->IsRunning());
+    EXPECT_FALSE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
+    EXPECT_FALSE(Part<Image>("Hud/Gears/Plate")->IsRunning());
+}
+
+}  // namespace
