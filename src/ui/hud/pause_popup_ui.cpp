@@ -60,6 +60,12 @@ void Zorvan3D_PausePopupUI::OnAfterFrame() {
     if (mIsHoldingTheMatch) Hub::PauseGame();
 }
 
+// Put away by anything but its own hiding, such as a change of scene, it leaves no countdown to end the freeze.
+void Zorvan3D_PausePopupUI::OnDisable() {
+    Zorvan3D_BasePopup::OnDisable();
+    if (std::exchange(mIsHoldingTheMatch, false) && !mIsHiding) Hub::UnPauseGame();
+}
+
 void Zorvan3D_PausePopupUI::ShowPausePopup(bool isShow) {
     if (isShow) Object().SetActive(true);
     mIsHiding = !isShow;
@@ -69,7 +75,6 @@ void Zorvan3D_PausePopupUI::ShowPausePopup(bool isShow) {
 }
 
 engine::Routine Zorvan3D_PausePopupUI::Show() {
-    mIsHoldingTheMatch = false;
     engine::TweenColor(_blackBackgroundImage, _showColor, SECONDS).Ease(Easing::OutBack).RealTime();
     Pop(_resumeBtn, true);
     co_await engine::RealSeconds(LEAVE_BUTTON_DELAY);

@@ -23,6 +23,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnAfterFrame() override;
+    void OnDisable() override;
 
     engine::Routine Show();
     engine::Routine Hide();
