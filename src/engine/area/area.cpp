@@ -10,16 +10,30 @@ namespace engine {
 ENGINE_REGISTER(Area);
 
 void Area::Describe(Fields& fields) {
-    ENGINE_FIELDS(fields, theme, legend, map, cameraSide, cameraNear, cameraFar);
+    ENGINE_FIELDS(fields, theme, legend, everyone, map, cameraSide, cameraNear, cameraFar);
 }
 
 void Area::OnBuild(ObjectBuilder& builder, const Node& node) {
     if (!theme || map.Text().empty()) return builder.Error(node, "an area needs a 'theme' and a 'map'");
     AreaBuilder area(builder, Object(), *theme, map);
     area.PlaceObjects(legend);
+    for (const auto& [name, value] : everyone.Entries()) SetOnEveryone(builder, name, value);
     area.AddBodies();
     area.AddLinks();
     Object().AddChild("Scenery")->AddComponent<Scenery>()->Show(area.Tiles(), theme);
+}
+
+void Area::SetOnEveryone(ObjectBuilder& builder, const std::string& name, const Node& value) {
+    bool isTaken = false;
+    for (const Ref<Component>& component : Object().GetComponentsInChildren<Component>(Inactive::Include)) {
+        Reader reader(builder.Source(), &component->Object());
+        for (const Fields fields = Fields::Of(*component); const Field& field : fields.All()) {
+            if (field.name != name) continue;
+            field.type->read(field.value, value, reader);
+            isTaken = true;
+        }
+    }
+    if (!isTaken) builder.Error(value, "nothing in the picture has a field '" + name + "'");
 }
 
 void Area::OnCreate() {

@@ -17,9 +17,11 @@ public:
 private:
     void OnBuild(ObjectBuilder& builder, const Node& node) override;
     void OnCreate() override;
+    void SetOnEveryone(ObjectBuilder& builder, const std::string& name, const Node& value);
 
     Ref<AreaTheme> theme;
     Node legend;
+    Node everyone;  // fields to set on each placed object that has them
     Node map;
     // How far inside the picture's edges the point that the camera looks at is kept.
     float cameraSide = 58.f;
