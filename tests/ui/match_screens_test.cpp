@@ -19,7 +19,8 @@ class Screens : public WorldTest {
 protected:
     template <class Popup>
     Ref<Popup> Open(const std::string& name) {
-        mRoot = Spawn("{extends: popups/registry, _listPopups: [Toasts, Claims, It], children: {It: popups/" + name + "}}");
+        mRoot =
+            Spawn("{extends: popups/registry, _listPopups: [Toasts, Claims, It], children: {It: popups/" + name + "}}");
         return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>();
     }
 

@@ -83,8 +83,8 @@ void GoHome(Driver& driver, const Words& words) {
     for (int left = words.Int(0); engine::ActiveSceneName() != Zorvan3D_LoadSceneManager::HOME_SCENE; --left) {
         if (left <= 0) engine::Fail("there is no way home from " + engine::ActiveSceneName());
         const std::vector<TapTarget> targets = TapTargets();
-        const auto way = std::ranges::find_first_of(WAYS_OUT, targets, {}, {},
-                                                    [](const TapTarget& target) { return std::string_view(target.object->Name()); });
+        const auto way = std::ranges::find_first_of(
+            WAYS_OUT, targets, {}, {}, [](const TapTarget& target) { return std::string_view(target.object->Name()); });
         for (const TapTarget& target : targets) {
             if (way == std::end(WAYS_OUT) || target.object->Name() != *way) continue;
             engine::Input::Press(FINGER, target.point);

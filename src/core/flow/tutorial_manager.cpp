@@ -30,7 +30,8 @@ void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromSt
     const auto isEmpty = [&](LoadoutButton slot) { return save->GetIdOfUsingWeapon(slot).empty(); };
     std::string weaponID;
     if (!save->HasReicevedFirstWeapon()) {
-        weaponID = weapons->SetupForWeaponJustOwned(weapons->GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol));
+        weaponID =
+            weapons->SetupForWeaponJustOwned(weapons->GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol));
         save->SetReicevingFirstWeaponStateToCompleted();
     } else if (std::ranges::all_of(engine::ValuesOf<LoadoutButton>(), isEmpty) &&
                !weapons->GetCollectionOwnedWeapons().empty()) {

@@ -1,8 +1,8 @@
 #include "core/sound/sound_manager.h"
 
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/vibration.h"
 #include "core/utils/lookup.h"
+#include "core/utils/vibration.h"
 
 namespace Zorvan3D::inline Manager {
 

@@ -24,16 +24,18 @@ constexpr float SWITCH_HINT_DELAY = 0.5f;
 }  // namespace
 
 void Zorvan3D_GameplayTutorial::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _tfmForAttackTutorial, _textEffectForOpenChestTutorial, _tfmUIForChangeAndReloadWeaponTutorial,
-                  _eventTriggerOfSwitchWeaponForTutorial, _layerMaskForStaticMap);
+    ENGINE_FIELDS(fields, _tfmForAttackTutorial, _textEffectForOpenChestTutorial,
+                  _tfmUIForChangeAndReloadWeaponTutorial, _eventTriggerOfSwitchWeaponForTutorial,
+                  _layerMaskForStaticMap);
 }
 
 void Zorvan3D_GameplayTutorial::OnFirstFrame() {
     mHero = engine::Find<Zorvan3D_BaseHero>();
     mGameplayChest = engine::Find<Zorvan3D_GameplayChest>();
     SetShown(_tfmForAttackTutorial, false);
-    Zorvan3D_EventTriggerExtensions::AddListener(_eventTriggerOfSwitchWeaponForTutorial, engine::PointerEventKind::Down, this,
-                &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
+    Zorvan3D_EventTriggerExtensions::AddListener(_eventTriggerOfSwitchWeaponForTutorial, engine::PointerEventKind::Down,
+                                                 this,
+                                                 &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
     if (const auto hub = Zorvan3D_GameplayManager::Instance) {
         hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
     }

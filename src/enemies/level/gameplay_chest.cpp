@@ -80,8 +80,8 @@ void Zorvan3D_GameplayChest::OnAfterFrame() {
 }
 
 bool Zorvan3D_GameplayChest::CheckDistanceToHero() const {
-    return mBaseHero && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(),
-                                                                          mBaseHero->GetBodyPosition(), OPENING_DISTANCE);
+    return mBaseHero && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(
+                            Object().Position(), mBaseHero->GetBodyPosition(), OPENING_DISTANCE);
 }
 
 void Zorvan3D_GameplayChest::Open() {

@@ -11,7 +11,8 @@ void OfferRewardAdvert(const std::string& endPoint, engine::SceneObject& button,
     const auto ads = Zorvan3D_AdsManager::Instance;
     if (!ads) return;
     const auto apologise = [&button] {
-        Zorvan3D_WarningPopup::Show("Sorry, reward ads are still not completed to load", ScreenPointOf(button), FONT_SIZE);
+        Zorvan3D_WarningPopup::Show("Sorry, reward ads are still not completed to load", ScreenPointOf(button),
+                                    FONT_SIZE);
     };
     ads->ShowRewardAds(endPoint, std::move(earned), {&button, apologise});
 }

@@ -110,7 +110,8 @@ void Zorvan3D_GameplayUI::RegisterListeners() {
     hub->OnUpdateDefusalBombRemainingTime.Add(this, &Hud::UpdateDefualBombRemainingTimeText);
     hub->OnUpdateTextCountdownAfterUnPauseGame.Add(this, &Hud::UpdateTextCountdownAfterUnPauseGame);
     hub->OnPCBeHitCallback.Add(this, &Hud::ShowingRedScreenWhenPCBeHit);
-    hub->OnShowSkipButtonToOpenWinPopupImmediately.Add(this, &Hud::ControlForShowingSkipButtonToOpenWinPopupImmediately);
+    hub->OnShowSkipButtonToOpenWinPopupImmediately.Add(this,
+                                                       &Hud::ControlForShowingSkipButtonToOpenWinPopupImmediately);
 }
 
 void Zorvan3D_GameplayUI::UpdateForAreaInfoUI() {
@@ -145,7 +146,8 @@ void Zorvan3D_GameplayUI::UpdateCurrencyTextEffectOnGamePlay() {
     using Sounds = Zorvan3D_SoundManager;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
-    CountTo(save->GetAmountCurrencies(Currentcy::Coin), mCurrentMoney, _moneyTextEffect, &Sounds::_audioClipForChangeCoin);
+    CountTo(save->GetAmountCurrencies(Currentcy::Coin), mCurrentMoney, _moneyTextEffect,
+            &Sounds::_audioClipForChangeCoin);
     CountTo(save->GetAmountCurrencies(Currentcy::Ruby), mCurrentGem, _gemTextEffect, &Sounds::_audioClipForChangeGem);
 }
 

@@ -28,7 +28,8 @@ constexpr float DELAY_FOR_EACH_PLACE = 0.15f;  // the outer icons reach the hero
 constexpr float GLOW_SECONDS = 5.f;
 
 void FadeAway(engine::Ref<engine::Graphic> graphic, float seconds) {
-    if (graphic) engine::TweenAlpha(graphic, 0.f, seconds).RealTime().OnComplete(graphic, [=] { SetShown(graphic, false); });
+    if (graphic)
+        engine::TweenAlpha(graphic, 0.f, seconds).RealTime().OnComplete(graphic, [=] { SetShown(graphic, false); });
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
 
     co_await engine::Seconds(_durationsToShowGearBonusUI);
     FadeGearPanel();
-    const std::vector<Image> shown = Filter(_listGearBonusIcons, [](Image icon) { return icon && icon->Object().IsActive(); });
+    const std::vector<Image> shown =
+        Filter(_listGearBonusIcons, [](Image icon) { return icon && icon->Object().IsActive(); });
     co_await engine::NextFrame();
     if (!hero || !engine::Camera::Main()) co_return;
     for (int place = 0; place < Count(shown); ++place) FlyGearIcon(shown[place], hero, place - Count(shown) / 2);
@@ -73,7 +75,8 @@ void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<Icon>& icons) {
 
 engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
     co_await engine::Seconds(wait);
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(sound->_audioclipActiveABFromGearStatic);
+    if (const auto sound = Zorvan3D_SoundManager::Instance)
+        sound->Play2DEffectSound(sound->_audioclipActiveABFromGearStatic);
     icon->SetEnabled(true);
     engine::SceneObject& object = icon->Object();
     const engine::Vector3 scale = object.LocalScale();
@@ -107,7 +110,8 @@ void Zorvan3D_GameplayUI::FlyGearIcon(Image icon, Hero hero, int placesFromMiddl
 
     engine::SceneObject& object = icon->Object();
     engine::Sequence(object)
-        .Append(engine::TweenPosition(object, object.Position() + swing, _durationsToGearStaticIconsMoveToHeroPos * 0.75f))
+        .Append(
+            engine::TweenPosition(object, object.Position() + swing, _durationsToGearStaticIconsMoveToHeroPos * 0.75f))
         .Append(engine::TweenPosition(object, engine::Vector3(target, 0.f), dive))
         .Join(engine::TweenScale(object, 0.f, dive))
         .Join(engine::TweenAlpha(icon, 0.f, dive))

@@ -84,7 +84,8 @@ void Zorvan3D_GameplayUI::UpdateLoadoutButtonIcon(LoadoutButton slot, Icon icon,
     SetShown(button->_imgWeaponIcon, static_cast<bool>(icon));
     SetShown(button->_tfmFrameRemainingBullet, static_cast<bool>(icon));
     button->_imgWeaponIcon->SetSprite(icon);
-    button->_imgWeaponFrame->SetSprite(icon ? _weaponFrameConfiguration->GetFrameWeapon(star) : _spriteEmptyWeaponFrame);
+    button->_imgWeaponFrame->SetSprite(icon ? _weaponFrameConfiguration->GetFrameWeapon(star)
+                                            : _spriteEmptyWeaponFrame);
 }
 
 void Zorvan3D_GameplayUI::ShowAnimationForWeaponButtonWhenUsingWeaponHasChanged(LoadoutButton slot) {
@@ -165,7 +166,8 @@ bool Zorvan3D_GameplayUI::DescribeTrialWeapon() {
     using namespace Zorvan3D_GameUtils;
     const auto game = Zorvan3D_GameManager::Instance;
     if (!game || !IsValidForWeaponInfo(game->TrialWeaponInfo())) return false;
-    if (_trialWeaponIcon) _trialWeaponIcon->SetSprite(game->TrialWeaponInfo().WeaponConfiguration()->SpriteForWeaponIcon());
+    if (_trialWeaponIcon)
+        _trialWeaponIcon->SetSprite(game->TrialWeaponInfo().WeaponConfiguration()->SpriteForWeaponIcon());
     if (_textAmountRubyToBuy) {
         _textAmountRubyToBuy->SetText("<sprite=1> " + GetValueShowInUI(game->GetAmountRubyToBuyTrialWeapon()));
     }

@@ -29,7 +29,9 @@ constexpr float LEAVE_BUTTON_DELAY = 0.1f;
 
 void Pop(engine::Ref<engine::Button> button, bool isIn) {
     if (!button) return;
-    engine::TweenScale(button->Object(), isIn ? 1.f : 0.f, SECONDS).Ease(isIn ? Easing::OutBack : Easing::InBack).RealTime();
+    engine::TweenScale(button->Object(), isIn ? 1.f : 0.f, SECONDS)
+        .Ease(isIn ? Easing::OutBack : Easing::InBack)
+        .RealTime();
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void ShowHeroModel(bool isShown) {
 void Zorvan3D_ResourceDetailPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _tokenImage, _nameTokenText, _getFromDetailText, _useForDetailText, _getFromDetailRect,
-                  _useForDetailRect, _popupRect, _layoutRect, _currencyConfiguration, _currencyDescribeDataConfiguration);
+                  _useForDetailRect, _popupRect, _layoutRect, _currencyConfiguration,
+                  _currencyDescribeDataConfiguration);
 }
 
 void Zorvan3D_ResourceDetailPopup::SetupResourcePopup(Currentcy currency) {

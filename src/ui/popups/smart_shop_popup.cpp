@@ -35,7 +35,8 @@ void Zorvan3D_SmartShopPopup::Setup(int amountRubiesNeedToBuyMissingResouces, co
 // The first three that are large enough, and the last of all. Each currency of a package decides afresh.
 void Zorvan3D_SmartShopPopup::OfferPackagesOfAtLeast(int rubies) {
     constexpr int MOST_SHOWN = 3;
-    const auto tiles = _tfmContainerIAPPackagesToBuy->GetComponentsInChildren<Zorvan3D_ShopPackageUI>(engine::Inactive::Include);
+    const auto tiles =
+        _tfmContainerIAPPackagesToBuy->GetComponentsInChildren<Zorvan3D_ShopPackageUI>(engine::Inactive::Include);
     int shown = 0;
     for (const auto& tile : tiles) {
         if (!tile->_IAPPackageConfigurations) continue;

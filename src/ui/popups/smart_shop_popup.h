@@ -13,7 +13,8 @@ class Zorvan3D_SmartShopPopup : public Zorvan3D_BasePopup {
 public:
     void Describe(engine::Fields& fields) override;
 
-    // Straight after activation. The action checks the balance and does the paying; a package that is bought runs it too.
+    // Straight after activation. The action checks the balance and does the paying; a package that is bought runs it
+    // too.
     void Setup(int amountRubiesNeedToBuyMissingResouces, const std::string& missingResouces,
                engine::Callback<> buyAction, bool isShowImmediateShopPackage);
     void ShowListShopRubyPackage(bool isTurnOn);

@@ -23,7 +23,8 @@ void Zorvan3D_WarningInventoryFull::OnFirstFrame() {
 
 void Zorvan3D_WarningInventoryFull::OnSalvage() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->OnSalvage();
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>())
+        home->SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
     OnClose();
 }
 

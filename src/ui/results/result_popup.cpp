@@ -38,11 +38,12 @@ bool HasFinishedHomeTutorial() {
 
 void Zorvan3D_ResultPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, _tfmWinUI, _btnClaim, _btnWatchAdsToClaimMoreRewards_WinUI, _textAmountCoinsFromWatchAds_WinUI,
-                  _textEffectForClaimnedAmountCoins_WinUI, _audioclipForVicrotySFX, _completedVictoryText,
-                  _completedVictoryTutorialText, _expTfm, _expText, _medalTfm, _textMedal);
+    ENGINE_FIELDS(fields, _tfmWinUI, _btnClaim, _btnWatchAdsToClaimMoreRewards_WinUI,
+                  _textAmountCoinsFromWatchAds_WinUI, _textEffectForClaimnedAmountCoins_WinUI, _audioclipForVicrotySFX,
+                  _completedVictoryText, _completedVictoryTutorialText, _expTfm, _expText, _medalTfm, _textMedal);
     ENGINE_FIELDS(fields, _tfmLoseUI, _btnNext, _btnWatchAdsToClaimMoreRewards_LoseUI,
-                  _textAmountCoinsFromWatchAds_LoseUI, _textEffectForClaimnedAmountCoins_LoseUI, _audioClipForDefeatSFX);
+                  _textAmountCoinsFromWatchAds_LoseUI, _textEffectForClaimnedAmountCoins_LoseUI,
+                  _audioClipForDefeatSFX);
     ENGINE_FIELDS(fields, _contentResourceRewards, _weaponRewardsTfm, _contentWeaponRewards, _rewardsChestTfm,
                   _resourceUI, _currencyConfiguration, _frameWeaponConfiguration, _frameGearConfiguration,
                   _chestRewardConfigurations, _expRewardConfigurations);
@@ -58,7 +59,8 @@ void Zorvan3D_ResultPopup::Check(const engine::Report& report) const {
 void Zorvan3D_ResultPopup::Setup(MatchResult matchResult, GameMode mode, bool isTutorialScene) {
     mMatchResult = matchResult;
     if (const auto tutorial = Zorvan3D_TutorialManager::Instance; tutorial && !IsWon()) {
-        if (!tutorial->HasCompletedTutorial(TutorialKind::Attack)) return Scenes::LoadScene(Scenes::ATTACK_TUTORIAL_SCENE);
+        if (!tutorial->HasCompletedTutorial(TutorialKind::Attack))
+            return Scenes::LoadScene(Scenes::ATTACK_TUTORIAL_SCENE);
         tutorial->SkipUnfinishedChestTutorials();
     }
     UpdateResultForEventMode(matchResult, mode);

@@ -84,7 +84,8 @@ void Zorvan3D_ResultPopup::UpdateTextRewardFromWatchAdsAndBottomButtons() {
 engine::Routine Zorvan3D_ResultPopup::WaitToShowBottomButtons() {
     co_await engine::Seconds(ADVERT_ALONE_SECONDS);
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    if (remote && remote->HasLoaded() && !remote->DataFromFirebaseRemoteConfig().isShowClaimButtonOfResultPopup) co_return;
+    if (remote && remote->HasLoaded() && !remote->DataFromFirebaseRemoteConfig().isShowClaimButtonOfResultPopup)
+        co_return;
     SetShown(ShownPanel().leave, true);
 }
 

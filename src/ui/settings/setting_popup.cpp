@@ -32,7 +32,8 @@ void Flip(bool& isOn, void (Save::*store)(bool)) {
 }
 
 void Click() {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(sound->_audioClipForYesButtonClick);
+    if (const auto sound = Zorvan3D_SoundManager::Instance)
+        sound->Play2DEffectSound(sound->_audioClipForYesButtonClick);
 }
 
 void ShowSwitch(bool isOn, Parts whileOn, Parts whileOff) {
@@ -81,12 +82,14 @@ void Zorvan3D_SettingPopup::RegisterListener() {
     OnClick(_exitCredit, this, &Popup::OnExitCredit);
     WireSwitch(_bgmEventTrigger, _bgmImageNeedToRunAnimation, _bgmTextNeedToRunAnimation, &Popup::OnClickBGM);
     WireSwitch(_sfxEventTrigger, _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, &Popup::OnClickSFX);
-    WireSwitch(_hapticEventTrigger, _hapticImageNeedToRunAnimation, _hapticTextNeedToRunAnimation, &Popup::OnClickHaptic);
+    WireSwitch(_hapticEventTrigger, _hapticImageNeedToRunAnimation, _hapticTextNeedToRunAnimation,
+               &Popup::OnClickHaptic);
     WireSwitch(_joystickEventTrigger, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation,
                &Popup::OnClickJoystick);
 }
 
-void Zorvan3D_SettingPopup::WireSwitch(Trigger trigger, Graphics images, const Graphics& texts, void (Popup::*toggle)()) {
+void Zorvan3D_SettingPopup::WireSwitch(Trigger trigger, Graphics images, const Graphics& texts,
+                                       void (Popup::*toggle)()) {
     if (!trigger) return;
     images.insert(images.end(), texts.begin(), texts.end());
     trigger->On(engine::PointerEventKind::Down).Add(this, [this, images](const auto&) { AnimatePress(images, true); });

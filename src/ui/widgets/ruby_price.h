@@ -9,7 +9,8 @@ namespace Zorvan3D::inline UI {
 inline void ShowRubyPrice(engine::Text& label, int price, const std::string& priceText) {
     label.SetText("<sprite=1> " + priceText);
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (save) label.SetColor(save->GetAmountCurrencies(Currentcy::Ruby) < price ? engine::Color::RED : engine::Color::WHITE);
+    if (save)
+        label.SetColor(save->GetAmountCurrencies(Currentcy::Ruby) < price ? engine::Color::RED : engine::Color::WHITE);
 }
 
 }  // namespace Zorvan3D::inline UI

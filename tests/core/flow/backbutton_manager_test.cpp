@@ -15,7 +15,7 @@ protected:
         mQuitPopup = Spawn(R"(
             Zorvan3D_BackbuttonManager: {}
             Zorvan3D_PopupManager: {_listPopups: [Quit]}
-            children: {Quit: {active: false, Zorvan3D_QuitGamePopup: {_buttonClose: null}}})")
+            children: {Quit: {active: false, Zorvan3D_QuitGamePopup: {_buttonClose: null, _buttonYes: null}}})")
                          ->FindChild("Quit");
     }
 

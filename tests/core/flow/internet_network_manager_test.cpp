@@ -43,7 +43,7 @@ TEST_F(Internet, ALostConnectionIsReportedAtTheNextCheckOfGameTime) {
     const auto alert = Spawn(R"(
         Zorvan3D_InternetNetworkManager: {}
         Zorvan3D_PopupManager: {_listPopups: [Alert]}
-        children: {Alert: {active: false, Zorvan3D_InternetConnectionAlerterPopup: {_buttonClose: null}}})")
+        children: {Alert: popups/connection})")
                            ->FindChild("Alert");
     RunSeconds(1);
     mDevice.SetReachable(false);
