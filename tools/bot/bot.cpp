@@ -3,6 +3,7 @@
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
 #include "enemies/level/gameplay_chest.h"
+#include "enemies/level/nuclear_bomb.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/base_loot_item.h"
 #include "engine/navigation/navigation_surface.h"
@@ -59,11 +60,20 @@ Vector3 Bot::Decide() {
     const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
     if (mHero->IsDeath() || !mHero->GetUsingWeapon()) return engine::ZERO;
     if (!hub.IsReadyToPlay()) return engine::FORWARD;
+    if (const auto bomb = engine::Find<Zorvan3D_NuclearBomb>(); bomb && bomb->IsTicking()) return Defuse(*bomb);
     return Evade(hub.MatchResult() == MatchResult::Win ? Leave() : Fight());
 }
 
 float Bot::TimeWithoutProgress() const {
     return engine::Time::RealNow() - mProgressTime;
+}
+
+// On the way it fights whoever is in its sights. Once there it does not dodge, since a step outside loses the stage.
+Vector3 Bot::Defuse(const Zorvan3D_NuclearBomb& bomb) {
+    const Vector3 way = StandBy(bomb.Object().Position(), bomb.RadiusToCanDefuse() * SHARE_OF_RANGE);
+    if (way != engine::ZERO) return Evade(HasClearShot() ? Fight() : way);
+    mProgressTime = engine::Time::RealNow();
+    return engine::ZERO;
 }
 
 // Shots can go on striking a corner that sight just clears, so standing to no effect ends in a step closer.
@@ -110,6 +120,7 @@ void Bot::WatchEnemyHealth() {
 }
 
 bool Bot::HasClearShot() const {
+    if (mHero->IsInvisibling()) return false;
     if (mHero->CurrentState() == HeroState::Attack && mHero->GetLockedEnemyTarget()) return true;
     const Zorvan3D_BaseWeapon& weapon = *mHero->GetUsingWeapon();
     return static_cast<bool>(Zorvan3D_EnemiesManager::Instance->GetTargetEnemy(

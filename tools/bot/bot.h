@@ -5,12 +5,14 @@
 namespace Zorvan3D::inline Entity {
 class Zorvan3D_BaseHero;
 class Zorvan3D_BaseLootItem;
+class Zorvan3D_NuclearBomb;
 }  // namespace Zorvan3D::inline Entity
 
 namespace Zorvan3D::inline Tools {
 
 // Plays one area. It may look at anything, but all that it decides is which way to push the joystick: it walks until
 // it has an enemy in its sights, stands to shoot, dodges, gathers the loot, opens the chest, and leaves by the gate.
+// A bomb that is ticking comes before all of that.
 class Bot {
 public:
     explicit Bot(engine::Ref<Zorvan3D_BaseHero> hero);
@@ -22,6 +24,7 @@ public:
     float TimeWithoutProgress() const;
 
 private:
+    engine::Vector3 Defuse(const Zorvan3D_NuclearBomb& bomb);
     engine::Vector3 Fight();
     engine::Vector3 Evade(engine::Vector3 wish);
     void WatchEnemyHealth();

@@ -1,5 +1,7 @@
 #include "enemies/props/rotate_object.h"
 
+#include "enemies/props/prop_effects.h"
+
 namespace Zorvan3D::inline Entity {
 
 ENGINE_REGISTER(Zorvan3D_RotateObject);
@@ -11,8 +13,7 @@ void Zorvan3D_RotateObject::OnFrame() {
 }
 
 engine::Vector3 Zorvan3D_RotateObject::DegreesThisFrame() const {
-    constexpr float STANDARD_FRAME_RATE = 60.f;
-    return _ratationSpeed * STANDARD_FRAME_RATE * engine::Time::SmoothDelta();
+    return SpinOfThisFrame(_ratationSpeed);
 }
 
 void Zorvan3D_RotateObjectWorld::OnFrame() {
@@ -25,14 +26,14 @@ void Zorvan3D_RotateObjectWithDelay::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_RotateObjectWithDelay::OnFrame() {
-    const double now = engine::Time::Now();
+    const float now = engine::Time::Now();
     if (mIsDelay) {
-        if (static_cast<float>(now - mBeganTimeForDelay) <= _delay) return;
+        if (now - mBeganTimeForDelay <= _delay) return;
         mIsDelay = false;
         mBeganTimeForRotation = now;
     }
     Zorvan3D_RotateObject::OnFrame();
-    if (static_cast<float>(now - mBeganTimeForRotation) > _rotateDurations) {
+    if (now - mBeganTimeForRotation > _rotateDurations) {
         mIsDelay = true;
         mBeganTimeForDelay = now;
     }

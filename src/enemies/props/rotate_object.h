@@ -34,8 +34,8 @@ private:
     float _delay = 0.f;            // seconds of rest
     float _rotateDurations = 1.f;  // seconds of turning
 
-    double mBeganTimeForRotation = 0;
-    double mBeganTimeForDelay = 0;
+    float mBeganTimeForRotation = 0.f;
+    float mBeganTimeForDelay = 0.f;
     bool mIsDelay = false;
 };
 
