@@ -1,0 +1,75 @@
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/enemy_test.h"
+
+namespace {
+
+using namespace Zorvan3D;
+using engine::Vector3;
+
+class Props : public EnemyTest {
+protected:
+    void StandAt(float z, float seconds) {
+        mHero->Object().SetPosition({0.f, 0.f, z});
+        RunSeconds(seconds);
+    }
+    float HeroZ() const { return mHero->Object().Position().z; }
+};
+
+TEST_F(Props, PadsSendAfterAnUnbrokenStayAndNotBackUntilTheHeroHasSteppedOff) {
+    Spawn(
+        "children: {A: {extends: props/pad, _endPoint: B}, B: {extends: props/pad, position: [0, 0, 60], "
+        "_endPoint: A}}");
+    StandAt(0.f, 1.7f);
+    StandAt(20.f, 0.1f);
+    StandAt(0.f, 1.7f);
+    EXPECT_NEAR(HeroZ(), 0.f, 1.f);
+    RunSeconds(5.f);
+    EXPECT_NEAR(HeroZ(), 60.f, 1.f);
+    StandAt(40.f, 0.1f);
+    StandAt(60.f, 2.f);
+    EXPECT_NEAR(HeroZ(), 0.f, 1.f);
+}
+
+TEST_F(Props, TentHidesTheHeroAndTurnsSeeThroughUntilTheHeroLeaves) {
+    const auto canvas = Spawn("{extends: props/tent, position: [0, 0, 40]}")->GetComponent<engine::MeshRenderer>();
+    StandAt(26.f, 0.1f);
+    EXPECT_TRUE(mHero->IsInvisibling());
+    const auto seeThrough = canvas->SharedMaterials().front();
+    StandAt(24.f, 0.1f);
+    EXPECT_FALSE(mHero->IsInvisibling());
+    EXPECT_NE(canvas->SharedMaterials().front(), seeThrough);
+}
+
+TEST_F(Props, VultureClimbsGlidesAndSettlesWhereItBegan) {
+    const auto bird = Spawn("{extends: props/vulture, position: [30, 0, -20]}")->FindChild("Bird");
+    const Vector3 perch = bird->Position();
+    for (const char* state : {"fly", "hover", "idle"}) {
+        EXPECT_TRUE(Within(10.f, [&] { return bird->GetComponent<engine::Animator>()->StateName() == state; }))
+            << state;
+    }
+    EXPECT_LE(engine::Distance(bird->Position(), perch), 0.5f);
+}
+
+TEST_F(Props, RotatorsTurnAboutTheWorldsAxisOrRestBetweenBursts) {
+    const auto tilted = Spawn("{rotation: [90, 0, 0], Zorvan3D_RotateObjectWorld: {_ratationSpeed: [0, 1, 0]}}");
+    const auto bursts = Spawn("Zorvan3D_RotateObjectWithDelay: {_ratationSpeed: [0, 1, 0], _delay: 2}");
+    RunSeconds(1.5f);
+    EXPECT_NEAR(tilted->Up().x, 1.f, 0.01f);
+    EXPECT_LT(bursts->EulerAngles().y, 2.f);
+    RunSeconds(3.f);
+    EXPECT_NEAR(bursts->EulerAngles().y, 62.f, 3.f);
+}
+
+TEST_F(Props, CopiesOfALogDifferInLook) {
+    const auto look = [this] {
+        const auto log = Spawn("extends: props/log");
+        return log->GetComponentInChildren<engine::MeshRenderer>()->SharedMaterials().front()->MainColor();
+    };
+    const engine::Color first = look();
+    bool differs = false;
+    for (int copy = 0; copy < 30 && !differs; ++copy) differs = look() != first;
+    EXPECT_TRUE(differs);
+}
+
+}  // namespace
