@@ -23,6 +23,11 @@ protected:
         Hub().OnChangeHeroSpeed.Add(mStick, [this](float traction) { mTraction = traction; });
         Hub().OnUpdateHeroMovementDirection.Add(mStick, [this](Vector2 direction) { mDirection = direction; });
     }
+    // The joystick lets go as the world ends, which is after this part of the fixture has gone.
+    void TearDown() override {
+        Hub().OnChangeHeroSpeed.RemoveAll(mStick);
+        Hub().OnUpdateHeroMovementDirection.RemoveAll(mStick);
+    }
     void Drag(Vector2 offset) {
         engine::Input::Press(0, START);
         RunFrames();
