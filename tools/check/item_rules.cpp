@@ -33,7 +33,8 @@ void CheckCatalogue(engine::Content& content, std::string_view folder, int (Item
 void CheckTemplate(const Zorvan3D_WeaponConfigurations& weapon, const engine::Report& report) {
     const auto prefab = weapon.PrefabOfThisWeapon();
     if (weapon.WeaponKind() == WeaponKind::Explosive) {
-        report.Require(prefab && prefab->GetComponent<Zorvan3D_GrenadeBag>(), "its template needs a Zorvan3D_GrenadeBag");
+        report.Require(prefab && prefab->GetComponent<Zorvan3D_GrenadeBag>(),
+                       "its template needs a Zorvan3D_GrenadeBag");
     } else {
         report.Require(prefab && prefab->GetComponent<Zorvan3D_Gun>(), "its template needs a Zorvan3D_Gun");
     }

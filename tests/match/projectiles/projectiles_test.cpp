@@ -55,7 +55,8 @@ TEST_F(ProjectileTest, AWallOrTheEndOfItsLifeIsAMissForTheHeroAlone) {
 }
 
 TEST_F(ProjectileTest, APiercingBulletHitsAgainButNotWhileTheGameIsPaused) {
-    Fire("pistol_bullet", mDummy->GetBodyPosition(), RIGHT, 10.f, {.mImmediateDamage = 50, .mChanceToPierceRatio = 1.f});
+    Fire("pistol_bullet", mDummy->GetBodyPosition(), RIGHT, 10.f,
+         {.mImmediateDamage = 50, .mChanceToPierceRatio = 1.f});
     EXPECT_EQ(CountHits(3 * FRAME).dummy, 3);
     Hub().PauseGame();
     EXPECT_EQ(CountHits(0.2f).dummy, 0);
