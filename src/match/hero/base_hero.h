@@ -208,6 +208,7 @@ private:
     void ShowTextEffectForHealthBeReduced(int takenDamage) const;
     void HandleAdverceEffectAffectToCharacter(const AdverseEffect& effect);
     void HandleAdverceEffectBeforeMovingAndAttacking();
+    bool IsShowingStunEffect() const;
     engine::Routine ReduceHealthThatCausedByDamageOverTime(int damageOverTime, float waitDurations);
 
     // Death.

@@ -96,7 +96,7 @@ void Zorvan3D_BaseHero::HandleAdverceEffectAffectToCharacter(const AdverseEffect
         case AdverseEffectKind::Stun:
             mRemainingDurationsForStunState = seconds;
             if (const auto effects = Zorvan3D_EffectManager::Instance;
-                effects && !(mTfmStunEffect && mTfmStunEffect->IsActive())) {
+                effects && !IsShowingStunEffect()) {
                 mTfmStunEffect = effects->SpawnAndGetStunEffect(&Object(), seconds, STUN_EFFECT_OFFSET);
             }
             break;
@@ -108,6 +108,11 @@ void Zorvan3D_BaseHero::HandleAdverceEffectAffectToCharacter(const AdverseEffect
         default:
             break;
     }
+}
+
+// Effects are pooled, so one that has run out here may be on an enemy by now.
+bool Zorvan3D_BaseHero::IsShowingStunEffect() const {
+    return mTfmStunEffect && mTfmStunEffect->IsActive() && mTfmStunEffect->IsInside(Object());
 }
 
 engine::Routine Zorvan3D_BaseHero::ReduceHealthThatCausedByDamageOverTime(int damageOverTime, float waitDurations) {

@@ -32,7 +32,7 @@ void Zorvan3D_BaseHero::Dealth() {
     mIsDeath = true;
     mIsCursorStale = true;
     Enter(State::Death);
-    if (mTfmStunEffect) mTfmStunEffect->SetActive(false);
+    if (IsShowingStunEffect()) mTfmStunEffect->SetActive(false);
     StartRoutine(DoSlowMotionIfDeath());
 }
 

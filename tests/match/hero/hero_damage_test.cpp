@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
+#include "match/effects/effect_manager.h"
 #include "support/hero_test.h"
 
 namespace Zorvan3D {
@@ -74,6 +75,21 @@ TEST_F(HeroTest, ASlowShortensItsStrideAndAStunStopsIt) {
     Hit(1, {{AdverseEffectKind::Stun, 0.5f}});
     EXPECT_NEAR(stride(), 0.f, 0.1f);
     EXPECT_NEAR(stride(), full, 0.7f);
+}
+
+TEST_F(HeroTest, AStunEffectThatHasGoneToAnEnemyIsNoLongerTheHeros) {
+    Arrive();
+    StartFight();
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    Hit(1, {{AdverseEffectKind::Stun, 0.1f}});
+    RunSeconds(0.3f);
+    const auto stars = effects->SpawnAndGetStunEffect(&mDummy->Object(), 9.f, {});
+
+    const auto children = mHero->Object().Children().size();
+    Hit(1, {{AdverseEffectKind::Stun, 1.f}});
+    EXPECT_EQ(mHero->Object().Children().size(), children + 1);
+    Hit(100000);
+    EXPECT_TRUE(stars->IsActive());
 }
 
 TEST_F(HeroTest, ARevivedHeroHasItsShieldBackAndOnlyTheBombHurtsItForAWhile) {
