@@ -1,7 +1,6 @@
 #include "enemies/base/hit_bonuses.h"
 
 #include "core/config/heroes/hero_ab_configurations.h"
-#include "core/config/heroes/hero_configurations.h"
 #include "core/utils/aiming.h"
 #include "core/utils/chance.h"
 #include "enemies/base/base_enemy.h"
@@ -83,7 +82,7 @@ void HitBonuses::UpdateDamageInfoFrom_HeroAB() {
     using enum HeroConditionToAffectForAbility;
     const auto add = [&](HeroConditionToAffectForAbility condition, auto weightOf) {
         float share = 0.f;
-        for (const HeroAB& ability : HeroAbilities(HeroAbilityType::Damage, condition)) {
+        for (const HeroAB& ability : mWeapon->GetAbilitiesOfHero(HeroAbilityType::Damage, condition)) {
             share += weightOf(ability.AffectValue()) * ability.BaseValue();
         }
         AddDamage(mWeapon->ShareOfDamage(share));
@@ -95,7 +94,8 @@ void HitBonuses::UpdateDamageInfoFrom_HeroAB() {
 }
 
 void HitBonuses::FireSplittingBullets() {
-    const auto abilities = HeroAbilities(HeroAbilityType::Splitting, HeroConditionToAffectForAbility::AffectImmediate);
+    const auto abilities =
+        mWeapon->GetAbilitiesOfHero(HeroAbilityType::Splitting, HeroConditionToAffectForAbility::AffectImmediate);
     if (abilities.empty()) return;
     Zorvan3D_DamageInfo splinter;
     splinter.mImmediateDamage = mWeapon->ShareOfDamage(SumOfBaseValues(abilities));
@@ -128,13 +128,6 @@ bool HitBonuses::RollCritical() {
         mWeapon->ReduceCooldownDurationsFromGearABIfEnemyBeHitCritChance();
     }
     return true;
-}
-
-std::vector<HeroAB> HitBonuses::HeroAbilities(HeroAbilityType type, HeroConditionToAffectForAbility condition) const {
-    const auto hero = mHero->HeroConfigurations();
-    if (!hero || !hero->HeroABConfigurations()) return {};
-    return hero->HeroABConfigurations()->GetListUsingHeroAB_BasedOnWeaponKind(hero->HeroID(), mHero->UpgradeLevel(),
-                                                                              mWeapon->WeaponKind(), type, condition);
 }
 
 float HitBonuses::SumOfBaseValues(const std::vector<HeroAB>& abilities) {

@@ -40,7 +40,6 @@ private:
     void StrikeNeighbours(int damage);
     void DropBomb(int damage);
 
-    std::vector<HeroAB> HeroAbilities(HeroAbilityType type, HeroConditionToAffectForAbility condition) const;
     static float SumOfBaseValues(const std::vector<HeroAB>& abilities);
     void AddDamage(int amount);
     // From 0 at the hero's feet to 1 at the end of the weapon's range.

@@ -53,7 +53,7 @@ void HitBonuses::RewardKill() {
             damage += mWeapon->ShareOfDamage(mWeapon->GetAffectValue(ofWeapon, ON_KILL));
         }
         const auto abilities =
-            HeroAbilities(ofHero, HeroConditionToAffectForAbility::BeneficialEffectDurationsOfKillEnemy);
+            mWeapon->GetAbilitiesOfHero(ofHero, HeroConditionToAffectForAbility::BeneficialEffectDurationsOfKillEnemy);
         if (!abilities.empty() && CheckLuckyFromRatio(SumOfBaseValues(abilities))) {
             damage += mWeapon->ShareOfDamage(abilities.back().AffectValue());
         }

@@ -5,6 +5,7 @@
 #include "core/flow/tutorial_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "enemies/base/line_of_sight.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -90,8 +91,8 @@ bool Zorvan3D_TepeportGateOfWin::IsSceneOfOpenGameplayChestTutorial() const {
 engine::Routine Zorvan3D_TepeportGateOfWin::CheckToShowGateAnimation() {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     co_await engine::Until([&] {
-        return hero && engine::Length(engine::WithY(hero->Object().Position() - Object().Position(), 0.f)) <=
-                           _distanceToActivatedAnimationOfGate;
+        return hero &&
+               GroundDistance(hero->Object().Position(), Object().Position()) <= _distanceToActivatedAnimationOfGate;
     });
     _gateAnim->SetEnabled(true);
 }

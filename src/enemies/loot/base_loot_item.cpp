@@ -1,7 +1,7 @@
 #include "enemies/loot/base_loot_item.h"
 
 #include "core/sound/sound_manager.h"
-#include "core/utils/distances.h"
+#include "enemies/base/line_of_sight.h"
 #include "enemies/props/rotate_object.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -32,10 +32,6 @@ Vector3 RandomBurst() {
         burst[axis] = sign * engine::Random().Range(LEAST_BURST[axis], MOST_BURST[axis]);
     }
     return burst;
-}
-
-float GroundDistanceSquared(Vector3 a, Vector3 b) {
-    return Zorvan3D_GameUtils::PowDistance_3D(engine::WithY(a, 0.f), engine::WithY(b, 0.f));
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ std::optional<Vector3> Zorvan3D_BaseLootItem::CollectorPosition() const {
     if (!mHero) return drone;
     const Vector3 hero = mHero->Object().Position();
     const Vector3 here = Object().Position();
-    return GroundDistanceSquared(here, hero) < GroundDistanceSquared(here, drone) ? hero : drone;
+    return GroundDistance(here, hero) < GroundDistance(here, drone) ? hero : drone;
 }
 
 void Zorvan3D_BaseLootItem::OnFrame() {
@@ -110,7 +106,7 @@ void Zorvan3D_BaseLootItem::OnFrame() {
 void Zorvan3D_BaseLootItem::CheckDistanceToFollowTarget() {
     const auto collector = CollectorPosition();
     const float range = MAGNET_RANGE + (mHero ? mHero->BonusMagnetRangeForLootItems() : 0.f);
-    if (collector && GroundDistanceSquared(Object().Position(), *collector) <= range * range) Catch();
+    if (collector && GroundDistance(Object().Position(), *collector) <= range) Catch();
 }
 
 void Zorvan3D_BaseLootItem::Catch() {

@@ -4,6 +4,7 @@
 #include "core/utils/distances.h"
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
+#include "enemies/base/line_of_sight.h"
 #include "enemies/loot/base_loot_item.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
@@ -28,10 +29,6 @@ constexpr float STREAK_DISTANCE = 60.f;
 constexpr float GAP_FOR_UNIT_PACE = 10.f;
 constexpr float MIN_PACE = 0.1f;
 constexpr float MAX_PACE = 4.2f;
-
-float GroundDistance(engine::Vector3 a, engine::Vector3 b) {
-    return engine::Length(GetAxisXAndZFromVector3(a - b));
-}
 
 }  // namespace
 

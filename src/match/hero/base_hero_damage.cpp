@@ -95,8 +95,7 @@ void Zorvan3D_BaseHero::HandleAdverceEffectAffectToCharacter(const AdverseEffect
             break;
         case AdverseEffectKind::Stun:
             mRemainingDurationsForStunState = seconds;
-            if (const auto effects = Zorvan3D_EffectManager::Instance;
-                effects && !IsShowingStunEffect()) {
+            if (const auto effects = Zorvan3D_EffectManager::Instance; effects && !IsShowingStunEffect()) {
                 mTfmStunEffect = effects->SpawnAndGetStunEffect(&Object(), seconds, STUN_EFFECT_OFFSET);
             }
             break;

@@ -3,8 +3,8 @@
 #include "core/utils/aiming.h"
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
+#include "enemies/base/line_of_sight.h"
 #include "engine/base/rotation.h"
-#include "engine/physics/queries.h"
 #include "match/effects/effect_manager.h"
 #include "match/hero/base_hero.h"
 #include "match/weapons/base_weapon.h"
@@ -12,15 +12,10 @@
 namespace Zorvan3D::inline Entity {
 namespace {
 
-constexpr float SIGHT_RADIUS = 0.5f;
 constexpr float RAISE_FOR_THROWS = 20.f;  // a grenade is lobbed over low cover
 constexpr float TOO_NEAR_TO_AIM = 15.f;
 
 constexpr engine::Color BOSS_CURSOR_COLOR{0.5058824f, 0.004716981f, 0.5882353f};
-
-float GroundDistance(engine::Vector3 from, engine::Vector3 to) {
-    return engine::Length(engine::WithY(to - from, 0.f));
-}
 
 }  // namespace
 
@@ -60,10 +55,9 @@ bool Zorvan3D_BaseHero::IsInRangeAndSight(const Zorvan3D_BaseEnemy& enemy) const
 }
 
 bool Zorvan3D_BaseHero::CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 from, engine::Vector3 to) const {
-    const engine::Vector3 line = to - from;
-    if (mUsingWeapon->WeaponKind() == WeaponKind::Explosive) from.y += RAISE_FOR_THROWS;
-    return engine::SphereCast(from, SIGHT_RADIUS, line, engine::Length(line), _layerMaskForStaticMap) ||
-           engine::CheckSphere(from, SIGHT_RADIUS, _layerMaskForStaticMap);
+    const engine::Vector3 lift =
+        engine::UP * (mUsingWeapon->WeaponKind() == WeaponKind::Explosive ? RAISE_FOR_THROWS : 0.f);
+    return IsSightBlocked(from + lift, to + lift, engine::Distance(from, to), _layerMaskForStaticMap);
 }
 
 // The cursor marks the enemy that would be shot, or in grey the nearest one when none would.
