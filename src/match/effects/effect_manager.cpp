@@ -112,6 +112,9 @@ void Zorvan3D_EffectManager::SpawnEffectForIncreaseHealth(ObjectRef target, Vect
 }
 
 void Zorvan3D_EffectManager::SpawnHealthBeLossEffect(Vector3 position, int healthBeLoss, bool isCritDamage) {
+    // The bomb deals the largest damage there is, which is no figure to show.
+    constexpr int LARGEST_SHOWN = 9'999'999;
+    if (healthBeLoss > LARGEST_SHOWN) return;
     if (const auto number = _healthBeLossEffects.TakeAt(position)) number->Setup(healthBeLoss, isCritDamage);
 }
 
