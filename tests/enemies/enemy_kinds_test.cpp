@@ -34,7 +34,7 @@ TEST_P(EveryEnemyKind, FindsAndHurtsTheHeroRecoversAndDies) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryEnemyKind,
                          testing::Values("knife", "saw", "taser", "ninja", "sword", "brute", "pistol", "machine_gun",
-                                         "shotgun", "sniper", "native"),
+                                         "shotgun", "sniper", "native", "grenadier", "kimono", "warrior"),
                          [](const auto& kind) { return kind.param; });
 
 TEST_F(EnemyTest, OnlyTheNinjaLeapsALowWall) {

@@ -117,6 +117,7 @@ protected:
     virtual engine::Vector3 GetTargetCastingPosition() const;
     virtual bool CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 posToCastARay, engine::Vector3 target,
                                                           float maxDistanceToCast) const;
+    bool LookForHero();
     bool IsHeroDead() const;
     bool IsHeroInvisible() const;
     // Within attack range, with nothing in between.
@@ -129,6 +130,10 @@ protected:
 
     // Movement
 
+    static constexpr float OFFSET_DESTINATION = 0.68f;  // a patrol point this near is reached
+
+    bool HasAgent() const;
+    void Walk(engine::Vector3 destination);
     virtual void Idle();
     virtual void PatrolWhenJustNotDetectedTarget();
     virtual void ChaseTargetWhenJustDetected();
@@ -146,6 +151,11 @@ protected:
 
     // Attacks
 
+    Zorvan3D_DamageInfo GetDamageInfo(bool isDamageCausedByMelee = false) const;
+    // As far off the target as its accuracy allows.
+    engine::Vector3 ScatteredDirection(engine::Vector3 origin, engine::Vector3 target) const;
+    // Of its level, in world units.
+    float ExplosionRadius() const;
     virtual void CheckForContinuesAttack();
     void SetLockRotationWhileAttack(bool isLock) { mIsLockRotation = isLock; }
     virtual void PlaySoundForHitTargetByNormalAttack();
@@ -252,9 +262,6 @@ protected:
 private:
     void TakeStats(const Zorvan3D_EnemyConfigurations::EnemyLevel& level);
 
-    bool LookForHero();
-    bool HasAgent() const;
-    void Walk(engine::Vector3 destination);
     void HeadForFartherPatrolPoint();
     void ReturnToBeganState();
     engine::Routine RecalculateWalkPositions();

@@ -1,13 +1,36 @@
+#include "core/utils/aiming.h"
+#include "core/utils/units.h"
 #include "enemies/base/base_enemy.h"
 #include "engine/scene/time.h"
 
 namespace Zorvan3D::inline Entity {
 
+using namespace Zorvan3D_GameUtils;
+
 namespace {
 
+constexpr int EXACT_ACCURACY = 1000;
 constexpr float PITCH_OF_EVERY_SECOND_ATTACK = 1.25f;
 
 }  // namespace
+
+Zorvan3D_DamageInfo Zorvan3D_BaseEnemy::GetDamageInfo(bool isDamageCausedByMelee) const {
+    Zorvan3D_DamageInfo damageInfo;
+    damageInfo.mImmediateDamage = mDamage;
+    damageInfo.mDamageOverTime = mDamageOverTime;
+    damageInfo.mIsDamageCausedByMelee = isDamageCausedByMelee;
+    return damageInfo;
+}
+
+engine::Vector3 Zorvan3D_BaseEnemy::ScatteredDirection(engine::Vector3 origin, engine::Vector3 target) const {
+    if (mAccuracy == EXACT_ACCURACY) return target - origin;
+    return GetRandomDirectionWithAJerkAngle(origin, target, GetRandomJerkAngleForWeapon(static_cast<float>(mAccuracy)));
+}
+
+float Zorvan3D_BaseEnemy::ExplosionRadius() const {
+    const auto* level = LevelInfo();
+    return level ? GetRealDistanceFromCellDistance(level->ExplosionRadius()) : 0.f;
+}
 
 void Zorvan3D_BaseEnemy::CheckForContinuesAttack() {
     const float now = engine::Time::Now();

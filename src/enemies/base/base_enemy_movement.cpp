@@ -12,7 +12,6 @@ namespace Zorvan3D::inline Entity {
 
 namespace {
 
-constexpr float OFFSET_DESTINATION = 0.68f;  // a patrol point this near is reached
 constexpr float PATROL_POINT_HEIGHT = 3.f;
 constexpr float MESH_SEARCH_DISTANCE = 100.f;
 constexpr float JUMP_HEIGHT = 20.f;

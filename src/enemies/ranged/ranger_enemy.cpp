@@ -14,7 +14,6 @@ using namespace Zorvan3D_GameUtils;
 namespace {
 
 constexpr int MAX_POOLED = 1000;
-constexpr int EXACT_ACCURACY = 1000;
 constexpr float POINT_BLANK_RANGE = 15.f;
 constexpr float MAX_BONE_ROLL = 300.f;
 constexpr float LEVEL_SHOT_HEIGHT = 4.5f;  // it bends only towards a hero this much higher or lower
@@ -106,14 +105,11 @@ bool Zorvan3D_RangerEnemy::IsHeroPointBlank() const {
 
 engine::Vector3 Zorvan3D_RangerEnemy::ShotDirection(engine::Vector3 target) const {
     const engine::Vector3 origin = Muzzle().Position();
-    if (mAccuracy == EXACT_ACCURACY || IsHeroPointBlank()) return target - origin;
-    return GetRandomDirectionWithAJerkAngle(origin, target, GetRandomJerkAngleForWeapon(static_cast<float>(mAccuracy)));
+    return IsHeroPointBlank() ? target - origin : ScatteredDirection(origin, target);
 }
 
 void Zorvan3D_RangerEnemy::Fire(engine::Vector3 target, engine::Vector3 direction) {
-    Zorvan3D_DamageInfo shot;
-    shot.mImmediateDamage = mDamage;
-    shot.mDamageOverTime = mDamageOverTime;
+    const Zorvan3D_DamageInfo shot = GetDamageInfo();
     if (IsHeroPointBlank()) return mHero->BeingAttacked(shot, target, direction);
 
     const auto bullet = Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateBullet, mListBullets, MAX_POOLED);

@@ -1,0 +1,97 @@
+#include "enemies/stationary/turret.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/time.h"
+
+namespace Zorvan3D::inline Entity {
+
+namespace {
+
+constexpr float SIXTIETHS_IN_A_SECOND = 60.f;
+
+}  // namespace
+
+void Turret::Describe(engine::Fields& fields) {
+    Zorvan3D_IdleEnemy::Describe(fields);
+    mGun.Describe(fields);
+    mWreckage.Describe(fields);
+    ENGINE_FIELDS(fields, _tfmRotationAroundComponent, _tfmRotationDownUpComponent, _left, _right, _idleRotationSpeed,
+                  _tfmPlinth);
+}
+
+void Turret::OnCreate() {
+    Zorvan3D_IdleEnemy::OnCreate();
+    mWreckage.HideEffects();
+}
+
+void Turret::OnFirstFrame() {
+    Zorvan3D_IdleEnemy::OnFirstFrame();
+    mGun.Prepare();
+}
+
+void Turret::SetFiring(bool isFiring) const {
+    if (mAnimationStateMachine) mAnimationStateMachine->SetEnabled(isFiring);
+}
+
+void Turret::ControlTurretState() {
+    if (mCurrentState == State::Attack && IsReadyToAttack()) SetFiring(true);
+    Zorvan3D_IdleEnemy::ControlTurretState();
+}
+
+void Turret::Idle() {
+    mIsLockedTargetToAttack = false;
+    if (!_tfmRotationAroundComponent) return;
+    _tfmRotationAroundComponent->Rotate(_idleRotationSpeed * SIXTIETHS_IN_A_SECOND * engine::Time::SmoothDelta());
+}
+
+void Turret::DoAnimation(State state, float speedAnim) {
+    if (state != State::Attack || mIsDeath || !mAnimationStateMachine) return;
+    SetFiring(IsReadyToAttack());
+    mAnimationStateMachine->SetSpeed(PoseWeapon(state) * speedAnim);
+}
+
+void Turret::StartToRunAttackAnimation_AnimationEvent() {
+    if (!mIsAllowToContinueAttack && mCurrentState == State::Attack) SetFiring(false);
+}
+
+void Turret::Attack_AnimationEvent() {
+    const Barrel& barrel = mIsAttackByRightGun ? _right : _left;
+    engine::SceneObject& muzzle = barrel._tfmPosShoot ? *barrel._tfmPosShoot : Object();
+    const engine::Vector3 target =
+        barrel._tfmShootDirection ? barrel._tfmShootDirection->Position() : muzzle.Position() + Object().Forward();
+    const engine::Vector3 direction = ScatteredDirection(muzzle.Position(), target);
+    if (barrel._psCartridgeCaseEffect) {
+        barrel._psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(muzzle.EulerAngles().y);
+    }
+    Fire(muzzle, direction);
+    mGun.Flash(muzzle, direction);
+    mIsAttackByRightGun = !mIsAttackByRightGun;
+    FinishUncountedAttack();
+}
+
+void Turret::LastFrameOfAttack_AnimationEvent() {
+    if (!CountAttack()) return;
+    LookAgain();
+    SetFiring(false);
+}
+
+void Turret::FallBackToIdle() {
+    SetFiring(false);
+    ChangeCurrentState(State::Idle);
+}
+
+void Turret::DealthEffect() {
+    SetFiring(false);
+    ControlChildRigibodies(true, false, true);
+    mWreckage.Burst();
+    if (_tfmPlinth) _tfmPlinth->SetActive(false);
+    CallAfter(Wreckage::TUMBLING_SECONDS, [this] {
+        mWreckage.HideEffects();
+        for (const auto& piece : mWreckage.Pieces()) {
+            piece->SetKinematic(true);
+            piece->SetDetectCollisions(false);
+        }
+    });
+}
+
+}  // namespace Zorvan3D::inline Entity

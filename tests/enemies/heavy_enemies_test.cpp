@@ -1,0 +1,67 @@
+#include "engine/animation/animator.h"
+#include "match/effects/warning_area_of_explosion.h"
+#include "support/enemy_test.h"
+
+using namespace Zorvan3D;
+
+class EveryStationaryKind : public EnemyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryStationaryKind, HurtsTheHeroIgnoresStunAndFreezeAndDies) {
+    const Enemy enemy = Place(GetParam(), 0.f, 65.f);
+    ASSERT_TRUE(IsHeroHurtWithin(8.f));
+
+    enemy->BeingAttacked(Hit(1, {{AdverseEffectKind::Stun, 60.f}, {AdverseEffectKind::Freeze, 60.f}}));
+    RunSeconds(4.f);
+    EXPECT_EQ(enemy->Object().LocalScale().y, 1.f);
+    EXPECT_TRUE(IsHeroHurtWithin(8.f));
+
+    enemy->BeingAttacked(Hit(1, {{AdverseEffectKind::PoisonTouch, 3.f, 10.f}}));
+    const int health = enemy->CurrentHealth();
+    RunSeconds(3.5f);
+    EXPECT_EQ(health - enemy->CurrentHealth(), 20);
+
+    enemy->BeingAttacked(Hit(100'000));
+    EXPECT_EQ(mHub->MatchResult(), MatchResult::Win);
+    RunSeconds(4.f);
+    EXPECT_FALSE(IsHeroHurtWithin(3.f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryStationaryKind, testing::Values("gun_turret", "rocket_turret", "plant"),
+                         [](const auto& kind) { return kind.param; });
+
+TEST_F(EnemyTest, APlantBitesANearHeroAndSpitsAtAFarOne) {
+    const auto warnings = [] { return engine::FindAll<Zorvan3D_WarningAreaOfExplosion>().size(); };
+    Place("plant", 0.f, 24.f);
+    ASSERT_TRUE(IsHeroHurtWithin(2.f));
+    EXPECT_EQ(warnings(), 0u);
+    mHero->Object().SetPosition({0.f, 0.f, -10.f});
+    EXPECT_TRUE(Within(6.f, [&] { return warnings() == 6u; }));
+}
+
+TEST_F(EnemyTest, AThrowFrozenHalfwayIsFinishedAfterTheThaw) {
+    for (const char* kind : {"warrior", "kimono"}) {
+        SCOPED_TRACE(kind);
+        const Enemy enemy = Place(kind, 0.f, 50.f);
+        ASSERT_TRUE(Within(2.f, [&] { return enemy->CurrentState() == State::Attack; }));
+        RunSeconds(0.2f);
+        enemy->BeingAttacked(Hit(1, {{AdverseEffectKind::Freeze, 1.f}}));
+        RunSeconds(0.5f);
+        EXPECT_EQ(enemy->GetComponent<engine::Animator>()->Speed(), 0.f);
+        EXPECT_TRUE(Within(2.f, [&] { return enemy->CurrentState() == State::ReloadAttack; }));
+        enemy->Object().SetActive(false);
+    }
+}
+
+TEST_F(EnemyTest, TheVehicleDrivesOnAfterAStrongHitAndAFreezeShootsAndDies) {
+    const Enemy vehicle = Place("vehicle", 0.f, 95.f);
+    Zorvan3D_DamageInfo blow = Hit(1, {{AdverseEffectKind::Freeze, 1.f}, {AdverseEffectKind::Stun, 2.f}});
+    blow.mForceOfFightOff = 1e6f;
+    vehicle->BeingAttacked(blow, vehicle->GetBodyPosition(), {0.f, 0.f, 1.f});
+    EXPECT_TRUE(IsHeroHurtWithin(12.f));
+    EXPECT_LT(vehicle->Object().Position().z, 85.f);
+
+    vehicle->BeingAttacked(Hit(100'000));
+    EXPECT_EQ(mHub->MatchResult(), MatchResult::Win);
+    RunSeconds(3.f);
+    EXPECT_FALSE(IsHeroHurtWithin(3.f));
+}
