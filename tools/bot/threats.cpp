@@ -6,7 +6,7 @@
 #include "engine/navigation/navigation_surface.h"
 #include "engine/scene/scene.h"
 #include "match/effects/warning_area_of_explosion.h"
-#include "match/projectiles/base_bullet.h"
+#include "match/projectiles/bomb_of_grenade_laucher_boss.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -16,6 +16,7 @@ using engine::Vector3;
 
 constexpr float HERO_GIRTH = 6.f;  // its radius, with some to spare
 constexpr float BLADE_REACH = 20.f;
+constexpr float BOMB_REACH = 26.f;  // nearer than this, several of its fragments hit
 constexpr float GROUND_WEIGHT = 3.f;
 constexpr float BULLET_WEIGHT = 2.f;
 
@@ -61,6 +62,9 @@ Threats GroundThreats() {
         threats.push_back({source.Object().Position(), engine::ZERO, radius + HERO_GIRTH, GROUND_WEIGHT});
     };
     for (const auto& mark : engine::FindAll<Zorvan3D_WarningAreaOfExplosion>()) add(*mark, mark->Radius());
+    for (const auto& bomb : engine::FindAll<Zorvan3D_BombOfGrenadeLaucherBoss>()) {
+        threats.push_back({bomb->TargetPosition(), engine::ZERO, BOMB_REACH, GROUND_WEIGHT});
+    }
     for (const auto& hazard : engine::FindAll<LastingHazard>()) {
         if (hazard->HurtsHero()) add(*hazard, hazard->Radius());
     }

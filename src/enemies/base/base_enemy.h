@@ -106,7 +106,7 @@ protected:
     virtual bool IsHoldingAim() const { return false; }
     virtual bool CanChangeAnimationSpeed() const;
     // Returns the speed at which the state's clip lasts as long as it should.
-    float PoseWeapon(State state);
+    float PoseWeapon(State state, float extraSeconds = 0.f);
     void ControlPauseStateForAnimationToAimOrReloadAMMO(bool isPause);
     bool IsEndedForPauseAnimState() const;
     void ControlNavigatorSymbolWhenOutside();

@@ -35,6 +35,7 @@ void Zorvan3D_BaseEnemy::ActivateForAdverceEffect(const AdverseEffect& adverseEf
             break;
         case AdverseEffectKind::PoisonTouch:
             Poison(adverseEffect, engine::CeilToInt(seconds));
+            if (effects) effects->SpawnPoisonTouchEffect(mRootBone ? mRootBone : &Object(), seconds, EFFECT_LIFT);
             break;
         case AdverseEffectKind::Freeze:
             ClearPath();
@@ -56,9 +57,6 @@ void Zorvan3D_BaseEnemy::Poison(const AdverseEffect& poison, int ticks) {
     const int damage = engine::ToInt(poison._affectValue);
     for (int second = 1; second <= ticks; ++second) {
         CallAfter(static_cast<float>(second), [this, damage] { BeingDamaged(damage); });
-    }
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnPoisonTouchEffect(mRootBone ? mRootBone : &Object(), poison._existDurations, EFFECT_LIFT);
     }
 }
 

@@ -75,7 +75,7 @@ bool Zorvan3D_BaseEnemy::CanChangeAnimationSpeed() const {
     return !mAnimationStateMachine->IsInTransition();
 }
 
-float Zorvan3D_BaseEnemy::PoseWeapon(State state) {
+float Zorvan3D_BaseEnemy::PoseWeapon(State state, float extraSeconds) {
     const auto* setup =
         FindBy(_listWeaponSetupForEachAnimationType, &WeaponSetupForEachAnimationType::_stateAnim, state);
     if (!setup) return 1.f;
@@ -84,7 +84,7 @@ float Zorvan3D_BaseEnemy::PoseWeapon(State state) {
         _tfmWeapon->SetLocalEulerAngles(setup->_localEulerAngles);
     }
     if (!setup->_isOverridedAnimSpeed || setup->_animClipDuration == 0.f) return 1.f;
-    return mAnimationStateMachine->ClipLength() / setup->_animClipDuration;
+    return mAnimationStateMachine->ClipLength() / (setup->_animClipDuration + extraSeconds);
 }
 
 void Zorvan3D_BaseEnemy::ControlPauseStateForAnimationToAimOrReloadAMMO(bool isPause) {

@@ -16,12 +16,12 @@ class ThrownBullet : public Zorvan3D_BaseBullet {
 public:
     void Describe(engine::Fields& fields) override;
 
+    engine::Vector3 TargetPosition() const { return mArc.Target(); }
+
 protected:
     void Throw(const Zorvan3D_DamageInfo& damageInfo, const Arc& arc, float landingDistance);
     void Move() override;
     virtual engine::Routine Land() = 0;
-
-    engine::Vector3 TargetPosition() const { return mArc.Target(); }
 
 private:
     void SetSolid(bool isSolid) const;

@@ -1,0 +1,183 @@
+#include "enemies/bosses/base_boss.h"
+
+#include "core/utils/chance.h"
+#include "core/utils/reward_effects.h"
+#include "core/utils/units.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/loot/loot_item_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/navigation/navigation_surface.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "match/flow/base_health.h"
+#include "match/flow/gameplay_manager.h"
+
+namespace Zorvan3D::inline Entity {
+
+using namespace Zorvan3D_GameUtils;
+
+namespace {
+
+constexpr float FIRST_WAVE_HEALTH = 0.66f;
+constexpr float SECOND_WAVE_HEALTH = 0.33f;
+constexpr int PREPARED_SKULLS = 5;
+constexpr float LANDING_SEARCH_RADIUS = 15.f;
+constexpr float SUMMON_WIND_UP = 0.2f;
+constexpr float DEATH_TIME_SCALE = 0.5f;
+constexpr float DEATH_SLOW_MOTION_SECONDS = 1.5f;  // of game time
+
+}  // namespace
+
+void Zorvan3D_BaseBoss::Describe(engine::Fields& fields) {
+    Zorvan3D_BaseEnemy::Describe(fields);
+    ENGINE_FIELDS(fields, _listRewards, _listSummonsWillBeSpawnedFor_FirstWave, _listSummonsWillBeSpawnedFor_SecondWave,
+                  _templateSummonSkill, _tfmAuraOfBoss, _psCEffectForSpawnSummonSkill, _durationsForWaitToAppear,
+                  _ratioToDropHPLootItem, _amountHPLootItemWillDrop, _listTransformsWillBeDeactivatedUntilAppear,
+                  _audioClipAppear);
+}
+
+void Zorvan3D_BaseBoss::DescribeClipEvents(engine::ClipEvents& events) {
+    Zorvan3D_BaseEnemy::DescribeClipEvents(events);
+    ENGINE_CLIP_EVENT(events, StartAppear_AnimationEvent);
+    ENGINE_CLIP_EVENT(events, EndFrameOfIdleState_AnimationEvent);
+}
+
+void Zorvan3D_BaseBoss::Resetup() {
+    if (const auto* level = LevelInfo()) mExplosionRadius = GetRealDistanceFromCellDistance(level->ExplosionRadius());
+    Zorvan3D_BaseEnemy::Resetup();
+}
+
+void Zorvan3D_BaseBoss::OnFirstFrame() {
+    Zorvan3D_BaseEnemy::OnFirstFrame();
+    if (_psCEffectForSpawnSummonSkill) _psCEffectForSpawnSummonSkill->Object().SetActive(false);
+    InitSummons();
+    Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
+    _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
+    _healthBar = engine::Find<Zorvan3D_BossHealth>();
+    if (_healthBar) _healthBar->SetupHealthBar(mMaxHealth);
+}
+
+void Zorvan3D_BaseBoss::OnFrame() {
+    Zorvan3D_BaseEnemy::OnFrame();
+    DoSummonSkill();
+}
+
+void Zorvan3D_BaseBoss::DoAnimation(State state, float speedAnim) {
+    if (!mAnimationStateMachine) return;
+    if (state == State::Attack) {
+        DoSkillAnimation();
+    } else {
+        RequestClip(static_cast<int>(state));
+        if (state != State::Idle) mAnimationStateMachine->SetEnabled(true);
+    }
+    mAnimationStateMachine->SetSpeed(SpeedFactorOfClip(state) * speedAnim);
+}
+
+void Zorvan3D_BaseBoss::RequestClip(int number) {
+    if (mAnimationStateMachine) mAnimationStateMachine->SetInteger(engine::Animator::STATE_PARAMETER, number);
+}
+
+engine::Routine Zorvan3D_BaseBoss::WaitToAppear() {
+    ShowEntrance(false);
+    co_await engine::Seconds(_durationsForWaitToAppear);
+    PlaySound(_audioClipAppear);
+    ShowEntrance(true);
+}
+
+void Zorvan3D_BaseBoss::ShowEntrance(bool isShown) {
+    for (const auto& part : _listTransformsWillBeDeactivatedUntilAppear) part->SetActive(isShown);
+    mAnimationStateMachine->SetEnabled(isShown);
+}
+
+void Zorvan3D_BaseBoss::EndFrameOfIdleState_AnimationEvent() {
+    if (!mIsDeath && !IsHeroDead()) StartChase();
+}
+
+void Zorvan3D_BaseBoss::StartChase() {
+    mIsDetectedTarget = true;
+    SetupNavigationAgent(mCurrentRunningSpeed, 0.f);
+    ChangeCurrentState(State::Running);
+    DoAnimation(State::Running, 1.f);
+}
+
+void Zorvan3D_BaseBoss::InitSummons() const {
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    if (!registry) return;
+    for (const auto& summon : _listSummonsWillBeSpawnedFor_FirstWave) registry->InitEnemy(summon._enemyKind, 1);
+    for (const auto& summon : _listSummonsWillBeSpawnedFor_SecondWave) registry->InitEnemy(summon._enemyKind, 1);
+}
+
+void Zorvan3D_BaseBoss::DoSummonSkill() {
+    const float health = GetRemainingHealthRatio();
+    if (health < FIRST_WAVE_HEALTH && !std::exchange(mIsCalledFor_FirstSummonWave, true)) {
+        StartRoutine(SpawnSummonsSkill(_listSummonsWillBeSpawnedFor_FirstWave));
+    }
+    if (health < SECOND_WAVE_HEALTH && !std::exchange(mIsCalledFor_SecondSummonWave, true)) {
+        StartRoutine(SpawnSummonsSkill(_listSummonsWillBeSpawnedFor_SecondWave));
+    }
+}
+
+engine::Routine Zorvan3D_BaseBoss::SpawnSummonsSkill(Wave wave) {
+    co_await engine::NextFrame();
+    DropHealthByChance();
+    if (wave.empty()) co_return;
+
+    std::vector<engine::Vector3> landings;
+    while (landings.size() < wave.size()) {
+        const engine::Vector3 candidate = Object().Position() + engine::Random().InsideUnitSphere() * mRangeAttack;
+        if (const auto point = engine::NearestMeshPoint(candidate, LANDING_SEARCH_RADIUS)) landings.push_back(*point);
+        co_await engine::NextFrame();
+    }
+    if (_psCEffectForSpawnSummonSkill) {
+        _psCEffectForSpawnSummonSkill->Object().SetActive(true);
+        _psCEffectForSpawnSummonSkill->Play();
+    }
+    co_await engine::Seconds(SUMMON_WIND_UP);
+
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        const auto skull =
+            Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateSummonSkill, mListSummonSkills, MAX_POOLED);
+        if (!skull) continue;
+        skull->Object().SetPosition(GetBodyPosition());
+        skull->Setup(wave[i]._enemyKind, landings[i], wave[i]._enemyLevel);
+    }
+}
+
+void Zorvan3D_BaseBoss::DropHealthByChance() const {
+    const auto loot = Zorvan3D_LootItemManager::Instance;
+    if (!CheckLuckyFromRatio(_ratioToDropHPLootItem) || !loot) return;
+    for (int i = 0; i < _amountHPLootItemWillDrop; ++i) loot->SpawnHP(GetHeadPosition());
+}
+
+void Zorvan3D_BaseBoss::ActivateForAdverceEffect(const AdverseEffect& adverseEffect) {
+    if (adverseEffect._adverseEffectKind == AdverseEffectKind::Slow) {
+        Zorvan3D_BaseEnemy::ActivateForAdverceEffect(adverseEffect);
+    } else if (adverseEffect._adverseEffectKind == AdverseEffectKind::PoisonTouch) {
+        Poison(adverseEffect, engine::CeilToInt(adverseEffect._existDurations) - 1);
+    }
+}
+
+void Zorvan3D_BaseBoss::Dealth() {
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateMatchResult(MatchResult::Win);
+    Zorvan3D_BaseEnemy::Dealth();
+    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
+        Zorvan3D_DamageInfo doom;
+        doom.mImmediateDamage = std::numeric_limits<int>::max();
+        const std::vector<Zorvan3D_EnemiesManager::Enemy> enemies = registry->ListEnemies();
+        for (const auto& enemy : enemies) {
+            if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
+        }
+    }
+    if (_tfmAuraOfBoss) _tfmAuraOfBoss->SetActive(false);
+    SpawnLootItem(_listRewards, GetBodyPosition());
+    StartRoutine(SlowMotionAfterBossDealth());
+}
+
+engine::Routine Zorvan3D_BaseBoss::SlowMotionAfterBossDealth() {
+    engine::Time::SetScale(DEATH_TIME_SCALE);
+    co_await engine::Seconds(DEATH_SLOW_MOTION_SECONDS);
+    Zorvan3D_GameplayManager::UnPauseGame();
+}
+
+}  // namespace Zorvan3D::inline Entity

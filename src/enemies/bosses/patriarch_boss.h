@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include "enemies/bosses/lobbing.h"
+#include "enemies/bosses/skill_boss.h"
+#include "enemies/hazards/burning_effect.h"
+#include "match/effects/disable_gameobject.h"
+
+namespace Zorvan3D::inline Entity {
+
+// Throws the fire balls that hover around it, plants a poison bush under the hero, and locks one of his weapons, in
+// turn. A skill that is under way outlives it.
+class Zorvan3D_PatriarchBoss : public SkillBoss {
+public:
+    enum class SkillType { FireRain, PoisonBush, LockSpell };
+
+    void Describe(engine::Fields& fields) override;
+    void DescribeClipEvents(engine::ClipEvents& events) override;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
+    void AdvanceSkill() override;
+    void DoSkillAnimation() override { RequestClip(FIRST_SKILL_CLIP + static_cast<int>(mCurrentSkill)); }
+    void ShowBallEffects_AnimationsEvents();
+    void Attack_AnimationEvent() override;
+    void Dealth() override;
+    Zorvan3D_DamageInfo GetDamageInfo() const;
+
+    void PerformSkill();
+    void PerformFireBallSkill();
+    void ShootPerFireBall(engine::SceneObject& ball);
+    engine::Routine PerformPoisonBushSkill();
+    engine::Routine PerformLockingSpellSkill();
+
+    Zorvan3D_AudioClipData _audioclipForSkill_FireRain;
+    Zorvan3D_AudioClipData _audioclipForSkill_PoisonBush;
+    Zorvan3D_AudioClipData _audioclipForSkill_LockSpell;
+    EffectPool<Zorvan3D_WarningAreaOfExplosion> _templateEffectForWarningAreaOfExplosion;
+    EffectPool<Zorvan3D_Grenade> _templateFireBallOfFireRainSkill;
+    EffectPool<Zorvan3D_BurningEffect> _templateBushOfPoisonBushSkill;
+    EffectPool<Zorva3D_DisableGameobject> _templateEffectForWarningPoisonBushSkill;
+    float _delayDurationsForEachFireBallOfFireRainSkill = 0.2f;
+    float _delayDurationsToCauseDamageForPosionBushSkil = 3.f;
+    float _durationsToLockWeaponOfHero = 3.f;
+    std::vector<engine::Ref<engine::ParticleSystem>> _listBallEffects;
+
+    SkillType mCurrentSkill = SkillType::FireRain;
+    std::array<Zorvan3D_SkillInfo, 3> mCollectionSkillInfos;  // by SkillType
+};
+
+}  // namespace Zorvan3D::inline Entity

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "enemies/bosses/rolling_skill.h"
+#include "enemies/bosses/skill_boss.h"
+#include "enemies/hazards/damaging_based_on_collision.h"
+#include "match/effects/effect_pool.h"
+
+namespace Zorvan3D::inline Entity {
+
+// Alternates a wave of stomps with one roll, which its clips lead it into and out of.
+class Zorvan3D_SumoBoss : public SkillBoss {
+public:
+    enum class SkillType { Stomping, Rolling };
+
+    void Describe(engine::Fields& fields) override;
+    void DescribeClipEvents(engine::ClipEvents& events) override;
+
+    // The ball has stopped here.
+    void EndRollingSkill(engine::Vector3 newPosition);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    bool IsRollDue() const { return mCurrentSkill == SkillType::Rolling; }
+    const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
+    void AdvanceSkill() override { mCurrentSkill = IsRollDue() ? SkillType::Stomping : SkillType::Rolling; }
+    void DoAnimation(State state, float speedAnim) override;
+    void DoSkillAnimation() override;
+    float SpeedFactorOfClip(State state) override;
+    Zorvan3D_DamageInfo GetDamageInfo() const;
+    void ShakeCamera(float strength) const;
+
+    void OnGroundOfIdleState_AnimationEvent();
+    void PlayStompingSound_AnimationEvent() { PlaySound(_audioClipStompingWhenSumoAppear); }
+
+    void StartToRunAttackAnimation_AnimationEvent() override;
+    void Attack_AnimationEvent() override;
+    void LastFrameOfAttack_AnimationEvent() override;
+    void SpawnStompingSkill(const Zorvan3D_DamageInfo& damageInfo);
+
+    void StartForBootForRollingAnim_AnimationEvent() { mIsBootForRollingSkill = true; }
+    void LastFrameOfBootForRollingAnim_AnimationEvent();
+    void StartForRollingAnim_AnimationEvent();
+    void LastFrameOfEndRollingAnim_AnimationEvent();
+    void PerformRollingSkill();
+    void ShowOrHideListTransformsNeedToDisableIfPerformingForRollingSkill(bool isShow) const;
+
+    Zorvan3D_AudioClipData _audioclipForSkill_Stomping;
+    Zorvan3D_AudioClipData _audioclipForSkill_Rolling;
+    Zorvan3D_AudioClipData _audioClipStompingWhenSumoAppear;
+    engine::Ref<engine::SceneObject> _templateAppearEffect;
+    EffectPool<Zorvan3D_DamagingBasedOnCollision> _templateSkillStomping;
+    engine::Ref<Zorvan3D_RollingSkill> _templateSkillRolling;
+    engine::Ref<engine::SceneObject> _tfmFootIsUsedForStomping;
+    std::vector<engine::Ref<engine::SceneObject>> _listTransformsNeedToDisableIfPerformingForRollingSkill;
+    float _shakeIntensity = 0.f;
+    float _shakeDurations = 0.f;
+
+    SkillType mCurrentSkill = SkillType::Stomping;
+    Zorvan3D_SkillInfo mStompingSkillInfo;
+    Zorvan3D_SkillInfo mRollingSkillInfo;
+    float mMaxRangeOfRoll = 0.f;
+    engine::Vector3 mPositionToAttack;
+    bool mIsBootForRollingSkill = false;  // from the wind-up until it stands again
+    engine::Ref<Zorvan3D_RollingSkill> mRollingSkill;
+    engine::Ref<engine::SceneObject> mAppearEffect;
+};
+
+}  // namespace Zorvan3D::inline Entity

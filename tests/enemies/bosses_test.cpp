@@ -1,0 +1,68 @@
+#include "enemies/bosses/rolling_skill.h"
+#include "engine/scene/time.h"
+#include "support/enemy_test.h"
+
+using namespace Zorvan3D;
+
+namespace {
+
+class Boss : public EnemyTest {
+protected:
+    Enemy Summon(std::string_view kind) {
+        const auto object = Spawn(engine::Format("{{extends: bosses/{}, position: [0, 0, 70]}}", kind));
+        RunFrames();
+        return object->GetComponent<Zorvan3D_BaseEnemy>();
+    }
+};
+
+TEST_F(Boss, EachKindHurtsTheHeroAndResumesAfterHisRevival) {
+    for (const char* kind : {"warlord", "sumo", "dancer", "patriarch"}) {
+        const Enemy boss = Summon(kind);
+        EXPECT_TRUE(IsHeroHurtWithin(20.f)) << kind;
+        mHero->BeingAttacked(Hit(10'000'000));
+        RunSeconds(8.f);
+        mHero->ActionIfReviveSuccesfully();
+        EXPECT_TRUE(IsHeroHurtWithin(20.f)) << kind;
+        boss->Object().SetActive(false);
+        RunSeconds(5.f);
+    }
+}
+
+TEST_F(Boss, SummonsEachWaveOnceAndTakesItsSummonsWithIt) {
+    const Enemy boss = Summon("warlord");
+    const int tenth = boss->CurrentHealth() / 10;
+    for (const auto& [tenths, alive] : {std::pair{3, 1}, {1, 3}, {1, 3}, {2, 5}}) {
+        boss->BeingDamaged(tenths * tenth);
+        RunSeconds(4.f);
+        EXPECT_EQ(mRegistry->AmountRemainingEnemiesAlive(), alive);
+    }
+    boss->BeingDamaged(boss->CurrentHealth());
+    EXPECT_EQ(mHub->MatchResult(), MatchResult::Win);
+    EXPECT_FALSE(mRegistry->HasAliveEnemyInTheMatch());
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    RunSeconds(3.2f);
+    EXPECT_EQ(engine::Time::Scale(), 1.f);
+}
+
+TEST_F(Boss, WavesDueAtItsDeathBringNobody) {
+    const Enemy boss = Summon("dancer");
+    boss->BeingDamaged(boss->CurrentHealth());
+    RunSeconds(8.f);
+    EXPECT_FALSE(mRegistry->HasAliveEnemyInTheMatch());
+}
+
+TEST_F(Boss, TheSumoFinishesItsRollEvenIfTheHeroHides) {
+    const Enemy sumo = Summon("sumo");
+    ASSERT_TRUE(Within(20.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    const engine::Vector3 start = sumo->Object().Position();
+    EXPECT_TRUE(IsHeroHurtWithin(1.5f));
+    mHero->SetIsInvisibling(true);
+    RunSeconds(3.f);
+    EXPECT_GT(engine::Distance(sumo->Object().Position(), start), 40.f);
+    EXPECT_NEAR(sumo->Object().Position().y, 0.f, 1.f);
+
+    mHero->SetIsInvisibling(false);
+    EXPECT_TRUE(IsHeroHurtWithin(15.f));
+}
+
+}  // namespace
