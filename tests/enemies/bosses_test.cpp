@@ -1,4 +1,5 @@
 #include "enemies/bosses/rolling_skill.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "support/enemy_test.h"
 
@@ -8,6 +9,14 @@ namespace {
 
 class Boss : public EnemyTest {
 protected:
+    static AdverseEffect Effect(AdverseEffectKind kind, float seconds = 3.f) {
+        AdverseEffect effect;
+        effect._adverseEffectKind = kind;
+        effect._existDurations = seconds;
+        effect._affectValue = 10.f;
+        return effect;
+    }
+
     Enemy Summon(std::string_view kind) {
         const auto object = Spawn(engine::Format("{{extends: bosses/{}, position: [0, 0, 70]}}", kind));
         RunFrames();
@@ -42,6 +51,30 @@ TEST_F(Boss, SummonsEachWaveOnceAndTakesItsSummonsWithIt) {
     EXPECT_EQ(engine::Time::Scale(), 0.5f);
     RunSeconds(3.2f);
     EXPECT_EQ(engine::Time::Scale(), 1.f);
+}
+
+TEST_F(Boss, ShrugsOffStunAndFreezeTakesOnePoisonTickLessAndRegainsItsHeight) {
+    using enum AdverseEffectKind;
+    const Enemy boss = Summon("patriarch");
+    const float height = boss->Object().LocalScale().y;
+    boss->BeingAttacked(Hit(1, {Effect(Stun), Effect(Freeze), Effect(PoisonTouch)}));
+    const int health = boss->CurrentHealth();
+    RunSeconds(4.f);
+    EXPECT_EQ(boss->CurrentHealth(), health - 2 * 10);
+    EXPECT_NEAR(boss->Object().LocalScale().y, height, 0.001f);
+
+    boss->BeingAttacked(Hit(1, {Effect(Stun, 60.f), Effect(Freeze, 60.f)}));
+    RunSeconds(8.f);
+    EXPECT_TRUE(IsHeroHurtWithin(20.f));
+}
+
+TEST_F(Boss, ASumoKilledInMidRollStaysDead) {
+    const Enemy sumo = Summon("sumo");
+    ASSERT_TRUE(Within(20.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    RunSeconds(0.3f);
+    sumo->BeingDamaged(sumo->CurrentHealth());
+    RunSeconds(8.f);
+    EXPECT_EQ(sumo->GetComponent<engine::Animator>()->StateName(), "death");
 }
 
 TEST_F(Boss, WavesDueAtItsDeathBringNobody) {

@@ -1,41 +1,10 @@
 // Letting time pass, and asking questions.
 
 #include "drive/command.h"
+#include "drive/expectation.h"
 
 namespace Zorvan3D::inline Tools {
 namespace {
-
-// A query followed by the value that it should give. A list gives a value when one of its items is that value, or has
-// it as a column. ">5" is given by any larger number.
-class Expectation {
-public:
-    explicit Expectation(const Words& words) : mQuery(words.Without(0, 1)), mValue(words.Text(words.Count() - 1)) {}
-
-    bool Holds(Driver& driver) {
-        mFound = Query::Run(driver, mQuery);
-        const auto* items = std::get_if<std::vector<std::string>>(&mFound);
-        if (!items) return Matches(std::get<std::string>(mFound));
-        return std::ranges::any_of(*items, [&](const std::string& item) {
-            return engine::Contains('\t' + item + '\t', '\t' + mValue + '\t');
-        });
-    }
-
-    [[noreturn]] void Fail() const {
-        const auto* items = std::get_if<std::vector<std::string>>(&mFound);
-        engine::Fail(items ? "found only:\n" + engine::Join(*items, "\n")
-                           : engine::Format("found \"{}\"", std::get<std::string>(mFound)));
-    }
-
-private:
-    bool Matches(const std::string& found) const {
-        const auto bound = mValue.starts_with('>') ? engine::ParseFloat(mValue.substr(1)) : std::nullopt;
-        return bound ? engine::ParseFloat(found) > bound : found == mValue;
-    }
-
-    Words mQuery;
-    std::string mValue;
-    Answer mFound;
-};
 
 const Command WAIT("wait S", [](Driver& driver, const Words& words) { driver.Wait(words.Seconds(0)); });
 

@@ -5,6 +5,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
 #include "drive/command.h"
+#include "drive/expectation.h"
 #include "engine/scene/scene.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
@@ -114,6 +115,12 @@ void PlayAWhile(Driver& driver, const Words& words) {
     driver.RunFrame();
 }
 
+void PlayForExpectation(Driver& driver, const Words& words) {
+    Expectation expectation(words.Without(1));
+    if (!PlayUntil(driver, words.Seconds(0), [&] { return expectation.Holds(driver); })) expectation.Fail();
+    driver.RunFrame();
+}
+
 const Query OUTCOME("outcome", [](Driver&, const Words&) -> Answer { return Outcome().value_or("none"); });
 const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
@@ -122,6 +129,7 @@ const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
 const Command START("start normal|classic|bomb MAP LEVEL", Start);
 const Command AUTOPLAY("autoplay S", Autoplay);
 const Command PLAY("play S", PlayAWhile);
+const Command PLAY_UNTIL("play-until S QUERY... VALUE", PlayForExpectation);
 
 }  // namespace
 
