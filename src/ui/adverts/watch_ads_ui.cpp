@@ -9,8 +9,8 @@
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
+#include "ui/adverts/reward_advert.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/screen_point.h"
 
@@ -22,7 +22,6 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 
 constexpr float FLIGHT_SECONDS = 2.f;
 constexpr float NO_VIEWS_FONT_SIZE = 32.f;
-constexpr float NO_ADVERT_FONT_SIZE = 23.f;
 
 }  // namespace
 
@@ -54,12 +53,10 @@ void Zorvan3D_WatchAdsUI::Setup() {
 }
 
 void Zorvan3D_WatchAdsUI::OnWatchAds() {
-    if (ViewsLeft() <= 0) return ShowWarning("Sorry, no more ads to views today", NO_VIEWS_FONT_SIZE);
-    const auto apologise = [this] {
-        ShowWarning("Sorry, reward ads are still not completed to load", NO_ADVERT_FONT_SIZE);
-    };
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) {
-        adverts->ShowRewardAds(EndPoint::DAILY_VIDEO, {this, &Zorvan3D_WatchAdsUI::ClaimRewards}, {this, apologise});
+    if (ViewsLeft() > 0) {
+        OfferRewardAdvert(EndPoint::DAILY_VIDEO, Object(), {this, &Zorvan3D_WatchAdsUI::ClaimRewards});
+    } else {
+        Zorvan3D_WarningPopup::Show("Sorry, no more ads to views today", ScreenPointOf(Object()), NO_VIEWS_FONT_SIZE);
     }
 }
 
@@ -78,10 +75,6 @@ void Zorvan3D_WatchAdsUI::ClaimCurrency(Currentcy currencyKind, int amount) {
 
 void Zorvan3D_WatchAdsUI::UpdateRemainingAdsCanWatchInToday() {
     SetViewsLeft(_watchAdsRewardSO->AmountAdsCanWatchInOneDay());
-}
-
-void Zorvan3D_WatchAdsUI::ShowWarning(const std::string& message, float fontSize) const {
-    Zorvan3D_WarningPopup::Show(message, ScreenPointOf(Object()), fontSize);
 }
 
 int Zorvan3D_WatchAdsUI::ViewsLeft() const {

@@ -39,7 +39,6 @@ private:
     void ClaimRewards();
     void ClaimCurrency(Currentcy currencyKind, int amount);
     void UpdateRemainingAdsCanWatchInToday();
-    void ShowWarning(const std::string& message, float fontSize) const;
     int ViewsLeft() const;
     void SetViewsLeft(int views);
 
