@@ -39,14 +39,8 @@ void Zorvan3D_GameplayTutorial::OnFirstFrame() {
     if (const auto hub = Zorvan3D_GameplayManager::Instance) {
         hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
     }
-
-    const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (!tutorial) return;
-    if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
-        !tutorial->HasCompletedTutorial(SWITCHING)) {
-        StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
-    }
-    tutorial->SetupToUserReceiveFirstWeapon(true);
+    ScheduleSwitchHint();
+    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetupToUserReceiveFirstWeapon(true);
 }
 
 void Zorvan3D_GameplayTutorial::OnFrame() {
@@ -72,6 +66,14 @@ void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
     if (mGameplayChest && mGameplayChest->IsOpenedChest()) SetShown(_textEffectForOpenChestTutorial, false);
 }
 
+void Zorvan3D_GameplayTutorial::ScheduleSwitchHint() {
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    if (tutorial && tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
+        !tutorial->HasCompletedTutorial(SWITCHING)) {
+        mSwitchHintWait = StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
+    }
+}
+
 // Having been shown the hint counts as having learnt it.
 engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
     co_await engine::Seconds(SWITCH_HINT_DELAY);
@@ -87,7 +89,10 @@ void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
     if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
 }
 
+// A hint that is still to come waits for the controls' return, or it would take its button's place off the screen.
 void Zorvan3D_GameplayTutorial::ShowOrHideFingerButton(bool isShow) {
+    mSwitchHintWait.Stop();
+    if (isShow) ScheduleSwitchHint();
     const auto hint = _tfmUIForChangeAndReloadWeaponTutorial;
     const auto slide = hint && hint->IsActive() ? hint->GetComponent<Zorvan3D_UIAnimation>() : nullptr;
     if (slide) isShow ? slide->ShowUI() : slide->HideUI();

@@ -25,6 +25,7 @@ private:
 
     void CheckToShowOrHideAttackingTutorial();
     void CheckToShowOpenChestTextTutorial();
+    void ScheduleSwitchHint();
     engine::Routine WaitToShowUIForChangeAndReloadWeaponTutorial();
     void OnCompletedForTutorialOfChangingWeapon();
     void ShowOrHideFingerButton(bool isShow);
@@ -37,6 +38,7 @@ private:
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
     engine::Ref<Zorvan3D_GameplayChest> mGameplayChest;
+    engine::RoutineHandle mSwitchHintWait;
     bool mIsAttacked = false;
 };
 
