@@ -37,6 +37,26 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryEnemyKind,
                                          "shotgun", "sniper", "native", "grenadier", "kimono", "warrior"),
                          [](const auto& kind) { return kind.param; });
 
+TEST_F(EnemyTest, ThrowersMakeRoomAndFightOnAfterTheHerosRevival) {
+    for (const char* kind : {"grenadier", "warrior"}) {
+        const Enemy thrower = Place(kind, 0.f, 12.f);
+        EXPECT_TRUE(IsHeroHurtWithin(15.f)) << kind;
+        mHero->BeingAttacked(Hit(10'000'000));
+        RunSeconds(6.f);
+        mHero->ActionIfReviveSuccesfully();
+        thrower->SetupToChaseTargetIfTeammateBeingAttacked();
+        EXPECT_TRUE(IsHeroHurtWithin(20.f)) << kind;
+        thrower->Object().SetActive(false);
+        RunSeconds(4.f);
+    }
+}
+
+TEST_F(EnemyTest, TheDecoyAttacksToNoEffect) {
+    const Enemy decoy = Place("decoy", 0.f, 40.f);
+    EXPECT_TRUE(Within(5.f, [&] { return decoy->CurrentState() == State::Attack; }));
+    EXPECT_FALSE(IsHeroHurtWithin(8.f));
+}
+
 TEST_F(EnemyTest, OnlyTheNinjaLeapsALowWall) {
     const Enemy ninja = Place("ninja", -30.f, 120.f);
     const Enemy knife = Place("knife", -45.f, 120.f);
