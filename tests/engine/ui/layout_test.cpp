@@ -106,3 +106,20 @@ TEST_F(LayoutTest, ARowLeavesItsChildrenFreeToBeAnimatedUntilTheirPlacesChange) 
     RunFrames();
     EXPECT_EQ(Get("Row/A").AnchoredPosition(), Vector2());
 }
+
+TEST_F(LayoutTest, TheNoteOfAnEmptyListHidesOnceAnythingIsPutInEvenUnseen) {
+    Show(R"(
+      Coins: {RectTransform: {}}
+      Items: {RectTransform: {}, active: false}
+      Empty: {ShownWhileEmpty: {lists: [Coins, Items]}, children: {Note: {RectTransform: {}, active: false}}})");
+    RunFrames();
+    EXPECT_TRUE(At("Empty/Note").IsActive());
+
+    At("Items").AddChild("Sword")->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(At("Empty/Note").IsActive());
+
+    At("Items").Child(0)->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(At("Empty/Note").IsActive());
+}

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/text.h"
@@ -7,6 +9,7 @@
 namespace engine {
 
 ENGINE_REGISTER(FitText);
+ENGINE_REGISTER(ShownWhileEmpty);
 
 void Layout::RebuildNow(SceneObject& object) {
     const std::vector<Ref<Layout>> layouts = object.GetComponentsInChildren<Layout>();
@@ -32,6 +35,14 @@ void FitText::Arrange() {
     const Vector2 preferred = text.PreferredSize();
     if (!text.Wraps()) Rectangle().SetLength(0, preferred.x);
     Rectangle().SetLength(1, preferred.y);
+}
+
+void ShownWhileEmpty::Arrange() {
+    const bool isEmpty =
+        std::ranges::none_of(lists, [](const Ref<SceneObject>& list) { return list && list->ChildCount() > 0; });
+    for (const Ref<SceneObject>& note : Object().Children()) {
+        if (note->IsActive() != isEmpty) note->SetActive(isEmpty);
+    }
 }
 
 }  // namespace engine

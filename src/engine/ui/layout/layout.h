@@ -25,4 +25,15 @@ public:
     void Arrange() override;
 };
 
+// Shows its object's children while none of the watched lists has a child of its own, active or not: the note of an
+// empty list, which hides as soon as something is put in, before it is revealed.
+class ShownWhileEmpty : public Layout {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, lists); }
+    void Arrange() override;
+
+private:
+    std::vector<Ref<SceneObject>> lists;
+};
+
 }  // namespace engine
