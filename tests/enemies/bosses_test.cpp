@@ -77,6 +77,31 @@ TEST_F(Boss, ASumoKilledInMidRollStaysDead) {
     EXPECT_EQ(sumo->GetComponent<engine::Animator>()->StateName(), "death");
 }
 
+// Death ends the roll at once: a ball rolling on would bring the aura back at its end, and could still hit the hero.
+TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
+    const Enemy sumo = Summon("sumo");
+    ASSERT_TRUE(Within(20.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    sumo->BeingDamaged(sumo->CurrentHealth());
+    const int health = mHero->CurrentHealth();
+    RunSeconds(4.f);
+    EXPECT_FALSE(engine::Find<Zorvan3D_RollingSkill>());
+    EXPECT_FALSE(sumo->Object().FindChild("Aura")->IsActive());
+    EXPECT_EQ(mHero->CurrentHealth(), health);
+}
+
+// The ball rolls where the boss faces, so it must keep turning to the hero until it curls up.
+TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
+    const Enemy sumo = Summon("sumo");
+    const auto animator = sumo->GetComponent<engine::Animator>();
+    ASSERT_TRUE(Within(20.f, [&] { return animator->StateName() == "skill_2"; }));
+    mHero->Object().SetPosition({45.f, 0.f, 45.f});
+    ASSERT_TRUE(Within(3.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    const engine::Vector3 toHero = mHero->Object().Position() - sumo->Object().Position();
+    EXPECT_LT(engine::Angle(engine::Vector3{sumo->Object().Forward().x, 0.f, sumo->Object().Forward().z},
+                            engine::Vector3{toHero.x, 0.f, toHero.z}),
+              15.f);
+}
+
 TEST_F(Boss, WavesDueAtItsDeathBringNobody) {
     const Enemy boss = Summon("dancer");
     boss->BeingDamaged(boss->CurrentHealth());

@@ -65,6 +65,12 @@ void Zorvan3D_SumoBoss::OnFirstFrame() {
     }
 }
 
+// A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
+void Zorvan3D_SumoBoss::Dealth() {
+    if (mRollingSkill && mRollingSkill->IsRolling()) mRollingSkill->EndRollingSkill();
+    SkillBoss::Dealth();
+}
+
 const Zorvan3D_SkillInfo& Zorvan3D_SumoBoss::CurrentSkillInfo() const {
     return IsRollDue() ? mRollingSkillInfo : mStompingSkillInfo;
 }
@@ -108,7 +114,8 @@ void Zorvan3D_SumoBoss::OnGroundOfIdleState_AnimationEvent() {
 
 void Zorvan3D_SumoBoss::StartToRunAttackAnimation_AnimationEvent() {
     SkillBoss::StartToRunAttackAnimation_AnimationEvent();
-    SetLockRotationWhileAttack(true);
+    // The looping clip comes round once more after the wave has ended; the boss must still turn while it winds up.
+    SetLockRotationWhileAttack(mCurrentState == State::Attack);
     if (mHero) mPositionToAttack = mHero->Object().Position();
 }
 

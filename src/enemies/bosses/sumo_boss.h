@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void Dealth() override;
     bool IsRollDue() const { return mCurrentSkill == SkillType::Rolling; }
     const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
     void AdvanceSkill() override { mCurrentSkill = IsRollDue() ? SkillType::Stomping : SkillType::Rolling; }
