@@ -36,6 +36,7 @@ void Zorvan3D_PatriarchBoss::OnCreate() {
     if (const auto* skills =
             dynamic_cast<const Zorvan3D_Zorvan3D_PatriarchBossConfigurations*>(_configurations.Get())) {
         mCollectionSkillInfos = {skills->FireRainSkill(), skills->PoisonBushSkill(), skills->LockSpellSkill()};
+        mHasSkillInfos = true;
     }
 }
 
@@ -64,7 +65,7 @@ Zorvan3D_DamageInfo Zorvan3D_PatriarchBoss::GetDamageInfo() const {
 
 void Zorvan3D_PatriarchBoss::ShowBallEffects_AnimationsEvents() {
     for (const auto& ball : _listBallEffects) {
-        if (ball->Object().IsActive()) continue;
+        if (!ball || ball->Object().IsActive()) continue;
         ball->Object().SetActive(true);
         ReplayParticleSystemEffect(ball);
     }
@@ -95,7 +96,9 @@ void Zorvan3D_PatriarchBoss::PerformFireBallSkill() {
     PlaySound(_audioclipForSkill_FireRain);
     float delay = 0.f;
     for (const auto& ball : _listBallEffects) {
-        CallAfter(delay, [this, ball] { ShootPerFireBall(ball->Object()); });
+        CallAfter(delay, [this, ball] {
+            if (ball) ShootPerFireBall(ball->Object());
+        });
         delay += _delayDurationsForEachFireBallOfFireRainSkill;
     }
 }
@@ -133,6 +136,7 @@ engine::Routine Zorvan3D_PatriarchBoss::PerformLockingSpellSkill() {
 
 void Zorvan3D_PatriarchBoss::Dealth() {
     for (const auto& ball : _listBallEffects) {
+        if (!ball) continue;
         for (const auto& layer : ball->Object().GetComponentsInChildren<engine::ParticleSystem>())
             layer->SetEmission(false);
     }

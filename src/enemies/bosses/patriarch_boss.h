@@ -21,6 +21,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
+    bool HasSkillInfos() const override { return mHasSkillInfos; }
     void AdvanceSkill() override;
     void DoSkillAnimation() override { RequestClip(FIRST_SKILL_CLIP + static_cast<int>(mCurrentSkill)); }
     void ShowBallEffects_AnimationsEvents();
@@ -48,6 +49,7 @@ private:
 
     SkillType mCurrentSkill = SkillType::FireRain;
     std::array<Zorvan3D_SkillInfo, 3> mCollectionSkillInfos;  // by SkillType
+    bool mHasSkillInfos = false;                              // from its configuration
 };
 
 }  // namespace Zorvan3D::inline Entity
