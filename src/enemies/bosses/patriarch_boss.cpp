@@ -23,7 +23,7 @@ void Zorvan3D_PatriarchBoss::Describe(engine::Fields& fields) {
                   _templateEffectForWarningAreaOfExplosion, _templateFireBallOfFireRainSkill,
                   _templateBushOfPoisonBushSkill, _templateEffectForWarningPoisonBushSkill,
                   _delayDurationsForEachFireBallOfFireRainSkill, _delayDurationsToCauseDamageForPosionBushSkil,
-                  _durationsToLockWeaponOfHero, _listBallEffects);
+                  _durationsToLockWeaponOfHero, _listBallEffects, _lineOfLockSpell, _tfmLockSpellFrom);
 }
 
 void Zorvan3D_PatriarchBoss::DescribeClipEvents(engine::ClipEvents& events) {
@@ -130,8 +130,22 @@ engine::Routine Zorvan3D_PatriarchBoss::PerformLockingSpellSkill() {
     const auto& weapons = mHero->DicWeaponsInCurrentLayout();
     const auto button = std::next(weapons.begin(), engine::Random().Range(0, weapons.Count()))->first;
     mHero->SetLockingForAttackStateOfWeapon(button, true);
+    TieToHero(true);
     co_await engine::Seconds(_durationsToLockWeaponOfHero);
+    TieToHero(false);
     if (mHero) mHero->SetLockingForAttackStateOfWeapon(button, false);
+}
+
+// Locks may overlap; the tie holds until the last of them is over.
+void Zorvan3D_PatriarchBoss::TieToHero(bool isTied) {
+    mLocksInForce += isTied ? 1 : -1;
+    if (!_lineOfLockSpell) return;
+    if (isTied && mLocksInForce == 1) {
+        const auto from = _tfmLockSpellFrom ? _tfmLockSpellFrom : &Object();
+        _lineOfLockSpell->SetTransformsToFollow(
+            {{from, engine::ZERO}, {&mHero->Object(), mHero->GetOffsetToBodyPosition()}}, true);
+    }
+    _lineOfLockSpell->SetActiveForLineRenderer(mLocksInForce > 0);
 }
 
 void Zorvan3D_PatriarchBoss::Dealth() {
