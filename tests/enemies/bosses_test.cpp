@@ -91,13 +91,17 @@ TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
     EXPECT_EQ(mHero->CurrentHealth(), health);
 }
 
-// The ball rolls where the boss faces, so it must keep turning to the hero until it curls up.
+// The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground
+// shows where it will go.
 TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
     const Enemy sumo = Summon("sumo");
     const auto animator = sumo->GetComponent<engine::Animator>();
     ASSERT_TRUE(Within(20.f, [&] { return animator->StateName() == "skill_2"; }));
     mHero->Object().SetPosition({45.f, 0.f, 45.f});
+    RunFrames();
+    EXPECT_TRUE(sumo->Object().FindChild("RollPath")->IsActive());
     ASSERT_TRUE(Within(3.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    EXPECT_FALSE(sumo->Object().FindChild("RollPath")->IsActive());
     const engine::Vector3 toHero = mHero->Object().Position() - sumo->Object().Position();
     EXPECT_LT(engine::Angle(engine::Vector3{sumo->Object().Forward().x, 0.f, sumo->Object().Forward().z},
                             engine::Vector3{toHero.x, 0.f, toHero.z}),
