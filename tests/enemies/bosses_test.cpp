@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "enemies/bosses/rolling_skill.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
@@ -77,6 +79,35 @@ TEST_F(Boss, ASumoKilledInMidRollStaysDead) {
     EXPECT_EQ(sumo->GetComponent<engine::Animator>()->StateName(), "death");
 }
 
+// Death ends the roll at once: a ball rolling on would bring the aura back at its end, and could still hit the hero.
+TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
+    const Enemy sumo = Summon("sumo");
+    ASSERT_TRUE(Within(20.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    sumo->BeingDamaged(sumo->CurrentHealth());
+    const int health = mHero->CurrentHealth();
+    RunSeconds(4.f);
+    EXPECT_FALSE(engine::Find<Zorvan3D_RollingSkill>());
+    EXPECT_FALSE(sumo->Object().FindChild("Aura")->IsActive());
+    EXPECT_EQ(mHero->CurrentHealth(), health);
+}
+
+// The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground
+// shows where it will go.
+TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
+    const Enemy sumo = Summon("sumo");
+    const auto animator = sumo->GetComponent<engine::Animator>();
+    ASSERT_TRUE(Within(20.f, [&] { return animator->StateName() == "skill_2"; }));
+    mHero->Object().SetPosition({45.f, 0.f, 45.f});
+    RunFrames();
+    EXPECT_TRUE(sumo->Object().FindChild("RollPath")->IsActive());
+    ASSERT_TRUE(Within(3.f, [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); }));
+    EXPECT_FALSE(sumo->Object().FindChild("RollPath")->IsActive());
+    const engine::Vector3 toHero = mHero->Object().Position() - sumo->Object().Position();
+    EXPECT_LT(engine::Angle(engine::Vector3{sumo->Object().Forward().x, 0.f, sumo->Object().Forward().z},
+                            engine::Vector3{toHero.x, 0.f, toHero.z}),
+              15.f);
+}
+
 TEST_F(Boss, WavesDueAtItsDeathBringNobody) {
     const Enemy boss = Summon("dancer");
     boss->BeingDamaged(boss->CurrentHealth());
@@ -96,6 +127,69 @@ TEST_F(Boss, TheSumoFinishesItsRollEvenIfTheHeroHides) {
 
     mHero->SetIsInvisibling(false);
     EXPECT_TRUE(IsHeroHurtWithin(15.f));
+}
+
+struct ZeroCase {
+    const char* kind;
+    const char* component;
+    const char* skills;  // its configuration's own records, all zero
+};
+
+// Every count, range and radius that a boss divides by or repeats over is zero.
+class BossWithZeros : public Boss, public testing::WithParamInterface<ZeroCase> {
+protected:
+    void SetUp() override {
+        Author("config/bosses/zeros.yaml",
+               engine::Format("extends: bosses/{}\n{}\n_listEnemyLevels: {{each: {{_rangeAttack: 0, "
+                              "_multiShotsInAWave: 0, _multiBulletsInAShot: 0, _explosionRadius: 0}}}}\n",
+                              GetParam().kind, GetParam().skills));
+        Boss::SetUp();
+    }
+
+    static bool IsFinite(engine::Vector3 point) {
+        return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+    }
+};
+
+TEST_P(BossWithZeros, FightsSummonsAndDiesWithoutANaN) {
+    const auto object =
+        Spawn(engine::Format("{{extends: bosses/{}, position: [0, 0, 40], {}: {{_configurations: bosses/zeros}}}}",
+                             GetParam().kind, GetParam().component));
+    const Enemy boss = object->GetComponent<Zorvan3D_BaseEnemy>();
+    RunSeconds(8.f);
+    boss->BeingDamaged(boss->CurrentHealth() * 3 / 4);
+    RunSeconds(6.f);
+    for (const auto& enemy : mRegistry->ListEnemies()) EXPECT_TRUE(IsFinite(enemy->Object().Position()));
+    EXPECT_TRUE(IsFinite(mHero->Object().Position()));
+    EXPECT_GT(mHero->CurrentHealth(), 0);
+    boss->BeingDamaged(boss->CurrentHealth());
+    EXPECT_EQ(mHub->MatchResult(), MatchResult::Win);
+    RunSeconds(4.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossWithZeros,
+    testing::Values(
+        ZeroCase{"warlord", "Zorvan3D_GrenadeLaucherBoss", ""},
+        ZeroCase{"sumo", "Zorvan3D_SumoBoss",
+                 "_stompingSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}\n"
+                 "_rollingSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}\n_maxRangeOfRollingSkill: 0"},
+        ZeroCase{"dancer", "Zorvan3D_DancerBoss",
+                 "_shootAround360DegreesSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}\n"
+                 "_shootPoisonGrenadeSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}"},
+        ZeroCase{"patriarch", "Zorvan3D_PatriarchBoss",
+                 "_fireRainSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}\n"
+                 "_poisonBushSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}\n"
+                 "_lockSpellSkill: {_rangeAttack: 0, _amountOfTimesToPerformSkill: 0}"}),
+    [](const auto& zeros) { return std::string(zeros.param.kind); });
+
+// Without skill records of its own it fights on the range and waves of its level.
+TEST_F(Boss, APatriarchWithoutSkillsFightsAsItsLevelSays) {
+    const auto object = Spawn(
+        "{extends: bosses/patriarch, position: [0, 0, 70], Zorvan3D_PatriarchBoss: {_configurations: bosses/warlord}}");
+    RunFrames();
+    EXPECT_TRUE(IsHeroHurtWithin(20.f));
+    EXPECT_GT(engine::Distance(object->Position(), mHero->Object().Position()), 40.f);
 }
 
 }  // namespace

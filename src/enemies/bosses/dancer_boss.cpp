@@ -97,7 +97,7 @@ void Zorvan3D_DancerBoss::ThrowPoison() {
                   GetDamageInfo(), mExplosionRadius};
     lob.Throw(_templatePoisonGrenade, &_templateEffectForWarningAreaOfExplosion);
     lob.Flash(_templateEffectForShootPoisonGrenade,
-              _tfmPosAim ? _tfmPosAim->Position() - lob.start : Object().Forward(), _tfmPosShootEffect,
+              _tfmPosAim ? std::optional{_tfmPosAim->Position() - lob.start} : std::nullopt, _tfmPosShootEffect,
               _existDurationForEffectOfShootPoisonGrenade);
 }
 

@@ -11,11 +11,11 @@ void Lob::Throw(EffectPool<Zorvan3D_Grenade>& explosives, EffectPool<Zorvan3D_Wa
         warning->Setup(radius, &explosive->Object(), target);
 }
 
-void Lob::Flash(EffectPool<Zorvan3D_FollowTargetGameobject>& flashes, engine::Vector3 aim,
+void Lob::Flash(EffectPool<Zorvan3D_FollowTargetGameobject>& flashes, std::optional<engine::Vector3> aim,
                 engine::Ref<engine::SceneObject> anchor, float seconds) const {
     const auto flash = flashes.TakeAt(start);
     if (!flash) return;
-    flash->Object().SetForward(aim);
+    if (aim) flash->Object().SetForward(*aim);
     flash->Setup(anchor, seconds, engine::ZERO);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "match/effects/effect_pool.h"
 #include "match/effects/follow_target_gameobject.h"
 #include "match/effects/warning_area_of_explosion.h"
@@ -11,8 +12,8 @@ namespace Zorvan3D::inline Entity {
 struct Lob {
     // Without `warnings` the explosive marks its own landing point.
     void Throw(EffectPool<Zorvan3D_Grenade>& explosives, EffectPool<Zorvan3D_WarningAreaOfExplosion>* warnings) const;
-    // Shows a flash at the start, which looks along `aim` and keeps beside `anchor`.
-    void Flash(EffectPool<Zorvan3D_FollowTargetGameobject>& flashes, engine::Vector3 aim,
+    // Shows a flash at the start, which looks along `aim` (when given) and keeps beside `anchor`.
+    void Flash(EffectPool<Zorvan3D_FollowTargetGameobject>& flashes, std::optional<engine::Vector3> aim,
                engine::Ref<engine::SceneObject> anchor, float seconds) const;
 
     engine::Vector3 start;

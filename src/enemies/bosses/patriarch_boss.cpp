@@ -23,7 +23,7 @@ void Zorvan3D_PatriarchBoss::Describe(engine::Fields& fields) {
                   _templateEffectForWarningAreaOfExplosion, _templateFireBallOfFireRainSkill,
                   _templateBushOfPoisonBushSkill, _templateEffectForWarningPoisonBushSkill,
                   _delayDurationsForEachFireBallOfFireRainSkill, _delayDurationsToCauseDamageForPosionBushSkil,
-                  _durationsToLockWeaponOfHero, _listBallEffects);
+                  _durationsToLockWeaponOfHero, _listBallEffects, _lineOfLockSpell, _tfmLockSpellFrom);
 }
 
 void Zorvan3D_PatriarchBoss::DescribeClipEvents(engine::ClipEvents& events) {
@@ -36,6 +36,7 @@ void Zorvan3D_PatriarchBoss::OnCreate() {
     if (const auto* skills =
             dynamic_cast<const Zorvan3D_Zorvan3D_PatriarchBossConfigurations*>(_configurations.Get())) {
         mCollectionSkillInfos = {skills->FireRainSkill(), skills->PoisonBushSkill(), skills->LockSpellSkill()};
+        mHasSkillInfos = true;
     }
 }
 
@@ -64,7 +65,7 @@ Zorvan3D_DamageInfo Zorvan3D_PatriarchBoss::GetDamageInfo() const {
 
 void Zorvan3D_PatriarchBoss::ShowBallEffects_AnimationsEvents() {
     for (const auto& ball : _listBallEffects) {
-        if (ball->Object().IsActive()) continue;
+        if (!ball || ball->Object().IsActive()) continue;
         ball->Object().SetActive(true);
         ReplayParticleSystemEffect(ball);
     }
@@ -95,7 +96,9 @@ void Zorvan3D_PatriarchBoss::PerformFireBallSkill() {
     PlaySound(_audioclipForSkill_FireRain);
     float delay = 0.f;
     for (const auto& ball : _listBallEffects) {
-        CallAfter(delay, [this, ball] { ShootPerFireBall(ball->Object()); });
+        CallAfter(delay, [this, ball] {
+            if (ball) ShootPerFireBall(ball->Object());
+        });
         delay += _delayDurationsForEachFireBallOfFireRainSkill;
     }
 }
@@ -127,12 +130,27 @@ engine::Routine Zorvan3D_PatriarchBoss::PerformLockingSpellSkill() {
     const auto& weapons = mHero->DicWeaponsInCurrentLayout();
     const auto button = std::next(weapons.begin(), engine::Random().Range(0, weapons.Count()))->first;
     mHero->SetLockingForAttackStateOfWeapon(button, true);
+    TieToHero(true);
     co_await engine::Seconds(_durationsToLockWeaponOfHero);
+    TieToHero(false);
     if (mHero) mHero->SetLockingForAttackStateOfWeapon(button, false);
+}
+
+// Locks may overlap; the tie holds until the last of them is over.
+void Zorvan3D_PatriarchBoss::TieToHero(bool isTied) {
+    mLocksInForce += isTied ? 1 : -1;
+    if (!_lineOfLockSpell) return;
+    if (isTied && mLocksInForce == 1) {
+        const auto from = _tfmLockSpellFrom ? _tfmLockSpellFrom : &Object();
+        _lineOfLockSpell->SetTransformsToFollow(
+            {{from, engine::ZERO}, {&mHero->Object(), mHero->GetOffsetToBodyPosition()}}, true);
+    }
+    _lineOfLockSpell->SetActiveForLineRenderer(mLocksInForce > 0);
 }
 
 void Zorvan3D_PatriarchBoss::Dealth() {
     for (const auto& ball : _listBallEffects) {
+        if (!ball) continue;
         for (const auto& layer : ball->Object().GetComponentsInChildren<engine::ParticleSystem>())
             layer->SetEmission(false);
     }

@@ -5,6 +5,7 @@
 #include "enemies/bosses/skill_boss.h"
 #include "enemies/hazards/burning_effect.h"
 #include "match/effects/disable_gameobject.h"
+#include "match/effects/lines/following_line.h"
 
 namespace Zorvan3D::inline Entity {
 
@@ -21,6 +22,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
+    bool HasSkillInfos() const override { return mHasSkillInfos; }
     void AdvanceSkill() override;
     void DoSkillAnimation() override { RequestClip(FIRST_SKILL_CLIP + static_cast<int>(mCurrentSkill)); }
     void ShowBallEffects_AnimationsEvents();
@@ -33,6 +35,7 @@ private:
     void ShootPerFireBall(engine::SceneObject& ball);
     engine::Routine PerformPoisonBushSkill();
     engine::Routine PerformLockingSpellSkill();
+    void TieToHero(bool isTied);
 
     Zorvan3D_AudioClipData _audioclipForSkill_FireRain;
     Zorvan3D_AudioClipData _audioclipForSkill_PoisonBush;
@@ -45,9 +48,14 @@ private:
     float _delayDurationsToCauseDamageForPosionBushSkil = 3.f;
     float _durationsToLockWeaponOfHero = 3.f;
     std::vector<engine::Ref<engine::ParticleSystem>> _listBallEffects;
+    // Joins the staff to the hero while one of his weapons is locked.
+    engine::Ref<Zorvan3D_ContinuousUpdatingPositionsOfLineRenderer> _lineOfLockSpell;
+    engine::Ref<engine::SceneObject> _tfmLockSpellFrom;
 
     SkillType mCurrentSkill = SkillType::FireRain;
     std::array<Zorvan3D_SkillInfo, 3> mCollectionSkillInfos;  // by SkillType
+    int mLocksInForce = 0;
+    bool mHasSkillInfos = false;  // from its configuration
 };
 
 }  // namespace Zorvan3D::inline Entity

@@ -22,6 +22,9 @@ public:
     void Setup(engine::Ref<Zorvan3D_SumoBoss> owner, engine::Ref<Zorvan3D_BaseHero> heroNeedToAttack,
                const Zorvan3D_DamageInfo& damageInfo, engine::Vector3 movementDirection, engine::Vector3 posSpawn,
                float maxRange);
+    bool IsRolling() const { return Object().IsActive(); }
+    // Lands the owner below the ball and puts the ball away.
+    void EndRollingSkill();
 
 private:
     void OnCreate() override;
@@ -29,7 +32,6 @@ private:
     void OnPhysicsStep() override;
     bool HasEndRollingSkill() const;
     engine::Routine EndInTime();
-    void EndRollingSkill();
     void ControlListPSOfSkillEffect(bool isTurnOn) const;
 
     Zorvan3D_AudioClipData _audioclipForRollingEffect;

@@ -40,11 +40,13 @@ void SkillBoss::SwapSkill() {
 }
 
 void SkillBoss::SetupParamsBasedOnSkillWillBePerformedForNextAttack() {
+    if (!HasSkillInfos()) return;
     mRangeAttack = Zorvan3D_GameUtils::GetRealDistanceFromCellDistance(CurrentSkillInfo()._rangeAttack);
     mMultiShotsInAWave = CurrentSkillInfo()._amountOfTimesToPerformSkill;
 }
 
 int SkillBoss::ScaledBySkill(int damage) const {
+    if (!HasSkillInfos()) return damage;
     return engine::ToInt(static_cast<float>(damage) * CurrentSkillInfo().RatioSkillDamageCompareToNormalDamage());
 }
 

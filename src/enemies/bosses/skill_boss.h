@@ -19,6 +19,8 @@ protected:
     void LastFrameOfAttack_AnimationEvent() override;
 
     virtual const Zorvan3D_SkillInfo& CurrentSkillInfo() const = 0;
+    // Without records, range, wave length and damage stay those of the level.
+    virtual bool HasSkillInfos() const { return true; }
     virtual void AdvanceSkill() = 0;
     void SwapSkill();
     int ScaledBySkill(int damage) const;

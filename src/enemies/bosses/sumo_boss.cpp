@@ -30,7 +30,8 @@ void Zorvan3D_SumoBoss::Describe(engine::Fields& fields) {
     SkillBoss::Describe(fields);
     ENGINE_FIELDS(fields, _audioclipForSkill_Stomping, _audioclipForSkill_Rolling, _audioClipStompingWhenSumoAppear,
                   _templateAppearEffect, _templateSkillStomping, _templateSkillRolling, _tfmFootIsUsedForStomping,
-                  _listTransformsNeedToDisableIfPerformingForRollingSkill, _shakeIntensity, _shakeDurations);
+                  _listTransformsNeedToDisableIfPerformingForRollingSkill, _tfmWarningForRollingSkill, _shakeIntensity,
+                  _shakeDurations);
 }
 
 void Zorvan3D_SumoBoss::DescribeClipEvents(engine::ClipEvents& events) {
@@ -63,6 +64,13 @@ void Zorvan3D_SumoBoss::OnFirstFrame() {
         mAppearEffect = engine::Instantiate(_templateAppearEffect);
         mAppearEffect->SetActive(false);
     }
+}
+
+// A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
+void Zorvan3D_SumoBoss::Dealth() {
+    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(false);
+    if (mRollingSkill && mRollingSkill->IsRolling()) mRollingSkill->EndRollingSkill();
+    SkillBoss::Dealth();
 }
 
 const Zorvan3D_SkillInfo& Zorvan3D_SumoBoss::CurrentSkillInfo() const {
@@ -108,7 +116,8 @@ void Zorvan3D_SumoBoss::OnGroundOfIdleState_AnimationEvent() {
 
 void Zorvan3D_SumoBoss::StartToRunAttackAnimation_AnimationEvent() {
     SkillBoss::StartToRunAttackAnimation_AnimationEvent();
-    SetLockRotationWhileAttack(true);
+    // The looping clip comes round once more after the wave has ended; the boss must still turn while it winds up.
+    SetLockRotationWhileAttack(mCurrentState == State::Attack);
     if (mHero) mPositionToAttack = mHero->Object().Position();
 }
 
@@ -133,7 +142,13 @@ void Zorvan3D_SumoBoss::LastFrameOfAttack_AnimationEvent() {
     SetLockRotationWhileAttack(false);
 }
 
+void Zorvan3D_SumoBoss::StartForBootForRollingAnim_AnimationEvent() {
+    mIsBootForRollingSkill = true;
+    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(true);
+}
+
 void Zorvan3D_SumoBoss::LastFrameOfBootForRollingAnim_AnimationEvent() {
+    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(false);
     if (mIsDeath) return;
     RequestClip(TRIGGER_ROLLING_ANIM);
     PerformRollingSkill();

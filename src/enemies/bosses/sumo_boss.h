@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void Dealth() override;
     bool IsRollDue() const { return mCurrentSkill == SkillType::Rolling; }
     const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
     void AdvanceSkill() override { mCurrentSkill = IsRollDue() ? SkillType::Stomping : SkillType::Rolling; }
@@ -38,7 +39,7 @@ private:
     void LastFrameOfAttack_AnimationEvent() override;
     void SpawnStompingSkill(const Zorvan3D_DamageInfo& damageInfo);
 
-    void StartForBootForRollingAnim_AnimationEvent() { mIsBootForRollingSkill = true; }
+    void StartForBootForRollingAnim_AnimationEvent();
     void LastFrameOfBootForRollingAnim_AnimationEvent();
     void StartForRollingAnim_AnimationEvent();
     void LastFrameOfEndRollingAnim_AnimationEvent();
@@ -53,6 +54,7 @@ private:
     engine::Ref<Zorvan3D_RollingSkill> _templateSkillRolling;
     engine::Ref<engine::SceneObject> _tfmFootIsUsedForStomping;
     std::vector<engine::Ref<engine::SceneObject>> _listTransformsNeedToDisableIfPerformingForRollingSkill;
+    engine::Ref<engine::SceneObject> _tfmWarningForRollingSkill;  // the ball's path, shown while it winds up
     float _shakeIntensity = 0.f;
     float _shakeDurations = 0.f;
 

@@ -2,6 +2,7 @@
 
 #include "core/utils/aiming.h"
 #include "enemies/base/line_of_sight.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/scene/time.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
@@ -19,6 +20,12 @@ void Zorvan3D_IdleEnemy::OnCreate() {
     mEnemyHeight = _heightSize;
     mEnemyWidth = _widthSize;
     _isChaseBetweenPoints = false;
+}
+
+// An agent would let crowds push it off its plinth.
+void Zorvan3D_IdleEnemy::Resetup() {
+    Zorvan3D_BaseEnemy::Resetup();
+    if (mNavigationAgent) mNavigationAgent->SetEnabled(false);
 }
 
 void Zorvan3D_IdleEnemy::OnFrame() {

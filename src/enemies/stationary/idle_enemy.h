@@ -12,6 +12,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    void Resetup() override;
     void SetupToChaseTargetIfTeammateBeingAttacked() override;
     void BeingAttacked(Zorvan3D_DamageInfo damageInfo) override;
 

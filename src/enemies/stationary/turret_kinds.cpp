@@ -62,7 +62,7 @@ void Zorvan3D_RocketTurret::Fire(const engine::SceneObject& muzzle, engine::Vect
     const auto bullet = mGun.Fire(muzzle, direction, GetDamageInfo());
     if (!bullet || !mHero) return;
     const auto rocket = bullet->Object().GetComponent<Zorvan3D_MoveUpAndThenFollowTargetBullet>();
-    rocket->SetTargetPosition(&mHero->Object(), _waitDurationsForMoveToTarget, ExplosionRadius());
+    if (rocket) rocket->SetTargetPosition(&mHero->Object(), _waitDurationsForMoveToTarget, ExplosionRadius());
 }
 
 void Zorvan3D_RocketTurret::LastFrameOfAttack_AnimationEvent() {

@@ -21,6 +21,7 @@ void Zorvan3D_KimonoEnemy::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
     if (!_templateKimonoWeapon) return;
     mKimonoWeapon = engine::Instantiate(_templateKimonoWeapon)->GetComponent<Zorvan3D_KimonoWeapon>();
+    if (!mKimonoWeapon) return;
     mKimonoWeapon->SetupOwnedKimonoWeapon(this);
     mKimonoWeapon->SetupAcceleration(GetRealDistanceFromCellDistance(_acceleration));
     mKimonoWeapon->SetupDistanceNeedToReach(GetRealDistanceFromCellDistance(_distanceThrowKimonoWeapon));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "match/effects/navigator_symbols.h"
 #include "support/enemy_test.h"
 
 namespace {
@@ -63,6 +64,30 @@ TEST_F(Bomb, CannotBeDefusedOnceTimeIsOutAndKillsEveryoneInPlay) {
     EXPECT_TRUE(mHero->IsDeath());
     EXPECT_FALSE(guard->IsInPlay());
     EXPECT_EQ(mRegistry->AmountRemainingEnemiesAlive(), 0);
+}
+
+// A defused bomb needs finding no more, wherever the camera goes.
+TEST_F(Bomb, ItsMarkerGoesForGoodOnceDefused) {
+    const auto isMarked = [] {
+        const auto marker =
+            engine::Find<Zorvan3D_NavigatorSymbolWhenNuclearBombOutsideCameraView>(engine::Inactive::Include);
+        return marker && marker->Object().IsActive();
+    };
+    const auto camera = Spawn("{position: [0, 150, -100], rotation: [55, 0, 0], Camera: {main: true}}");
+    const auto look = [&](bool isAway) {
+        camera->SetPosition({isAway ? 600.f : 0.f, 150.f, -100.f});
+        RunFrames(2);
+    };
+    Plant(30.f);
+    look(true);
+    EXPECT_TRUE(isMarked());
+    look(false);
+    EXPECT_FALSE(isMarked());
+    ASSERT_TRUE(Within(25.f, [this] { return mHub->IsBombDefusedSuccessfully(); }));
+    look(true);
+    EXPECT_FALSE(isMarked());
+    RunSeconds(3.f);
+    EXPECT_FALSE(isMarked());
 }
 
 }  // namespace
