@@ -19,7 +19,8 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float SHARE_OF_RANGE = 0.9f;  // so that a target which shuffles stays within it
+constexpr float SHARE_OF_RANGE = 0.9f;           // so that a target which shuffles stays within it
+constexpr float SHARE_OF_DEFUSING_RANGE = 0.5f;  // in the middle of it, away from what guards its edge
 constexpr float PATIENCE_SECONDS = 3.f;
 constexpr float CLOSING_IN_SECONDS = 0.7f;
 // The hero shoots only while standing, so one that dodged everything would never win.
@@ -29,7 +30,12 @@ constexpr float STAND_SECONDS = 1.6f;
 constexpr float LOOT_REACH = Zorvan3D_BaseLootItem::MAGNET_RANGE * 0.7f;
 constexpr float CHEST_REACH = Zorvan3D_GameplayChest::OPENING_DISTANCE * 0.75f;
 constexpr float LOOT_SETTLING_SECONDS = 2.f;
+constexpr float LOOT_CHASE_SECONDS = 8.f;  // after which what cannot be reached, say behind a pillar, is left
 constexpr float ARRIVED = 1.f;
+
+// Taking a weapon in hand costs its aim, so one has to be much better, and the choice is not made again at once.
+constexpr float BETTER_BY = 1.3f;
+constexpr float SWITCH_SECONDS = 1.f;
 
 void Append(Threats& threats, const Threats& more) {
     threats.insert(threats.end(), more.begin(), more.end());
@@ -68,9 +74,39 @@ float Bot::TimeWithoutProgress() const {
     return engine::Time::RealNow() - mProgressTime;
 }
 
+std::optional<LoadoutButton> Bot::WeaponToTake() {
+    mSinceSwitch += engine::Time::Delta();
+    const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
+    if (mSinceSwitch < SWITCH_SECONDS || mHero->IsDeath() || !hub.IsReadyToPlay() || !mHero->GetUsingWeapon()) {
+        return std::nullopt;
+    }
+    const auto inHand = mHero->GetUsingWeapon();
+    float best = HarmNow(*inHand) * BETTER_BY;
+    std::optional<LoadoutButton> choice;
+    for (const auto& [slot, weapon] : mHero->DicWeaponsInCurrentLayout()) {
+        if (!weapon || weapon == inHand || !weapon->IsReadyToFire()) continue;
+        if (const float harm = HarmNow(*weapon); harm > best) std::tie(best, choice) = std::pair(harm, slot);
+    }
+    if (choice) mSinceSwitch = 0.f;
+    return choice;
+}
+
+// Damage a second while firing, if the weapon has someone to fire at from here; a little for its reach otherwise, so
+// that the longest reaches first whoever comes.
+float Bot::HarmNow(const Zorvan3D_BaseWeapon& weapon) const {
+    if (!weapon.IsReadyToFire()) return 0.f;
+    constexpr float FOR_REACH = 0.001f;
+    if (!CanHit(weapon)) return weapon.TotalAttackRange() * FOR_REACH;
+    const auto shots = static_cast<float>(std::max(weapon.MultiShotsInAWave(), 1));
+    const float wave =
+        shots * weapon.TotalWaitDurationsForNextShot() + weapon.WaitDurationsForNextShotWave() + weapon.AIMDurations();
+    const float damage = static_cast<float>(weapon.TotalImmediateDamage() * weapon.TotalMultiBulletsInAShot()) * shots;
+    return damage / std::max(wave, 0.1f);
+}
+
 // On the way it fights whoever is in its sights. Once there it does not dodge, since a step outside loses the stage.
 Vector3 Bot::Defuse(const Zorvan3D_NuclearBomb& bomb) {
-    const Vector3 way = StandBy(bomb.Object().Position(), bomb.RadiusToCanDefuse() * SHARE_OF_RANGE);
+    const Vector3 way = StandBy(bomb.Object().Position(), bomb.RadiusToCanDefuse() * SHARE_OF_DEFUSING_RANGE);
     if (way != engine::ZERO) return Evade(HasClearShot() ? Fight() : way);
     mProgressTime = engine::Time::RealNow();
     return engine::ZERO;
@@ -94,6 +130,7 @@ Vector3 Bot::Evade(Vector3 wish) {
     const bool canFire = mHero->GetUsingWeapon()->IsReadyToFire();
     mStand -= engine::Time::Delta();
     Threats threats = GroundThreats();
+    Append(threats, ObstacleThreats());
     if (mStand <= 0.f || !canFire) {
         Append(threats, FlyingThreats());
         Append(threats, MeleeThreats());
@@ -122,7 +159,10 @@ void Bot::WatchEnemyHealth() {
 bool Bot::HasClearShot() const {
     if (mHero->IsInvisibling()) return false;
     if (mHero->CurrentState() == HeroState::Attack && mHero->GetLockedEnemyTarget()) return true;
-    const Zorvan3D_BaseWeapon& weapon = *mHero->GetUsingWeapon();
+    return CanHit(*mHero->GetUsingWeapon());
+}
+
+bool Bot::CanHit(const Zorvan3D_BaseWeapon& weapon) const {
     return static_cast<bool>(Zorvan3D_EnemiesManager::Instance->GetTargetEnemy(
         weapon.TotalAttackRange() * SHARE_OF_RANGE, mHero->GetPositionToCastARay(), weapon.WeaponKind(),
         engine::LayerMask::Of(engine::Layer::Named("StaticMap"))));
@@ -145,10 +185,13 @@ Vector3 Bot::Leave() {
     const Vector3 place = loot->Object().Position();
     const Vector3 closest = engine::NearestMeshPoint(place, LOOT_REACH).value_or(Position());
     const std::optional<engine::Way> way = engine::FindWay(Position(), closest);
-    if (engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED) return Towards(closest);
+    const bool isOnTheWay = engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED;
+    mLootChase = loot == mChasedLoot ? mLootChase + engine::Time::Delta() : 0.f;
+    mChasedLoot = loot;
+    if (isOnTheWay && mLootChase < LOOT_CHASE_SECONDS) return Towards(closest);
 
     mLootWait += engine::Time::Delta();
-    if (mLootWait > LOOT_SETTLING_SECONDS) {
+    if (mLootWait > LOOT_SETTLING_SECONDS || isOnTheWay) {
         mLootWait = 0.f;
         mVisitedLoot.push_back(loot);
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "bot/threats.h"
+#include "core/game_consts.h"
 
 namespace Zorvan3D::inline Entity {
 class Zorvan3D_BaseHero;
 class Zorvan3D_BaseLootItem;
+class Zorvan3D_BaseWeapon;
 class Zorvan3D_NuclearBomb;
 }  // namespace Zorvan3D::inline Entity
 
@@ -22,6 +26,8 @@ public:
     engine::Vector3 Decide();
     // In seconds of real time: since an enemy was last hurt, or a pickup reached.
     float TimeWithoutProgress() const;
+    // Once a frame: the slot whose button to tap, when another weapon that is ready would do clearly more harm now.
+    std::optional<LoadoutButton> WeaponToTake();
 
 private:
     engine::Vector3 Defuse(const Zorvan3D_NuclearBomb& bomb);
@@ -29,6 +35,8 @@ private:
     engine::Vector3 Evade(engine::Vector3 wish);
     void WatchEnemyHealth();
     bool HasClearShot() const;
+    bool CanHit(const Zorvan3D_BaseWeapon& weapon) const;
+    float HarmNow(const Zorvan3D_BaseWeapon& weapon) const;
     engine::Vector3 NearestEnemy() const;
 
     engine::Vector3 Leave();
@@ -48,6 +56,9 @@ private:
     float mEvasion = 0.f;     // spent dodging since the last stand
     float mStand = 0.f;       // left of a stand that only danger on the ground breaks
     float mLootWait = 0.f;
+    float mLootChase = 0.f;
+    engine::Ref<Zorvan3D_BaseLootItem> mChasedLoot;
+    float mSinceSwitch = 0.f;
 
     std::vector<engine::Ref<Zorvan3D_BaseLootItem>> mVisitedLoot;
 };
