@@ -10,8 +10,8 @@ endforeach()
 add_test(NAME content.check COMMAND zorvan-dev check)
 
 # The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
-# must win it: see scripts/campaign. Under the sanitizers the last level of each map and of each event stands for the
-# rest.
+# must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
+# and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.
 set(bot_levels)
 foreach(map RANGE 4)
     foreach(level RANGE 3)
@@ -21,9 +21,6 @@ endforeach()
 foreach(level RANGE 2)
     list(APPEND bot_levels classic_0_${level} classic_3_${level} bomb_0_${level} bomb_4_${level})
 endforeach()
-if(ZORVAN_SANITIZE)
-    list(FILTER bot_levels INCLUDE REGEX "normal_._3|classic_._2|bomb_._2")
-endif()
 
 function(add_bot_test name)
     add_test(NAME bot.${name} COMMAND scripts/campaign --tool $<TARGET_FILE:zorvan-dev> ${ARGN}
