@@ -6,6 +6,7 @@
 #include "enemies/level/nuclear_bomb.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/base_loot_item.h"
+#include "enemies/props/sewer.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -32,6 +33,11 @@ constexpr float CHEST_REACH = Zorvan3D_GameplayChest::OPENING_DISTANCE * 0.75f;
 constexpr float LOOT_SETTLING_SECONDS = 2.f;
 constexpr float LOOT_CHASE_SECONDS = 8.f;  // after which what cannot be reached, say behind a pillar, is left
 constexpr float ARRIVED = 1.f;
+
+constexpr float PAD_REACH = 3.f;         // well inside the circle that holds the hero
+constexpr float PAD_DETOUR = 60.f;       // of walking, worth the wait on a pad
+constexpr float CROSSING = 30.f;         // in a frame: the hero has been sent
+constexpr float PAD_REST_SECONDS = 4.f;  // so that it steps off the pad it arrived on
 
 // Taking a weapon in hand costs its aim, so one has to be much better, and the choice is not made again at once.
 constexpr float BETTER_BY = 1.3f;
@@ -60,7 +66,8 @@ engine::Ref<Component> NearestOnFoot(Vector3 from, const std::vector<engine::Ref
 
 }  // namespace
 
-Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero) : mHero(hero), mProgressTime(engine::Time::RealNow()) {}
+Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero)
+    : mHero(hero), mProgressTime(engine::Time::RealNow()), mLastPosition(hero->Object().Position()) {}
 
 Vector3 Bot::Decide() {
     const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
@@ -199,7 +206,7 @@ Vector3 Bot::Leave() {
     return engine::ZERO;
 }
 
-Vector3 Bot::StandBy(Vector3 place, float reach) const {
+Vector3 Bot::StandBy(Vector3 place, float reach) {
     return engine::Distance(Position(), place) > reach ? Towards(place) : engine::ZERO;
 }
 
@@ -209,12 +216,34 @@ engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {
     });
 }
 
+// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest.
+std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
+    const Vector3 here = Position();
+    if (engine::Distance(here, std::exchange(mLastPosition, here)) > CROSSING) mSinceCrossing = 0.f;
+    mSinceCrossing += engine::Time::Delta();
+    const auto pads = engine::FindAll<Zorvan3D_Sewer>();
+    if (pads.size() != 2 || mSinceCrossing < PAD_REST_SECONDS) return std::nullopt;
+
+    const float walk = WalkingDistance(here, goal);
+    for (int pad = 0; pad < 2; ++pad) {
+        const Vector3 entry = pads[pad]->Object().Position();
+        const Vector3 exit = pads[1 - pad]->Object().Position();
+        if (WalkingDistance(here, entry) + WalkingDistance(exit, goal) + PAD_DETOUR < walk) return entry;
+    }
+    return std::nullopt;
+}
+
 Vector3 Bot::Position() const {
     return mHero->Object().Position();
 }
 
-// Where the mesh ends it goes straight on, since the hero is slimmer than the mesh allows for.
-Vector3 Bot::Towards(Vector3 goal) const {
+// Where the mesh ends it goes straight on, since the hero is slimmer than the mesh allows for. A pad that saves much of
+// the walk is taken: it stands on it until it is sent to the other.
+Vector3 Bot::Towards(Vector3 goal) {
+    if (const std::optional<Vector3> pad = PadOnTheWay(goal)) {
+        if (engine::Distance(Position(), *pad) < PAD_REACH) return engine::ZERO;
+        goal = *pad;
+    }
     const std::optional<engine::Way> way = engine::FindWay(Position(), goal);
     const Vector3 next = way && way->length > ARRIVED ? way->nextCorner : goal;
     return engine::WithY(next - Position(), 0.f);

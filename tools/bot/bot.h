@@ -40,11 +40,12 @@ private:
     engine::Vector3 NearestEnemy() const;
 
     engine::Vector3 Leave();
-    engine::Vector3 StandBy(engine::Vector3 place, float reach) const;
+    engine::Vector3 StandBy(engine::Vector3 place, float reach);
     engine::Ref<Zorvan3D_BaseLootItem> NextLoot() const;
 
     engine::Vector3 Position() const;
-    engine::Vector3 Towards(engine::Vector3 goal) const;
+    engine::Vector3 Towards(engine::Vector3 goal);
+    std::optional<engine::Vector3> PadOnTheWay(engine::Vector3 goal);
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
     float mProgressTime;
@@ -59,6 +60,8 @@ private:
     float mLootChase = 0.f;
     engine::Ref<Zorvan3D_BaseLootItem> mChasedLoot;
     float mSinceSwitch = 0.f;
+    float mSinceCrossing = 0.f;
+    engine::Vector3 mLastPosition;
 
     std::vector<engine::Ref<Zorvan3D_BaseLootItem>> mVisitedLoot;
 };
