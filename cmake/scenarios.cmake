@@ -8,3 +8,31 @@ foreach(scenario IN LISTS scenarios)
 endforeach()
 
 add_test(NAME content.check COMMAND zorvan-dev check)
+
+# The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
+# must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
+# and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.
+set(bot_levels)
+foreach(map RANGE 4)
+    foreach(level RANGE 3)
+        list(APPEND bot_levels normal_${map}_${level})
+    endforeach()
+endforeach()
+foreach(level RANGE 2)
+    list(APPEND bot_levels classic_0_${level} classic_3_${level} bomb_0_${level} bomb_4_${level})
+endforeach()
+
+function(add_bot_test name)
+    add_test(NAME bot.${name} COMMAND scripts/campaign --tool $<TARGET_FILE:zorvan-dev> ${ARGN}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(bot.${name} PROPERTIES TIMEOUT 900 LABELS bot)
+endfunction()
+
+foreach(level IN LISTS bot_levels)
+    string(REPLACE "_" ";" words ${level})
+    add_bot_test(${level} ${words})
+endforeach()
+# The same seed gives the same run, and a level plays through at a low and at a high frame rate.
+add_bot_test(same_seed_same_hash --twice normal 1 3)
+add_bot_test(at_30_fps --fps 30 normal 2 1)
+add_bot_test(at_120_fps --fps 120 normal 2 1)

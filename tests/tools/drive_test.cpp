@@ -87,3 +87,26 @@ TEST_F(DevTool, CheckPrintsEveryErrorWithItsPlace) {
 }
 
 }  // namespace
+
+// The game's own content, with the first area replaced by one whose only enemy is a turret walled in.
+class Bot : public ProgramTest {};
+
+TEST_F(Bot, FailsWhenItCanNeitherHurtNorReachAnyone) {
+    WriteFile(Folder() / "walled/scenes/desert/Map_0_Level_0_Area_0.yaml",
+              "extends: campaign/base\n"
+              "theme: desert\n"
+              "map: |\n"
+              "  +####,G,####+\n"
+              "  #...........#\n"
+              "  #.###.......#\n"
+              "  #.#T#.......#\n"
+              "  #.###.......#\n"
+              "  #.....,.....#\n"
+              "  #....,H,....#\n"
+              "  #...........#\n"
+              "  #...........#\n"
+              "  +###########+\n");
+    const Outcome outcome = Drive("skip-tutorials\nstart normal 0 0\nautoplay 300\n", "--overlay walled");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.log, HasSubstr("autoplay 300: stuck in Map_0_Level_0_Area_0 at "));
+}

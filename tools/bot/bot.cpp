@@ -6,6 +6,7 @@
 #include "enemies/level/nuclear_bomb.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/base_loot_item.h"
+#include "enemies/props/sewer.h"
 #include "engine/navigation/navigation_surface.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -19,7 +20,8 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float SHARE_OF_RANGE = 0.9f;  // so that a target which shuffles stays within it
+constexpr float SHARE_OF_RANGE = 0.9f;           // so that a target which shuffles stays within it
+constexpr float SHARE_OF_DEFUSING_RANGE = 0.5f;  // in the middle of it, away from what guards its edge
 constexpr float PATIENCE_SECONDS = 3.f;
 constexpr float CLOSING_IN_SECONDS = 0.7f;
 // The hero shoots only while standing, so one that dodged everything would never win.
@@ -29,7 +31,17 @@ constexpr float STAND_SECONDS = 1.6f;
 constexpr float LOOT_REACH = Zorvan3D_BaseLootItem::MAGNET_RANGE * 0.7f;
 constexpr float CHEST_REACH = Zorvan3D_GameplayChest::OPENING_DISTANCE * 0.75f;
 constexpr float LOOT_SETTLING_SECONDS = 2.f;
+constexpr float LOOT_CHASE_SECONDS = 8.f;  // after which what cannot be reached, say behind a pillar, is left
 constexpr float ARRIVED = 1.f;
+
+constexpr float PAD_REACH = 3.f;         // well inside the circle that holds the hero
+constexpr float PAD_DETOUR = 60.f;       // of walking, worth the wait on a pad
+constexpr float CROSSING = 30.f;         // in a frame: the hero has been sent
+constexpr float PAD_REST_SECONDS = 4.f;  // so that it steps off the pad it arrived on
+
+// Taking a weapon in hand costs its aim, so one has to be much better, and the choice is not made again at once.
+constexpr float BETTER_BY = 1.3f;
+constexpr float SWITCH_SECONDS = 1.f;
 
 void Append(Threats& threats, const Threats& more) {
     threats.insert(threats.end(), more.begin(), more.end());
@@ -54,7 +66,8 @@ engine::Ref<Component> NearestOnFoot(Vector3 from, const std::vector<engine::Ref
 
 }  // namespace
 
-Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero) : mHero(hero), mProgressTime(engine::Time::RealNow()) {}
+Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero)
+    : mHero(hero), mProgressTime(engine::Time::RealNow()), mLastPosition(hero->Object().Position()) {}
 
 Vector3 Bot::Decide() {
     const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
@@ -68,9 +81,39 @@ float Bot::TimeWithoutProgress() const {
     return engine::Time::RealNow() - mProgressTime;
 }
 
+std::optional<LoadoutButton> Bot::WeaponToTake() {
+    mSinceSwitch += engine::Time::Delta();
+    const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
+    if (mSinceSwitch < SWITCH_SECONDS || mHero->IsDeath() || !hub.IsReadyToPlay() || !mHero->GetUsingWeapon()) {
+        return std::nullopt;
+    }
+    const auto inHand = mHero->GetUsingWeapon();
+    float best = HarmNow(*inHand) * BETTER_BY;
+    std::optional<LoadoutButton> choice;
+    for (const auto& [slot, weapon] : mHero->DicWeaponsInCurrentLayout()) {
+        if (!weapon || weapon == inHand || !weapon->IsReadyToFire()) continue;
+        if (const float harm = HarmNow(*weapon); harm > best) std::tie(best, choice) = std::pair(harm, slot);
+    }
+    if (choice) mSinceSwitch = 0.f;
+    return choice;
+}
+
+// Damage a second while firing, if the weapon has someone to fire at from here; a little for its reach otherwise, so
+// that the longest reaches first whoever comes.
+float Bot::HarmNow(const Zorvan3D_BaseWeapon& weapon) const {
+    if (!weapon.IsReadyToFire()) return 0.f;
+    constexpr float FOR_REACH = 0.001f;
+    if (!CanHit(weapon)) return weapon.TotalAttackRange() * FOR_REACH;
+    const auto shots = static_cast<float>(std::max(weapon.MultiShotsInAWave(), 1));
+    const float wave =
+        shots * weapon.TotalWaitDurationsForNextShot() + weapon.WaitDurationsForNextShotWave() + weapon.AIMDurations();
+    const float damage = static_cast<float>(weapon.TotalImmediateDamage() * weapon.TotalMultiBulletsInAShot()) * shots;
+    return damage / std::max(wave, 0.1f);
+}
+
 // On the way it fights whoever is in its sights. Once there it does not dodge, since a step outside loses the stage.
 Vector3 Bot::Defuse(const Zorvan3D_NuclearBomb& bomb) {
-    const Vector3 way = StandBy(bomb.Object().Position(), bomb.RadiusToCanDefuse() * SHARE_OF_RANGE);
+    const Vector3 way = StandBy(bomb.Object().Position(), bomb.RadiusToCanDefuse() * SHARE_OF_DEFUSING_RANGE);
     if (way != engine::ZERO) return Evade(HasClearShot() ? Fight() : way);
     mProgressTime = engine::Time::RealNow();
     return engine::ZERO;
@@ -94,6 +137,7 @@ Vector3 Bot::Evade(Vector3 wish) {
     const bool canFire = mHero->GetUsingWeapon()->IsReadyToFire();
     mStand -= engine::Time::Delta();
     Threats threats = GroundThreats();
+    Append(threats, ObstacleThreats());
     if (mStand <= 0.f || !canFire) {
         Append(threats, FlyingThreats());
         Append(threats, MeleeThreats());
@@ -122,7 +166,10 @@ void Bot::WatchEnemyHealth() {
 bool Bot::HasClearShot() const {
     if (mHero->IsInvisibling()) return false;
     if (mHero->CurrentState() == HeroState::Attack && mHero->GetLockedEnemyTarget()) return true;
-    const Zorvan3D_BaseWeapon& weapon = *mHero->GetUsingWeapon();
+    return CanHit(*mHero->GetUsingWeapon());
+}
+
+bool Bot::CanHit(const Zorvan3D_BaseWeapon& weapon) const {
     return static_cast<bool>(Zorvan3D_EnemiesManager::Instance->GetTargetEnemy(
         weapon.TotalAttackRange() * SHARE_OF_RANGE, mHero->GetPositionToCastARay(), weapon.WeaponKind(),
         engine::LayerMask::Of(engine::Layer::Named("StaticMap"))));
@@ -145,10 +192,13 @@ Vector3 Bot::Leave() {
     const Vector3 place = loot->Object().Position();
     const Vector3 closest = engine::NearestMeshPoint(place, LOOT_REACH).value_or(Position());
     const std::optional<engine::Way> way = engine::FindWay(Position(), closest);
-    if (engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED) return Towards(closest);
+    const bool isOnTheWay = engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED;
+    mLootChase = loot == mChasedLoot ? mLootChase + engine::Time::Delta() : 0.f;
+    mChasedLoot = loot;
+    if (isOnTheWay && mLootChase < LOOT_CHASE_SECONDS) return Towards(closest);
 
     mLootWait += engine::Time::Delta();
-    if (mLootWait > LOOT_SETTLING_SECONDS) {
+    if (mLootWait > LOOT_SETTLING_SECONDS || isOnTheWay) {
         mLootWait = 0.f;
         mVisitedLoot.push_back(loot);
     }
@@ -156,7 +206,7 @@ Vector3 Bot::Leave() {
     return engine::ZERO;
 }
 
-Vector3 Bot::StandBy(Vector3 place, float reach) const {
+Vector3 Bot::StandBy(Vector3 place, float reach) {
     return engine::Distance(Position(), place) > reach ? Towards(place) : engine::ZERO;
 }
 
@@ -166,12 +216,34 @@ engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {
     });
 }
 
+// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest.
+std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
+    const Vector3 here = Position();
+    if (engine::Distance(here, std::exchange(mLastPosition, here)) > CROSSING) mSinceCrossing = 0.f;
+    mSinceCrossing += engine::Time::Delta();
+    const auto pads = engine::FindAll<Zorvan3D_Sewer>();
+    if (pads.size() != 2 || mSinceCrossing < PAD_REST_SECONDS) return std::nullopt;
+
+    const float walk = WalkingDistance(here, goal);
+    for (int pad = 0; pad < 2; ++pad) {
+        const Vector3 entry = pads[pad]->Object().Position();
+        const Vector3 exit = pads[1 - pad]->Object().Position();
+        if (WalkingDistance(here, entry) + WalkingDistance(exit, goal) + PAD_DETOUR < walk) return entry;
+    }
+    return std::nullopt;
+}
+
 Vector3 Bot::Position() const {
     return mHero->Object().Position();
 }
 
-// Where the mesh ends it goes straight on, since the hero is slimmer than the mesh allows for.
-Vector3 Bot::Towards(Vector3 goal) const {
+// Where the mesh ends it goes straight on, since the hero is slimmer than the mesh allows for. A pad that saves much of
+// the walk is taken: it stands on it until it is sent to the other.
+Vector3 Bot::Towards(Vector3 goal) {
+    if (const std::optional<Vector3> pad = PadOnTheWay(goal)) {
+        if (engine::Distance(Position(), *pad) < PAD_REACH) return engine::ZERO;
+        goal = *pad;
+    }
     const std::optional<engine::Way> way = engine::FindWay(Position(), goal);
     const Vector3 next = way && way->length > ARRIVED ? way->nextCorner : goal;
     return engine::WithY(next - Position(), 0.f);

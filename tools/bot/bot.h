@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "bot/threats.h"
+#include "core/game_consts.h"
 
 namespace Zorvan3D::inline Entity {
 class Zorvan3D_BaseHero;
 class Zorvan3D_BaseLootItem;
+class Zorvan3D_BaseWeapon;
 class Zorvan3D_NuclearBomb;
 }  // namespace Zorvan3D::inline Entity
 
@@ -22,6 +26,8 @@ public:
     engine::Vector3 Decide();
     // In seconds of real time: since an enemy was last hurt, or a pickup reached.
     float TimeWithoutProgress() const;
+    // Once a frame: the slot whose button to tap, when another weapon that is ready would do clearly more harm now.
+    std::optional<LoadoutButton> WeaponToTake();
 
 private:
     engine::Vector3 Defuse(const Zorvan3D_NuclearBomb& bomb);
@@ -29,14 +35,17 @@ private:
     engine::Vector3 Evade(engine::Vector3 wish);
     void WatchEnemyHealth();
     bool HasClearShot() const;
+    bool CanHit(const Zorvan3D_BaseWeapon& weapon) const;
+    float HarmNow(const Zorvan3D_BaseWeapon& weapon) const;
     engine::Vector3 NearestEnemy() const;
 
     engine::Vector3 Leave();
-    engine::Vector3 StandBy(engine::Vector3 place, float reach) const;
+    engine::Vector3 StandBy(engine::Vector3 place, float reach);
     engine::Ref<Zorvan3D_BaseLootItem> NextLoot() const;
 
     engine::Vector3 Position() const;
-    engine::Vector3 Towards(engine::Vector3 goal) const;
+    engine::Vector3 Towards(engine::Vector3 goal);
+    std::optional<engine::Vector3> PadOnTheWay(engine::Vector3 goal);
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
     float mProgressTime;
@@ -48,6 +57,11 @@ private:
     float mEvasion = 0.f;     // spent dodging since the last stand
     float mStand = 0.f;       // left of a stand that only danger on the ground breaks
     float mLootWait = 0.f;
+    float mLootChase = 0.f;
+    engine::Ref<Zorvan3D_BaseLootItem> mChasedLoot;
+    float mSinceSwitch = 0.f;
+    float mSinceCrossing = 0.f;
+    engine::Vector3 mLastPosition;
 
     std::vector<engine::Ref<Zorvan3D_BaseLootItem>> mVisitedLoot;
 };

@@ -3,7 +3,11 @@
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
 #include "enemies/hazards/lasting_hazard.h"
+#include "enemies/obstacles/electric_fence.h"
+#include "enemies/obstacles/rolling_wood.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "match/effects/warning_area_of_explosion.h"
 #include "match/projectiles/bomb_of_grenade_laucher_boss.h"
@@ -17,6 +21,9 @@ using engine::Vector3;
 constexpr float HERO_GIRTH = 6.f;  // its radius, with some to spare
 constexpr float BLADE_REACH = 20.f;
 constexpr float BOMB_REACH = 26.f;  // nearer than this, several of its fragments hit
+constexpr float BOLT_REACH = 3.f;
+constexpr float LOG_REACH = 6.f;  // its radius
+constexpr float BEAD_SPACING = 4.f;
 constexpr float GROUND_WEIGHT = 3.f;
 constexpr float BULLET_WEIGHT = 2.f;
 
@@ -50,6 +57,21 @@ float Exposure(Vector3 position, Vector3 velocity, const Threats& threats) {
     return exposure;
 }
 
+// Beads along a bar from one end to the other.
+void AddBar(Threats& threats, Vector3 from, Vector3 to, Vector3 velocity, float radius) {
+    const int beads = 1 + static_cast<int>(engine::Distance(from, to) / BEAD_SPACING);
+    for (int bead = 0; bead <= beads; ++bead) {
+        const float share = static_cast<float>(bead) / static_cast<float>(beads);
+        threats.push_back({engine::Lerp(from, to, share), velocity, radius + HERO_GIRTH, GROUND_WEIGHT});
+    }
+}
+
+bool IsOn(engine::SceneObject& object, std::string_view effect, bool (engine::ParticleSystem::*test)() const) {
+    const auto child = object.FindChild(effect);
+    const auto system = child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
+    return system && child->IsActiveInHierarchy() && ((*system).*test)();
+}
+
 bool FightsHandToHand(const Zorvan3D_BaseEnemy& enemy) {
     return enemy.GetEnemyKind() < EnemyKind::MachineGun_Enemy;
 }
@@ -67,6 +89,27 @@ Threats GroundThreats() {
     }
     for (const auto& hazard : engine::FindAll<LastingHazard>()) {
         if (hazard->HurtsHero()) add(*hazard, hazard->Radius());
+    }
+    return threats;
+}
+
+Threats ObstacleThreats() {
+    Threats threats;
+    for (const auto& fence : engine::FindAll<Zorvan3D_ElectricFence>()) {
+        engine::SceneObject& posts = fence->Object();
+        const bool isWarning = IsOn(posts, "Left/Warning", &engine::ParticleSystem::IsPlaying);
+        if (!isWarning && !IsOn(posts, "Left/Sparks", &engine::ParticleSystem::IsEmissionOn)) continue;
+        AddBar(threats, posts.FindChild("Left")->Position(), posts.FindChild("Right")->Position(), engine::ZERO,
+               BOLT_REACH);
+    }
+    for (const auto& log : engine::FindAll<Zorvan3D_RollingWood>()) {
+        engine::SceneObject& object = log->Object();
+        const auto body = object.FindChild("Body");
+        if (!body || !body->IsActiveInHierarchy()) continue;
+        const auto rigidbody = object.GetComponent<engine::Rigidbody>();
+        const Vector3 velocity = rigidbody ? Flat(rigidbody->Velocity()) : engine::ZERO;
+        AddBar(threats, object.FindChild("LeftEnd")->Position(), object.FindChild("RightEnd")->Position(), velocity,
+               LOG_REACH);
     }
     return threats;
 }

@@ -19,6 +19,8 @@ using Threats = std::vector<Threat>;
 Threats GroundThreats();
 // The enemies' bullets.
 Threats FlyingThreats();
+// Fences that are about to strike or striking, and logs that are whole.
+Threats ObstacleThreats();
 // Enemies that fight hand to hand.
 Threats MeleeThreats();
 

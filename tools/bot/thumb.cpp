@@ -12,12 +12,14 @@ namespace Zorvan3D::inline Tools {
 namespace {
 
 constexpr int FINGER = 0;
+constexpr int OTHER_FINGER = 1;                        // the joystick heeds only the first touch
 constexpr engine::Vector2 RESTING_PLACE{0.5f, 0.35f};  // as shares of the screen; no button is there
 constexpr float PUSH = 0.1f;                           // of its width: to the joystick's rim, and not over it
 
 }  // namespace
 
 void Thumb::Steer(engine::Vector3 direction) {
+    if (std::exchange(mIsTapping, false)) engine::Input::Release(OTHER_FINGER);
     const auto joystick = engine::Find<Zorvan3D_BaseVirtualJoystick>();
     if (direction == engine::ZERO || !joystick || engine::Time::Scale() == 0.f) return Lift();
 
@@ -35,6 +37,12 @@ void Thumb::Steer(engine::Vector3 direction) {
 
 void Thumb::Lift() {
     if (std::exchange(mIsDown, false)) engine::Input::Release(FINGER);
+    if (std::exchange(mIsTapping, false)) engine::Input::Release(OTHER_FINGER);
+}
+
+void Thumb::Tap(engine::Vector2 point) {
+    if (std::exchange(mIsTapping, true)) return;
+    engine::Input::Press(OTHER_FINGER, point);
 }
 
 }  // namespace Zorvan3D::inline Tools

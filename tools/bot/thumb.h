@@ -4,7 +4,7 @@
 
 namespace Zorvan3D::inline Tools {
 
-// The bot's finger on the joystick: the only way in which it acts on the game.
+// The bot's fingers: the thumb on the joystick and another for the buttons, the only ways in which it acts on the game.
 class Thumb {
 public:
     ~Thumb() { Lift(); }
@@ -12,9 +12,12 @@ public:
     // Once a frame, with a direction on the ground. Zero lets go.
     void Steer(engine::Vector3 direction);
     void Lift();
+    // A press in this frame and a release in the next; the point is in the engine's screen pixels.
+    void Tap(engine::Vector2 point);
 
 private:
     bool mIsDown = false;
+    bool mIsTapping = false;
 };
 
 }  // namespace Zorvan3D::inline Tools

@@ -6,7 +6,9 @@
 #include "core/flow/load_scene_manager.h"
 #include "drive/command.h"
 #include "drive/expectation.h"
+#include "drive/targets.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "ui/popups/popup_manager.h"
@@ -22,6 +24,8 @@ using Position = Zorvan3D_SceneInfo;
 
 constexpr float LONGEST_LOAD_SECONDS = 30.f;
 constexpr float STUCK_SECONDS = 45.f;
+
+float gSecondsPlayed = 0.f;  // by the last autoplay, in real time of the simulated clock
 
 struct Mode {
     std::string_view word;
@@ -85,6 +89,15 @@ std::optional<std::string> Outcome() {
     return Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win ? "win" : "lose";
 }
 
+// Its button in the HUD, if a touch can reach it.
+void TapLoadoutButton(Thumb& thumb, LoadoutButton slot) {
+    const std::string name = engine::Format("Weapon{}", static_cast<int>(slot));
+    for (const auto& object : AllObjects()) {
+        if (object->Name() != name || !object->IsActiveInHierarchy()) continue;
+        if (const auto point = TouchPoint(*object)) return thumb.Tap(*point);
+    }
+}
+
 // Plays until the condition holds, which it says, or until the time is up.
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
     Thumb thumb;
@@ -94,6 +107,7 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         const auto hero = engine::Find<Zorvan3D_BaseHero>();
         if (hero && !(bot && bot->IsPlaying(hero))) bot.emplace(hero);
         thumb.Steer(hero ? bot->Decide() : engine::ZERO);
+        if (const auto slot = hero ? bot->WeaponToTake() : std::nullopt) TapLoadoutButton(thumb, *slot);
         if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) {
             const engine::Vector3 place = hero->Object().Position();
             engine::Fail(engine::Format("stuck in {} at {:.0f}, {:.0f}", engine::ActiveSceneName(), place.x, place.z));
@@ -103,7 +117,10 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
 }
 
 void Autoplay(Driver& driver, const Words& words) {
-    if (!PlayUntil(driver, words.Seconds(0), [&] { return Outcome().has_value(); })) {
+    const float start = engine::Time::RealNow();
+    const bool isOver = PlayUntil(driver, words.Seconds(0), [&] { return Outcome().has_value(); });
+    gSecondsPlayed = engine::Time::RealNow() - start;
+    if (!isOver) {
         engine::Fail("still playing " + engine::ActiveSceneName());
     }
     Print(*Outcome());
@@ -122,6 +139,7 @@ void PlayForExpectation(Driver& driver, const Words& words) {
 }
 
 const Query OUTCOME("outcome", [](Driver&, const Words&) -> Answer { return Outcome().value_or("none"); });
+const Query PLAYED("played", [](Driver&, const Words&) -> Answer { return engine::Format("{:.1f}", gSecondsPlayed); });
 const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     return hero ? std::to_string(hero->CurrentHealth()) : "none";
