@@ -76,6 +76,26 @@ TEST(Layering, NoTwoClassesOfTheEngineShareAName) {
     }
 }
 
+// Lower folders first; match and enemies make a level together, so each may include the other.
+int Rank(const std::string& file) {
+    static const std::map<std::string, int> rankByFolder{{"engine", 0},  {"core", 1},     {"match", 2},
+                                                         {"enemies", 2}, {"services", 3}, {"ui", 4},
+                                                         {"home", 5},    {"economy", 6},  {"app", 7}};
+    const auto found = rankByFolder.find(file.substr(0, file.find('/')));
+    return found == rankByFolder.end() ? -1 : found->second;
+}
+
+// An upward call belongs in a source, so that a lower header compiles without the screens above it.
+TEST(Layering, AGameHeaderIncludesOnlyItsOwnOrALowerFolder) {
+    for (const std::string& file : SourceFiles()) {
+        if (IsEngine(file) || !file.ends_with(".h")) continue;
+        ASSERT_NE(Rank(file), -1) << file << " is in no known folder";
+        for (const std::string& header : Includes(file, '"')) {
+            EXPECT_LE(Rank(header), Rank(file)) << file << " includes " << header;
+        }
+    }
+}
+
 TEST(Layering, TheGameSeesNoLibraryButGlm) {
     std::set<std::string> seenByGame;
     for (const std::string& file : SourceFiles()) {

@@ -23,6 +23,7 @@ private:
     int _amount = 0;
 };
 
+// An amount of one currency.
 class IAPCurrency : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);
@@ -33,6 +34,7 @@ private:
     Currentcy _currencyKind = Currentcy::Coin;
 };
 
+// Chests of one kind.
 class IAPChest : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);
@@ -43,6 +45,7 @@ private:
     Zorvan3D::ChestKind _chestKind = ChestKind::IAP_Silver_Chest;
 };
 
+// A hero, by its id.
 class IAPHero : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);
@@ -53,6 +56,7 @@ private:
     std::string _heroID;
 };
 
+// Weapons of one configuration, by its id.
 class IAPWeapon : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);
@@ -63,6 +67,7 @@ private:
     int _weaponConfigurationsID = 0;
 };
 
+// Gears of one configuration, by its id.
 class IAPGear : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);

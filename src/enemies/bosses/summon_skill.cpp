@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "match/flow/gameplay_manager.h"
+#include "ui/decor/object_animation.h"
 
 namespace Zorvan3D::inline Entity {
 

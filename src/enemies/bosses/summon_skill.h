@@ -4,7 +4,10 @@
 #include "core/records/enemy_kind.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/component.h"
-#include "ui/decor/object_animation.h"
+
+namespace Zorvan3D::inline Utils {
+class Zorvan3D_ObjectAnimation;
+}
 
 namespace Zorvan3D::inline Entity {
 

@@ -31,6 +31,7 @@ private:
     std::vector<engine::Color> _listColorAccoringStar;
 };
 
+// A gear, which the player owns as soon as the hero picks it up.
 class Zorvan3D_GearLootItem : public ItemPickup {
 public:
     void Setup(engine::Ref<Zorvan3D_GearConfigurations> gear);

@@ -22,7 +22,6 @@ public:
     Curve() = default;
     // The keys are (time, value), in the order of time.
     explicit Curve(std::vector<Vector2> keys, bool smooth = false, WrapMode wrap = WrapMode::Clamp);
-    static Curve Constant(float value) { return Curve({Vector2(0.f, value)}); }
 
     explicit operator bool() const { return !mKeys.empty(); }
     float Evaluate(float time) const;

@@ -17,14 +17,4 @@ bool Rect::Contains(Vector2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
 }
 
-bool Rect::Overlaps(const Rect& other) const {
-    const Rect shared = Intersection(other);
-    return shared.width > 0.f && shared.height > 0.f;
-}
-
-Rect Rect::Intersection(const Rect& other) const {
-    const Vector2 low = glm::max(Min(), other.Min());
-    return Between(low, glm::max(low, glm::min(Max(), other.Max())));
-}
-
 }  // namespace engine

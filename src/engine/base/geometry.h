@@ -48,9 +48,6 @@ struct Rect {
     Vector2 Center() const { return Min() + Size() * 0.5f; }
     // The top and right edges lie outside.
     bool Contains(Vector2 point) const;
-    bool Overlaps(const Rect& other) const;
-    // Of size zero along an axis on which the two do not meet.
-    Rect Intersection(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
 };

@@ -28,13 +28,4 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) <= RELATIVE_TOLERANCE * std::max(std::abs(a), std::abs(b));
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360.f);
-    return turn > 180.f ? turn - 360.f : turn;
-}
-
-float LerpAngle(float from, float to, float fraction) {
-    return from + DeltaAngle(from, to) * Clamp01(fraction);
-}
-
 }  // namespace engine

@@ -50,10 +50,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 bool Approximately(float a, float b);
 
-// The shortest turn between two angles in degrees, from -180 to 180.
-float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float fraction);
-
 // Truncates towards zero. NaN gives 0, and a value out of range gives the nearest end of the range.
 template <std::signed_integral Integer = int, std::floating_point Real>
 constexpr Integer ToInt(Real value) {

@@ -59,7 +59,6 @@ std::string ShortFixedText(float value, int maxDecimals);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 // Keeps empty pieces, so an empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -123,8 +123,4 @@ std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
-    return Parse<double>(text);
-}
-
 }  // namespace engine

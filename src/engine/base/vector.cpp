@@ -4,18 +4,6 @@
 
 namespace engine {
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
-float SignedAngle(Vector2 from, Vector2 to) {
-    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
-}
-
-Vector3 Reflect(Vector3 direction, Vector3 unitNormal) {
-    return glm::reflect(direction, unitNormal);
-}
-
 Vector3 Project(Vector3 vector, Vector3 onto) {
     const Vector3 direction = Normalized(onto);
     return direction * Dot(vector, direction);

@@ -105,11 +105,6 @@ constexpr Vector3 WithZ(Vector3 vector, float z) {
     return {vector.x, vector.y, z};
 }
 
-// Degrees; positive in the direction in which AngleAxis turns about the axis.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
-// Degrees; positive anticlockwise.
-float SignedAngle(Vector2 from, Vector2 to);
-Vector3 Reflect(Vector3 direction, Vector3 unitNormal);
 Vector3 Project(Vector3 vector, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
 // Some unit vector at right angles to the given one.

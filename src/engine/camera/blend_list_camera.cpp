@@ -9,12 +9,6 @@ void BlendListCamera::Check(const Report& report) const {
     for (const Entry& entry : entries) report.Require(static_cast<bool>(entry.camera), "an entry needs a camera");
 }
 
-void BlendListCamera::SetFollow(Ref<SceneObject> target) {
-    for (const Entry& entry : entries) {
-        if (!entry.camera->Follow()) entry.camera->SetFollow(target);
-    }
-}
-
 Shot BlendListCamera::Advance(float seconds) {
     mTimeInEntry += seconds;
     for (; mCurrent + 1 < entries.size(); ++mCurrent) {

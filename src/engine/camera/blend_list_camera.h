@@ -19,8 +19,6 @@ public:
     void Check(const Report& report) const override;
 
     const std::vector<Entry>& Entries() const { return entries; }
-    // For those of its cameras that follow nothing yet.
-    void SetFollow(Ref<SceneObject> target);
 
     Shot Advance(float seconds) override;
 

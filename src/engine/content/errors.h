@@ -36,7 +36,6 @@ public:
         if (!condition) Error(message);
     }
     Report At(Origin origin) const { return {mErrors, origin}; }
-    Report AtLine(int line) const { return {mErrors, {mOrigin.file, line}}; }
 
 private:
     Errors& mErrors;

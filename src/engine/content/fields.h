@@ -48,6 +48,7 @@ struct FieldType {
     bool (*mustBeGiven)(void* value);
 };
 
+// One declared field of one object: its name in content, where it lives, and how to read, copy and check it.
 struct Field {
     std::string_view name;
     void* value;

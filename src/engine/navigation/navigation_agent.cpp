@@ -50,12 +50,6 @@ PathStatus NavigationAgent::Status() const {
     return mRoute && mRoute->FallsShort() ? PathStatus::Partial : PathStatus::Complete;
 }
 
-void NavigationAgent::Move(const Vector3& offset) {
-    if (mIsOnLink || !FollowObject()) return;
-    mRoute->Slide(mRoute->Position() + offset);
-    PlaceObject();
-}
-
 // The route is across already; only the object is still to come.
 Vector3 NavigationAgent::LinkEnd() const {
     return mRoute ? mRoute->Position() : Foot();

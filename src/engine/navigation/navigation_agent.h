@@ -52,8 +52,6 @@ public:
     // A written velocity carries it along until its own acceleration has worn that off.
     Vector3 Velocity() const { return mVelocity; }
     void SetVelocity(const Vector3& velocity) { mVelocity = WithY(velocity, 0.f); }
-    // Shifts it at once, as far as the mesh allows.
-    void Move(const Vector3& offset);
 
     bool IsOnLink() const { return mIsOnLink; }
     // On the mesh, at the far side of the link that it is on.

@@ -16,6 +16,7 @@ ENGINE_ENUM(PurchaseFailure, UserCancelled, PaymentDeclined, ProductUnavailable)
 // A purchase that is left pending is delivered again at every launch, until it is completed.
 enum class Processing { Complete, Pending };
 
+// What the store sells, as it lists it.
 struct Product {
     std::string PriceText() const;
 
@@ -24,6 +25,7 @@ struct Product {
     float price = 0.f;
 };
 
+// The game's side of the store: what it hears of the store's start and of each purchase.
 class Listener {
 public:
     virtual void OnInitialized() = 0;

@@ -30,6 +30,7 @@ namespace RemoteConfig {
 
 ENGINE_ENUM(FetchStatus, Success, Pending, Error, Throttled, Invalid);
 
+// How the last fetch went, and when the server will take another.
 struct FetchReport {
     FetchStatus status = FetchStatus::Pending;
     DateTime fetchTime;
@@ -56,6 +57,7 @@ namespace Messaging {
 
 ENGINE_ENUM(Outcome, Completed, Cancelled, Faulted);
 
+// How a request to the messaging service ended.
 struct Result {
     Outcome outcome = Outcome::Completed;
     std::string errorCode;

@@ -13,6 +13,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// A statement that SQLite refused.
 class DatabaseError : public Failure {
 public:
     DatabaseError(const std::string& message, bool isDamage) : Failure(message), mIsDamage(isDamage) {}

@@ -15,6 +15,7 @@ namespace engine {
 // The part of a window of that many pixels that the game fills: all of it from 9:16 to 9:21, else between bars.
 Rect PictureIn(Vector2Int windowPixels);
 
+// One thing that the player or the system did to the window, in the game's terms.
 struct WindowEvent {
     enum class Kind { Press, Move, Release, Back, FocusGained, FocusLost, Quit };
 

@@ -106,6 +106,7 @@ private:
     std::uint64_t mId = 0;
 };
 
+// What a routine awaits to sleep; made by Seconds and RealSeconds.
 class TimedWait : public std::suspend_always {
 public:
     TimedWait(float seconds, bool isRealTime) : mSeconds(seconds), mIsRealTime(isRealTime) {}

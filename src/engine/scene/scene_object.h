@@ -100,7 +100,6 @@ public:
     Vector3 Right() const;
     Vector3 Up() const;
     void SetForward(const Vector3& direction);
-    void LookAt(const Vector3& point);
     void Move(const Vector3& worldOffset);
     // About its own axes.
     void Rotate(const Vector3& degrees);

@@ -79,10 +79,6 @@ void SceneObject::SetForward(const Vector3& direction) {
     SetRotation(LookRotation(direction));
 }
 
-void SceneObject::LookAt(const Vector3& point) {
-    if (point != Position()) SetForward(point - Position());
-}
-
 void SceneObject::Move(const Vector3& worldOffset) {
     SetPosition(Position() + worldOffset);
 }

@@ -18,8 +18,6 @@ public:
     int Priority() const override { return MANAGER_PRIORITY; }
 
 protected:
-    bool IsInstance() const { return Instance.Get() == this; }
-
     // These two take the place of OnCreate.
     virtual void OnBecomeInstance() {}
     virtual void OnSecondCopy() { Object().Destroy(); }

@@ -32,6 +32,7 @@ private:
     void OnDisable() override;
 };
 
+// The whole rectangle.
 class BoxCollider2D : public Collider2D {
     Rect LocalBounds() const override { return Rectangle().LocalRect(); }
     std::optional<float> Entry(Vector2 from, Vector2 to) const override;

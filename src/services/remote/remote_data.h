@@ -33,6 +33,7 @@ struct AdsData {
 
 namespace Zorvan3D::inline Manager {
 
+// One remote replacement of a store product id, for the packages of one kind.
 struct IAPPackageData {
     void Describe(engine::Fields& fields);
 

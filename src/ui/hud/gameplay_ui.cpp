@@ -42,6 +42,10 @@ using Zorvan3D_GameUtils::GetValueShowInUI;
 constexpr auto AREA = "Area ";
 constexpr auto SYMBOL_MIDDLE_HORIZONTAL = "-";
 constexpr float RED_SCREEN_SECONDS = 1.f;
+// Real seconds: the glimpse of the match, then how long "2" and "1" stand.
+constexpr float RESUME_GLIMPSE_SECONDS = 0.1f;
+constexpr float RESUME_TWO_SECONDS = 1.f;
+constexpr float RESUME_ONE_SECONDS = 0.25f;
 
 void CountTo(int balance, int& shown, engine::Ref<Zorvan3D_TextEffect> label,
              Zorvan3D_AudioClipData Zorvan3D_SoundManager::*clip) {
@@ -204,12 +208,12 @@ void Zorvan3D_GameplayUI::UpdateTextCountdownAfterUnPauseGame() {
 // The match runs for a moment first, to remind the player of what was going on.
 engine::Routine Zorvan3D_GameplayUI::WaitCountdownAfterUnPauseGame() {
     Hub::UnPauseGame();
-    co_await engine::RealSeconds(0.1f);
+    co_await engine::RealSeconds(RESUME_GLIMPSE_SECONDS);
     Hub::PauseGame();
     PerformAnimationForTextCountdownAfterUnPauseGame(2);
-    co_await engine::RealSeconds(1.f);
+    co_await engine::RealSeconds(RESUME_TWO_SECONDS);
     PerformAnimationForTextCountdownAfterUnPauseGame(1);
-    co_await engine::RealSeconds(0.25f);
+    co_await engine::RealSeconds(RESUME_ONE_SECONDS);
     SetShown(_textCountdownAfterUnPauseGame, false);
     Hub::UnPauseGame();
 }

@@ -26,6 +26,19 @@ constexpr float SHORTEST_STEP = 0.1f;  // seconds between two icons
 constexpr float LONGEST_STEP = 0.35f;
 constexpr float DELAY_FOR_EACH_PLACE = 0.15f;  // the outer icons reach the hero later
 constexpr float GLOW_SECONDS = 5.f;
+// The panel swells past its size and settles; the first two thirds of the time go to the swell.
+constexpr float PANEL_START_SCALE = 0.8f;
+constexpr float PANEL_PEAK_SCALE = 1.2f;
+constexpr float PANEL_SWELL_SHARE = 2.f / 3.f;
+// An icon lands large, dips below its size and settles, in real seconds.
+constexpr float ICON_LANDING_SCALE = 1.4f;
+constexpr float ICON_DIP_SCALE = 0.8f;
+constexpr float ICON_DIP_SECONDS = 0.3f;
+constexpr float ICON_SETTLE_SECONDS = 0.2f;
+// The share of the flight that the swing outwards takes, and its reach as shares of the screen.
+constexpr float SWING_SHARE = 0.75f;
+constexpr float SWING_WIDTH_PER_PLACE = 1.f / 30.f;
+constexpr float SWING_HEIGHT = 0.1f;
 
 void FadeAway(engine::Ref<engine::Graphic> graphic, float seconds) {
     if (graphic)
@@ -43,10 +56,11 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
     if (const Part panel = _tfmGearBonusUI) {
         const engine::Vector3 scale = panel->LocalScale();
         panel->SetActive(true);
-        panel->SetLocalScale(scale * 0.8f);
+        panel->SetLocalScale(scale * PANEL_START_SCALE);
         engine::Sequence(this)
-            .Append(engine::TweenScale(panel, scale * 1.2f, _durationsToScaleGearBonusUI * 2.f / 3.f))
-            .Append(engine::TweenScale(panel, scale, _durationsToScaleGearBonusUI / 3.f))
+            .Append(
+                engine::TweenScale(panel, scale * PANEL_PEAK_SCALE, _durationsToScaleGearBonusUI * PANEL_SWELL_SHARE))
+            .Append(engine::TweenScale(panel, scale, _durationsToScaleGearBonusUI * (1.f - PANEL_SWELL_SHARE)))
             .AppendCallback(this, [this, icons] { RevealGearIcons(icons); })
             .RealTime();
     }
@@ -80,11 +94,11 @@ engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
     icon->SetEnabled(true);
     engine::SceneObject& object = icon->Object();
     const engine::Vector3 scale = object.LocalScale();
-    object.SetLocalScale(scale * 1.4f);
+    object.SetLocalScale(scale * ICON_LANDING_SCALE);
     SetShown(object.Child(0), true);
     engine::Sequence(object)
-        .Append(engine::TweenScale(object, scale * 0.8f, 0.3f))
-        .Append(engine::TweenScale(object, scale, 0.2f))
+        .Append(engine::TweenScale(object, scale * ICON_DIP_SCALE, ICON_DIP_SECONDS))
+        .Append(engine::TweenScale(object, scale, ICON_SETTLE_SECONDS))
         .RealTime();
 }
 
@@ -98,9 +112,11 @@ void Zorvan3D_GameplayUI::FadeGearPanel() {
 void Zorvan3D_GameplayUI::FlyGearIcon(Image icon, Hero hero, int placesFromMiddle) {
     const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
     const auto places = static_cast<float>(placesFromMiddle);
-    const engine::Vector3 swing(screen.x / 30.f * places, EffectRandom().Range(-screen.y / 10.f, screen.y / 10.f), 0.f);
+    const float rise = screen.y * SWING_HEIGHT;
+    const engine::Vector3 swing(screen.x * SWING_WIDTH_PER_PLACE * places, EffectRandom().Range(-rise, rise), 0.f);
     const engine::Vector2 target = engine::Camera::Main()->WorldToScreenPoint(hero->GetBodyPosition());
-    const float dive = _durationsToGearStaticIconsMoveToHeroPos * 0.25f + DELAY_FOR_EACH_PLACE * std::abs(places);
+    const float dive =
+        _durationsToGearStaticIconsMoveToHeroPos * (1.f - SWING_SHARE) + DELAY_FOR_EACH_PLACE * std::abs(places);
     const auto arrive = [this, icon, hero] {
         SetShown(icon, false);
         if (!hero || !_templateEffectForGearStaticBonus) return;
@@ -110,8 +126,8 @@ void Zorvan3D_GameplayUI::FlyGearIcon(Image icon, Hero hero, int placesFromMiddl
 
     engine::SceneObject& object = icon->Object();
     engine::Sequence(object)
-        .Append(
-            engine::TweenPosition(object, object.Position() + swing, _durationsToGearStaticIconsMoveToHeroPos * 0.75f))
+        .Append(engine::TweenPosition(object, object.Position() + swing,
+                                      _durationsToGearStaticIconsMoveToHeroPos * SWING_SHARE))
         .Append(engine::TweenPosition(object, engine::Vector3(target, 0.f), dive))
         .Join(engine::TweenScale(object, 0.f, dive))
         .Join(engine::TweenAlpha(icon, 0.f, dive))

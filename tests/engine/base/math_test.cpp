@@ -32,15 +32,12 @@ TEST(Scalar, AnglesAndRangesWrap) {
     EXPECT_EQ(Repeat(-1.f, 4.f), 3.f);
     EXPECT_EQ(Repeat(-1e-9f, 360.f), 0.f);
     EXPECT_EQ(PingPong(5.f, 4.f), 3.f);
-    EXPECT_EQ(DeltaAngle(350.f, 10.f), 20.f);
-    EXPECT_EQ(LerpAngle(10.f, 350.f, 2.f), -10.f);
 }
 
 TEST(Rotation, FollowsTheLeftHandedConventions) {
     EXPECT_TRUE(Near(FromEuler(0.f, 90.f, 0.f) * FORWARD, RIGHT));
     EXPECT_TRUE(Near(FromEuler(90.f, 0.f, 0.f) * FORWARD, DOWN));
     EXPECT_TRUE(Near(FromEuler(90.f, 90.f, 90.f) * RIGHT, RIGHT));
-    EXPECT_NEAR(SignedAngle(FORWARD, LEFT, UP), -90.f, 1e-3f);
     EXPECT_TRUE(Near(TransformPoint(ComposeMatrix(UP, AngleAxis(90.f, UP), {1.f, 1.f, 2.f}), FORWARD), {2, 1, 0}));
 }
 

@@ -44,6 +44,7 @@ private:
     std::vector<TonggleHeroAB> _listTonggleHeroAB;
 };
 
+// The icon of the abilities that improve one thing.
 struct HeroABIcon {
     void Describe(engine::Fields& fields);
 

@@ -10,6 +10,7 @@ class Reader;
 
 constexpr int BEATS_PER_BAR = 4;
 
+// One note of a pattern, in bars from its start.
 struct Note {
     float start = 0.f;   // bars
     float length = 0.f;  // bars

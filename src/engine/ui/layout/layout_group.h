@@ -58,10 +58,12 @@ private:
     float spacing = 0.f;
 };
 
+// Left to right.
 class RowLayout : public LineLayout {
     int GrowthAxis() const override { return 0; }
 };
 
+// Top to bottom.
 class ColumnLayout : public LineLayout {
     int GrowthAxis() const override { return 1; }
 };

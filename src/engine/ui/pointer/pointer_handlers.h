@@ -12,6 +12,7 @@ struct PointerEvent {
     Vector2 pressPosition;
 };
 
+// Hears a finger come down and go up again, wherever it has gone meanwhile.
 class PressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
@@ -22,6 +23,7 @@ protected:
     ~PressHandler() = default;
 };
 
+// Hears a tap.
 class ClickHandler {
 public:
     // Pressed and released on this object. A drag in between cancels it, unless this object is the one dragged.
@@ -31,6 +33,7 @@ protected:
     ~ClickHandler() = default;
 };
 
+// Hears a finger that has moved further than the drag threshold, until it is lifted.
 class DragHandler {
 public:
     // False leaves drags to the handlers further up.

@@ -4,6 +4,7 @@
 
 namespace Zorvan3D {
 
+// A point that a line passes through: an object, moved by an offset in world units.
 struct TransformAlongWithOffset {
     engine::Ref<engine::SceneObject> _tfm;
     engine::Vector3 _offset;
