@@ -25,7 +25,7 @@ std::string Script(bool isFirstLaunch) {
     for (int level = 0; level < 8; ++level) {
         script += "until 20 scene HomeScreen\nprint scene\n";
         for (const char* key : KEPT_KEYS) script += engine::Format("print stored {}\n", key);
-        script += "until 10 shown Play true\ntap Play\nautoplay 400\ngo-home 30\n";
+        script += "until 10 shown Play true\nuntil 10 shown Blocker false\ntap Play\nautoplay 400\ngo-home 30\n";
     }
     return script;
 }
