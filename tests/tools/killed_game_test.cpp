@@ -19,10 +19,10 @@ constexpr const char* KEPT_KEYS[] = {"coin_currentcy",      "ruby_currentcy", "p
 using Values = std::map<std::string, long>;
 
 // Prints the kept values each time the home screen is reached, which is a change of scene, and plays the level that
-// it offers; then again, as long as it is let live.
-std::string Script(bool isFirstLaunch) {
+// it offers; and so on for that many levels, unless it is killed first.
+std::string Script(bool isFirstLaunch, int levels) {
     std::string script = isFirstLaunch ? "skip-tutorials\nstore unlock_state_for_new_chapter int 63092857\n" : "";
-    for (int level = 0; level < 8; ++level) {
+    for (int level = 0; level < levels; ++level) {
         script += "until 20 scene HomeScreen\nprint scene\n";
         for (const char* key : KEPT_KEYS) script += engine::Format("print stored {}\n", key);
         script += "until 10 shown Play true\nuntil 10 shown Blocker false\ntap Play\nautoplay 400\ngo-home 30\n";
@@ -55,25 +55,17 @@ long Progress(const Values& values) {
 
 class KilledGame : public ProgramTest {
 protected:
-    // Starts a launch on the save, lets it play for that long once it has reached the home screen, and kills it. Gives
-    // the program's status: 137 when it was killed, 0 when it ran out of script first.
-    int LaunchAndKill(int launch, double seconds) {
-        WriteFile(Folder() / "script", Script(launch == 0));
+    // Starts a launch on the save with the script, lets it play for that long once it has reached the home screen,
+    // and kills it. Gives the program's status: 137 when it was killed, 0 when it ran out of script first.
+    int LaunchAndKill(int launch, const std::string& script, double seconds) {
+        WriteFile(Folder() / "script", script);
         const Outcome outcome = Shell(engine::Format(
             "zorvan-dev drive script --save-dir save --seed {0} >out{0} 2>log{0} & game=$!\n"
             "for i in $(seq 3000); do grep -q HomeScreen out{0} && break; kill -0 $game 2>/dev/null || break; "
             "sleep 0.01; done\n"
-            "sleep {1:.3f}; kill -KILL $game 2>/dev/null; wait $game; echo $?",
-            launch, seconds));
-        return std::stoi(outcome.output);
-    }
-
-    // A launch that only looks.
-    int Launch(int launch) {
-        const std::string script = Script(false);
-        WriteFile(Folder() / "script", script.substr(0, script.find("until 10")));
-        const Outcome outcome =
-            Shell(engine::Format("zorvan-dev drive script --save-dir save >out{0} 2>log{0}; echo $?", launch));
+            "for i in $(seq {1}); do kill -0 $game 2>/dev/null || break; sleep 0.01; done\n"
+            "kill -KILL $game 2>/dev/null; wait $game; echo $?",
+            launch, static_cast<long>(seconds * 100)));
         return std::stoi(outcome.output);
     }
 
@@ -83,17 +75,22 @@ protected:
 
 TEST_F(KilledGame, StartsAgainWithNothingLostSinceTheLastSceneChange) {
     constexpr int KILLS = 6;
+    constexpr double UNKILLED = 600;  // seconds
     std::mt19937 random(9);
     std::uniform_real_distribution<double> moment(0.05, 1.2);  // seconds of play, up to a few levels' worth
-    for (int launch = 0; launch < KILLS; ++launch) {
-        const int status = LaunchAndKill(launch, moment(random));
+    // The first launch wins two levels whole, so that there is progress to lose however slow the machine.
+    ASSERT_EQ(LaunchAndKill(0, Script(true, 2), UNKILLED), 0) << Log(0);
+    for (int launch = 1; launch <= KILLS; ++launch) {
+        const int status = LaunchAndKill(launch, Script(false, 8), moment(random));
         ASSERT_TRUE(status == 137 || status == 0) << "launch " << launch << " ended with " << status << ":\n"
                                                   << Log(launch);
     }
-    ASSERT_EQ(Launch(KILLS), 0) << Log(KILLS);
+    // One that only looks at what the last kill left.
+    const std::string look = Script(false, 1);
+    ASSERT_EQ(LaunchAndKill(KILLS + 1, look.substr(0, look.find("until 10")), UNKILLED), 0) << Log(KILLS + 1);
 
     long progress = 0;
-    for (int launch = 1; launch <= KILLS; ++launch) {
+    for (int launch = 1; launch <= KILLS + 1; ++launch) {
         const std::vector<Values> before = ValuesAtHome(Output(launch - 1));
         const std::vector<Values> after = ValuesAtHome(Output(launch));
         ASSERT_FALSE(after.empty()) << "launch " << launch << " did not start again:\n" << Log(launch);
@@ -107,7 +104,7 @@ TEST_F(KilledGame, StartsAgainWithNothingLostSinceTheLastSceneChange) {
         EXPECT_GE(Progress(after.front()), Progress(before.back())) << "after kill " << launch;
         progress = Progress(after.front());
     }
-    EXPECT_GT(progress, 0) << "no level was won between the kills";
+    EXPECT_GT(progress, 0) << "the levels won are lost";
 }
 
 }  // namespace
