@@ -18,16 +18,16 @@ constexpr const char* KEPT_KEYS[] = {"coin_currentcy",      "ruby_currentcy", "p
 
 using Values = std::map<std::string, long>;
 
-// Prints the kept values each time the home screen is reached, which is a change of scene, and plays the level that
-// it offers; and so on for that many levels, unless it is killed first.
+// Prints the kept values each time the home screen is reached, which is a change of scene, and in between plays the
+// level that it offers, that many times, unless it is killed first.
 std::string Script(bool isFirstLaunch, int levels) {
+    std::string look = "until 20 scene HomeScreen\nprint scene\n";
+    for (const char* key : KEPT_KEYS) look += engine::Format("print stored {}\n", key);
     std::string script = isFirstLaunch ? "skip-tutorials\nstore unlock_state_for_new_chapter int 63092857\n" : "";
     for (int level = 0; level < levels; ++level) {
-        script += "until 20 scene HomeScreen\nprint scene\n";
-        for (const char* key : KEPT_KEYS) script += engine::Format("print stored {}\n", key);
-        script += "until 10 shown Play true\nuntil 10 shown Blocker false\ntap Play\nautoplay 400\ngo-home 30\n";
+        script += look + "until 10 shown Play true\nuntil 10 shown Blocker false\ntap Play\nautoplay 400\ngo-home 30\n";
     }
-    return script;
+    return script + look;
 }
 
 // Each whole set of values that a launch printed at the home screen, in order.
@@ -78,16 +78,15 @@ TEST_F(KilledGame, StartsAgainWithNothingLostSinceTheLastSceneChange) {
     constexpr double UNKILLED = 600;  // seconds
     std::mt19937 random(9);
     std::uniform_real_distribution<double> moment(0.05, 1.2);  // seconds of play, up to a few levels' worth
-    // The first launch wins two levels whole, so that there is progress to lose however slow the machine.
-    ASSERT_EQ(LaunchAndKill(0, Script(true, 2), UNKILLED), 0) << Log(0);
+    // The first launch wins a level whole, so that there is progress to lose however slow the machine.
+    ASSERT_EQ(LaunchAndKill(0, Script(true, 1), UNKILLED), 0) << Log(0);
     for (int launch = 1; launch <= KILLS; ++launch) {
         const int status = LaunchAndKill(launch, Script(false, 8), moment(random));
         ASSERT_TRUE(status == 137 || status == 0) << "launch " << launch << " ended with " << status << ":\n"
                                                   << Log(launch);
     }
     // One that only looks at what the last kill left.
-    const std::string look = Script(false, 1);
-    ASSERT_EQ(LaunchAndKill(KILLS + 1, look.substr(0, look.find("until 10")), UNKILLED), 0) << Log(KILLS + 1);
+    ASSERT_EQ(LaunchAndKill(KILLS + 1, Script(false, 0), UNKILLED), 0) << Log(KILLS + 1);
 
     long progress = 0;
     for (int launch = 1; launch <= KILLS + 1; ++launch) {
