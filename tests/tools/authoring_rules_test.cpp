@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/text.h"
 #include "engine/content/yaml.h"
 #include "support/files.h"
 #include "support/program.h"
@@ -65,6 +66,26 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "there is no weapon 409"},
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
     });
+}
+
+// Content that loads without fault but leaves the player somewhere with no way on. The files of
+// tests/fixtures/stranded, laid over the game's, each hold one such fault, and the check must point at its place.
+TEST_F(AuthoringRules, ContentThatWouldStrandThePlayerIsRefused) {
+    const std::filesystem::path fixture = engine::InstallationFolder() / "tests/fixtures/stranded";
+    const Outcome outcome = Shell(engine::Format("zorvan-dev check --overlay {}", fixture.string()));
+    EXPECT_EQ(outcome.status, 1);
+    for (const char* complaint : {
+             "scenes/desert/Map_0_Level_0_Area_0.yaml:9: the hero cannot walk to the enemy knife1",
+             "scenes/desert/Map_0_Level_0_Area_1.yaml:5: the hero cannot walk to the gate",
+             "scenes/desert/Map_0_Level_1_Area_0.yaml:1: an area needs an enemy",
+             "scenes/desert/Map_0_Level_1_Area_1.yaml:1: an area needs a Zorvan3D_ResultPopup among its popups",
+             "templates/home/campaign.yaml:1: there is no scene Map_0_Level_1_Area_2",
+             "config/events/classic.yaml:2: there is no scene Classic_JAPAN_2_0",
+             "config/economy/level_chests.yaml:3: map 2 level 2 pays no chest",
+             "config/economy/level_experience.yaml:2: map 3 level 3 pays no experience",
+         }) {
+        EXPECT_THAT(outcome.output, testing::HasSubstr(std::string("stranded/") + complaint));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "check/authoring_rule.h"
 #include "check/rule_book.h"
+#include "core/config/economy/event_map_so.h"
+#include "core/config/economy/level_rewards.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/utils/lookup.h"
 #include "engine/base/text.h"
@@ -9,12 +11,51 @@ namespace Zorvan3D::inline Tools {
 
 namespace {
 
+using Scenes = Zorvan3D_LoadSceneManager;
+
 constexpr auto CAMPAIGN_FILE = "templates/home/campaign.yaml";
 
-// The player advances by counting, so a gap in the list, or an area with no scene, is as far as anyone gets.
+struct Event {
+    const char* asset;  // below config/
+    std::string (*sceneOf)(const Zorvan3D_SceneInfo&);
+};
+
+constexpr Event EVENTS[] = {
+    {"events/classic", Scenes::GetClassicSceneName},
+    {"events/bomb", Scenes::GetDefusalBombSceneName},
+};
+
+// The player advances by counting, so an area with no scene is as far as anyone gets.
+void RequireScenes(const engine::Content& content, Zorvan3D_SceneInfo position, int areas,
+                   std::string (*sceneOf)(const Zorvan3D_SceneInfo&), const engine::Report& report) {
+    for (int area = 0; area < areas; ++area) {
+        position.SetCurrentArea(area);
+        const std::string scene = sceneOf(position);
+        report.Require(content.HasScene(scene), engine::Format("there is no scene {}", scene));
+    }
+}
+
+// A won level is paid by the rows that stand under the position after it: the next level, or the first of the next
+// map, with the last area played.
+void RequireRewardRows(engine::Content& content, const Zorvan3D_SceneInfo& won, bool isLastLevel) {
+    const int map = isLastLevel ? won.MapIndex() + 1 : won.MapIndex();
+    const int level = isLastLevel ? 0 : won.LevelIndex() + 1;
+    const int area = won.MaxAreaForThisLevel() - 1;
+    const auto require = [&](const auto& table, int found, std::string_view what) {
+        ReportOn(content, *table)
+            .Require(found != NO_LEVEL_REWARD,
+                     engine::Format("map {} level {} pays no {}: add a row for {}, {}, {}", won.MapIndex(),
+                                    won.LevelIndex(), what, map, level, area));
+    };
+    for (const auto& chests : content.LoadAssets<Zorvan3D_ChestRewardConfigurations>())
+        require(chests, chests->GetKindOfChest(map, level, area), "chest");
+    for (const auto& experience : content.LoadAssets<Zorvan3D_EXPRewardConfigurations>())
+        require(experience, experience->GetAmountEXP(map, level, area), "experience");
+}
+
 void CheckCampaign(engine::Content& content) {
     const auto& maps = content.LoadTemplate("home/screen")->GetComponent<Zorvan3D_MainScreenUI>()->ListMiniMapUI();
-    const engine::Report report = ReportOnFolder(content, CAMPAIGN_FILE);
+    const engine::Report report = ReportOnFile(content, CAMPAIGN_FILE);
     Zorvan3D_SceneInfo position;
     for (int map = 0; map < Count(maps); ++map) {
         const auto& levels = maps[map]._listLevelInfos;
@@ -23,16 +64,40 @@ void CheckCampaign(engine::Content& content) {
         for (int level = 0; level < Count(levels); ++level) {
             report.Require(levels[level]._levelIndex == level, "the levels of a map count up from 0");
             position.SetLevelIndex(level);
-            for (int area = 0; area < levels[level]._maxArea; ++area) {
-                position.SetCurrentArea(area);
-                const std::string scene = Zorvan3D_LoadSceneManager::GetStageSceneName(position);
-                report.Require(content.HasScene(scene), engine::Format("there is no scene {}", scene));
+            position.SetMaxAreaForThisLevel(levels[level]._maxArea);
+            RequireScenes(content, position, levels[level]._maxArea, Scenes::GetStageSceneName, report);
+            RequireRewardRows(content, position, level == Count(levels) - 1);
+        }
+    }
+    const engine::Report tables = ReportOnFolder(content, "config/economy");
+    tables.Require(!content.LoadAssets<Zorvan3D_ChestRewardConfigurations>().empty(), "there is no table of chests");
+    tables.Require(!content.LoadAssets<Zorvan3D_EXPRewardConfigurations>().empty(), "there is no table of experience");
+}
+
+// An event plays the scenes of its own kind for each level that its maps list.
+void CheckEvents(engine::Content& content) {
+    for (const Event& event : EVENTS) {
+        const auto maps = content.LoadAsset<Zorvan3D_EventMapSO>(event.asset);
+        if (!maps) {
+            ReportOnFolder(content, engine::Format("config/{}.yaml", event.asset)).Error("there is no such file");
+            continue;
+        }
+        const engine::Report report = ReportOn(content, *maps);
+        for (int index = 0; const Zorvan3D_CustomEventMap* levels = maps->GetCustomEventMap(index); ++index) {
+            report.Require(levels->GetMaxLevel() >= 0, "an event map needs a level");
+            for (int level = 0; const EventMapInfo* info = levels->GetEventMapInfo(level); ++level) {
+                Zorvan3D_SceneInfo position;
+                position.SetMapIndex(info->MapIndex());
+                position.SetLevelIndex(info->LevelIndex());
+                report.Require(info->MaxArea() > 0, "an event level needs an area");
+                RequireScenes(content, position, info->MaxArea(), event.sceneOf, report);
             }
         }
     }
 }
 
 const AuthoringRule CAMPAIGN("campaign", CheckCampaign);
+const AuthoringRule EVENTS_RULE("events", CheckEvents);
 
 }  // namespace
 

@@ -36,6 +36,13 @@ void Area::SetOnEveryone(ObjectBuilder& builder, const std::string& name, const 
     if (!isTaken) builder.Error(value, "nothing in the picture has a field '" + name + "'");
 }
 
+// The picture begins on the line after its key, and its first line is farthest along z.
+Origin Area::LineOf(const Vector3& point) const {
+    const FloorPlan plan(map.Text());
+    const int row = std::clamp(plan.CellAt(point).y, 0, plan.Size().y - 1);
+    return {map.Where().file, map.Where().line + plan.Size().y - row};
+}
+
 void Area::OnCreate() {
     const Ref<BoxConfiner> confiner = Find<BoxConfiner>();
     if (!confiner) return;

@@ -14,6 +14,9 @@ public:
     void Describe(Fields& fields) override;
     int Priority() const override { return ENGINE_PRIORITY; }
 
+    // The line of the picture that holds a point of the floor, for a message about what stands there.
+    Origin LineOf(const Vector3& point) const;
+
 private:
     void OnBuild(ObjectBuilder& builder, const Node& node) override;
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <tuple>
 
 #include "engine/content/asset.h"
 #include "engine/content/composer.h"
@@ -69,6 +70,13 @@ private:
         SceneObject* scope;
     };
 
+    // An asset written out in place. Its node is kept, so that no other node takes over its identity.
+    struct InlineAsset {
+        Node node;
+        Asset* asset;  // null for one that failed
+    };
+    using InlineAssetKey = std::tuple<const void*, std::string_view, const std::type_info*>;
+
     struct PendingCheck {
         Tracked* subject;
         Origin origin;
@@ -81,6 +89,7 @@ private:
     bool IsAbstract(std::string_view folder, const std::string& name);
 
     void BindAsset(const RefSlot& slot, const Node& node);
+    Asset* InlineAssetOf(const RefSlot& slot, const Node& node);
     std::vector<Ref<Asset>> LoadFolder(std::string_view folder);
     Asset* AssetOfFile(std::string_view folder, const Node& name);
     Asset* NewAsset(std::string_view folder, const Node& node, ClassInfo* usualClass);
@@ -102,6 +111,7 @@ private:
 
     std::vector<std::unique_ptr<Tracked>> mAssets;
     std::map<std::string, Asset*> mAssetsByFile;  // null for one that failed
+    std::map<InlineAssetKey, InlineAsset> mInlineAssets;
     std::unique_ptr<SceneObject> mTemplateStage;
     std::map<std::string, SceneObject*> mTemplates;  // null for one that failed
     std::set<const ClassInfo*> mPlacedClasses;

@@ -17,17 +17,27 @@ ClassInfo* UsualClassOf(std::string_view folder) {
 }  // namespace
 
 void Content::BindAsset(const RefSlot& slot, const Node& node) {
-    Asset* asset = nullptr;
-    if (node.IsScalar()) {
-        asset = AssetOfFile(slot.assetFolder, node);
-    } else if (const std::optional<Node> composed = mComposer.Asset(slot.assetFolder, node)) {
-        asset = NewAsset(slot.assetFolder, *composed, FindClass(*slot.type));
-        if (asset && !ReadAsset(*asset, *composed)) return;
-    }
+    Asset* asset = node.IsScalar() ? AssetOfFile(slot.assetFolder, node) : InlineAssetOf(slot, node);
     if (asset && !slot.bind(slot.ref, *asset)) {
         mErrors.Add(node.Where(),
                     Format("expected a {}, not a {}", NameOfType(*slot.type), NameOfType(typeid(*asset))));
     }
+}
+
+// Every build of a scene reads the same nodes, and would otherwise add their assets again, to live for the whole run.
+Asset* Content::InlineAssetOf(const RefSlot& slot, const Node& node) {
+    const InlineAssetKey key(node.Identity(), slot.assetFolder, slot.type);
+    if (const auto known = mInlineAssets.find(key); known != mInlineAssets.end()) {
+        if (!known->second.asset) mErrors.AddKnown();
+        return known->second.asset;
+    }
+    Asset* asset = nullptr;
+    if (const std::optional<Node> composed = mComposer.Asset(slot.assetFolder, node)) {
+        asset = NewAsset(slot.assetFolder, *composed, FindClass(*slot.type));
+        if (asset && !ReadAsset(*asset, *composed)) asset = nullptr;
+    }
+    mInlineAssets[key] = {node, asset};
+    return asset;
 }
 
 std::vector<Ref<Asset>> Content::LoadFolder(std::string_view folder) {

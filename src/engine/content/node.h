@@ -51,6 +51,8 @@ public:
 
     Origin Where() const { return mOrigin; }
     Node At(Origin origin) const;
+    // The same for this node and its copies, and for no other node while any of them lives.
+    const void* Identity() const { return mValue.get(); }
 
 private:
     enum class Kind { Null, Plain, Quoted, List, Map };

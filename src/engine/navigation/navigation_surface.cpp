@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr float LEVEL_TOLERANCE = 0.5f;
+constexpr float BESIDE_THE_MESH = 20.f;
+constexpr int LONGEST_WALK = 4096;  // polygons
 
 }  // namespace
 
@@ -42,7 +44,6 @@ std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance)
 }
 
 std::optional<Way> FindWay(const Vector3& from, const Vector3& to) {
-    constexpr float BESIDE_THE_MESH = 20.f;
     const auto& pathfinder = World::Get<NavigationSystem>().pathfinder;
     const std::optional<MeshPoint> start = pathfinder ? pathfinder->Nearest(from, BESIDE_THE_MESH) : std::nullopt;
     if (!start) return std::nullopt;
@@ -50,6 +51,18 @@ std::optional<Way> FindWay(const Vector3& from, const Vector3& to) {
     route.Aim(to);
     const Route::Leg leg = route.NextLeg();
     return Way{leg.end, leg.remaining};
+}
+
+bool CanWalk(const Vector3& from, const Vector3& to, float nearness) {
+    const std::shared_ptr<Pathfinder>& pathfinder = World::Get<NavigationSystem>().pathfinder;
+    const std::optional<MeshPoint> start = pathfinder ? pathfinder->Nearest(from, BESIDE_THE_MESH) : std::nullopt;
+    const std::optional<MeshPoint> goal = pathfinder ? pathfinder->Nearest(to, nearness) : std::nullopt;
+    if (!start || !goal) return false;
+    std::vector<dtPolyRef> path(LONGEST_WALK);
+    int length = 0;
+    pathfinder->Query().findPath(start->polygon, goal->polygon, &start->position.x, &goal->position.x,
+                                 &pathfinder->Filter(true), path.data(), &length, LONGEST_WALK);
+    return length > 0 && path[length - 1] == goal->polygon;
 }
 
 }  // namespace engine

@@ -46,4 +46,7 @@ struct Way {
 // None when the start is not on or beside the mesh.
 std::optional<Way> FindWay(const Vector3& from, const Vector3& to);
 
+// Whether one who may take links can walk from beside the first point to within `nearness` of the second.
+bool CanWalk(const Vector3& from, const Vector3& to, float nearness);
+
 }  // namespace engine

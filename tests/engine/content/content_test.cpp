@@ -47,6 +47,14 @@ public:
 };
 ENGINE_REGISTER(Catalogue);
 
+class Shelf : public Component {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, _catalogue); }
+
+    Ref<Catalogue> _catalogue;
+};
+ENGINE_REGISTER(Shelf);
+
 // Content that holds only what the test writes.
 class ContentTest : public testing::Test {
 protected:
@@ -138,6 +146,29 @@ _next: longer
     EXPECT_EQ(base->_lamps[Fuel::Gas]->_stars, 5);
     EXPECT_EQ(ToJson(base->_next->_steps), R"([{"price":100,"ratio":0.5},{"price":150,"ratio":0.75},)"
                                            R"({"price":230,"ratio":1},{"price":340,"ratio":1.25}])");
+}
+
+// A scene is built at every visit, and the assets written out in it live for the whole run: made again each time, they
+// would fill the memory.
+TEST_F(ContentTest, AnAssetWrittenInPlaceIsMadeOnceForEveryBuildOfItsScene) {
+    Content& content = Load({
+        {"templates/shelf", "Shelf: {_catalogue: {class: Catalogue, _steps: [], _lamps: {}, _next: null}}"},
+        {"scenes/Shop", R"(
+children:
+  Left: shelf
+  Right: {Shelf: {_catalogue: {class: Catalogue, _steps: [{price: 7}], _lamps: {}, _next: null}}}
+)"},
+    });
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    const auto first = content.BuildScene("Shop");
+    const auto second = content.BuildScene("Shop");
+    const auto catalogue = [](SceneObject& stage, std::string_view shelf) {
+        return stage.FindChild(shelf)->GetComponent<Shelf>()->_catalogue;
+    };
+    EXPECT_EQ(catalogue(*first, "Left"), catalogue(*second, "Left"));
+    EXPECT_EQ(catalogue(*first, "Right"), catalogue(*second, "Right"));
+    EXPECT_NE(catalogue(*first, "Left"), catalogue(*first, "Right"));
+    EXPECT_EQ(catalogue(*second, "Right")->_steps.at(0).price, 7);
 }
 
 TEST_F(ContentTest, AMapIsLaidOverTheAnchorsThatItMerges) {
