@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "match/effects/warning_area_of_explosion.h"
 #include "support/enemy_test.h"
 
@@ -28,6 +29,19 @@ TEST_P(EveryStationaryKind, HurtsTheHeroIgnoresStunAndFreezeAndDies) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryStationaryKind, testing::Values("gun_turret", "rocket_turret", "plant"),
                          [](const auto& kind) { return kind.param; });
+
+// Its body stays solid while it stands, and its wreck is not.
+TEST_F(EnemyTest, ATurretsCollidersGoWithIt) {
+    for (const char* kind : {"gun_turret", "rocket_turret"}) {
+        const Enemy turret = Place(kind, 0.f, 65.f);
+        const auto collider = turret->GetComponent<engine::Collider>();
+        ASSERT_TRUE(collider) << kind;
+        EXPECT_TRUE(collider->IsEnabled()) << kind;
+        turret->BeingAttacked(Hit(100'000));
+        RunFrames();
+        EXPECT_FALSE(collider->IsEnabled()) << kind;
+    }
+}
 
 TEST_F(EnemyTest, APlantBitesANearHeroAndSpitsAtAFarOne) {
     const auto warnings = [] { return engine::FindAll<Zorvan3D_WarningAreaOfExplosion>().size(); };

@@ -16,7 +16,7 @@ void Turret::Describe(engine::Fields& fields) {
     mGun.Describe(fields);
     mWreckage.Describe(fields);
     ENGINE_FIELDS(fields, _tfmRotationAroundComponent, _tfmRotationDownUpComponent, _left, _right, _idleRotationSpeed,
-                  _tfmPlinth);
+                  _tfmPlinth, _plinthCollider);
 }
 
 void Turret::OnCreate() {
@@ -27,6 +27,7 @@ void Turret::OnCreate() {
 void Turret::OnFirstFrame() {
     Zorvan3D_IdleEnemy::OnFirstFrame();
     mGun.Prepare();
+    if (_plinthCollider) _plinthCollider->SetEnabled(true);
 }
 
 void Turret::SetFiring(bool isFiring) const {
@@ -84,6 +85,7 @@ void Turret::DealthEffect() {
     SetFiring(false);
     ControlChildRigibodies(true, false, true);
     mWreckage.Burst();
+    if (_plinthCollider) _plinthCollider->SetEnabled(false);
     if (_tfmPlinth) _tfmPlinth->SetActive(false);
     CallAfter(Wreckage::TUMBLING_SECONDS, [this] {
         mWreckage.HideEffects();

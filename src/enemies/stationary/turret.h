@@ -2,6 +2,7 @@
 
 #include "enemies/machines/machine_parts.h"
 #include "enemies/stationary/idle_enemy.h"
+#include "engine/physics/collider.h"
 #include "match/effects/cartridge_case_effect.h"
 
 namespace Zorvan3D::inline Entity {
@@ -48,6 +49,7 @@ private:
     Barrel _right;
     engine::Vector3 _idleRotationSpeed{0.f, 0.5f, 0.f};  // degrees in a sixtieth of a second
     engine::Ref<engine::SceneObject> _tfmPlinth;
+    engine::Ref<engine::Collider> _plinthCollider;  // solid while the turret stands
 
     Wreckage mWreckage;
     bool mIsAttackByRightGun = true;
