@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryStationaryKind, testing::Values("gun_turr
                          [](const auto& kind) { return kind.param; });
 
 // Its body stays solid while it stands, and its wreck is not.
-TEST_F(EnemyTest, ATurretsCollidersGoWithIt) {
-    for (const char* kind : {"gun_turret", "rocket_turret"}) {
+TEST_F(EnemyTest, AStationaryEnemysColliderGoesWithIt) {
+    for (const char* kind : {"gun_turret", "rocket_turret", "plant"}) {
         const Enemy turret = Place(kind, 0.f, 65.f);
         const auto collider = turret->GetComponent<engine::Collider>();
         ASSERT_TRUE(collider) << kind;

@@ -2,6 +2,7 @@
 
 #include "core/utils/aiming.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "match/hero/base_hero.h"
 
@@ -118,6 +119,7 @@ void Zorvan3D_CannibalPlant::FallBackToIdle() {
 void Zorvan3D_CannibalPlant::DealthEffect() {
     ControlListAttackEffect(false);
     DoAnimation(State::Death, 1.f);
+    if (const auto body = GetComponent<engine::Collider>()) body->SetEnabled(false);
 }
 
 void Zorvan3D_CannibalPlant::LastFrameOfDealth_AnimationEvent() {
