@@ -6,6 +6,7 @@
 #include "core/flow/load_scene_manager.h"
 #include "drive/command.h"
 #include "drive/expectation.h"
+#include "drive/levels.h"
 #include "engine/scene/scene.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
@@ -22,13 +23,6 @@ using Position = Zorvan3D_SceneInfo;
 
 constexpr float LONGEST_LOAD_SECONDS = 30.f;
 constexpr float STUCK_SECONDS = 45.f;
-
-struct Mode {
-    std::string_view word;
-    GameMode mode;
-    std::string (*sceneOf)(const Position&);
-    void (Zorvan3D_GameManager::*place)(const Position&);
-};
 
 constexpr Mode MODES[] = {
     {"normal", GameMode::NormalMap, Scenes::GetStageSceneName, &Zorvan3D_GameManager::SetPlayingNormalSceneInfo},
@@ -47,6 +41,12 @@ int CountScenes(const Mode& mode, Position position, void (Position::*setIndex)(
     }
 }
 
+}  // namespace
+
+std::span<const Mode> Modes() {
+    return MODES;
+}
+
 Position StartOfLevel(const Mode& mode, int map, int level) {
     Position position;
     position.SetMapIndex(map);
@@ -58,6 +58,8 @@ Position StartOfLevel(const Mode& mode, int map, int level) {
     position.SetMaxLevelForThisMap(mode.mode == GameMode::NormalMap ? levels : levels - 1);
     return position;
 }
+
+namespace {
 
 void AwaitScene(Driver& driver, const std::string& scene) {
     if (driver.WaitUntil(LONGEST_LOAD_SECONDS, [&] { return engine::ActiveSceneName() == scene; })) return;
@@ -85,7 +87,8 @@ std::optional<std::string> Outcome() {
     return Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win ? "win" : "lose";
 }
 
-// Plays until the condition holds, which it says, or until the time is up.
+}  // namespace
+
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
     Thumb thumb;
     std::optional<Bot> bot;
@@ -101,6 +104,8 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         return false;
     });
 }
+
+namespace {
 
 void Autoplay(Driver& driver, const Words& words) {
     if (!PlayUntil(driver, words.Seconds(0), [&] { return Outcome().has_value(); })) {
