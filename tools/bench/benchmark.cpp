@@ -6,20 +6,37 @@
 #include <iostream>
 
 #include "bench/child_process.h"
+#include "drive/driver.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
+#include "engine/render/offscreen.h"
 #include "subcommand.h"
 
 namespace Zorvan3D::inline Tools {
 namespace {
 
+// Drawn as the window would draw it, though nobody waits for it to be shown.
+void DrawFirstPicture(const Options& options) {
+    Driver driver(options, {});
+    driver.Boot();
+    engine::World::Get<engine::Offscreen>().Draw();
+    std::cout << "drawn" << std::endl;
+    driver.Close();
+}
+
 struct BenchTask {
     void AddTo(engine::CommandLine& commandLine) {
         commandLine.Add("--only", "NAME", "Just this benchmark, in this process", only);
         commandLine.AddFlag("--quick", "A few repeats of everything, to see that it runs", isQuick);
+        commandLine.AddFlag("--first-picture", "Boots the game, draws its first picture, says so and quits: a launch",
+                            isFirstPicture);
     }
 
     int Run(const Options& options) {
+        if (isFirstPicture) {
+            DrawFirstPicture(options);
+            return EXIT_SUCCESS;
+        }
         if (!only.empty()) {
             const Benchmark* benchmark = Benchmark::Find(only);
             if (!benchmark) engine::Fail(engine::Format("there is no benchmark '{}'", only));
@@ -36,6 +53,7 @@ struct BenchTask {
 
     std::string only;
     bool isQuick = false;
+    bool isFirstPicture = false;
 };
 
 const SubcommandOf<BenchTask> BENCH("bench", "Measures speed, and prints one name and value a line");

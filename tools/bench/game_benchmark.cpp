@@ -119,13 +119,11 @@ const Benchmark AREAS("areas", [](const Trial& trial) {
     driver.Close();
 });
 
-// From the start of a process to its first picture, finished and saved.
+// From the start of a process to its first picture.
 const Benchmark LAUNCH("launch", [](const Trial& trial) {
-    const engine::TemporaryFolder folder;
-    const std::string script = engine::Format("shot {}\nprint scene\n", (folder.Path() / "first.png").string());
     std::vector<float> times;
     for (int i = 0; i < trial.Count(LAUNCHES); ++i) {
-        const ChildRun run = RunChild(trial.options, {"drive"}, script, ChildOutput::Read);
+        const ChildRun run = RunChild(trial.options, {"bench", "--first-picture"}, "", ChildOutput::Read);
         if (run.lines.empty()) engine::Fail("the game drew nothing");
         times.push_back(run.lines.front().milliseconds);
     }
