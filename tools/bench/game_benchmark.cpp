@@ -1,5 +1,7 @@
 // The game as a player meets it: its launch, its areas, its busiest fight and its save.
 
+#include <limits>
+
 #include "bench/benchmark.h"
 #include "bench/child_process.h"
 #include "core/flow/load_scene_manager.h"
@@ -24,6 +26,9 @@ constexpr int FRAMES_BETWEEN_LOOKS = 6;
 constexpr int DRAWS_A_LOOK = 15;
 constexpr int STORED_KEYS = 5000;
 constexpr int COMMITS = 2000;
+// Each area is loaded this often, and its quickest load counts, so that a busy moment of the machine is not taken for
+// a slow area.
+constexpr int LOADS_AN_AREA = 2;
 
 void Obey(Driver& driver, const std::string& line) {
     Command::Run(driver, Words(line));
@@ -103,7 +108,11 @@ const Benchmark AREAS("areas", [](const Trial& trial) {
 
     std::vector<Area> areas = AllAreas(trial.isQuick);
     float slowest = 0.f;
-    for (Area& area : areas) slowest = std::max(slowest, LoadAndDraw(driver, area));
+    for (Area& area : areas) {
+        float quickest = std::numeric_limits<float>::max();
+        for (int i = 0; i < LOADS_AN_AREA; ++i) quickest = std::min(quickest, LoadAndDraw(driver, area));
+        slowest = std::max(slowest, quickest);
+    }
     PrintFigure("area_load_ms", slowest);
 
     std::ranges::sort(areas, std::greater{}, [](const Area& area) { return area.firstFrame.triangles; });
