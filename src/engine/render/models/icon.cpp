@@ -93,19 +93,23 @@ Pixels Outlined(const Pixels& picture, int radius) {
     const int reach = radius * (radius + 1);
     const auto isClear = [&](int x, int y) { return picture.At(x, y).a == 0; };
     constexpr int NEVER = 1 << 30;  // where the last pixel that is not clear lay, before there was one
-    std::vector<std::uint16_t> columns(static_cast<std::size_t>(width) * height, FAR_OFF);  // by column, then row
+    // Squared distances down and up the columns, taken a row at a time, by row.
+    std::vector<std::uint16_t> columns(static_cast<std::size_t>(width) * height, FAR_OFF);
     const auto keep = [&](std::uint16_t& kept, int gap) {
         if (gap <= radius) kept = std::min(kept, static_cast<std::uint16_t>(gap * gap));
     };
-    for (int x = 0; x < width; ++x) {
-        std::uint16_t* column = &columns[static_cast<std::size_t>(x) * height];
-        for (int y = 0, last = -NEVER; y < height; ++y) {
-            if (!isClear(x, y)) last = y;
-            keep(column[y], y - last);
+    std::vector<int> last(width, -NEVER);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isClear(x, y)) last[x] = y;
+            keep(columns[static_cast<std::size_t>(y) * width + x], y - last[x]);
         }
-        for (int y = height - 1, last = NEVER; y >= 0; --y) {
-            if (!isClear(x, y)) last = y;
-            keep(column[y], last - y);
+    }
+    std::ranges::fill(last, NEVER);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isClear(x, y)) last[x] = y;
+            keep(columns[static_cast<std::size_t>(y) * width + x], last[x] - y);
         }
     }
 
@@ -116,7 +120,7 @@ Pixels Outlined(const Pixels& picture, int radius) {
     std::vector<double> starts;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint16_t kept = columns[static_cast<std::size_t>(x) * height + y];
+            const std::uint16_t kept = columns[static_cast<std::size_t>(y) * width + x];
             offsets[x] = kept == FAR_OFF ? NONE_NEAR : kept;
         }
         Envelope(offsets, distances, apexes, starts);
