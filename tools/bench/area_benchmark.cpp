@@ -86,30 +86,30 @@ private:
     std::vector<engine::Ray> mBullets;
 };
 
-std::vector<float> TimeChase(const Options& options, int agents) {
-    Studio studio(options);
+std::vector<float> TimeChase(const Trial& trial, int agents) {
+    Studio studio(trial.options);
     studio.Spawn(AreaText());
     Chase chase(studio, agents);
-    return SortedTimes(FRAMES, [&] { chase.RunFrame(); });
+    return SortedTimes(trial.Count(FRAMES), [&] { chase.RunFrame(); });
 }
 
-const Benchmark CHASE("chase", [](const Options& options) {
-    const std::vector<float> times = TimeChase(options, AGENTS);
-    PrintFigure("chase_ms", times[FRAMES / 2]);
-    PrintFigure("chase_p99_ms", times[FRAMES * 99 / 100]);
-    PrintFigure("chase_4x_ms", TimeChase(options, 4 * AGENTS)[FRAMES / 2]);
+const Benchmark CHASE("chase", [](const Trial& trial) {
+    const std::vector<float> times = TimeChase(trial, AGENTS);
+    PrintFigure("chase_ms", Median(times));
+    PrintFigure("chase_p99_ms", times[times.size() * 99 / 100]);
+    PrintFigure("chase_4x_ms", Median(TimeChase(trial, 4 * AGENTS)));
 });
 
 // The same field, empty: making its bodies and its mesh, making its scenery, and drawing that.
-const Benchmark SCENERY("scenery", [](const Options& options) {
-    Studio studio(options);
+const Benchmark SCENERY("scenery", [](const Trial& trial) {
+    Studio studio(trial.options);
     studio.Spawn("{position: [90, 240, 0], rotation: [55, 0, 0], Camera: {main: true, fieldOfView: 45}}");
     engine::Offscreen screen(engine::Renderer::Edges::SmoothIfAffordable);
     screen.Draw();
 
     PrintFigure("scenery_bake_ms", SortedTimes(1, [&] { studio.Spawn(AreaText()); }).front());
     PrintFigure("scenery_first_draw_ms", SortedTimes(1, [&] { screen.Draw(); }).front());
-    PrintFigure("scenery_draw_ms", SortedTimes(DRAWN_FRAMES, [&] { screen.Draw(); })[DRAWN_FRAMES / 2]);
+    PrintFigure("scenery_draw_ms", Median(SortedTimes(trial.Count(DRAWN_FRAMES), [&] { screen.Draw(); })));
     const engine::DrawCounts counts = screen.Draw();
     PrintFigure("scenery_draw_calls", counts.draws);
     PrintFigure("scenery_triangles", counts.triangles);

@@ -40,15 +40,15 @@ children:
 }
 
 // The renderer's own yardstick, whatever the game's levels hold: 30,000 triangles in 100 draws under a full interface.
-const Benchmark CROWD("crowd", [](const Options& options) {
-    Studio studio(options);
+const Benchmark CROWD("crowd", [](const Trial& trial) {
+    Studio studio(trial.options);
     SpawnCrowd(studio);
     SpawnInterface(studio);
     engine::World::Current().RunFrame(0.f);
 
     engine::Offscreen screen(engine::Renderer::Edges::SmoothIfAffordable);
     const engine::DrawCounts counts = screen.Draw();
-    PrintFigure("crowd_draw_ms", SortedTimes(FRAMES, [&] { screen.Draw(); })[FRAMES / 2]);
+    PrintFigure("crowd_draw_ms", Median(SortedTimes(trial.Count(FRAMES), [&] { screen.Draw(); })));
     PrintFigure("crowd_draw_calls", counts.draws);
     PrintFigure("crowd_triangles", counts.triangles);
 });

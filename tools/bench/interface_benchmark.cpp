@@ -10,8 +10,8 @@ constexpr int BARS = 50;
 constexpr int COLUMNS = 5;
 
 // What a crowd's labelled health bars cost the processor in a frame, up to the finished draw list.
-const Benchmark HEALTH_BARS("health_bars", [](const Options& options) {
-    Studio studio(options);
+const Benchmark HEALTH_BARS("health_bars", [](const Trial& trial) {
+    Studio studio(trial.options);
     studio.Spawn("{position: [40, 50, -200], Camera: {main: true}}");
     for (int i = 0; i < BARS; ++i) {
         studio.Spawn("{extends: kit/world_canvas, children: {Bar: kit/bar, Bar/Label: {text: 840}}}")
@@ -22,7 +22,7 @@ const Benchmark HEALTH_BARS("health_bars", [](const Options& options) {
         engine::World::Current().RunFrame(0.f);
         passes.Gather();
     };
-    PrintFigure("health_bars_ms", SortedTimes(FRAMES, frame)[FRAMES / 2]);
+    PrintFigure("health_bars_ms", Median(SortedTimes(trial.Count(FRAMES), frame)));
 });
 
 }  // namespace

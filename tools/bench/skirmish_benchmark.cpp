@@ -109,18 +109,19 @@ float ThreadMilliseconds() {
 }
 
 // The mean processor time is the figure to trust on a busy machine.
-void Measure(const Options& options, const std::string& name, int gunmen) {
-    Skirmish skirmish(options, gunmen);
+void Measure(const Trial& trial, const std::string& name, int gunmen) {
+    Skirmish skirmish(trial.options, gunmen);
+    const int frames = trial.Count(FRAMES);
     const float start = ThreadMilliseconds();
-    const std::vector<float> times = SortedTimes(FRAMES, [&] { skirmish.RunFrame(); });
-    PrintFigure(name + "_cpu_ms", (ThreadMilliseconds() - start) / FRAMES);
-    PrintFigure(name + "_ms", times[FRAMES / 2]);
-    PrintFigure(name + "_p99_ms", times[FRAMES * 99 / 100]);
+    const std::vector<float> times = SortedTimes(frames, [&] { skirmish.RunFrame(); });
+    PrintFigure(name + "_cpu_ms", (ThreadMilliseconds() - start) / static_cast<float>(frames));
+    PrintFigure(name + "_ms", Median(times));
+    PrintFigure(name + "_p99_ms", times[times.size() * 99 / 100]);
 }
 
-const Benchmark SKIRMISH("skirmish", [](const Options& options) {
-    Measure(options, "skirmish", GUNMEN);
-    Measure(options, "skirmish_4x", 4 * GUNMEN);
+const Benchmark SKIRMISH("skirmish", [](const Trial& trial) {
+    Measure(trial, "skirmish", GUNMEN);
+    Measure(trial, "skirmish_4x", 4 * GUNMEN);
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/flow/load_scene_manager.h"
 #include "drive/command.h"
 #include "drive/expectation.h"
+#include "drive/levels.h"
 #include "drive/targets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -27,13 +28,6 @@ constexpr float STUCK_SECONDS = 45.f;
 
 float gSecondsPlayed = 0.f;  // by the last autoplay, in real time of the simulated clock
 
-struct Mode {
-    std::string_view word;
-    GameMode mode;
-    std::string (*sceneOf)(const Position&);
-    void (Zorvan3D_GameManager::*place)(const Position&);
-};
-
 constexpr Mode MODES[] = {
     {"normal", GameMode::NormalMap, Scenes::GetStageSceneName, &Zorvan3D_GameManager::SetPlayingNormalSceneInfo},
     {"classic", GameMode::ClassicMode, Scenes::GetClassicSceneName, &Zorvan3D_GameManager::SetPlayingClassicSceneInfo},
@@ -51,6 +45,12 @@ int CountScenes(const Mode& mode, Position position, void (Position::*setIndex)(
     }
 }
 
+}  // namespace
+
+std::span<const Mode> Modes() {
+    return MODES;
+}
+
 Position StartOfLevel(const Mode& mode, int map, int level) {
     Position position;
     position.SetMapIndex(map);
@@ -62,6 +62,8 @@ Position StartOfLevel(const Mode& mode, int map, int level) {
     position.SetMaxLevelForThisMap(mode.mode == GameMode::NormalMap ? levels : levels - 1);
     return position;
 }
+
+namespace {
 
 void AwaitScene(Driver& driver, const std::string& scene) {
     if (driver.WaitUntil(LONGEST_LOAD_SECONDS, [&] { return engine::ActiveSceneName() == scene; })) return;
@@ -98,7 +100,8 @@ void TapLoadoutButton(Thumb& thumb, LoadoutButton slot) {
     }
 }
 
-// Plays until the condition holds, which it says, or until the time is up.
+}  // namespace
+
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
     Thumb thumb;
     std::optional<Bot> bot;
@@ -115,6 +118,8 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         return false;
     });
 }
+
+namespace {
 
 void Autoplay(Driver& driver, const Words& words) {
     const float start = engine::Time::RealNow();

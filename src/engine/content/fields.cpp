@@ -17,10 +17,15 @@ Node WriteReal(Number value) {
 
 }  // namespace
 
+// Every object that is built or copied describes itself, so the names are split by hand: a search for either of two
+// characters looks each one up in turn.
 void Fields::Add(std::string_view& names, void* value, const FieldType& type, bool isOptional) {
-    names.remove_prefix(names.find_first_not_of(", "));
-    const std::string_view name = names.substr(0, names.find_first_of(", "));
-    names.remove_prefix(name.size());
+    const auto isSeparator = [](char character) { return character == ',' || character == ' '; };
+    while (!names.empty() && isSeparator(names.front())) names.remove_prefix(1);
+    std::size_t length = 0;
+    while (length < names.size() && !isSeparator(names[length])) ++length;
+    const std::string_view name = names.substr(0, length);
+    names.remove_prefix(length);
     mFields.push_back({name, value, &type, isOptional});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -31,11 +32,14 @@ void NavigationSystem::ShoveApart() {
         for (auto second = first + 1; second != mWalkers.end() && second->position.z < farthest; ++second) {
             const Vector3 apart = WithY(second->position - first->position, 0.f);
             const float room = first->radius + second->radius;
-            if (LengthSquared(apart) >= room * room) continue;
+            const float gapSquared = LengthSquared(apart);
+            if (gapSquared >= room * room) continue;
+            // In a crowd most pairs in reach touch, so the length is taken once.
+            const float gap = std::sqrt(gapSquared);
             // The sideways part lets two that meet head on, or stand on one spot, get past each other.
             constexpr float SIDESTEP = 0.3f;
-            const Vector3 away = apart == ZERO ? RIGHT : Normalized(apart);
-            const Vector3 shove = (away + Cross(UP, away) * SIDESTEP) * (1.f - Length(apart) / room);
+            const Vector3 away = apart == ZERO ? RIGHT : gap > NEGLIGIBLE_LENGTH ? apart / gap : ZERO;
+            const Vector3 shove = (away + Cross(UP, away) * SIDESTEP) * (1.f - gap / room);
             first->shove -= shove;
             second->shove += shove;
         }

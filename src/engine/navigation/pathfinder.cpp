@@ -18,8 +18,15 @@ Pathfinder::Pathfinder(std::shared_ptr<dtNavMesh> mesh) : mMesh(std::move(mesh))
     mGroundOnly.setIncludeFlags(GROUND_POLYGON);
 }
 
-// The search widens by stages, because its cost grows with the polygons in reach.
 std::optional<MeshPoint> Pathfinder::Nearest(const Vector3& point, float maxDistance) const {
+    if (point != mLastAnswer.point || maxDistance != mLastAnswer.maxDistance) {
+        mLastAnswer = {point, maxDistance, Search(point, maxDistance)};
+    }
+    return mLastAnswer.nearest;
+}
+
+// The search widens by stages, because its cost grows with the polygons in reach.
+std::optional<MeshPoint> Pathfinder::Search(const Vector3& point, float maxDistance) const {
     for (float stage = FIRST_REACH;; stage *= REACH_GROWTH) {
         const float reach = std::min(stage, maxDistance);
         const Vector3 extents(reach);

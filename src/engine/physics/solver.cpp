@@ -3,6 +3,8 @@
 namespace engine {
 namespace {
 
+constexpr float BOX_LEAD = 0.5f;  // of a body's half size
+
 bool AreTouching(const btPersistentManifold& contacts, bool needsOverlap) {
     for (int index = 0; index < contacts.getNumContacts(); ++index) {
         if (!needsOverlap || contacts.getContactPoint(index).getDistance() <= 0.f) return true;
@@ -19,6 +21,9 @@ Solver::Solver() {
     mWorld.setForceUpdateAllAabbs(false);
     // Otherwise the order of contacts, and so the result, depends on addresses in memory.
     mWorld.getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // A moving body's box reaches ahead of it, so that a walker is filed anew, and its neighbours sought, only every
+    // few steps, and not on every one.
+    mTree.setVelocityPrediction(BOX_LEAD);
 }
 
 void Solver::Update(Body& body, const Solid& solid, const BodyKind& kind) {

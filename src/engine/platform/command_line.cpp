@@ -48,6 +48,10 @@ void CommandLine::AddInt(const std::string& name, const std::string& description
     });
 }
 
+void CommandLine::AddFlag(const std::string& name, const std::string& description, bool& flag) {
+    mApp->add_flag(name, flag, description);
+}
+
 void CommandLine::Require(const std::string& name) {
     mApp->get_option(name)->required();
 }

@@ -30,6 +30,7 @@ public:
     void Add(const std::string& name, const std::string& form, const std::string& description,
              std::filesystem::path& path);
     void AddInt(const std::string& name, const std::string& description, int& number, int min, int max);
+    void AddFlag(const std::string& name, const std::string& description, bool& flag);
     void Require(const std::string& name);
 
     // False when it has printed the help or the version, and there is nothing more to do. A bad option is a Failure.

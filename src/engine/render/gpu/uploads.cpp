@@ -31,20 +31,39 @@ void Allocate(const Texture& texture) {
     }
 }
 
-// The GPU holds colours with their alpha multiplied in; filtering would otherwise fringe every sprite.
-void UploadRows(const Texture& texture, int first, int count) {
+void UploadRowsAsTheyAre(const Texture& texture, int first, int count, const std::uint8_t* bytes) {
     const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
-    const std::size_t rowSize = texture.Bytes().size() / texture.Height();
-    const auto rows = texture.Bytes().subspan(first * rowSize, count * rowSize);
-    std::vector<std::uint8_t> bytes(rows.begin(), rows.end());
-    for (std::size_t i = 0; !isAlpha && i < bytes.size(); i += sizeof(PackedColor)) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            bytes[i + channel] = static_cast<std::uint8_t>((bytes[i + channel] * bytes[i + 3] + 127) / 255);
-        }
-    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    bytes.data());
+                    bytes);
+}
+
+// The GPU holds colours with their alpha multiplied in; filtering would otherwise fringe every sprite. A row that was
+// never written is clear, which needs no multiplying; the rest go a few at a time, so that a large page needs no
+// copy of its own size.
+void UploadRows(const Texture& texture, int first, int count) {
+    constexpr int ROWS_AT_ONCE = 64;
+    const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
+    const std::size_t rowSize = texture.Bytes().size() / texture.Height();
+    const auto needsNoMultiplying = [&](int row) { return isAlpha || texture.RowRevision(row) == 0; };
+    std::vector<std::uint8_t> bytes;
+    for (int row = first, end = first; row < first + count; row = end) {
+        const bool asTheyAre = needsNoMultiplying(row);
+        while (end < first + count && needsNoMultiplying(end) == asTheyAre && (asTheyAre || end - row < ROWS_AT_ONCE))
+            ++end;
+        const std::uint8_t* rows = texture.Bytes().data() + row * rowSize;
+        if (asTheyAre) {
+            UploadRowsAsTheyAre(texture, row, end - row, rows);
+            continue;
+        }
+        bytes.assign(rows, rows + (end - row) * rowSize);
+        for (std::size_t i = 0; i < bytes.size(); i += sizeof(PackedColor)) {
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                bytes[i + channel] = static_cast<std::uint8_t>((bytes[i + channel] * bytes[i + 3] + 127) / 255);
+            }
+        }
+        UploadRowsAsTheyAre(texture, row, end - row, bytes.data());
+    }
 }
 
 // A copy at revision 0 has never been filled, and takes every row.

@@ -3,6 +3,10 @@
 #include "engine/render/lighting.h"
 #include "engine/render/raster.h"
 
+#include <cstdint>
+#include <limits>
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -10,6 +14,8 @@ constexpr int OVERSAMPLING = 2;
 constexpr float OUTLINE_SHARE = 0.028f;  // of the icon's size
 constexpr float MARGIN_SHARE = 0.045f;
 constexpr PackedColor OUTLINE_COLOR{16, 20, 43};
+constexpr double NONE_NEAR = std::numeric_limits<double>::max();
+constexpr std::uint16_t FAR_OFF = std::numeric_limits<std::uint16_t>::max();
 const Lighting STUDIO{.sunDirection = {0.35f, -0.66f, 0.66f}, .sun = {0.42f, 0.37f, 0.27f}};
 
 Vector3 LitColor(const MeshVertex& vertex) {
@@ -47,30 +53,83 @@ Pixels DrawFitted(const Mesh& mesh, float zoom, int size) {
     return pixels;
 }
 
-// Stamps a disc on every pixel of the picture's edge, filling only what is clear.
-Pixels Outlined(const Pixels& picture, int radius) {
-    Pixels result = picture;
-    const auto isClear = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.At(x, y).a == 0;
-    };
-    const auto stamp = [&](int x, int y) {
-        for (int down = -radius; down <= radius; ++down) {
-            for (int across = -radius; across <= radius; ++across) {
-                if (across * across + down * down > radius * (radius + 1) || !isClear(x + across, y + down)) continue;
-                result.At(x + across, y + down) = OUTLINE_COLOR;
-            }
+// Along one line, the squared distance from each place to the nearest of some points, each of which lies `offsets`
+// squared off the line: the lower envelope of their parabolas. Exact for whole numbers of pixels.
+void Envelope(std::span<const double> offsets, std::span<double> distances, std::vector<int>& apexes,
+              std::vector<double>& starts) {
+    apexes.clear();
+    starts.clear();
+    const auto meeting = [&](int q, int p) { return ((offsets[q] + q * q) - (offsets[p] + p * p)) / (2.0 * (q - p)); };
+    for (int q = 0; q < static_cast<int>(offsets.size()); ++q) {
+        if (offsets[q] == NONE_NEAR) continue;
+        double start = -std::numeric_limits<double>::infinity();
+        while (!apexes.empty() && (start = meeting(q, apexes.back())) <= starts.back()) {
+            apexes.pop_back();
+            starts.pop_back();
+            start = -std::numeric_limits<double>::infinity();
         }
+        apexes.push_back(q);
+        starts.push_back(start);
+    }
+    std::size_t k = 0;
+    for (int x = 0; x < static_cast<int>(distances.size()); ++x) {
+        if (apexes.empty()) {
+            distances[x] = NONE_NEAR;
+            continue;
+        }
+        while (k + 1 < apexes.size() && starts[k + 1] <= x) ++k;
+        distances[x] = (x - apexes[k]) * (x - apexes[k]) + offsets[apexes[k]];
+    }
+}
+
+}  // namespace
+
+// Fills each clear pixel that lies within the disc of an edge pixel of the picture. The nearest pixel that is not
+// clear is always on the edge, so that is a squared distance transform, columns first. Distances beyond the rim
+// are not kept.
+Pixels Outlined(const Pixels& picture, int radius) {
+    const int width = picture.width;
+    const int height = picture.height;
+    const int reach = radius * (radius + 1);
+    const auto isClear = [&](int x, int y) { return picture.At(x, y).a == 0; };
+    constexpr int NEVER = 1 << 30;  // where the last pixel that is not clear lay, before there was one
+    // Squared distances down and up the columns, taken a row at a time, by row.
+    std::vector<std::uint16_t> columns(static_cast<std::size_t>(width) * height, FAR_OFF);
+    const auto keep = [&](std::uint16_t& kept, int gap) {
+        if (gap <= radius) kept = std::min(kept, static_cast<std::uint16_t>(gap * gap));
     };
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (isClear(x, y)) continue;
-            if (isClear(x - 1, y) || isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1)) stamp(x, y);
+    std::vector<int> last(width, -NEVER);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isClear(x, y)) last[x] = y;
+            keep(columns[static_cast<std::size_t>(y) * width + x], y - last[x]);
+        }
+    }
+    std::ranges::fill(last, NEVER);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isClear(x, y)) last[x] = y;
+            keep(columns[static_cast<std::size_t>(y) * width + x], last[x] - y);
+        }
+    }
+
+    Pixels result = picture;
+    std::vector<double> offsets(width);
+    std::vector<double> distances(width);
+    std::vector<int> apexes;
+    std::vector<double> starts;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint16_t kept = columns[static_cast<std::size_t>(y) * width + x];
+            offsets[x] = kept == FAR_OFF ? NONE_NEAR : kept;
+        }
+        Envelope(offsets, distances, apexes, starts);
+        for (int x = 0; x < width; ++x) {
+            if (isClear(x, y) && distances[x] <= reach) result.At(x, y) = OUTLINE_COLOR;
         }
     }
     return result;
 }
-
-}  // namespace
 
 Pixels DrawIcon(const Mesh& mesh, const Quaternion& turn, float zoom, int size) {
     Mesh turned;

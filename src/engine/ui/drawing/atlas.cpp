@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
-constexpr std::size_t PAGE_PIXELS = PAGE_SIZE * PAGE_SIZE;
+// Pages are small, so that a little more than one screen needs does not cost a large page, and the atlas empties
+// only once it holds what four of them would.
+constexpr int PAGE_SIZE = 1024;
+constexpr std::size_t HELD_PIXELS = 4 * PAGE_SIZE * PAGE_SIZE;
 constexpr int LARGEST_SHARED_SIDE = 512;
 constexpr int SHELF_STEP = 16;
 
@@ -77,7 +79,7 @@ Picture Atlas::White() {
 void Atlas::EmptyIfOverflowing() {
     // A screen that needs much by itself raises the limit, or it would be rasterised anew every frame.
     if (mWasJustEmptied) mPixelsNeededAtOnce = mPixelCount;
-    mWasJustEmptied = mPixelCount > PAGE_PIXELS + mPixelsNeededAtOnce;
+    mWasJustEmptied = mPixelCount > HELD_PIXELS + mPixelsNeededAtOnce;
     if (!mWasJustEmptied) return;
     mEntries.clear();
     mShelves.clear();
