@@ -65,6 +65,7 @@ private:
     engine::Ref<Zorvan3D_ResourceUI> AddTile(Part container, Tiles& tiles);
     void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon);
     void SetupCollectedResources(const CurrencyBag& currencies);
+    void ShowPaidBonus(int bonus);
     engine::Routine PlayAnimationCollectedResources();
 
     // The ways on.
@@ -109,7 +110,8 @@ private:
     MatchResult mMatchResult = MatchResult::Unavailable;
     std::optional<int> mKindOfChestReward;
     int mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = 0;
-    Tiles mResourceRewardsUI;
+    Tiles mResourceRewardsUI;  // each named for its currency
+    int mCollectedCoins = 0;
     Tiles mRewardUIForWeaponOrGear;
 };
 

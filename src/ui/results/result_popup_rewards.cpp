@@ -6,6 +6,7 @@
 #include "core/config/weapons/weapon_frame_configurations.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/loot/stored_loot_item_manager.h"
+#include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "match/effects/effect_manager.h"
 #include "match/flow/gameplay_manager.h"
@@ -74,10 +75,23 @@ void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<eng
 
 void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies) {
     for (const auto& [kind, amount] : currencies) {
-        AddTile(_contentResourceRewards, mResourceRewardsUI)
-            ->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
+        const auto tile = AddTile(_contentResourceRewards, mResourceRewardsUI);
+        tile->Object().SetName(engine::ToString(kind));
+        tile->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
     }
-    mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(currencies.Get(Currentcy::Coin), LEAST_ADVERT_BONUS);
+    mCollectedCoins = currencies.Get(Currentcy::Coin);
+    mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(mCollectedCoins, LEAST_ADVERT_BONUS);
+}
+
+// The list shows what the level paid in the end, the advert's coins included.
+void Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
+    const std::string coin = engine::ToString(Currentcy::Coin);
+    auto tile = std::ranges::find(mResourceRewardsUI, coin, [](const auto& each) { return each->Object().Name(); });
+    const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddTile(_contentResourceRewards, mResourceRewardsUI);
+    paid->Object().SetName(coin);
+    paid->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), mCollectedCoins + bonus);
+    SetShown(paid, true);
+    paid->PlayEffect();
 }
 
 engine::Routine Zorvan3D_ResultPopup::PlayAnimationCollectedResources() {
