@@ -14,6 +14,7 @@
 #include "ui/hud/gameplay_ui.h"
 #include "ui/hud/pause_popup_ui.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/results/item_label.h"
 #include "ui/results/result_popup.h"
 #include "ui/widgets/resource_ui.h"
 #include "ui/widgets/show.h"
@@ -40,10 +41,13 @@ void Zorvan3D_ResultPopup::OnFirstFrame() {
     CurrencyBag currencies;
     if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) {
         for (const auto& gear : tally->ListPickedUpGears()) {
-            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon());
+            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon(), gear->GearName());
         }
         for (const auto& weapon : tally->ListPickedUpWeapons()) {
-            if (weapon) AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon());
+            if (weapon) {
+                AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon(),
+                            weapon->DisplayName());
+            }
         }
         currencies = tally->CollectionPickedUpCurrencies();
         tally->ClearData();
@@ -68,9 +72,13 @@ engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::AddTile(Part container, T
     return tile;
 }
 
-void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon) {
-    AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear)
-        ->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
+void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon,
+                                       const std::string& name) {
+    const auto tile = AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear);
+    tile->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
+    if (!_itemLabel) return;
+    const auto label = engine::Instantiate(_itemLabel, {.parent = &tile->Object()});
+    label->Setup(name, stars);
 }
 
 void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies) {
