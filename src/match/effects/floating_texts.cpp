@@ -11,7 +11,7 @@ namespace {
 // World units from where the number is asked for, a little above a head: clear of the bar and of the hero's figure.
 constexpr engine::Vector3 ABOVE_THE_BAR{0.f, 15.f, 0.f};
 constexpr std::array<engine::Vector3, 6> FAN{
-    {{0.f, 0.f, 0.f}, {-10.f, 3.f, 0.f}, {10.f, 3.f, 0.f}, {-5.f, 8.f, 0.f}, {5.f, 8.f, 0.f}, {0.f, 11.f, 0.f}}};
+    {{0.f, 0.f, 0.f}, {-14.f, 4.f, 0.f}, {14.f, 4.f, 0.f}, {-7.f, 10.f, 0.f}, {7.f, 10.f, 0.f}, {0.f, 15.f, 0.f}}};
 
 }  // namespace
 
