@@ -1,5 +1,6 @@
 #include "gallery/exhibits.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_overrides.h"
 #include "engine/animation/pose.h"
 #include "engine/animation/state_machine.h"
@@ -194,6 +195,53 @@ const Exhibition HOLDS("holds", [] {
             exhibits.push_back({"holds " + weapon->AssetName(),
                                 [=](Studio& studio) { return DrawHolds(studio, *body, *weapon, holds); }});
         }
+    }
+    return exhibits;
+});
+
+// A foe as a level places it, with what it holds, in the states that its animator plays: at rest, walking, shooting or
+// striking, and in its first skills.
+Pixels DrawCast(Studio& studio, Ref<engine::SceneObject> body, const engine::Animator& animator) {
+    std::vector<std::pair<const engine::AnimationClip*, float>> poses;
+    for (const auto& [state, progress] : {std::pair("idle", 0.f),
+                                          {"idle", 0.5f},
+                                          {"walk", 0.25f},
+                                          {"attack", 0.f},
+                                          {"attack", 0.3f},
+                                          {"attack", 0.6f},
+                                          {"skill_1", 0.4f},
+                                          {"skill_2", 0.5f}}) {
+        if (const engine::AnimationClip* clip = animator.ClipForState(state)) poses.emplace_back(clip, progress);
+    }
+    Pixels strip(POSES * POSE_CELL.x, POSE_CELL.y, Studio::BACKDROP);
+    for (std::size_t i = 0; i < poses.size() && i < POSES; ++i) {
+        const auto shown = engine::Instantiate(body);
+        shown->SetEulerAngles({0.f, 125.f, 0.f});
+        engine::Pose pose;
+        pose.Bind(*shown, *poses[i].first);
+        pose.Follow(*poses[i].first);
+        pose.Show(poses[i].second, 1.f);
+        engine::Bounds reach;
+        for (const auto& renderer : shown->GetComponentsInChildren<engine::MeshRenderer>()) {
+            reach.Include(renderer->WorldBounds());
+        }
+        studio.Frame(reach, {20.f, 0.f, 0.f}, POSE_CELL);
+        strip.Overlay(studio.Shoot(POSE_CELL), static_cast<int>(i) * POSE_CELL.x, 0);
+    }
+    return strip;
+}
+
+const Exhibition CAST("cast", [] {
+    engine::Content& content = engine::CurrentContent();
+    std::vector<Exhibit> exhibits;
+    for (const std::string& name : content.TemplateNames()) {
+        if (!name.starts_with("bosses/") && !name.starts_with("enemies/")) continue;
+        const Ref<engine::SceneObject> original = content.LoadTemplate(name);
+        const Ref<engine::SceneObject> body = original ? original->FindChild("Body") : nullptr;
+        const Ref<engine::Animator> animator = original ? original->GetComponent<engine::Animator>() : nullptr;
+        if (!body || !animator || !body->GetComponentInChildren<engine::ModelRenderer>(engine::Inactive::Include))
+            continue;
+        exhibits.push_back({"cast " + name, [=](Studio& studio) { return DrawCast(studio, body, *animator); }});
     }
     return exhibits;
 });
