@@ -16,8 +16,14 @@ const T* Find(const PreferenceMap& values, std::string_view key) {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : mFile(std::make_unique<SaveFile>(folder)), mValues(mFile->Read()) {}
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged)
+    : mFile(std::make_unique<SaveFile>(folder)), mValues(mFile->Read()) {
+    std::vector<std::string> damaged;
+    for (const auto& [key, value] : mValues) {
+        if (isDamaged && isDamaged(key, value)) damaged.push_back(key);
+    }
+    mFile->KeepBackup(damaged);
+}
 
 PreferenceStore::~PreferenceStore() = default;
 
