@@ -25,6 +25,8 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const Dama
     mFile->KeepBackup(damaged);
 }
 
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 PreferenceStore::~PreferenceStore() = default;
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {

@@ -29,6 +29,8 @@ public:
     // Opens or creates the save in the folder, and backs it up unless a value is damaged. A Failure when another game
     // has it open, or it cannot be written.
     explicit PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged = {});
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
     ~PreferenceStore();
 
     bool Has(std::string_view key) const { return mValues.contains(key); }
