@@ -6,8 +6,8 @@ namespace engine {
 
 // Shows the text in a box of the system's and waits until it is answered; where there is no display, it does nothing.
 // The box is a process of its own, which holds none of this one's files, and dies with it, so that a game killed while
-// the box is up leaves neither the box nor the save's lock behind. Call it before a window opens: the box opens a
-// connection to the display of its own.
+// the box is up leaves neither the box nor the save's lock behind. Call it before a window opens, or once the game is
+// ending: a box beside a running window could upset that window's own link to the display.
 void ShowMessageBox(const std::string& title, const std::string& text);
 
 }  // namespace engine
