@@ -22,7 +22,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const Dama
     for (const auto& [key, value] : mValues) {
         if (isDamaged && isDamaged(key, value)) damaged.push_back(key);
     }
-    mFile->KeepBackup(damaged);
+    mFile->KeepBackup(mValues, damaged);
 }
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;

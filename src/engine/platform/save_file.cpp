@@ -162,13 +162,16 @@ fs::path SaveFile::NewDraft() {
     return draft;
 }
 
-void SaveFile::KeepBackup(const std::vector<std::string>& keysFailingTheirCheck) {
+void SaveFile::KeepBackup(const PreferenceMap& values, const std::vector<std::string>& damagedKeys) {
     if (!mIsFoundSound) return;
-    if (!keysFailingTheirCheck.empty()) {
+    if (!damagedKeys.empty()) {
         return LogWarning("the save holds values that fail their check ({}), so the backup made before is kept",
-                          Join(keysFailingTheirCheck, ", "));
+                          Join(damagedKeys, ", "));
     }
     try {
+        if (values.empty() && KeysIn(mFolder / BACKUP).value_or(0) > 0) {
+            return LogWarning("the save is empty, so the backup made before, which is not, is kept");
+        }
         BackUp();
     } catch (const DatabaseError& error) {
         LogWarning("cannot back up the save: {}", error.what());

@@ -16,9 +16,9 @@ class SaveFile {
 public:
     explicit SaveFile(const std::filesystem::path& folder);
 
-    // Backs the save up, when it was found sound and none of its values fails its check: a save that has lost a value
-    // must not take the place of a backup that still holds it.
-    void KeepBackup(const std::vector<std::string>& keysFailingTheirCheck);
+    // Backs the save up, when it was found sound and none of its values is damaged: a save that has lost a value must
+    // not take the place of a backup that still holds it, nor may a new player's.
+    void KeepBackup(const PreferenceMap& values, const std::vector<std::string>& damagedKeys);
 
     PreferenceMap Read();
     // All or nothing. A key that has no value is deleted.

@@ -9,6 +9,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/database.h"
 #include "engine/platform/installation.h"
 #include "engine/platform/save_file.h"
 #include "support/files.h"
@@ -215,6 +216,16 @@ TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
             EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), test.coins);
         }
     }
+}
+
+TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress) {
+    SaveCoins(10);
+    SaveCoins(20);
+    fs::remove(save);
+    Database(save).Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 0);
+    WriteFile(save, "junk");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
 }
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
