@@ -21,7 +21,7 @@ void Play(const Options& options) {
     engine::SeedGuids(FreshSeed());
     Game game(options, device);
     if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {
-        engine::ShowMessageBox("Zorvan3D", notice);
+        engine::ShowMessageBox("Zorvan3D", notice, [&] { return device.IsQuitRequested(); });
     }
     engine::Window window("Zorvan3D", options.screenSize);
     engine::World::Get<engine::Mixer>().OpenSpeaker();

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t LINE_LENGTH = 64;  // characters; the system's box does not wrap
+constexpr useconds_t POLL_MICROSECONDS = 50'000;
 
 std::string Wrapped(const std::string& text) {
     std::string wrapped;
@@ -48,13 +49,22 @@ void EndTheWholeBox(int) {
 
 }  // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text) {
+void ShowMessageBox(const std::string& title, const std::string& text, const std::function<bool()>& isGivenUp) {
     const std::string wrapped = Wrapped(text);
     const pid_t game = getpid();
     const pid_t box = fork();
     if (box == 0) RunBox(game, title, wrapped);
     if (box < 0) return;
-    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t ended = waitpid(box, nullptr, WNOHANG);
+        if (ended == box || (ended < 0 && errno != EINTR)) return;
+        if (isGivenUp && isGivenUp()) {
+            kill(-box, SIGKILL);
+            kill(box, SIGKILL);  // in case it had no time to make its group
+            waitpid(box, nullptr, 0);
+            return;
+        }
+        usleep(POLL_MICROSECONDS);
     }
 }
 
