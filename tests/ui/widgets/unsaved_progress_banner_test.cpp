@@ -11,7 +11,7 @@ class UnsavedProgressBannerTest : public WorldTest {
 protected:
     UnsavedProgressBannerTest() { mStore = engine::PreferenceStore(mFolder.Path() / "save"); }
 
-    bool IsShown() const { return mBanner->FindChild("Banner")->IsActiveInHierarchy(); }
+    bool IsShown() const { return mBanner->FindChild("Canvas/Banner")->IsActiveInHierarchy(); }
 
     engine::LogCapture mLog;
     engine::Ref<engine::SceneObject> mBanner = Spawn("extends: managers/unsaved_progress");
