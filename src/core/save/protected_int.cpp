@@ -55,6 +55,45 @@ std::optional<std::string> DecodeAllBut(std::string_view text, std::size_t hidde
     return plain;
 }
 
+// A damaged byte in the characters.
+bool IsOneGroupChanged(std::string_view text, std::string_view key, std::size_t longest) {
+    if (text.size() % GROUP != 0 || text.size() > longest) return false;
+    const std::size_t groups = text.size() / GROUP;
+    for (std::size_t hidden = 0; hidden < groups; ++hidden) {
+        // The last group may have stood for fewer bytes before it was damaged.
+        for (std::size_t bytes = hidden + 1 == groups ? 1 : 3; bytes <= 3; ++bytes) {
+            const auto plain = DecodeAllBut(text, hidden, bytes);
+            if (plain && CouldHoldKey(*plain, key)) return true;
+        }
+    }
+    return false;
+}
+
+// A damaged byte in the length that the file gives the text, which cut it short.
+bool IsCutShort(std::string_view text, std::string_view key) {
+    constexpr std::size_t KNOWN_LETTERS = 4;  // of the key, so that not every number is taken for a cut value
+    const auto plain = engine::FromBase64(text.substr(0, text.size() / GROUP * GROUP));
+    if (!plain) return false;
+    for (std::size_t at = 1; at <= LONGEST_NUMBER && at < plain->size(); ++at) {
+        const std::string_view rest = std::string_view(*plain).substr(at);
+        const std::size_t shared = std::min(rest.size(), key.size());
+        if (shared < std::min(KNOWN_LETTERS, key.size()) || rest.substr(0, shared) != key.substr(0, shared)) continue;
+        const std::string_view after = rest.substr(shared);
+        if (IsNumber(std::string_view(*plain).substr(0, at)) && (after.empty() || after == "-" || IsNumber(after))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A damaged byte in that length, which ran the text on into what follows it in the file.
+bool IsRunOn(std::string_view text, std::string_view key, std::size_t longest) {
+    for (std::size_t length = GROUP; length < text.size() && length <= longest; length += GROUP) {
+        if (Int_DecodeBase64(key, text.substr(0, length))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string Int_EncodeBase64(std::string_view key, int value) {
@@ -73,18 +112,10 @@ std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text)
 }
 
 bool Int_IsDamaged(std::string_view key, std::string_view text) {
+    if (text.empty() || Int_DecodeBase64(key, text)) return false;
     const std::string name = engine::Trim(key);
     const std::size_t longest = (2 * LONGEST_NUMBER + name.size() + 2) / 3 * GROUP;
-    if (text.empty() || text.size() % GROUP != 0 || text.size() > longest || Int_DecodeBase64(key, text)) return false;
-    const std::size_t groups = text.size() / GROUP;
-    for (std::size_t hidden = 0; hidden < groups; ++hidden) {
-        // The last group may have stood for fewer bytes before it was damaged.
-        for (std::size_t bytes = hidden + 1 == groups ? 1 : 3; bytes <= 3; ++bytes) {
-            const auto plain = DecodeAllBut(text, hidden, bytes);
-            if (plain && CouldHoldKey(*plain, name)) return true;
-        }
-    }
-    return false;
+    return IsOneGroupChanged(text, name, longest) || IsCutShort(text, name) || IsRunOn(text, name, longest);
 }
 
 void Int_PlayerPrefSave(const std::string& key, int value) {
