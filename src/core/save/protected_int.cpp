@@ -71,13 +71,13 @@ bool IsOneGroupChanged(std::string_view text, std::string_view key, std::size_t 
 
 // A damaged byte in the length that the file gives the text, which cut it short.
 bool IsCutShort(std::string_view text, std::string_view key) {
-    constexpr std::size_t KNOWN_LETTERS = 4;  // of the key, so that not every number is taken for a cut value
+    // Only this codec writes Base64 that reads as a number and the start of the key, or as a number alone.
     const auto plain = engine::FromBase64(text.substr(0, text.size() / GROUP * GROUP));
     if (!plain) return false;
-    for (std::size_t at = 1; at <= LONGEST_NUMBER && at < plain->size(); ++at) {
+    for (std::size_t at = 1; at <= LONGEST_NUMBER && at <= plain->size(); ++at) {
         const std::string_view rest = std::string_view(*plain).substr(at);
         const std::size_t shared = std::min(rest.size(), key.size());
-        if (shared < std::min(KNOWN_LETTERS, key.size()) || rest.substr(0, shared) != key.substr(0, shared)) continue;
+        if (rest.substr(0, shared) != key.substr(0, shared)) continue;
         const std::string_view after = rest.substr(shared);
         if (IsNumber(std::string_view(*plain).substr(0, at)) && (after.empty() || after == "-" || IsNumber(after))) {
             return true;

@@ -45,13 +45,9 @@ TEST(ProtectedInt, AnyDamagedByteIsToldFromOtherTexts) {
                 ASSERT_TRUE(Int_IsDamaged(key, damaged)) << key << " with byte " << byte << " at " << at;
             }
         }
-        // The file's length of the text damaged instead: cut short, as long as some of the key is left, or run on.
-        const std::string digits = std::to_string(value);
+        // The file's length of the text damaged instead: cut short, as long as a whole group is left, or run on.
         for (std::size_t length = 1; length < sound.size(); ++length) {
-            const std::string cut = sound.substr(0, length);
-            const bool isKeyLeft = engine::FromBase64(cut.substr(0, length / 4 * 4))->size() >= digits.size() + 4;
-            EXPECT_EQ(Int_IsDamaged(key, cut), isKeyLeft || (std::string_view(key).size() < 4 && length >= 4))
-                << key << " cut to " << length;
+            EXPECT_EQ(Int_IsDamaged(key, sound.substr(0, length)), length >= 4) << key << " cut to " << length;
         }
         EXPECT_TRUE(Int_IsDamaged(key, sound + "QUJD"));
         EXPECT_TRUE(Int_IsDamaged(key, sound + "x"));

@@ -228,6 +228,19 @@ TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress
     EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
 }
 
+TEST_F(PreferenceStoreTest, AValueOfAKindThatTheStoreNeverWritesMarksTheSaveDamaged) {
+    for (const char* value : {"1.5", "NULL", "x'00'"}) {
+        SCOPED_TRACE(value);
+        fs::remove_all(folder);
+        SaveCoins(10);
+        SaveCoins(20);
+        Database(save).Run(Format("UPDATE preferences SET value = {} WHERE key = 'coins'", value).c_str());
+        const PreferenceStore store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 10);
+        EXPECT_THAT(store.RecoveryNotice(), HasSubstr("damaged"));
+    }
+}
+
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
     for (const char* name : {"save.db", "save.backup.db", "save.draft.db"}) {
         SCOPED_TRACE(name);
