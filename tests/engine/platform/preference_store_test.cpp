@@ -32,6 +32,13 @@ protected:
         store.Checkpoint();
     }
 
+    // Leaves a save of 20 coins, and a backup of 10.
+    void SaveTwiceAfresh() {
+        fs::remove_all(folder);
+        SaveCoins(10);
+        SaveCoins(20);
+    }
+
     // Root may write anywhere, so it becomes another user first.
     [[noreturn]] void OpenAsAnOrdinaryUser() {
         constexpr uid_t NOBODY = 65534;
@@ -178,8 +185,7 @@ TEST_F(PreferenceStoreTest, WithTheBackupDamagedTooBothAreSetAsideAndTheGameStar
 }
 
 TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
-    SaveCoins(10);
-    SaveCoins(20);
+    SaveTwiceAfresh();
     const std::string sound = ReadFile(save);
     const std::string backup = ReadFile(folder / "save.backup.db");
     struct Case {
@@ -219,8 +225,7 @@ TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress) {
-    SaveCoins(10);
-    SaveCoins(20);
+    SaveTwiceAfresh();
     fs::remove(save);
     Database(save).Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
     EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 0);
@@ -231,9 +236,7 @@ TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress
 TEST_F(PreferenceStoreTest, AValueOfAKindThatTheStoreNeverWritesMarksTheSaveDamaged) {
     for (const char* value : {"1.5", "NULL", "x'00'"}) {
         SCOPED_TRACE(value);
-        fs::remove_all(folder);
-        SaveCoins(10);
-        SaveCoins(20);
+        SaveTwiceAfresh();
         Database(save).Run(Format("UPDATE preferences SET value = {} WHERE key = 'coins'", value).c_str());
         const PreferenceStore store(folder);
         EXPECT_EQ(store.GetInt("coins"), 10);
@@ -244,9 +247,7 @@ TEST_F(PreferenceStoreTest, AValueOfAKindThatTheStoreNeverWritesMarksTheSaveDama
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
     for (const char* name : {"save.db", "save.backup.db", "save.draft.db"}) {
         SCOPED_TRACE(name);
-        fs::remove_all(folder);
-        SaveCoins(10);
-        SaveCoins(20);
+        SaveTwiceAfresh();
         fs::remove(folder / name);
         WriteFile(folder / name / "note", "the player's");
 
