@@ -22,7 +22,8 @@ constexpr const char* DRAFT = "save.draft.db";
 
 constexpr const char* SELECT_ALL = "SELECT CAST(key AS TEXT), value FROM preferences";
 constexpr const char* STRANGE_KINDS =
-    "SELECT 1 FROM preferences WHERE typeof(value) NOT IN ('integer', 'text') LIMIT 1";
+    "SELECT 1 FROM preferences WHERE typeof(value) NOT IN ('integer', 'text') "
+    "OR (typeof(value) = 'integer' AND value NOT BETWEEN -2147483648 AND 2147483647) LIMIT 1";
 constexpr const char* GOES_ON_FROM_BACKUP = "The game goes on from the backup made when it was last started.";
 constexpr const char* STARTS_ANEW = "There is no backup to go on from, so the game starts anew.";
 
@@ -34,7 +35,8 @@ std::optional<std::size_t> KeysIn(const fs::path& file) {
         Database database(file);
         const std::size_t keys = database.Run(SELECT_ALL).size();
         if (database.Run("PRAGMA integrity_check") != std::vector<Database::Row>{{"ok"}}) return std::nullopt;
-        // The check misses a damaged byte that gave a value another kind; the store writes only these two.
+        // The check misses a damaged byte that gave a value another kind or size; the store writes only these two, and
+        // integers of 32 bits.
         if (!database.Run(STRANGE_KINDS).empty()) return std::nullopt;
         return keys;
     } catch (const DatabaseError& error) {

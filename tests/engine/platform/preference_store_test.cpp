@@ -233,8 +233,8 @@ TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress
     EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
 }
 
-TEST_F(PreferenceStoreTest, AValueOfAKindThatTheStoreNeverWritesMarksTheSaveDamaged) {
-    for (const char* value : {"1.5", "NULL", "x'00'"}) {
+TEST_F(PreferenceStoreTest, AValueOfAKindOrSizeThatTheStoreNeverWritesMarksTheSaveDamaged) {
+    for (const char* value : {"1.5", "NULL", "x'00'", "4294967296"}) {
         SCOPED_TRACE(value);
         SaveTwiceAfresh();
         Database(save).Run(Format("UPDATE preferences SET value = {} WHERE key = 'coins'", value).c_str());
