@@ -5,6 +5,7 @@
 #include "engine/base/encoding.h"
 #include "engine/base/random.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/message_box.h"
 
 namespace Zorvan3D {
 namespace {
@@ -19,8 +20,10 @@ void Play(const Options& options) {
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
     Game game(options, device);
+    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {
+        engine::ShowMessageBox("Zorvan3D", notice, [&] { return device.IsQuitRequested(); });
+    }
     engine::Window window("Zorvan3D", options.screenSize);
-    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) window.ShowMessage(notice);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
     engine::RunInWindow(game.World(), window);

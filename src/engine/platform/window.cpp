@@ -84,10 +84,6 @@ void Window::Show(bool verticalSync) {
     SDL_GL_SwapWindow(mWindow);
 }
 
-void Window::ShowMessage(const std::string& text) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(mWindow), text.c_str(), mWindow);
-}
-
 void Window::Open(const std::string& title, Vector2Int size, std::uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

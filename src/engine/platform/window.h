@@ -42,7 +42,6 @@ public:
     bool IsMinimized() const;
     std::vector<WindowEvent> TakeEvents();
     void Show(bool verticalSync);
-    void ShowMessage(const std::string& text) const;
 
 private:
     void Open(const std::string& title, Vector2Int size, std::uint32_t flags);
