@@ -13,6 +13,8 @@ public:
     void SetupMultipleHeroOnInventory(engine::Ref<Zorvan3D_WeaponConfigurations> /*weaponConfigurations*/) {}
     void PerformAnimationForShowOffGear() {}
     void ShowDetailHero() {}
+    // Whether a tap on a hero's model opens its details.
+    void SetupEnableForSwichHeroOnInventory(bool /*isEnabled*/) {}
 };
 
 }  // namespace Zorvan3D::inline UI
