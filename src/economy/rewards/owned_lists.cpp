@@ -7,6 +7,7 @@ namespace Zorvan3D::inline UI {
 
 void RebuildOwnedLists() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
+        inventory->Setup();
         inventory->SetupResourceInventoryUI();
     }
 }
