@@ -32,18 +32,9 @@ constexpr float SECONDS_PER_HOUR = 3600.f;
 constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
 
 using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
-using Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2;
-
-std::string TimeText(float seconds) {
-    return ConvertTextFormatForTime_Type_2(seconds, true);
-}
 
 std::string ArenaText(int arena) {
     return engine::Format("Arena {}", arena + 1);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace
@@ -95,7 +86,7 @@ void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
     ShowParts(false, true, true);
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
     mCountTime = static_cast<float>(mCountTimeChestForOpen) * SECONDS_PER_HOUR;
-    SetText(_timeText, TimeText(mCountTime));
+    SetText(_timeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
     if (_chestIcon) {
@@ -126,7 +117,7 @@ void Zorvan3D_ChestDetailUI::SetupCountDownTime(float countTime) {
     mIsCountDown = true;
     mCountTime = countTime;
     ShowParts(true, false, false);
-    SetText(_countTimeText, TimeText(mCountTime));
+    SetText(_countTimeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     CheckIsFinishChest();
 }
@@ -153,7 +144,7 @@ void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfig
 void Zorvan3D_ChestDetailUI::OnFrame() {
     if (!mIsCountDown) return;
     mCountTime = std::max(0.f, mCountTime - engine::Time::Delta());
-    SetText(_countTimeText, TimeText(mCountTime));
+    SetText(_countTimeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     CheckIsFinishChest();
 }

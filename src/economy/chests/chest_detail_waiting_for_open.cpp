@@ -45,19 +45,6 @@ constexpr float REFUSAL_SHIFT = 50.f;  // canvas units beside the button, so tha
 
 using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
 
-bool IsHomeTutorialRunning() {
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-std::string TimeText(float seconds) {
-    return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(seconds, true);
-}
-
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_ChestDetailWaitingForOpen);
@@ -111,7 +98,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
             items->SetupResourceItem(FrameOfRarity(_frameWeaponIconSprites, 1), 1);
         if (const auto outside = Object().GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) outside->SetEnabled(false);
     }
-    SetText(_timeTextForOpenNewChest, TimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
+    SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
     SetText(_nameChestText, mChestConfiguration->ChestName());
     SetText(_nameArenaText, arenaChestName);
     if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
@@ -249,7 +236,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
             ShowRubyPrice(*_resourceNeedForOpenCurrentChestImmediateText, price, priceText);
         }
     }
-    SetText(_timeTextForUnlockCurrentChest, TimeText(mCountDown));
+    SetText(_timeTextForUnlockCurrentChest, ChestTimeText(mCountDown));
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
@@ -259,10 +246,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OpenChest() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audioClipWhenOpenChest);
-        sounds->Play2DEffectSound(sounds->_audioClipForYesButtonClick);
-    }
+    PlayOpeningSounds();
     if (mIsTutorial) return SetupForOpenChestInCountDown(TUTORIAL_UNLOCK_SECONDS);
     if (const auto row = engine::Find<Zorvan3D_ChestUI>()) row->OpenChest(mIndexChestOwning);
     OnClose();

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/config/chests/chest_configuration.h"
+#include "core/flow/tutorial_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/texts.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -29,6 +32,19 @@ int ArenaWithin(const Zorvan3D_ChestConfiguration& chest, int arenaIndex) {
 engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::Sprite>>& frames, int stars) {
     if (stars < 1 || stars > static_cast<int>(frames.size())) return nullptr;
     return frames[stars - 1];
+}
+
+std::string ChestTimeText(float seconds) {
+    return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(seconds, true);
+}
+
+bool IsHomeTutorialRunning() {
+    const auto tutorials = Zorvan3D_TutorialManager::Instance;
+    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 }  // namespace Zorvan3D::inline UI

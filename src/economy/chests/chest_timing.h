@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/date_time.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class Sprite;
+class Text;
 }  // namespace engine
 
 namespace Zorvan3D::inline Configuration {
@@ -24,5 +26,11 @@ float RemainingSecondsUntil(engine::DateTime utcEnd);
 int ArenaWithin(const Zorvan3D_ChestConfiguration& chest, int arenaIndex);
 // The frame of a star count from a list by stars - 1. Nothing for a star count outside the list, 0 included.
 engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::Sprite>>& frames, int stars);
+// "05H 00M": how chests write a time.
+std::string ChestTimeText(float seconds);
+// While the home tutorial runs, chests behave as its steps need.
+bool IsHomeTutorialRunning();
+// A label that content may have left unset.
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
 
 }  // namespace Zorvan3D::inline UI

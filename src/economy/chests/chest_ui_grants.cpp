@@ -23,11 +23,6 @@ namespace {
 
 constexpr int MAX_STARS = 5;
 
-bool IsHomeTutorialRunning() {
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
-}
-
 }  // namespace
 
 void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int areaIndex) {
