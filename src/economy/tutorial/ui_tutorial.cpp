@@ -20,6 +20,7 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr float PAGE_WAIT_WITHOUT_PAGER = 0.1f;
+constexpr float POP_IN_SECONDS = 0.3f;  // longer than any popup takes to open
 
 using Step = Zorvan3D_UITutorial::MissionTutorial;
 
@@ -87,9 +88,18 @@ void Zorvan3D_UITutorial::ShowFingerUI(MissionTutorial nextMissionTutorial) {
         return;
     }
     for (const auto& entry : _listPositionsOfMissionTutorial) {
-        if (entry._missionTutorial == nextMissionTutorial && entry._tfmPositionToShowFingerUI)
-            return PlaceFingerOn(*entry._tfmPositionToShowFingerUI);
+        if (entry._missionTutorial != nextMissionTutorial || !entry._tfmPositionToShowFingerUI) continue;
+        PlaceFingerOn(*entry._tfmPositionToShowFingerUI);
+        StartRoutine(PlaceFingerAgainOnceStill(nextMissionTutorial, entry._tfmPositionToShowFingerUI));
+        return;
     }
+}
+
+// A target in a popup that has only just opened is still popping in, and comes to rest a moment later.
+engine::Routine Zorvan3D_UITutorial::PlaceFingerAgainOnceStill(MissionTutorial step,
+                                                               engine::Ref<engine::SceneObject> target) {
+    co_await engine::RealSeconds(POP_IN_SECONDS);
+    if (mCurrentMissionTutorial == step && target && target->IsActiveInHierarchy()) PlaceFingerOn(*target);
 }
 
 void Zorvan3D_UITutorial::PlaceFingerOn(const engine::SceneObject& target) {

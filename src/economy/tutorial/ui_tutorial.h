@@ -44,6 +44,7 @@ private:
     engine::Routine WaitToCompleteForUnlockingNewChapter();
     engine::Routine WaitToTransitionScreenToShowTutorialOnWeaponDetailUI(engine::Ref<engine::SceneObject> card);
     engine::Routine WaitToTransitionInventoryScreenToHomeScreen();
+    engine::Routine PlaceFingerAgainOnceStill(MissionTutorial step, engine::Ref<engine::SceneObject> target);
     void PlaceFingerOn(const engine::SceneObject& target);
     void PerformStep();
     void OpenInventoryCard();
