@@ -5,6 +5,7 @@
 #include "core/flow/load_scene_manager.h"
 #include "core/records/event_map.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/utils/particles.h"
 #include "core/utils/reward_effects.h"
 #include "economy/events/event_controller.h"
@@ -102,6 +103,9 @@ void Zorvan3D_BaseEventUI::ShowLadder(const EventRecords& records, const EventMa
         if (_listResultIcons[icon])
             _listResultIcons[icon]->SetSprite(icon < TRIES - tries ? _spriteCannotPlayIcon : _spriteCanPlayIcon);
     }
+    for (const auto& text : _listRewardTexts) {
+        if (text) text->SetText("");
+    }
     if (level && _currencySO) {
         const auto& rewards = level->ListRewards();
         for (std::size_t text = 0; text < rewards.size() && text < _listRewardTexts.size(); ++text) {
@@ -172,6 +176,10 @@ void Zorvan3D_BaseEventUI::StartBattleOf(const EventRecords& records) {
     if ((save->*records.remainingPlays)() <= 0) {
         return Zorvan3D_WarningPopup::Show("Not enough remaining turns", ButtonPoint(_btnStart));
     }
+    // A selected map or level that the event's maps do not have would start the match of the last one played.
+    const auto controller = EventController();
+    if (!controller || !((*controller).*records.levelRecord)())
+        return Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     if (const auto game = Zorvan3D_GameManager::Instance) {
         game->SetScreenWillShowAfterCompletedGameplay(ScreenUIKind::EventUI);
         game->SetPlayingGameMode(_eventKind);
