@@ -195,6 +195,9 @@ TEST_F(SlotPurchaseTest, StopsAt150AndBuyingNoneCostsNothing) {
     auto& popup = Open(0);
     Choose(popup, 140);
     EXPECT_EQ(LabelOf("Choice/Slots"), "0/<color=#FFFF00>150</color>");
+    const auto toasts = engine::FindAll<engine::Text>();
+    EXPECT_TRUE(
+        std::ranges::any_of(toasts, [](const auto& text) { return text->GetText() == "Maximum are 150 slots"; }));
     EXPECT_EQ(LabelOf("Price/Label"), "<sprite=1> 5850");
     for (int i = 0; i < 140; ++i) popup.OnChangeSlotsWillBuy(false);
     popup.OnChangeSlotsWillBuy(false);
