@@ -20,13 +20,16 @@ constexpr const char* KEPT_KEYS[] = {"coin_currentcy",      "ruby_currentcy", "p
 using Values = std::map<std::string, long>;
 
 // Prints the kept values each time the home screen is reached, which is a change of scene, and in between plays the
-// level that it offers, that many times, unless it is killed first.
+// level that it offers, that many times, unless it is killed first. Chests pile up meanwhile, so the panel for one
+// that finds every slot full is put away first, as is the daily gift.
 std::string Script(bool isFirstLaunch, int levels) {
     std::string look = "until 20 scene HomeScreen\nprint scene\n";
     for (const char* key : KEPT_KEYS) look += engine::Format("print stored {}\n", key);
     std::string script = isFirstLaunch ? "skip-tutorials\nstore unlock_state_for_new_chapter int 63092857\n" : "";
     for (int level = 0; level < levels; ++level) {
-        script += look + "until 10 shown Play true\nuntil 10 shown Blocker false\ntap Play\nautoplay 400\ngo-home 30\n";
+        script += look +
+                  "until 10 shown Play true\nuntil 10 shown Blocker false\nclose ChestReplace\nclose DailyGift\ntap "
+                  "Play\nautoplay 400\ngo-home 30\n";
     }
     return script + look;
 }

@@ -23,6 +23,7 @@ public:
 
     engine::SimulatedDevice& Device() { return mDevice; }
     engine::PreferenceStore& Store() { return mGame.Store(); }
+    engine::World& World() { return mGame.World(); }
     int Seed() const { return mSimulation.seed; }
     float FrameSeconds() const { return 1.f / static_cast<float>(mSimulation.framesPerSecond); }
 

@@ -40,10 +40,13 @@ void RaiseToLevel(const std::string& weaponID, int level) {
                                      Save::GetSecurityCompareValueInRuntimeFor_WeaponLimitBreakLevel());
 }
 
-void SkipTutorials(Driver&, const Words&) {
+// Today's gift counts as taken, so that it does not come up over the home screen of a script that is about something
+// else; on a later day it is due as for anyone.
+void SkipTutorials(Driver& driver, const Words&) {
     RequireManagers();
     Save& save = *Save::Instance;
     for (const auto tutorial : engine::ValuesOf<TutorialKind>()) save.SetTutorialStateToCompleted(tutorial);
+    save.UpdateClaimmedTimeOfDailyGift(driver.Device().LocalNow());
     save.UpdateOwnershipStatusForHero(FIRST_HERO, Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     if (save.HasReicevedFirstWeapon()) return;
     Equip(WeaponManager()->GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol), WeaponBackpackSlot::Slot_0);

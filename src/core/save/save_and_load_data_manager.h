@@ -221,6 +221,8 @@ public:
     GameMode GetShowingEvent() const;
     void UpdateIndexOfShowingEvent(GameMode event);
     std::optional<engine::DateTime> GetBeganTimeOfShowingEvent(GameMode event) const;
+    // Whether a start is written at all, readable or not.
+    bool HasBeganTimeOfShowingEvent(GameMode event) const;
     void UpdateBeganTimeOfShowingEvent(engine::DateTime utc, GameMode event);
     int GetCurrentLevelOfClassicMode() const;
     int GetCurrentLevelOfDefusalBombMode() const;

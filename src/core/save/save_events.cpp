@@ -40,6 +40,10 @@ std::optional<engine::DateTime> Zorvan3D_SaveAndLoadDataManager::GetBeganTimeOfS
     return Stored::FindTime(GetKeyForShowingEvent(event));
 }
 
+bool Zorvan3D_SaveAndLoadDataManager::HasBeganTimeOfShowingEvent(GameMode event) const {
+    return !Stored::Text(GetKeyForShowingEvent(event)).empty();
+}
+
 void Zorvan3D_SaveAndLoadDataManager::UpdateBeganTimeOfShowingEvent(engine::DateTime utc, GameMode event) {
     Stored::SetTime(GetKeyForShowingEvent(event), utc);
 }

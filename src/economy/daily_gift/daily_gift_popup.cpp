@@ -1,7 +1,217 @@
 #include "economy/daily_gift/daily_gift_popup.h"
 
+#include "core/config/economy/currency_configuration.h"
+#include "core/config/economy/daily_gift_so.h"
+#include "core/config/gears/gear_configurations.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/config/weapons/weapon_frame_configurations.h"
+#include "core/flow/game_manager.h"
+#include "core/items/gear_manager.h"
+#include "core/items/weapon_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/enumerations.h"
+#include "core/utils/reward_effects.h"
+#include "economy/rewards/owned_lists.h"
+#include "economy/rewards/showing_rewards_from_chest.h"
+#include "engine/base/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "services/adverts/end_points.h"
+#include "ui/adverts/reward_advert.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/select_token_popup.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+
 namespace Zorvan3D::inline UI {
 
+namespace {
+
+constexpr float CLAIMED_FONT_SIZE = 42.f;
+constexpr float FLIGHT_SECONDS = 2.f;
+
+using GiftInfo = Zorvan3D_DailyGiftSO::DailyGiftInfo;
+
+// A day gives the first of its parts that is filled.
+enum class GiftKind { Currency, WeaponTokens, GearTokens, Energy, Weapons, Gears, None };
+
+GiftKind KindOf(const GiftInfo& gift) {
+    if (gift.CurrencyInfo()._amountCurrency > 0) return GiftKind::Currency;
+    if (gift.AmountWeaponToken() > 0) return GiftKind::WeaponTokens;
+    if (gift.AmountGearToken() > 0) return GiftKind::GearTokens;
+    if (gift.AmountEnergy() > 0) return GiftKind::Energy;
+    if (gift.AmountWeapon().Amount() > 0) return GiftKind::Weapons;
+    if (gift.AmountGear().Amount() > 0) return GiftKind::Gears;
+    return GiftKind::None;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_DailyGiftUI);
 ENGINE_REGISTER(Zorvan3D_DailyGiftPopup);
+
+void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon,
+                  _gearIcon, _tfmClammed, _tfmCanClaim);
+}
+
+void Zorvan3D_DailyGiftPopup::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _dailyGiftSO, _currencySO, _weaponFrameSO, _gearFrameSO, _energyIcon, _btnClaimGift,
+                  _btnClaimGiftByWatchAds, _listGiftUI);
+}
+
+void Zorvan3D_DailyGiftPopup::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    OnClick(_btnClaimGift, this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
+    OnClick(_btnClaimGiftByWatchAds, this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
+}
+
+void Zorvan3D_DailyGiftPopup::Setup() {
+    if (!_dailyGiftSO) return;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const int claimed = save ? save->GetOrderClaimDailyGift() - 1 : -1;
+    const bool isDue = Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift();
+    for (int day = 0; day < static_cast<int>(_listGiftUI.size()); ++day) {
+        const auto& tile = _listGiftUI[day];
+        if (!tile) continue;
+        SetShown(tile->_tfmClammed, day < claimed);
+        SetShown(tile->_tfmCanClaim, isDue && day == claimed);
+        ShowTile(*tile, day);
+    }
+}
+
+void Zorvan3D_DailyGiftPopup::ShowTile(Zorvan3D_DailyGiftUI& tile, int day) const {
+    const GiftInfo* gift = _dailyGiftSO->GetDailyGiftInfo(day);
+    if (!gift) return;
+    const GiftKind kind = KindOf(*gift);
+    const auto show = [&](const Zorvan3D_DailyGiftUI::Image& icon, GiftKind itsKind, engine::Ref<engine::Sprite> sprite,
+                          int amount) {
+        SetShown(icon, kind == itsKind);
+        if (kind != itsKind) return;
+        if (icon && sprite) icon->SetSprite(sprite);
+        if (tile._textAmountGift) tile._textAmountGift->SetText(std::to_string(amount));
+    };
+    const auto& currency = gift->CurrencyInfo();
+    show(tile._currencyIcon, GiftKind::Currency,
+         _currencySO ? _currencySO->GetTokenIcon(currency._currencyKind) : nullptr, currency._amountCurrency);
+    show(tile._weaponTokenIcon, GiftKind::WeaponTokens, _currencySO ? _currencySO->GetUnknowWeaponTokenIcon() : nullptr,
+         gift->AmountWeaponToken());
+    show(tile._gearTokenIcon, GiftKind::GearTokens, _currencySO ? _currencySO->GetUnknowGearTokenIcon() : nullptr,
+         gift->AmountGearToken());
+    show(tile._energyIcon, GiftKind::Energy, _energyIcon, gift->AmountEnergy());
+    show(tile._weaponIcon, GiftKind::Weapons,
+         _weaponFrameSO ? _weaponFrameSO->GetFrameWeapon(gift->AmountWeapon().Rarity()) : nullptr,
+         gift->AmountWeapon().Amount());
+    show(tile._gearIcon, GiftKind::Gears,
+         _gearFrameSO ? _gearFrameSO->GetFrameWeapon(gift->AmountGear().Rarity()) : nullptr,
+         gift->AmountGear().Amount());
+}
+
+void Zorvan3D_DailyGiftPopup::Refuse(const engine::Ref<engine::Button>& button, const std::string& message,
+                                     float fontSize) const {
+    const engine::Vector3 point = button ? ScreenPointOf(button->Object()) : ScreenPointOf(Object());
+    Zorvan3D_WarningPopup::Show(message, point, fontSize);
+}
+
+void Zorvan3D_DailyGiftPopup::OnClaimGift() {
+    if (!Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift())
+        return Refuse(_btnClaimGift, "You claimmed gift", CLAIMED_FONT_SIZE);
+    Claim(1, _btnClaimGift ? ScreenPointOf(_btnClaimGift->Object()) : ScreenPointOf(Object()));
+}
+
+void Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds() {
+    if (!Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift())
+        return Refuse(_btnClaimGiftByWatchAds, "You claimmed gift", CLAIMED_FONT_SIZE);
+    engine::SceneObject& button = _btnClaimGiftByWatchAds ? _btnClaimGiftByWatchAds->Object() : Object();
+    OfferRewardAdvert(EndPoint::DAILY_GIFT, button, {this, [this, &button] { Claim(2, ScreenPointOf(button)); }});
+}
+
+void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!_dailyGiftSO || !save) return;
+    const int order = save->GetOrderClaimDailyGift();
+    const GiftInfo* gift = _dailyGiftSO->GetDailyGiftInfo(order - 1);
+    if (!gift) return;
+    switch (KindOf(*gift)) {
+        case GiftKind::Currency: {
+            const Zorvan3D_CurrencyInfo& currency = gift->CurrencyInfo();
+            save->SaveCurrency(currency._currencyKind, currency._amountCurrency * factor, true,
+                               save->GetSecurityCompareValueInRuntimeFor_Currency());
+            StartRoutine(
+                Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currency._currencyKind, from, FLIGHT_SECONDS));
+            return RecordClaim(order);
+        }
+        case GiftKind::WeaponTokens:
+            return OfferTokens(gift->AmountWeaponToken() * factor, true, order, from);
+        case GiftKind::GearTokens:
+            return OfferTokens(gift->AmountGearToken() * factor, false, order, from);
+        case GiftKind::Energy:
+            save->UpdateEnergyResource(gift->AmountEnergy() * factor, true);
+            StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
+            return RecordClaim(order);
+        case GiftKind::Weapons: {
+            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
+            if (const auto manager = Zorvan3D_WeaponManager::Instance) {
+                for (int drawn = 0; drawn < gift->AmountWeapon().Amount() * factor; ++drawn) {
+                    const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(gift->AmountWeapon().Rarity());
+                    if (weapon) manager->SetupForWeaponJustOwned(weapon);
+                    weapons.push_back(weapon);
+                }
+            }
+            RebuildOwnedLists();
+            if (const auto reveal =
+                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
+                reveal->SetupRewards(nullptr, &weapons, nullptr);
+            return RecordClaim(order);
+        }
+        case GiftKind::Gears: {
+            Zorvan3D_ShowingRewardsFromChest::Gears gears;
+            if (const auto manager = Zorvan3D_GearManager::Instance) {
+                const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
+                for (int drawn = 0; drawn < gift->AmountGear().Amount() * factor; ++drawn) {
+                    const int index = engine::Random().Range(0, kinds);
+                    const auto kind = *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(index);
+                    const auto gear =
+                        manager->GetGearConfigurationBasedOnGearStarAndGearKind(gift->AmountGear().Rarity(), kind);
+                    if (gear) manager->SetupForGearJustOwned(gear);
+                    gears.push_back(gear);
+                }
+            }
+            RebuildOwnedLists();
+            if (const auto reveal =
+                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
+                reveal->SetupRewards(nullptr, nullptr, &gears);
+            return RecordClaim(order);
+        }
+        case GiftKind::None:
+            return;
+    }
+}
+
+// The tokens are paid, and the day counted, only once the player has chosen their kind.
+void Zorvan3D_DailyGiftPopup::OfferTokens(int amount, bool isWeaponToken, int order, engine::Vector3 from) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    const auto choice = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>() : nullptr;
+    if (!choice) return;
+    choice->Setup(amount, isWeaponToken, !isWeaponToken,
+                  {this, [this, amount, order, from](Currentcy kind) {
+                       const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+                       save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+                       StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
+                       RecordClaim(order);
+                   }});
+}
+
+void Zorvan3D_DailyGiftPopup::RecordClaim(int order) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    save->UpdateClaimmedTimeOfDailyGift(Zorvan3D_GameManager::BeganTimeOfCurrentSeasion());
+    const bool isLastDay = order == static_cast<int>(_listGiftUI.size());
+    save->UpdateOrderClaimDailyGift(order + 1, isLastDay);
+    Setup();
+}
 
 }  // namespace Zorvan3D::inline UI

@@ -2,7 +2,6 @@
 
 #include "core/config/economy/elite_pass_so.h"
 #include "core/flow/game_manager.h"
-#include "core/flow/tutorial_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/enumerations.h"
@@ -23,13 +22,6 @@ constexpr float MUSIC_DELAY = 1.5f;
 void PlayHomeMusic() {
     Zorvan3D_SoundManager& sounds = *Zorvan3D_SoundManager::Instance;
     sounds.PlayBackgroundSound(sounds._backgroundAudioClipFor_HomeScreen);
-}
-
-// TODO(economy): leave this to the home tutorial. The back key, experience, medals, badges and the banner wait for it.
-void CompleteHomeTutorial() {
-    constexpr auto TUTORIAL = TutorialKind::OpenChestAndEquipWeaponInHomeScreen;
-    Zorvan3D_TutorialManager& tutorials = *Zorvan3D_TutorialManager::Instance;
-    if (!tutorials.HasCompletedTutorial(TUTORIAL)) tutorials.SetCompletedForTutorial(TUTORIAL);
 }
 
 }  // namespace
@@ -99,7 +91,6 @@ void Zorvan3D_MainScreenUI::OnCreate() {
 }
 
 void Zorvan3D_MainScreenUI::OnFirstFrame() {
-    CompleteHomeTutorial();
     SetupForMainScreen();
     SetupUserLevel();
     UpdateTextAmountCurrency(Currentcy::Coin);

@@ -67,7 +67,12 @@ TEST_F(GameManager, ANewDayWaitsForItsListener) {
 TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
     const auto popups = Spawn(R"(
         Zorvan3D_PopupManager: {_listPopups: [Gift]}
-        children: {Gift: {active: false, Zorvan3D_DailyGiftPopup: {_buttonClose: null}}})");
+        children:
+          Gift:
+            active: false
+            Zorvan3D_DailyGiftPopup: {_buttonClose: null, _dailyGiftSO: null, _currencySO: null, _weaponFrameSO: null,
+                                      _gearFrameSO: null, _energyIcon: null, _btnClaimGift: null,
+                                      _btnClaimGiftByWatchAds: null, _listGiftUI: []})");
     const auto gift = popups->FindChild("Gift");
     NewManager();
     RunFrames();

@@ -123,6 +123,8 @@ Zorvan3D_MainScreenUI:
    _textCurrentTierLevel: Tier, _textMedalProgressOfCurrentTier: Medals/Label}
 children:
   Header: {children: {Pass: {extends: kit/button, children: {Claim: kit/label, Tier: kit/label, Medals: kit/bar}}}})");
+    // The flights wait for the end of the home tutorial.
+    Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
     GoHome();
     EXPECT_TRUE(At("Pass/Claim").IsActive());
 

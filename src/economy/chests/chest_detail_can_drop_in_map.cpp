@@ -1,0 +1,101 @@
+#include "economy/chests/chest_detail_can_drop_in_map.h"
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/utils/texts.h"
+#include "economy/chests/chest_timing.h"
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/screen/main_screen_ui.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_ChestDetailCanDropInMap);
+ENGINE_REGISTER(Zorvan3D_CommonChestAnimationInShop);
+
+void Zorvan3D_ChestDetailCanDropInMap::ChestReward::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _nameChest, _chestIcon, _amountGemText, _amountCoinText, _amountWeaponTokenText,
+                  _amountGuarantedWeaponText, _guarantedWeaponIcon, _amountGuarantedChestText);
+}
+
+void Zorvan3D_ChestDetailCanDropInMap::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _chestRewards, _frameWeaponIconSprites, _arenaText);
+}
+
+void Zorvan3D_ChestDetailCanDropInMap::Setup(
+    const std::vector<engine::Ref<Zorvan3D_ChestConfiguration>>& listChestConfigurations, int arenaIndex) {
+    if (listChestConfigurations.empty() || _chestRewards.empty() ||
+        listChestConfigurations.size() < _chestRewards.size())
+        return;
+    if (_arenaText) _arenaText->SetText(engine::Format("ARENA {}", arenaIndex + 1));
+    for (std::size_t row = 0; row < _chestRewards.size(); ++row) {
+        if (const auto& chest = listChestConfigurations[row])
+            ShowRow(_chestRewards[row], *chest, ArenaWithin(*chest, arenaIndex));
+    }
+}
+
+void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zorvan3D_ChestConfiguration& chest,
+                                               int arenaIndex) const {
+    if (const auto least = chest.GetMinRewardChestAtAreanaShowOnUI(arenaIndex)) {
+        const auto show = [&](const engine::Ref<engine::Text>& label, Currentcy currency) {
+            if (const int* amount = least->Find(currency); amount && label) label->SetText(std::to_string(*amount));
+        };
+        show(row._amountGemText, Currentcy::Ruby);
+        show(row._amountCoinText, Currentcy::Coin);
+    }
+    if (row._nameChest) row._nameChest->SetText(chest.ChestName());
+    if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
+    if (row._amountWeaponTokenText)
+        row._amountWeaponTokenText->SetText(std::to_string(chest.GetMinTokenReward(arenaIndex)));
+    const int rarity = chest.GetRarityGuarantedWeapon(arenaIndex);
+    if (row._amountGuarantedWeaponText) {
+        row._amountGuarantedWeaponText->SetText(std::to_string(chest.GetAmountGuarantedWeapon(arenaIndex)));
+        row._amountGuarantedWeaponText->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
+    }
+    const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
+    if (row._guarantedWeaponIcon && frame) row._guarantedWeaponIcon->SetSprite(frame);
+}
+
+void Zorvan3D_ChestDetailCanDropInMap::OnClose() {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->TurnOnOrTurnOffCameraViewModelUI(true);
+        home->OnShowSettingButtonsOnHeader(true);
+    }
+    Zorvan3D_BasePopup::OnClose();
+}
+
+void Zorvan3D_CommonChestAnimationInShop::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _durationsToSwitchToSpecialShowOffForChest);
+}
+
+void Zorvan3D_CommonChestAnimationInShop::DescribeClipEvents(engine::ClipEvents& events) {
+    ENGINE_CLIP_EVENT(events, LastFrameOfSpecialShowOffAnimationForChest_AnimationEvent);
+}
+
+void Zorvan3D_CommonChestAnimationInShop::OnCreate() {
+    mChestAnimator = Object().GetComponent<engine::Animator>();
+}
+
+void Zorvan3D_CommonChestAnimationInShop::OnFirstFrame() {
+    SetState(SHOWOFF_CHEST_IDLE);
+    StartRoutine(WaitToSwitchToSpecialShowOffForChest());
+}
+
+void Zorvan3D_CommonChestAnimationInShop::LastFrameOfSpecialShowOffAnimationForChest_AnimationEvent() {
+    SetState(SHOWOFF_CHEST_IDLE);
+    StartRoutine(WaitToSwitchToSpecialShowOffForChest());
+}
+
+engine::Routine Zorvan3D_CommonChestAnimationInShop::WaitToSwitchToSpecialShowOffForChest() {
+    co_await engine::Seconds(_durationsToSwitchToSpecialShowOffForChest);
+    SetState(SHOWOFF_CHEST_SPECIAL);
+}
+
+void Zorvan3D_CommonChestAnimationInShop::SetState(int state) {
+    if (mChestAnimator) mChestAnimator->SetInteger(CHEST_ANIM_STATE, state);
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,243 @@
+#include "economy/chests/chest_detail_ui.h"
+
+#include <algorithm>
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/economy.h"
+#include "core/utils/texts.h"
+#include "economy/chests/chest_detail_waiting_for_open.h"
+#include "economy/chests/chest_replace_ui.h"
+#include "economy/chests/chest_timing.h"
+#include "economy/chests/chest_ui.h"
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/screen/allow_scrolling_main_screen_uis.h"
+#include "ui/badges/notification_badge_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float SECONDS_PER_HOUR = 3600.f;
+constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
+
+using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
+
+std::string ArenaText(int arena) {
+    return engine::Format("Arena {}", arena + 1);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ChestDetailUI);
+
+void Zorvan3D_ChestDetailUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, indexOwningChest, _selecteChestButton, _chestFrame, _hasChestFrameSprite,
+                  _readyForOpenChestFrameSprite, _emptyChestFrameSprite, _chestIcon, _nameChestOrOpenText, _timeText);
+    ENGINE_FIELDS(fields, _countTimeTfm, _countTimeText, _openNowTfm, _amountGemNeedForOpenImmediateText,
+                  _emptyChestTfm, _openTextOnFinish, _selectChestTfm, _audioClipGetNewChest, _audioClipForSelectChest);
+}
+
+void Zorvan3D_ChestDetailUI::OnCreate() {
+    OnClick(_selecteChestButton, this, &Zorvan3D_ChestDetailUI::SelectChest);
+}
+
+Zorvan3D_ChestUI* Zorvan3D_ChestDetailUI::Row() const {
+    return engine::Find<Zorvan3D_ChestUI>().Get();
+}
+
+void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration> chestConfiguration,
+                                        int indexOwningChest_, bool isGotNewChest) {
+    indexOwningChest = indexOwningChest_;
+    mChestConfiguration = chestConfiguration;
+    mIsCountDown = false;
+    mIsTutorialChest = false;
+    if (mChestConfiguration) {
+        ShowHolding(isGotNewChest);
+    } else {
+        ShowEmpty();
+    }
+}
+
+void Zorvan3D_ChestDetailUI::ShowEmpty() {
+    ShowParts(false, false, false);
+    if (_chestFrame && _emptyChestFrameSprite) {
+        _chestFrame->SetSprite(_emptyChestFrameSprite);
+        SetShown(_chestIcon, false);
+    }
+    SetShown(_emptyChestTfm, true);
+    SetShown(_openTextOnFinish, false);
+}
+
+void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
+    mCountTimeChestForOpen = UnlockHoursOf(*mChestConfiguration);
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    mArenaChest = save ? save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0) : 0;
+    ShowParts(false, true, true);
+    SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
+    mCountTime = static_cast<float>(mCountTimeChestForOpen) * SECONDS_PER_HOUR;
+    SetText(_timeText, ChestTimeText(mCountTime));
+    ShowPrice(mCountTime);
+    SetFrame(_hasChestFrameSprite);
+    if (_chestIcon) {
+        _chestIcon->SetSprite(mChestConfiguration->IconChest());
+        SetShown(_chestIcon, true);
+    }
+    if (isGotNewChest || mIsSelectForReplacing) PlayAnimationWhenOpenNewChest();
+    SetShown(_emptyChestTfm, false);
+    SetShown(_openTextOnFinish, false);
+}
+
+void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
+    const auto animator = _chestIcon ? _chestIcon->Object().GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->Play("new");
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipGetNewChest);
+}
+
+void Zorvan3D_ChestDetailUI::PlayAnimationWhenStartUnlocking() {
+    const auto animator = _countTimeTfm ? _countTimeTfm->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->Play("start");
+}
+
+void Zorvan3D_ChestDetailUI::SetupCountDownTime(float countTime) {
+    mIsCountDown = true;
+    mCountTime = countTime;
+    ShowParts(true, false, false);
+    SetText(_countTimeText, ChestTimeText(mCountTime));
+    ShowPrice(mCountTime);
+    CheckIsFinishChest();
+}
+
+void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfiguration> chestConfiguration) {
+    mChestConfiguration = chestConfiguration;
+    mIsTutorialChest = true;
+    mIsCountDown = false;
+    mArenaChest = 0;
+    ShowParts(false, true, true);
+    SetText(_nameChestOrOpenText, ArenaText(0));
+    SetText(_timeText, "3S");
+    mCountTime = TUTORIAL_UNLOCK_SECONDS;
+    ShowPrice(mCountTime);
+    SetFrame(_hasChestFrameSprite);
+    if (_chestIcon && mChestConfiguration) {
+        _chestIcon->SetSprite(mChestConfiguration->IconChest());
+        SetShown(_chestIcon, true);
+    }
+    SetShown(_emptyChestTfm, false);
+    SetShown(_openTextOnFinish, false);
+}
+
+void Zorvan3D_ChestDetailUI::OnFrame() {
+    if (!mIsCountDown) return;
+    mCountTime = std::max(0.f, mCountTime - engine::Time::Delta());
+    SetText(_countTimeText, ChestTimeText(mCountTime));
+    ShowPrice(mCountTime);
+    CheckIsFinishChest();
+}
+
+void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
+    const bool isReady = mIsCountDown && mCountTime <= 0.f;
+    SetFrame(isReady ? _readyForOpenChestFrameSprite : _hasChestFrameSprite);
+    ShowParts(!isReady, isReady, false);
+    SetShown(_openTextOnFinish, isReady);
+    if (!isReady) return;
+    SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
+    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(true);
+}
+
+void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
+    const int price = CalculateGemMustPayForOpenImmediately(static_cast<int>(seconds));
+    SetText(_amountGemNeedForOpenImmediateText, engine::Format("<sprite=1> {}", price));
+}
+
+void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {
+    if (_chestFrame && sprite) _chestFrame->SetSprite(sprite);
+}
+
+void Zorvan3D_ChestDetailUI::ShowParts(bool isCounting, bool isArenaShown, bool isTimeShown) {
+    SetShown(_countTimeTfm, isCounting);
+    SetShown(_openNowTfm, isCounting);
+    SetShown(_nameChestOrOpenText, isArenaShown);
+    SetShown(_timeText, isTimeShown);
+}
+
+void Zorvan3D_ChestDetailUI::SelectChest() {
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipForSelectChest);
+    if (!mChestConfiguration) return;
+    Zorvan3D_ChestUI* row = Row();
+    if (mIsReplace) {
+        if (row) row->ShowIconSelectChestForReplace(false);
+        ShowIconSelectChest(true);
+        if (const auto replace = engine::Find<Zorvan3D_ChestReplaceUI>()) replace->ActiveReplaceButton(true);
+        return;
+    }
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!popups || !row) return;
+    if (HasChestReadyToClaimReward()) {
+        row->OpenAndShowResultPopup(indexOwningChest, mChestConfiguration, true);
+        if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(false);
+        return;
+    }
+    const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
+    if (!popup) return;
+    popup->ShowChestDetailWaitingForOpen(indexOwningChest, mChestConfiguration, mCountTimeChestForOpen,
+                                         ArenaText(mArenaChest));
+    if (CheckSlotChestIsOpening()) {
+        popup->SetupForOpenChestInCountDown(mCountTime);
+    } else if (CheckCountTimeInAllSlotIsEmpty()) {
+        popup->SetupForOpenNewChest(mIsTutorialChest);
+    } else {
+        popup->SetupForOpenNewChestNotInCountDown(static_cast<float>(mCountTimeChestForOpen) * SECONDS_PER_HOUR);
+    }
+    popup->Object().SetActive(true);
+}
+
+bool Zorvan3D_ChestDetailUI::CheckSlotChestIsOpening() const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return !mIsTutorialChest && save && save->HasInCountDownAtChestIndex(indexOwningChest);
+}
+
+bool Zorvan3D_ChestDetailUI::CheckCountTimeInAllSlotIsEmpty() const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return true;
+    for (int slot = 0; slot < Zorvan3D_ChestUI::SLOT_COUNT; ++slot) {
+        if (slot == indexOwningChest) continue;
+        const auto end = save->GetCountTimeChest(slot);
+        if (end && RemainingSecondsUntil(*end) > 0.f) return false;
+    }
+    return true;
+}
+
+bool Zorvan3D_ChestDetailUI::HasChestReadyToClaimReward() const {
+    return mChestConfiguration && mIsCountDown && mCountTime <= 0.f;
+}
+
+void Zorvan3D_ChestDetailUI::SetStateReplaceChest(bool isReplace) {
+    mIsReplace = isReplace;
+}
+
+void Zorvan3D_ChestDetailUI::ShowIconSelectChest(bool isShown) {
+    mIsSelectForReplacing = isShown;
+    SetShown(_selectChestTfm, isShown);
+}
+
+void Zorvan3D_ChestDetailUI::SetAllowScrolling(bool isAllowed) {
+    if (const auto forwarder = Object().GetComponent<Zorvan3D_AllowScrollingMainScreenUIs>())
+        forwarder->SetEnabled(isAllowed);
+}
+
+}  // namespace Zorvan3D::inline UI

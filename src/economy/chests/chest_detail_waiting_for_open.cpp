@@ -1,0 +1,336 @@
+#include "economy/chests/chest_detail_waiting_for_open.h"
+
+#include <algorithm>
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/economy.h"
+#include "core/utils/texts.h"
+#include "core/utils/widgets.h"
+#include "economy/chests/chest_timing.h"
+#include "economy/chests/chest_ui.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "home/screen/main_screen_ui.h"
+#include "home/screen/refusal.h"
+#include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
+#include "ui/adverts/reward_advert.h"
+#include "ui/widgets/close_ui_if_click_outside_ui.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/resource_ui.h"
+#include "ui/widgets/ruby_price.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr int TILE_RUBIES = 0;
+constexpr int TILE_COINS = 1;
+constexpr int TILE_TOKENS = 2;
+constexpr int TILE_ITEMS = 3;
+constexpr int TILE_COUNT = 4;
+constexpr float SECONDS_PER_HOUR = 3600.f;
+constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
+constexpr float REFUSAL_SHIFT = 50.f;  // canvas units beside the button, so that the toast does not hide it
+
+using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ChestDetailWaitingForOpen);
+
+void Zorvan3D_ChestDetailWaitingForOpen::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _chestIcon, _nameChestText, _nameArenaText, _resourcesUI, _coinToken, _gemToken,
+                  _listIconSetupForResourceUpgrade, _weaponIconSprite, _frameWeaponIconSprites,
+                  _imageIconCorrespondingWeaponStar, _textAmoutWeaponHighStarWillBeClaimed);
+    ENGINE_FIELDS(fields, _newChestFooterTfm, _openNewChestButton, _timeTextForOpenNewChest, _chestInCountDownFooterTfm,
+                  _openNewChestImmediatelyButton, _resourceNeedForOpenNewChestImmediateText,
+                  _watchAdsToOpenNewChestImmediatelyButton, _newChestNotInCountDownFooterTfm,
+                  _openCurrentChestImmediatelyButton, _resourceNeedForOpenCurrentChestImmediateText,
+                  _watchAdsToOpenCurrentChestImmediatelyButton);
+    ENGINE_FIELDS(fields, _chestInShopFooterTfm, _openShopChestButton, _resourceNeedForOpenShopChestImmediateText,
+                  _timeTextForUnlockCurrentChest, _audioClipWhenOpenChest);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    OnClick(_openNewChestButton, this, &Zorvan3D_ChestDetailWaitingForOpen::OpenChest);
+    OnClick(_openNewChestImmediatelyButton, this, &Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate);
+    OnClick(_watchAdsToOpenNewChestImmediatelyButton, this,
+            &Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsToOpenChestImmediately);
+    OnClick(_openCurrentChestImmediatelyButton, this, &Zorvan3D_ChestDetailWaitingForOpen::OpenCurrentChestImmediate);
+    OnClick(_watchAdsToOpenCurrentChestImmediatelyButton, this,
+            &Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsOpenCurrentChestImmediate);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int indexChestOwning, Chest chestConfiguration,
+                                                                       int timeOpenChest,
+                                                                       const std::string& arenaChestName) {
+    if (!chestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
+    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance)
+        mArenaIndex = save->TryToGetOwningChestArenaIndex(indexChestOwning).value_or(0);
+    mChestConfiguration = chestConfiguration;
+    mIndexChestOwning = indexChestOwning;
+    const int arena = ArenaWithin(*mChestConfiguration, mArenaIndex);
+    FillTiles(arena);
+
+    const int weaponRarity = mChestConfiguration->GetRarityGuarantedWeapon(arena);
+    const int gearRarity = mChestConfiguration->GetRarityGuarantedGear(arena);
+    const int weapons = mChestConfiguration->GetAmountGuarantedWeapon(arena);
+    const int gears = mChestConfiguration->GetAmountGuarantedGear(arena);
+    const int count = weaponRarity > gearRarity ? weapons : weaponRarity < gearRarity ? gears : weapons + gears;
+    if (!IsHomeTutorialRunning()) {
+        ShowGuaranteedLine(weaponRarity, count);
+    } else {
+        ShowGuaranteedLine(1, 1);
+        if (const auto& items = _resourcesUI[TILE_ITEMS])
+            items->SetupResourceItem(FrameOfRarity(_frameWeaponIconSprites, 1), 1);
+        if (const auto outside = Object().GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) outside->SetEnabled(false);
+    }
+    SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
+    SetText(_nameChestText, mChestConfiguration->ChestName());
+    SetText(_nameArenaText, arenaChestName);
+    if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
+    if (const auto least = mChestConfiguration->GetMinRewardChestAtAreanaShowOnUI(arena)) {
+        const auto fill = [&](int tile, Currentcy currency) {
+            const int* amount = least->Find(currency);
+            if (!amount || !_resourcesUI[tile]) return;
+            const auto icon = Zorvan3D_GameUtils::GetIconForCurrency(_listIconSetupForResourceUpgrade, currency);
+            _resourcesUI[tile]->SetupResourceItem(icon, *amount);
+        };
+        fill(TILE_COINS, _coinToken);
+        fill(TILE_RUBIES, _gemToken);
+    }
+    if (const auto& tokens = _resourcesUI[TILE_TOKENS])
+        tokens->SetupResourceItem(_weaponIconSprite, mChestConfiguration->GetMinTokenReward(arena));
+    if (const auto& items = _resourcesUI[TILE_ITEMS]) {
+        const int amount = mChestConfiguration->GetAmountWeapon(arena) + mChestConfiguration->GetAmountGear(arena);
+        items->SetupResourceItem(FrameOfRarity(_frameWeaponIconSprites, 1), amount);
+    }
+}
+
+// A chest authored with no guaranteed rarity has no frame to show, and keeps the one it had.
+void Zorvan3D_ChestDetailWaitingForOpen::ShowGuaranteedLine(int rarity, int count) {
+    const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
+    if (_imageIconCorrespondingWeaponStar && frame) _imageIconCorrespondingWeaponStar->SetSprite(frame);
+    if (!_textAmoutWeaponHighStarWillBeClaimed) return;
+    _textAmoutWeaponHighStarWillBeClaimed->SetText(std::to_string(count));
+    _textAmoutWeaponHighStarWillBeClaimed->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::HideFooter() {
+    SetShown(_newChestFooterTfm, false);
+    SetShown(_chestInCountDownFooterTfm, false);
+    SetShown(_newChestNotInCountDownFooterTfm, false);
+    SetShown(_chestInShopFooterTfm, false);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChest(bool isTutorial) {
+    HideFooter();
+    mIsTutorial = isTutorial;
+    if (mIsTutorial) SetShown(_watchAdsToOpenNewChestImmediatelyButton, false);
+    SetShown(_newChestFooterTfm, true);
+    mIsInCoolDown = false;
+    SetShown(_buttonClose, !mIsTutorial);
+    if (mIsTutorial) SetText(_timeTextForOpenNewChest, "3S");
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInCountDown(float countDown) {
+    HideFooter();
+    SetShown(_chestInCountDownFooterTfm, true);
+    if (mChestConfiguration && _openNewChestImmediatelyButton && _watchAdsToOpenNewChestImmediatelyButton) {
+        const bool isSmall = mChestConfiguration->ChestKind() == ChestKind::Small_Chest;
+        engine::RectTransform& button = engine::RectTransform::Of(_openNewChestImmediatelyButton->Object());
+        button.SetSize({isSmall ? WIDTH_OPEN_NOW_1 : WIDTH_OPEN_NOW_2, button.Size().y});
+        SetShown(_watchAdsToOpenNewChestImmediatelyButton, isSmall && !mIsTutorial);
+    }
+    mCountDown = countDown;
+    mIsInCoolDown = true;
+    ShowPrices();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChestNotInCountDown(float countDown) {
+    HideFooter();
+    SetShown(_newChestNotInCountDownFooterTfm, true);
+    if (mChestConfiguration) {
+        SetShown(_watchAdsToOpenCurrentChestImmediatelyButton,
+                 mChestConfiguration->ChestKind() == ChestKind::Small_Chest);
+    }
+    mCountDown = countDown;
+    mIsInCoolDown = true;
+    ShowPrices();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConfiguration, Currentcy currency,
+                                                                 int amountCurrencyForOpen,
+                                                                 engine::Callback<> callBack) {
+    HideFooter();
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    int arena = mArenaIndex;
+    if (save) {
+        arena = save->GetCurrentMapIndex();
+        SetText(_nameArenaText, engine::Format("ARENA {}", arena + 1));
+    }
+    if (_resourceNeedForOpenShopChestImmediateText) {
+        ShowRubyPrice(*_resourceNeedForOpenShopChestImmediateText, amountCurrencyForOpen,
+                      std::to_string(amountCurrencyForOpen));
+    }
+    if (_openShopChestButton) {
+        _openShopChestButton->OnClick().Clear();
+        _openShopChestButton->OnClick().Add(
+            this, [this, currency, amountCurrencyForOpen, callBack = std::move(callBack)] {
+                const auto wallet = Zorvan3D_SaveAndLoadDataManager::Instance;
+                if (wallet && wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
+                    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+                    ShowRefusal("Not enough resources", ScreenPointOf(_openShopChestButton->Object()));
+                    return;
+                }
+                OnClose();
+                callBack();
+            });
+    }
+    mChestConfiguration = chestConfiguration;
+    SetShown(_chestInShopFooterTfm, true);
+    if (!mChestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
+    arena = ArenaWithin(*mChestConfiguration, arena);
+    FillTiles(arena);
+    const int rarity = mChestConfiguration->GetRarityGuarantedWeapon(arena);
+    ShowGuaranteedLine(rarity, mChestConfiguration->GetAmountGuarantedWeapon(arena));
+    SetText(_nameChestText, mChestConfiguration->ChestName());
+    if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
+}
+
+int Zorvan3D_ChestDetailWaitingForOpen::PriceNow() const {
+    return CalculateGemMustPayForOpenImmediately(static_cast<int>(mCountDown));
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnFrame() {
+    if (!mIsInCoolDown) return;
+    mCountDown = std::max(0.f, mCountDown - engine::Time::Delta());
+    ShowPrices();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
+    const int price = PriceNow();
+    const std::string priceText = std::to_string(price);
+    if (_resourceNeedForOpenNewChestImmediateText)
+        ShowRubyPrice(*_resourceNeedForOpenNewChestImmediateText, price, priceText);
+    if (_resourceNeedForOpenCurrentChestImmediateText) {
+        if (mIsTutorial) {
+            _resourceNeedForOpenCurrentChestImmediateText->SetText("<sprite=1> 0");
+        } else {
+            ShowRubyPrice(*_resourceNeedForOpenCurrentChestImmediateText, price, priceText);
+        }
+    }
+    SetText(_timeTextForUnlockCurrentChest, ChestTimeText(mCountDown));
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!hasFocus || !IsShowing() || mIsTutorial || !save) return;
+    if (const auto end = save->GetCountTimeChest(mIndexChestOwning)) mCountDown = RemainingSecondsUntil(*end);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OpenChest() {
+    PlayOpeningSounds();
+    if (mIsTutorial) return SetupForOpenChestInCountDown(TUTORIAL_UNLOCK_SECONDS);
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>()) row->OpenChest(mIndexChestOwning);
+    OnClose();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OpenSlotChest(bool isOpenCurrentChest) {
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>())
+        row->OpenAndShowResultPopup(mIndexChestOwning, mChestConfiguration, isOpenCurrentChest);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::PlayOpeningSounds() const {
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
+        sounds->Play2DEffectSound(_audioClipWhenOpenChest);
+        sounds->Play2DEffectSound(sounds->_audioClipForYesButtonClick);
+    }
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::RefuseForRubies(const Button& button, float leftward) {
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+    if (!button) return;
+    const engine::Vector3 point = ScreenPointOf(button->Object()) + engine::Vector3(-leftward, 0.f, 0.f);
+    ShowRefusal("Not enough resources", point);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {
+    if (mIsTutorial) {
+        OpenSlotChest(true);
+        PlayOpeningSounds();
+        OnClose();
+        if (const auto tutorials = Zorvan3D_TutorialManager::Instance)
+            tutorials->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+        return;
+    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    const int price = PriceNow();
+    if (save->GetAmountCurrencies(Currentcy::Ruby) < price)
+        return RefuseForRubies(_openNewChestImmediatelyButton, REFUSAL_SHIFT);
+    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    OpenSlotChest(true);
+    PlayOpeningSounds();
+    OnClose();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OpenCurrentChestImmediate() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!mIsTutorial && save) {
+        const int price = PriceNow();
+        if (save->GetAmountCurrencies(Currentcy::Ruby) < price)
+            return RefuseForRubies(_openCurrentChestImmediatelyButton, -REFUSAL_SHIFT);
+        save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    }
+    OpenSlotChest(false);
+    PlayOpeningSounds();
+    OnClose();
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsToOpenChestImmediately() {
+    OfferAdvert(_watchAdsToOpenNewChestImmediatelyButton, true);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsOpenCurrentChestImmediate() {
+    OfferAdvert(_watchAdsToOpenCurrentChestImmediatelyButton, false);
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OfferAdvert(const Button& button, bool isOpenCurrentChest) {
+    const auto adverts = Zorvan3D_AdsManager::Instance;
+    if (!adverts) return;
+    engine::SceneObject& from = button ? button->Object() : Object();
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, from, {this, [this, isOpenCurrentChest] {
+                                                       OpenSlotChest(isOpenCurrentChest);
+                                                       OnClose();
+                                                   }});
+}
+
+void Zorvan3D_ChestDetailWaitingForOpen::OnClose() {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->OnShowSettingButtonsOnHeader(true);
+        home->UpdateTextAmountCurrency(Currentcy::Coin);
+        home->UpdateTextAmountCurrency(Currentcy::Ruby);
+        home->TurnOnOrTurnOffCameraViewModelUI(true);
+    }
+    mIsInCoolDown = false;
+    Zorvan3D_BasePopup::OnClose();
+}
+
+}  // namespace Zorvan3D::inline UI

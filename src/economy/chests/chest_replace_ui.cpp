@@ -1,0 +1,176 @@
+#include "economy/chests/chest_replace_ui.h"
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/economy.h"
+#include "economy/chests/chest_timing.h"
+#include "economy/chests/chest_ui.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "home/screen/main_screen_ui.h"
+#include "home/screen/refusal.h"
+#include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
+#include "ui/adverts/reward_advert.h"
+#include "ui/widgets/header_ui.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float SLIDE_SECONDS = 0.75f;
+constexpr int SECONDS_PER_HOUR = 3600;
+
+void TurnHomeModelsOn(bool isOn) {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(isOn);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ChestReplaceUI);
+
+void Zorvan3D_ChestReplaceUI::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _chestReplaceUITfm, _chestReplaceOrSkipTfm, _showReplaceBtn, _openNowBtn,
+                  _amountGemOpenNowText, _openNowByWatchAdsBtn, _skipBtn, _replaceBtn, _replaceDisableTfm);
+    ENGINE_FIELDS(fields, _chestsTfm, _chestReplaceRenderer, _rftmPosToShowChestRenderer_0,
+                  _rftmPosToShowChestRenderer_1, _gotNewChestSoundName);
+}
+
+void Zorvan3D_ChestReplaceUI::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    OnClick(_showReplaceBtn, this, &Zorvan3D_ChestReplaceUI::ShowReplaceChest);
+    OnClick(_openNowBtn, this, &Zorvan3D_ChestReplaceUI::OpenNowChest);
+    OnClick(_openNowByWatchAdsBtn, this, &Zorvan3D_ChestReplaceUI::WatchAdsToOpenNowChest);
+    OnClick(_skipBtn, this, &Zorvan3D_ChestReplaceUI::SkipReplaceChest);
+    OnClick(_replaceBtn, this, &Zorvan3D_ChestReplaceUI::ReplaceChest);
+    // The base closes too; letting the chest go is what closing means here.
+    OnClick(_buttonClose, this, &Zorvan3D_ChestReplaceUI::SkipReplaceChest);
+}
+
+int Zorvan3D_ChestReplaceUI::OpenNowPrice() const {
+    if (!mChestConfigurationForOpen) return 0;
+    const int seconds = UnlockHoursOf(*mChestConfigurationForOpen) * SECONDS_PER_HOUR;
+    return Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately(seconds);
+}
+
+void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
+    engine::Ref<Zorvan3D_ChestConfiguration> chestConfiguration, int chestIndex, int arenaIndex) {
+    mChestConfigurationForOpen = chestConfiguration;
+    mChestIndex = chestIndex;
+    mArenaIndex = arenaIndex;
+    if (!mHeaderUI) mHeaderUI = engine::Find<Zorvan3D_HeaderUI>();
+    const auto row = engine::Find<Zorvan3D_ChestUI>();
+
+    if (mChestConfigurationForOpen && _openNowBtn && _openNowByWatchAdsBtn) {
+        const auto adverts = Zorvan3D_AdsManager::Instance;
+        const bool isByAdvert = adverts && adverts->IsLoadedAdsDataSuccessfully() &&
+                                mChestConfigurationForOpen->ChestKind() == ChestKind::Small_Chest;
+        SetShown(_openNowByWatchAdsBtn, isByAdvert);
+        SetShown(_openNowBtn, !isByAdvert);
+        const auto sounds = Zorvan3D_SoundManager::Instance;
+        const Zorvan3D_AudioClipData* sound = sounds ? sounds->GetAudioClipData(_gotNewChestSoundName) : nullptr;
+        if (sound) {
+            const engine::SceneObject& from = _chestReplaceRenderer ? _chestReplaceRenderer->Object() : Object();
+            sounds->Play2DEffectSound(*sound, from.Position());
+        }
+    }
+    TurnHomeModelsOn(false);
+    if (mChestIndex >= 0 && mChestIndex < static_cast<int>(_chestsTfm.size())) {
+        ShowChestPicture(true);
+        if (mHeaderUI) mHeaderUI->ChangeRenderModeCanvasHeader(false);
+        if (row) {
+            row->SetStateReplaceChest(true);
+            row->SetAllowScrollingMainScreen(false);
+        }
+    }
+    SetShown(_chestReplaceRenderer, true);
+    if (_amountGemOpenNowText) _amountGemOpenNowText->SetText(engine::Format("<sprite=1> {}", OpenNowPrice()));
+    if (row) row->SetStateReplaceChest(true);
+    SetShown(_chestReplaceUITfm, true);
+    SetShown(_chestReplaceOrSkipTfm, false);
+}
+
+void Zorvan3D_ChestReplaceUI::ShowChestPicture(bool isShown) {
+    for (int chest = 0; chest < static_cast<int>(_chestsTfm.size()); ++chest)
+        SetShown(_chestsTfm[chest], isShown && chest == mChestIndex);
+}
+
+void Zorvan3D_ChestReplaceUI::ActiveReplaceButton(bool isReplace) {
+    SetShown(_replaceBtn, isReplace);
+    SetShown(_replaceDisableTfm, !isReplace);
+}
+
+void Zorvan3D_ChestReplaceUI::ShowReplaceChest() {
+    SetShown(_skipBtn, true);
+    SetShown(_chestReplaceUITfm, false);
+    SetShown(_chestReplaceOrSkipTfm, true);
+    ActiveReplaceButton(false);
+    if (!_chestReplaceRenderer || !_rftmPosToShowChestRenderer_0 || !_rftmPosToShowChestRenderer_1) return;
+    _chestReplaceRenderer->SetAnchoredPosition(_rftmPosToShowChestRenderer_0->AnchoredPosition());
+    engine::TweenAnchoredPosition(_chestReplaceRenderer, _rftmPosToShowChestRenderer_1->AnchoredPosition(),
+                                  SLIDE_SECONDS)
+        .Ease(engine::Easing::OutBack);
+}
+
+void Zorvan3D_ChestReplaceUI::ReplaceChest() {
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>()) row->UpdateNewReplaceChest();
+}
+
+void Zorvan3D_ChestReplaceUI::OpenNowChest() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!mChestConfigurationForOpen || !save) return;
+    const int price = OpenNowPrice();
+    if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
+        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+        if (_openNowBtn) ShowRefusal("Not enough resources", ScreenPointOf(_openNowBtn->Object()));
+        return;
+    }
+    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    GrantAndClose();
+}
+
+void Zorvan3D_ChestReplaceUI::WatchAdsToOpenNowChest() {
+    if (!Zorvan3D_AdsManager::Instance) return;
+    engine::SceneObject& button = _openNowByWatchAdsBtn ? _openNowByWatchAdsBtn->Object() : Object();
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, button, {this, [this] { GrantAndClose(); }});
+}
+
+void Zorvan3D_ChestReplaceUI::GrantAndClose() {
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>())
+        row->OpenChestFromOtherSource(mChestConfigurationForOpen, mArenaIndex);
+    SkipReplaceChest();
+    ShowChestPicture(false);
+    SetShown(_chestReplaceRenderer, false);
+}
+
+void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
+    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->RemoveChestNeedToReplace();
+    TurnHomeModelsOn(true);
+    SetShown(_chestReplaceOrSkipTfm, false);
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>()) {
+        row->SetStateReplaceChest(false);
+        row->ShowIconSelectChestForReplace(false);
+    }
+    if (IsShowing()) OnClose();
+}
+
+void Zorvan3D_ChestReplaceUI::OnClose() {
+    Zorvan3D_BasePopup::OnClose();
+    if (const auto row = engine::Find<Zorvan3D_ChestUI>()) {
+        row->SetStateReplaceChest(false);
+        row->SetAllowScrollingMainScreen(true);
+    }
+    if (mHeaderUI) mHeaderUI->ChangeRenderModeCanvasHeader(true);
+}
+
+}  // namespace Zorvan3D::inline UI

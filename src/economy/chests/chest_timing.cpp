@@ -1,0 +1,50 @@
+#include "economy/chests/chest_timing.h"
+
+#include <algorithm>
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/texts.h"
+#include "engine/platform/device.h"
+#include "engine/scene/world.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+
+namespace Zorvan3D::inline UI {
+
+int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest) {
+    const int hours = chest.TimeWaitingOpenChest();
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return save && save->IsPremiumUser() ? hours / 2 : hours;
+}
+
+float RemainingSecondsUntil(engine::DateTime utcEnd) {
+    const double seconds = (utcEnd - engine::CurrentDevice().UtcNow()).TotalSeconds();
+    return std::max(0.f, static_cast<float>(seconds));
+}
+
+int ArenaWithin(const Zorvan3D_ChestConfiguration& chest, int arenaIndex) {
+    const int last = static_cast<int>(chest.ArenaChestRewards().size()) - 1;
+    return std::clamp(arenaIndex, 0, std::max(last, 0));
+}
+
+engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::Sprite>>& frames, int stars) {
+    if (stars < 1 || stars > static_cast<int>(frames.size())) return nullptr;
+    return frames[stars - 1];
+}
+
+std::string ChestTimeText(float seconds) {
+    return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(seconds, true);
+}
+
+bool IsHomeTutorialRunning() {
+    const auto tutorials = Zorvan3D_TutorialManager::Instance;
+    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace Zorvan3D::inline UI

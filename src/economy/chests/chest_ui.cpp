@@ -1,0 +1,170 @@
+#include "economy/chests/chest_ui.h"
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/flow/tutorial_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "economy/chests/chest_detail_can_drop_in_map.h"
+#include "economy/chests/chest_detail_ui.h"
+#include "economy/chests/chest_detail_waiting_for_open.h"
+#include "economy/chests/chest_replace_ui.h"
+#include "economy/chests/chest_timing.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "home/screen/main_screen_ui.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_ChestUI);
+
+void Zorvan3D_ChestUI::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _chestDetailUI, _chestConfigurations, _tutorialChestConfigurations, _weaponFromTutorial,
+                  _showArenaRewardChestButton, _chestDetailCanDropInMap, _chestReplaceUI);
+}
+
+Zorvan3D_SaveAndLoadDataManager* Zorvan3D_ChestUI::Save() const {
+    return Zorvan3D_SaveAndLoadDataManager::Instance.Get();
+}
+
+void Zorvan3D_ChestUI::OnFirstFrame() {
+    OnClick(_showArenaRewardChestButton, this, &Zorvan3D_ChestUI::ShowArenaRewardChest);
+    // Panels that live among the scene's popups, when the row's own content does not name them.
+    if (!_chestDetailCanDropInMap)
+        _chestDetailCanDropInMap = engine::Find<Zorvan3D_ChestDetailCanDropInMap>(engine::Inactive::Include);
+    if (!_chestReplaceUI) _chestReplaceUI = engine::Find<Zorvan3D_ChestReplaceUI>(engine::Inactive::Include);
+    mHasStarted = true;
+    LoadChestFromSaveAndLoadData();
+    SetupReplaceChest();
+    CheckToAutoOpenChestIfHasBoughtElitePass();
+}
+
+Zorvan3D_ChestUI::Chest Zorvan3D_ChestUI::ChestAt(int chestID) const {
+    if (chestID < 0 || chestID >= static_cast<int>(_chestConfigurations.size())) return nullptr;
+    return _chestConfigurations[chestID];
+}
+
+engine::Ref<Zorvan3D_ChestDetailUI> Zorvan3D_ChestUI::SlotAt(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(_chestDetailUI.size())) return nullptr;
+    return _chestDetailUI[slot];
+}
+
+void Zorvan3D_ChestUI::LoadChestFromSaveAndLoadData() {
+    if (_chestDetailUI.empty() || !Save() || _chestConfigurations.empty()) return;
+    const auto tutorials = Zorvan3D_TutorialManager::Instance;
+    if (tutorials && tutorials->HasCompletedTutorial(TutorialKind::OpenChestInGameplay) &&
+        !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
+        mIsHaveTutorialChest = true;
+        for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) {
+            if (!_chestDetailUI[slot]) continue;
+            if (slot == 0) {
+                _chestDetailUI[slot]->SetupTutorialChest(_tutorialChestConfigurations);
+            } else {
+                _chestDetailUI[slot]->SetupChest(nullptr, slot, false);
+            }
+        }
+        return;
+    }
+    for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) SetupChestDetail(slot);
+}
+
+void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
+    const auto slot = SlotAt(indexOwing);
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!slot || !save) return;
+    if (const auto chestID = save->TryToGetChestID(indexOwing)) {
+        slot->SetupChest(ChestAt(*chestID), indexOwing, false);
+        if (const auto end = save->GetCountTimeChest(indexOwing)) slot->SetupCountDownTime(RemainingSecondsUntil(*end));
+    } else if (save->HasChestNeedToReplace()) {
+        const int chestID = save->GetKindOfChestNeedToReplace() & 0xFF;
+        const int arena = save->GetArenaIndexChestNeedToReplace() & 0xFF;
+        save->RemoveChestNeedToReplace();
+        save->UpdateOwningChest(indexOwing, chestID, true);
+        save->UpdateOwningChestArenaIndex(indexOwing, arena, true);
+        slot->SetupChest(ChestAt(chestID), indexOwing, true);
+    } else {
+        slot->SetupChest(nullptr, indexOwing, false);
+    }
+}
+
+void Zorvan3D_ChestUI::OpenChest(int indexOwningChest) {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    const auto slot = SlotAt(indexOwningChest);
+    if (!save || !slot) return;
+    const auto chestID = save->TryToGetChestID(indexOwningChest);
+    if (!chestID) return;
+    const Chest chest = ChestAt(*chestID);
+    if (!chest) return;
+    slot->SetupChest(chest, indexOwningChest, false);
+    const engine::TimeSpan unlock = engine::TimeSpan::FromHours(UnlockHoursOf(*chest));
+    save->UpdateCountTimeChest(indexOwningChest, engine::CurrentDevice().UtcNow() + unlock);
+    SetupChestDetail(indexOwningChest);
+    slot->PlayAnimationWhenStartUnlocking();
+}
+
+void Zorvan3D_ChestUI::OpenAndShowResultPopup(int indexOwningChest, Chest chestConfiguration, bool isOpenCurrentChest) {
+    int arena = 0;
+    if (Zorvan3D_SaveAndLoadDataManager* save = Save()) {
+        arena = save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
+        if (isOpenCurrentChest) save->RemoveOpeningChest(indexOwningChest);
+        save->RemoveOwningChest(indexOwningChest);
+    }
+    CheckToAutoOpenChestIfHasBoughtElitePass();
+    OpenChestFromOtherSource(chestConfiguration, arena);
+}
+
+bool Zorvan3D_ChestUI::IsAnySlotUnlocking() const {
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (Save()->HasInCountDownAtChestIndex(slot)) return true;
+    }
+    return false;
+}
+
+void Zorvan3D_ChestUI::CheckToAutoOpenChestIfHasBoughtElitePass() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save || !save->HasBoughtElitePassIAP() || IsAnySlotUnlocking()) return;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (save->HasOwnedAtChestIndex(slot)) return OpenChest(slot);
+    }
+}
+
+void Zorvan3D_ChestUI::RemoveTutorialChest() {
+    if (const auto slot = SlotAt(0)) slot->SetupChest(nullptr, 0, false);
+}
+
+// The calendar went on while the game was away, and a chest may have been won meanwhile in another way.
+void Zorvan3D_ChestUI::OnFocus(bool hasFocus) {
+    if (!hasFocus || !mHasStarted || mIsHaveTutorialChest) return;
+    for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) SetupChestDetail(slot);
+}
+
+void Zorvan3D_ChestUI::ShowArenaRewardChest() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save) return;
+    const int arena = save->GetCurrentMapIndex();
+    if (_chestDetailCanDropInMap) {
+        _chestDetailCanDropInMap->Object().SetActive(true);
+        _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);
+    }
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->TurnOnOrTurnOffCameraViewModelUI(false);
+        home->OnShowSettingButtonsOnHeader(false);
+    }
+}
+
+void Zorvan3D_ChestUI::GenerateChestForTesting() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save) return;
+    constexpr int TESTING_ARENA = 10;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        save->UpdateOwningChest(slot, slot % 3, true);
+        save->UpdateOwningChestArenaIndex(slot, TESTING_ARENA, true);
+    }
+}
+
+}  // namespace Zorvan3D::inline UI

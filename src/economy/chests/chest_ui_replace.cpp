@@ -1,0 +1,69 @@
+// A chest won while every slot is full.
+
+#include "core/save/save_and_load_data_manager.h"
+#include "economy/chests/chest_detail_ui.h"
+#include "economy/chests/chest_replace_ui.h"
+#include "economy/chests/chest_ui.h"
+
+namespace Zorvan3D::inline UI {
+
+void Zorvan3D_ChestUI::SetupReplaceChest() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save || !save->HasChestNeedToReplace() || !_chestReplaceUI) return;
+    const int chestID = save->GetKindOfChestNeedToReplace() & 0xFF;
+    const int arena = save->GetArenaIndexChestNeedToReplace() & 0xFF;
+    // The new-chapter show has the screen first.
+    if (!save->HasUnlockedForNewChapter()) {
+        StartRoutine(WaitToCompleteForUnlockingNewChapter(ChestAt(chestID), chestID, arena));
+        return;
+    }
+    _chestReplaceUI->Object().SetActive(true);
+    _chestReplaceUI->SetupGotChestOrReplaceOwnedChest(ChestAt(chestID), chestID, arena);
+}
+
+engine::Routine Zorvan3D_ChestUI::WaitToCompleteForUnlockingNewChapter(Chest chestConfiguration, int chestIndex,
+                                                                       int arenaIndex) {
+    co_await engine::Seconds(DURATION_WAIT_FOR_UNLOCK_NEW_CHAPTER);
+    _chestReplaceUI->Object().SetActive(true);
+    _chestReplaceUI->SetupGotChestOrReplaceOwnedChest(chestConfiguration, chestIndex, arenaIndex);
+}
+
+void Zorvan3D_ChestUI::UpdateNewReplaceChest() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) {
+        const auto detail = _chestDetailUI[slot];
+        if (!detail) continue;
+        const bool isChosen = detail->IsSelectForReplacing();
+        detail->ShowIconSelectChest(false);
+        if (!isChosen || !_chestReplaceUI || !save) continue;
+        const int chestID = _chestReplaceUI->ChestIndex();
+        const int arena = _chestReplaceUI->ArenaIndex();
+        _chestReplaceUI->SkipReplaceChest();
+        save->RemoveOpeningChest(slot);
+        save->RemoveOwningChest(slot);
+        save->UpdateOwningChest(slot, chestID, true);
+        save->UpdateOwningChestArenaIndex(slot, arena, true);
+        LoadChestFromSaveAndLoadData();
+        return;
+    }
+}
+
+void Zorvan3D_ChestUI::SetStateReplaceChest(bool isReplace) {
+    for (const auto& slot : _chestDetailUI) {
+        if (slot) slot->SetStateReplaceChest(isReplace);
+    }
+}
+
+void Zorvan3D_ChestUI::SetAllowScrollingMainScreen(bool isAllowed) {
+    for (const auto& slot : _chestDetailUI) {
+        if (slot) slot->SetAllowScrolling(isAllowed);
+    }
+}
+
+void Zorvan3D_ChestUI::ShowIconSelectChestForReplace(bool isShown) {
+    for (const auto& slot : _chestDetailUI) {
+        if (slot) slot->ShowIconSelectChest(isShown);
+    }
+}
+
+}  // namespace Zorvan3D::inline UI

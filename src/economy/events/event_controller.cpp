@@ -1,0 +1,137 @@
+#include "economy/events/event_controller.h"
+
+#include "core/config/economy/event_map_so.h"
+#include "core/flow/game_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/particles.h"
+#include "economy/events/base_event_ui.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_EventController);
+
+void Zorvan3D_EventController::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _classicEventMapSO, _defusalBombEventMapSO, _listEventUIs, _tfmBackgroundOfEventUI,
+                  _isSkipedTimeScale, _midScale, _startScale, _durationsForBeganScaleUI, _durationsForEndScaleUI);
+}
+
+Zorvan3D_SaveAndLoadDataManager* Zorvan3D_EventController::Save() const {
+    return Zorvan3D_SaveAndLoadDataManager::Instance.Get();
+}
+
+void Zorvan3D_EventController::OnFirstFrame() {
+    if (const auto game = Zorvan3D_GameManager::Instance) {
+        const bool isUnlocked = game->HasUnlockedForUI(UIName::Event);
+        SetShown(_tfmBackgroundOfEventUI, isUnlocked);
+        if (!isUnlocked) return Object().SetActive(false);
+    }
+    ControlEventUIs();
+}
+
+void Zorvan3D_EventController::ControlEventUIs() {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save) return;
+    GameMode kind = save->GetShowingEvent();
+    double remaining = EVENT_DURATIONS;
+    const engine::DateTime now = engine::CurrentDevice().UtcNow();
+    const auto start = save->GetBeganTimeOfShowingEvent(kind);
+    if (!save->HasBeganTimeOfShowingEvent(kind)) {
+        save->UpdateBeganTimeOfShowingEvent(now, kind);
+    } else if (start) {
+        remaining = EVENT_DURATIONS - (now - *start).TotalSeconds();
+        if (remaining < 0.) {
+            kind = GetNextEvent(kind);
+            save->UpdateIndexOfShowingEvent(kind);
+            save->UpdateBeganTimeOfShowingEvent(now, kind);
+            ResetEvent(kind);
+            remaining = EVENT_DURATIONS;
+        }
+    }
+    for (const auto& panel : _listEventUIs) {
+        if (!panel) continue;
+        const bool isRunning = panel->GetEventKind() == kind;
+        panel->Object().SetActive(isRunning);
+        if (!isRunning) continue;
+        panel->Setup();
+        panel->ShowTextRemainingTime(remaining, {this, &Zorvan3D_EventController::ControlEventUIs});
+    }
+}
+
+void Zorvan3D_EventController::ResetEvent(GameMode event) {
+    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (event == GameMode::ClassicMode && _classicEventMapSO) {
+        save->UpdateSelectedIndexOfListCustomClassicMap(_classicEventMapSO->GetRandomCustomEventMapIndex());
+        save->UpdateRemainingPlaysOfClassicMode(Zorvan3D_BaseEventUI::TRIES);
+        save->UpdateStateForHasRewardToClaimOfClassicMode(false);
+        save->UpdateCurrentlevelOfClassicMap(0);
+    } else if (event == GameMode::DefusalBombMode && _defusalBombEventMapSO) {
+        save->UpdateSelectedIndexOfListCustomDefualBombMap(_defusalBombEventMapSO->GetRandomCustomEventMapIndex());
+        save->UpdateRemainingPlaysOfDefusalBombMode(Zorvan3D_BaseEventUI::TRIES);
+        save->UpdateStateForHasRewardToClaimOfDefusalBombMode(false);
+        save->UpdateCurrentlevelOfDefusalBombMap(0);
+    }
+}
+
+GameMode Zorvan3D_EventController::GetNextEvent(GameMode event) {
+    return event == GameMode::ClassicMode ? GameMode::DefusalBombMode : GameMode::ClassicMode;
+}
+
+void Zorvan3D_EventController::ShowAnimationAndEffectForFirstSwitchIntoEventUI() {
+    if (mIsSwitchedIntoEventUI) return;
+    mIsSwitchedIntoEventUI = true;
+    for (const auto& panel : _listEventUIs) {
+        if (!panel || !panel->Object().IsActiveInHierarchy()) continue;
+        const engine::Ref<engine::SceneObject> part = &panel->Object();
+        const engine::Vector3 rest{1.f};
+        part->SetLocalScale(rest * _startScale);
+        engine::Sequence(part)
+            .Append(engine::TweenScale(part, rest * _midScale, _durationsForBeganScaleUI))
+            .Append(engine::TweenScale(part, rest, _durationsForEndScaleUI))
+            .RealTime(_isSkipedTimeScale);
+        panel->PerformFirstShowingFX();
+    }
+}
+
+const EventMapInfo* Zorvan3D_EventController::LevelRecordOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected,
+                                                            int level) const {
+    if (!maps) return nullptr;
+    const Zorvan3D_CustomEventMap* map = maps->GetCustomEventMap(selected);
+    return map ? map->GetEventMapInfo(level) : nullptr;
+}
+
+int Zorvan3D_EventController::MaxLevelOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected) const {
+    const Zorvan3D_CustomEventMap* map = maps ? maps->GetCustomEventMap(selected) : nullptr;
+    return map ? map->GetMaxLevel() : 0;
+}
+
+const EventMapInfo* Zorvan3D_EventController::GetEventMapInfoOfClassicEvent() const {
+    const Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save) return nullptr;
+    return LevelRecordOf(_classicEventMapSO, save->GetSelectedIndexOfCustomClassicMap(),
+                         save->GetCurrentLevelOfClassicMode());
+}
+
+const EventMapInfo* Zorvan3D_EventController::GetEventMapInfoOfDefusalBombEvent() const {
+    const Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (!save) return nullptr;
+    return LevelRecordOf(_defusalBombEventMapSO, save->GetSelectedIndexOfCustomDefusalBombMap(),
+                         save->GetCurrentLevelOfDefusalBombMode());
+}
+
+int Zorvan3D_EventController::GetMaxLevelOfClassicEvent() const {
+    const Zorvan3D_SaveAndLoadDataManager* save = Save();
+    return save ? MaxLevelOf(_classicEventMapSO, save->GetSelectedIndexOfCustomClassicMap()) : 0;
+}
+
+int Zorvan3D_EventController::GetMaxLevelOfDefuseBombEvent() const {
+    const Zorvan3D_SaveAndLoadDataManager* save = Save();
+    return save ? MaxLevelOf(_defusalBombEventMapSO, save->GetSelectedIndexOfCustomDefusalBombMap()) : 0;
+}
+
+}  // namespace Zorvan3D::inline UI

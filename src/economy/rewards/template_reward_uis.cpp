@@ -1,0 +1,61 @@
+#include "economy/rewards/template_reward_uis.h"
+
+#include "core/config/gears/gear_configurations.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/config/weapons/weapon_frame_configurations.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3d_TemplateCurrencyRewardUI);
+ENGINE_REGISTER(Zorvan3D_TemplateWeaponRewardUI);
+ENGINE_REGISTER(Zorvan3D_TemplateGearRewardUI);
+
+namespace {
+
+void SetSprite(const engine::Ref<engine::Image>& image, engine::Ref<engine::Sprite> sprite) {
+    if (image) image->SetSprite(sprite);
+}
+
+}  // namespace
+
+void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
+    Zorvan3D_TemplateRewardUI::Describe(fields);
+    ENGINE_FIELDS(fields, _icon, _frame, _textAmount);
+}
+
+void Zorvan3d_TemplateCurrencyRewardUI::Setup(engine::Ref<engine::Sprite> icon, engine::Ref<engine::Sprite> frame,
+                                              int amountCurrencies) {
+    SetSprite(_icon, icon);
+    if (_textAmount) _textAmount->SetText(std::to_string(amountCurrencies));
+    if (frame) SetSprite(_frame, frame);
+}
+
+void Zorvan3D_TemplateWeaponRewardUI::Describe(engine::Fields& fields) {
+    Zorvan3D_TemplateRewardUI::Describe(fields);
+    ENGINE_FIELDS(fields, _icon, _frame, _listStarSymbols);
+}
+
+void Zorvan3D_TemplateWeaponRewardUI::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weapon,
+                                            engine::Ref<Zorvan3D_WeaponFrameConfigurations> frames) {
+    if (!weapon) return;
+    SetSprite(_icon, weapon->SpriteForWeaponIcon());
+    for (int star = 0; star < static_cast<int>(_listStarSymbols.size()); ++star)
+        SetShown(_listStarSymbols[star], star < weapon->AmountStars());
+    if (frames) SetSprite(_frame, frames->GetFrameWeapon(weapon->AmountStars()));
+}
+
+void Zorvan3D_TemplateGearRewardUI::Describe(engine::Fields& fields) {
+    Zorvan3D_TemplateRewardUI::Describe(fields);
+    ENGINE_FIELDS(fields, _icon, _frame);
+}
+
+void Zorvan3D_TemplateGearRewardUI::Setup(engine::Ref<Zorvan3D_GearConfigurations> gear,
+                                          engine::Ref<engine::Sprite> frame) {
+    if (gear) SetSprite(_icon, gear->GearIcon());
+    if (frame) SetSprite(_frame, frame);
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,42 @@
+// The calendar: moving the device's UTC clock, and leaving the game for a while.
+
+#include "drive/command.h"
+#include "engine/base/text.h"
+#include "engine/scene/world.h"
+
+namespace Zorvan3D::inline Tools {
+namespace {
+
+// "+3600" moves the clock on by so many seconds; a date-time text sets it.
+void SetClock(Driver& driver, const Words& words) {
+    const std::string& when = words.Text(0);
+    if (when.starts_with('+')) {
+        const auto seconds = engine::ParseInt64(when.substr(1));
+        if (!seconds || *seconds < 0) engine::Fail(engine::Format("'{}' is no number of seconds", when));
+        driver.Device().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(*seconds)));
+        return;
+    }
+    const auto utc = engine::DateTime::Parse(when);
+    if (!utc) engine::Fail(engine::Format("'{}' is no date-time", when));
+    driver.Device().SetUtcNow(*utc);
+}
+
+// The game loses focus for a frame, the calendar goes on without it, and it comes back.
+void GoToBackground(Driver& driver, const Words& words) {
+    driver.World().SetFocus(false);
+    driver.RunFrame();
+    driver.Device().Advance(engine::TimeSpan::FromSeconds(words.Seconds(0)));
+    driver.World().SetFocus(true);
+    driver.RunFrame();
+}
+
+Answer Utc(Driver& driver, const Words&) {
+    return driver.Device().UtcNow().ToString();
+}
+
+const Command CLOCK("clock +SECONDS|DATETIME", SetClock);
+const Command BACKGROUND("background SECONDS", GoToBackground);
+const Query UTC("utc", Utc);
+
+}  // namespace
+}  // namespace Zorvan3D::inline Tools
