@@ -139,6 +139,10 @@ TEST_F(HeroesTest, AtTheMaximumLevelAnUpgradeDoesNothing) {
     Give(Currentcy::HeroToken, 1'000);
     OpenUpgradeViewOf(KESTREL);
     EXPECT_TRUE(IsShown("Heroes/UpgradeBottom/Max"));
+    EXPECT_FALSE(IsShown("Heroes/UpgradeBottom/Cost"));
+    Screen().NextHero();
+    Screen().PreviousHero();
+    EXPECT_FALSE(IsShown("Heroes/UpgradeBottom/Cost"));
     Screen().UpgradeThisHero();
     EXPECT_EQ(Balance(Currentcy::Coin), 100'000);
     EXPECT_EQ(Balance(Currentcy::HeroToken), 1'000);
