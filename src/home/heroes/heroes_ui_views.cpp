@@ -198,11 +198,12 @@ void Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI() {
         frame.SetAnchoredPosition(frame.AnchoredPosition() + shift);
     }
     ShowDetailHero();
-    if (const auto home = MainScreenUI()) home->EnableAndDesableBottomUI(false);
-    HideBanner(true);
 }
 
+// The view covers the page, the tabs and the banner, however it is opened: the unlock show opens it too.
 void Zorvan3D_HeroesUI::ShowDetailHero() {
+    if (const auto home = MainScreenUI()) home->EnableAndDesableBottomUI(false);
+    HideBanner(true);
     Setup();
     const int index = mViewLockedHero && ModelAt(mIndexViewHero) ? mIndexViewHero : mIndexSelectedHero;
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(index, mSelectectedHeroID, mViewLockedHero, false);
