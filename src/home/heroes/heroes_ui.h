@@ -163,6 +163,7 @@ private:
     void ShowPurchaseButtons();
     bool IsAtMaxLevel() const;
 
+    void ChangeHeroOnInventory(engine::Ref<Zorvan3D_HeroShowOnUI> model);
     void PlaceModelInFrame(int index);
     void PlaySwitchAnimation(int index);
     void EndSwitchAnimation(engine::Vector3 frame0Local, engine::Vector3 frame1Local);

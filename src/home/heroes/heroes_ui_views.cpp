@@ -54,15 +54,7 @@ void Zorvan3D_HeroesUI::SelectHeroFromInventoryUI(int indexHero, const std::stri
     mIsUnlock = IsOwnedOrDefault(indexHero);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, false);
 
-    if (ModelAt(indexHero)) {
-        mSelectectedHeroID = _heroShowOnUI[static_cast<std::size_t>(indexHero)]._idHero;
-        mIndexViewHero = indexHero;
-        mViewLockedHero = true;
-        if (mSaveAndLoadDataManager && mSaveAndLoadDataManager->HasOwnedHero(mSelectectedHeroID)) {
-            mSaveAndLoadDataManager->UpdateUsingHero(mSelectectedHeroID);
-            mViewLockedHero = false;
-        }
-    }
+    ChangeHeroOnInventory(ModelAt(indexHero));
     for (const HeroShowOnUI& entry : _heroShowOnUI) SetShown(entry._heroShowOnUIView, false);
 
     if (_renderHeroTfm && _rtfmHeroShowOnUI_0 && _rtfmHeroShowOnUI_1) {
@@ -84,6 +76,19 @@ void Zorvan3D_HeroesUI::SelectHeroFromInventoryUI(int indexHero, const std::stri
     SetShown(_infoHeroButton, !mIsUnlock);
     ShowPurchaseButtons();
     if (const auto holder = ModelOnShow()) holder->SetupEquippedWeapon(mWeaponConfigurations);
+}
+
+// The model's hero is selected, and viewed as a locked hero unless it is owned, when it becomes the one in use.
+void Zorvan3D_HeroesUI::ChangeHeroOnInventory(engine::Ref<Zorvan3D_HeroShowOnUI> model) {
+    const auto entry = std::ranges::find(_heroShowOnUI, model, &HeroShowOnUI::_heroShowOnUIView);
+    if (!model || entry == _heroShowOnUI.end()) return;
+    mSelectectedHeroID = entry->_idHero;
+    mIndexViewHero = static_cast<int>(entry - _heroShowOnUI.begin());
+    mViewLockedHero = true;
+    if (mSaveAndLoadDataManager && mSaveAndLoadDataManager->HasOwnedHero(mSelectectedHeroID)) {
+        mSaveAndLoadDataManager->UpdateUsingHero(mSelectectedHeroID);
+        mViewLockedHero = false;
+    }
 }
 
 // The frame behind dips towards the card left, the front frame leans away from the card chosen, and both return.
