@@ -9,6 +9,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "home/heroes/heroes_ui.h"
+#include "home/inventory/inventory_ui.h"
 #include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
@@ -122,7 +123,11 @@ void Zorvan3D_HeroShowOnUI::OnShowDetailHero() {
     if (!mIsEnableForSwichHeroOnInventory) return;
     const auto touch = engine::Input::FirstTouch();
     if (touch && std::abs(touch->position.x - mStartTouchOfHero.x) > TAP_SLACK) return;
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->OnPointerDown_ShowUpgradeHeroUI();
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
+        inventory->OnShowDetailHero();
+    } else if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) {
+        heroes->OnPointerDown_ShowUpgradeHeroUI();
+    }
 }
 
 void Zorvan3D_HeroShowOnUI::OnPointerDown(const engine::PointerEvent&) {

@@ -17,6 +17,7 @@
 #include "home/heroes/hero_ab_ui.h"
 #include "home/heroes/hero_show_on_ui.h"
 #include "home/heroes/heroes_ui.h"
+#include "home/inventory/inventory_ui.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
@@ -145,6 +146,7 @@ void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero
     for (const auto& [currency, amount] : costs) RefreshHeader(currency);
     PlayMilestoneEffect(next);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
+    if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_UpgradeHero(heroID, level);
 }
 

@@ -202,7 +202,11 @@ void Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI() {
         frame.SetPivot(pivot);
         frame.SetAnchoredPosition(frame.AnchoredPosition() + shift);
     }
-    ShowDetailHero();
+    if (const auto inventory = InventoryUI()) {
+        inventory->OnShowDetailHero();
+    } else {
+        ShowDetailHero();
+    }
 }
 
 // The view covers the page, the tabs and the banner, however it is opened: the unlock show opens it too.
@@ -258,13 +262,17 @@ void Zorvan3D_HeroesUI::ChangeHeroShowOnUI(bool isIncrease) {
         _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
     }
     if (_rtfmHeroShowOnUI_1) _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
+    if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
 }
 
 void Zorvan3D_HeroesUI::OnClose() {
     mIsOpeningHeroesUI = false;
     SetShown(_upgradeHeroTopUITfm, false);
     SetShown(_upgradeHeroBottomUITfm, false);
-    if (const auto inventory = InventoryUI()) inventory->SetupResourceInventoryUI();
+    if (const auto inventory = InventoryUI()) {
+        inventory->TurnOnOrTurnOffGadgetGear(true);
+        inventory->SetupResourceInventoryUI();
+    }
     HideBanner(false);
     if (const auto home = MainScreenUI()) home->EnableAndDesableBottomUI(true);
     HideUpgradeHeroUI();
@@ -274,6 +282,10 @@ void Zorvan3D_HeroesUI::HideUpgradeHeroUI() {
     mIndexViewHero = mIndexSelectedHero;
     mViewHeroID = mSelectectedHeroID;
     SetupMultipleHeroOnInventory(mWeaponConfigurations);
+    if (const auto inventory = InventoryUI()) {
+        inventory->SetupAnimationToShowOnInventory(true);
+        inventory->SetupEquippedWeaponForTotalCPEffect(true);
+    }
     if (const auto home = MainScreenUI()) home->OnShowSettingButtonsOnHeader(true);
     if (_renderHeroTfm && _agentTfm) {
         _renderHeroTfm->SetParent(&_agentTfm->Object());
