@@ -164,6 +164,7 @@ private:
     bool IsAtMaxLevel() const;
 
     void ChangeHeroOnInventory(engine::Ref<Zorvan3D_HeroShowOnUI> model);
+    engine::Ref<Zorvan3D_HeroShowOnUI> SelectHolderAtOnce();
     void PlaceModelInFrame(int index);
     void PlaySwitchAnimation(int index);
     void EndSwitchAnimation(engine::Vector3 frame0Local, engine::Vector3 frame1Local);

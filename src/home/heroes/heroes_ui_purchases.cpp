@@ -18,6 +18,7 @@
 #include "home/heroes/hero_show_on_ui.h"
 #include "home/heroes/heroes_ui.h"
 #include "home/inventory/inventory_ui.h"
+#include "home/purchase/shortfall.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
@@ -43,28 +44,6 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 engine::Vector3 ScreenCentre() {
     const engine::Vector2 screen(engine::CurrentDevice().ScreenSize());
     return {screen.x / 2.f, screen.y / 2.f, 0.f};
-}
-
-// What is missing of each currency, and what the player can put in of it. Each currency counts once, however many
-// cost lines name it.
-struct Shortfall {
-    CurrencyBag missing;
-    CurrencyBag using_;
-    bool IsShort() const { return !missing.IsEmpty(); }
-};
-
-Shortfall ShortfallOf(const CurrencyBag& costs, const Save& save) {
-    Shortfall shortfall;
-    for (const auto& [currency, price] : costs) {
-        const int balance = save.GetAmountCurrencies(currency);
-        if (price > balance) {
-            AddToBag(shortfall.missing, currency, price - balance);
-            AddToBag(shortfall.using_, currency, balance);
-        } else {
-            AddToBag(shortfall.using_, currency, price);
-        }
-    }
-    return shortfall;
 }
 
 void Pay(Save& save, Currentcy currency, int amount) {
@@ -157,16 +136,10 @@ void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_Hero
     if (!mSaveAndLoadDataManager || !popups || !heroConfigurations) return;
     const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!offer) return;
-    const int rubies = std::max(1, Zorvan3D_GameUtils::GetRubyFromOtherCurrency(missing));
-    std::string text;
-    if (_currencyConfiguration) {
-        for (const auto& [currency, amount] : missing) {
-            text += _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) + " " +
-                    Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ") + "\n";
-        }
-    }
-    // The rubies held towards the cost are paid besides the price of the rest, so both must be there.
-    const int rubiesNeeded = rubies + using_.Get(Currentcy::Ruby);
+    const Shortfall shortfall{missing, using_};
+    const int rubies = shortfall.RubyPrice();
+    const int rubiesNeeded = shortfall.RubiesNeeded();
+    const std::string text = DescribeMissing(missing, _currencyConfiguration.Get());
     offer->Setup(rubies, text,
                  {this,
                   [this, offer, heroConfigurations, previewIndexHero, previewHeroId, using_, rubies, rubiesNeeded] {

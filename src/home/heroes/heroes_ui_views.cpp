@@ -151,6 +151,19 @@ engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::ModelOnShow() const {
     return ModelAt(mIndexSelectedHero);
 }
 
+// The locked hero on view, or else the hero in use, selected without the switch animation.
+engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::SelectHolderAtOnce() {
+    if (mViewLockedHero && ModelAt(mIndexViewHero)) {
+        const int position = mIndexViewHero;
+        SelectHeroFromInventoryUI(position, _heroShowOnUI[static_cast<std::size_t>(position)]._idHero, true);
+        return ModelAt(position);
+    }
+    const auto holder = GetUsedHero(true);
+    const std::string heroID = mSelectectedHeroID;
+    SelectHeroFromInventoryUI(GetIndexHero(heroID), heroID, true);
+    return holder;
+}
+
 void Zorvan3D_HeroesUI::SetupMultipleHeroOnInventory(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
     if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     if (weaponConfigurations) mWeaponConfigurations = weaponConfigurations;
@@ -160,37 +173,13 @@ void Zorvan3D_HeroesUI::SetupMultipleHeroOnInventory(engine::Ref<Zorvan3D_Weapon
             model->ChangeToUnlockMaterial(IsOwnedOrDefault(i));
         }
     }
-    engine::Ref<Zorvan3D_HeroShowOnUI> holder;
-    int position = -1;
-    std::string heroID;
-    if (mViewLockedHero && ModelAt(mIndexViewHero)) {
-        holder = ModelAt(mIndexViewHero);
-        position = mIndexViewHero;
-        heroID = _heroShowOnUI[static_cast<std::size_t>(position)]._idHero;
-    } else {
-        holder = GetUsedHero(true);
-        position = GetIndexHero(mSelectectedHeroID);
-        heroID = mSelectectedHeroID;
-    }
-    SelectHeroFromInventoryUI(position, heroID, true);
+    const auto holder = SelectHolderAtOnce();
     if (holder) holder->SetupEquippedWeapon(mWeaponConfigurations);
 }
 
 void Zorvan3D_HeroesUI::PerformAnimationForShowOffGear() {
     if (!TryToGetHeroConfigurationAndManagerComponent()) return;
-    engine::Ref<Zorvan3D_HeroShowOnUI> holder;
-    int position = -1;
-    std::string heroID;
-    if (mViewLockedHero && ModelAt(mIndexViewHero)) {
-        holder = ModelAt(mIndexViewHero);
-        position = mIndexViewHero;
-        heroID = _heroShowOnUI[static_cast<std::size_t>(position)]._idHero;
-    } else {
-        holder = GetUsedHero(true);
-        position = GetIndexHero(mSelectectedHeroID);
-        heroID = mSelectectedHeroID;
-    }
-    SelectHeroFromInventoryUI(position, heroID, true);
+    const auto holder = SelectHolderAtOnce();
     if (holder) holder->SetupLocalTransformForWeapon(WeaponShowOffAnimationState::ShowOffGear);
 }
 

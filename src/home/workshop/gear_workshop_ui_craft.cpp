@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "home/inventory/gear_detail_ui.h"
+#include "home/purchase/shortfall.h"
 #include "home/screen/main_screen_ui.h"
 #include "home/workshop/gear_workshop_ui.h"
 #include "services/remote/firebase_sdk_manager.h"
@@ -186,16 +187,11 @@ void Zorvan3D_GearWorkshopUI::OnCraft() {
     const auto result = mCraftResultConfiguration;
     if (!result) return;
     const CurrencyBag costs = CraftCosts(*result);
-    CurrencyBag missing;
-    CurrencyBag using_;
-    for (const auto& [currency, price] : costs) {
-        const int balance = save->GetAmountCurrencies(currency);
-        if (price > balance) AddToBag(missing, currency, price - balance);
-        AddToBag(using_, currency, std::min(price, balance));
-    }
-    if (costs.IsEmpty() || !missing.IsEmpty()) {
+    const Shortfall shortfall = ShortfallOf(costs, *save);
+    // An empty list is sold through the offer too, for the least that it asks.
+    if (costs.IsEmpty() || shortfall.IsShort()) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        UseSmartShopToCraft(result, missing, using_);
+        UseSmartShopToCraft(result, shortfall.missing, shortfall.using_);
         return;
     }
     if (result->GearStar() > MAX_STARS) return;
@@ -233,16 +229,10 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
     if (!Save::Instance || !gearConfigurationOfNewGear || !popups) return;
     const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!offer) return;
-    const int rubies = std::max(1, Zorvan3D_GameUtils::GetRubyFromOtherCurrency(collectionOfMissingResouces));
-    std::string text;
-    if (_currencyConfiguration) {
-        for (const auto& [currency, amount] : collectionOfMissingResouces) {
-            text += _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) + " " +
-                    Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ") + "\n";
-        }
-    }
-    // The rubies put in towards the cost come on top of the price, so both must be there.
-    const int rubiesNeeded = rubies + collectionOfUsingResources.Get(Currentcy::Ruby);
+    const Shortfall shortfall{collectionOfMissingResouces, collectionOfUsingResources};
+    const int rubies = shortfall.RubyPrice();
+    const int rubiesNeeded = shortfall.RubiesNeeded();
+    const std::string text = DescribeMissing(collectionOfMissingResouces, _currencyConfiguration.Get());
     const std::vector<Zorvan3D_GearInfo> chosen = mCollectionOfGearsWillBeCrafted;
     offer->Setup(rubies, text,
                  {this,
