@@ -2,11 +2,14 @@
 
 #include "core/utils/widgets.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "home/inventory/inventory_ui.h"
@@ -41,12 +44,34 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
 
 void Zorvan3D_ItemBubble::FitOnScreen() {
     if (!_rectTransformBoundAllElements || !mInventoryUI) return;
-    if (Zorvan3D_GameUtils::IsFullyVisibleOnScreen(*_rectTransformBoundAllElements, engine::Camera::Main())) return;
-    mInventoryUI->ChangeListViewPosition_AxisY(_rectTransformBoundAllElements->Size().y * LIFT_FRACTION);
+    const engine::Rect screen = engine::Rect::Between({}, engine::CurrentDevice().ScreenSize());
+    const auto& bubble = _rectTransformBoundAllElements->Object();
+    const bool fits = std::ranges::all_of(_rectTransformBoundAllElements->WorldCorners(), [&](engine::Vector3 corner) {
+        return screen.Contains(engine::Canvas::ScreenPointOf(bubble, corner));
+    });
+    if (!fits) mInventoryUI->ChangeListViewPosition_AxisY(_rectTransformBoundAllElements->Size().y * LIFT_FRACTION);
+}
+
+void Zorvan3D_ItemBubble::SetDetailUINeedToFollow(engine::Ref<engine::SceneObject> target) {
+    mTfmOfDetailUINeedToFollow = target;
+    FollowCard();
+}
+
+// Where the card shows on the screen, on the plane of the bubble's own canvas.
+void Zorvan3D_ItemBubble::FollowCard() {
+    if (!mTfmOfDetailUINeedToFollow) return;
+    const engine::SceneObject& card = *mTfmOfDetailUINeedToFollow;
+    const engine::Vector2 screenPoint = engine::Canvas::ScreenPointOf(card, card.Position());
+    const engine::Ray ray = engine::Canvas::RayThrough(Object(), screenPoint);
+    const engine::Vector3 normal = Object().Forward();
+    const float along = engine::Dot(ray.direction, normal);
+    if (along == 0.f) return;
+    const float distance = engine::Dot(Object().Position() - ray.origin, normal) / along;
+    Object().SetPosition(ray.origin + ray.direction * distance);
 }
 
 void Zorvan3D_ItemBubble::OnFrame() {
-    if (mTfmOfDetailUINeedToFollow) Object().SetPosition(mTfmOfDetailUINeedToFollow->Position());
+    FollowCard();
     if (engine::Time::Now() - mBeganTimeToActive > mExistsDurationsToCanDeactive) CheckForCancelThisPopup();
 }
 

@@ -29,7 +29,8 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    void SetDetailUINeedToFollow(engine::Ref<engine::SceneObject> target) { mTfmOfDetailUINeedToFollow = target; }
+    // Also puts the bubble on it at once. The card may lie on a canvas of another mode.
+    void SetDetailUINeedToFollow(engine::Ref<engine::SceneObject> target);
     void CheckForCancelThisPopup();
     // Its buttons hide until the next Setup.
     void CloseThisPopup();
@@ -52,6 +53,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void FollowCard();
 
     engine::LayerMask _layerMaskForUI;  // a touch on these is inside the bubble
     engine::Ref<engine::RectTransform> _rectTransformBoundAllElements;
