@@ -9,7 +9,6 @@
 #include "core/utils/managers.h"
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -108,6 +107,8 @@ void Zorvan3D_GearWorkshopUI::OnDestroy() {
 
 void Zorvan3D_GearWorkshopUI::OnEnable() {
     OnSwitchToSellUI();
+    SetShown(_tfmButtonSellIsSelected, IsShowingSellUI());
+    SetShown(_tfmButtonCraftIsSelected, IsShowingCraftUI());
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(std::string(BANNER));
     Zorvan3D_BasePopup::OnEnable();
 }
@@ -151,10 +152,17 @@ void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOf
         mListOfOwningGears.clear();
         return;
     }
-    // Lower stars first; within a star the kinds come in no set order.
-    std::ranges::sort(mListOfOwningGears, {}, [](const Zorvan3D_GearInfo& gear) {
-        return gear.GearConfigurations() ? gear.GearConfigurations()->GearStar() : 0;
-    });
+    // Lower stars first, and within a star by kind, each in the order in which the gears were had.
+    const auto field = [](auto read) {
+        return [read](const Zorvan3D_GearInfo& gear) {
+            return gear.GearConfigurations() ? read(*gear.GearConfigurations()) : 0;
+        };
+    };
+    std::ranges::stable_sort(mListOfOwningGears, {}, field([](const Zorvan3D_GearConfigurations& gear) {
+                                 return static_cast<int>(gear.GearKind());
+                             }));
+    std::ranges::stable_sort(mListOfOwningGears, {},
+                             field([](const Zorvan3D_GearConfigurations& gear) { return gear.GearStar(); }));
     CreateTiles(mListOfOwningGears.size());
     for (const auto& tile : mListGearDetailUI) tile->Object().SetActive(false);
     const bool isCraft = IsShowingCraftUI();
@@ -254,15 +262,13 @@ void Zorvan3D_GearWorkshopUI::UnSelectedForGearDetailUI(const Zorvan3D_GearInfo&
     }
 }
 
-// Toasts want screen pixels; the point given is a tile's place in the world.
+// The workshop is drawn on an overlay, where a tile's place in the world is already in screen pixels.
 void Zorvan3D_GearWorkshopUI::ShowWarning(const std::string& message, engine::Vector2 posSpawnWarning, float fontSize) {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    const auto camera = engine::Camera::Main();
-    if (!popups || !camera) return;
+    if (!popups) return;
     const auto toasts = popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
     if (!toasts) return;
-    const engine::Vector3 screen = camera->WorldToScreenPoint({posSpawnWarning, 0.f});
-    toasts->ShowWarning(message, {screen.x, screen.y, 0.f}, TOAST_DRIFT, TOAST_SECONDS, fontSize);
+    toasts->ShowWarning(message, {posSpawnWarning, 0.f}, TOAST_DRIFT, TOAST_SECONDS, fontSize);
 }
 
 void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
