@@ -131,6 +131,45 @@ TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
     EXPECT_TRUE(model->IsEnableForSwichHeroOnInventory());
 }
 
+// With two models of one kind and star, the craft pays for the model whose cost it showed.
+class TwoModelsTest : public WorkshopTest {
+protected:
+    void SetUp() override {
+        Author("config/gears/head_3b.yaml", R"(
+extends: gears/head_3
+_gearConfigsID: 113
+_headAttributes:
+  _listCraftCurrencies: [{_currencyKind: Coin, _amountCurrency: 100}])");
+        Author("templates/managers/gears.yaml", R"(
+Zorvan3D_GearManager:
+  _gearDescribeData: items/gear_descriptions
+  _gearAbilityBonusConfigurations: items/gear_bonuses
+  _listGearConfigurations: [gears/head_1, gears/head_2, gears/head_3, gears/head_3b, gears/body_1])");
+        WorkshopTest::SetUp();
+    }
+};
+
+TEST_F(TwoModelsTest, TheCostShownIsTheCostPaid) {
+    Give(Currentcy::Coin, 100'000);
+    Give(Currentcy::HeadGearToken, 1'000);
+    for (int craft = 0; craft < 8; ++craft) {
+        const std::vector<std::string> heads{NewGear(2), NewGear(2), NewGear(2)};
+        Open();
+        Workshop().OnSwitchToCraftUI();
+        RunFrames();
+        for (const auto& head : heads) TapTile(head);
+        const std::string shown =
+            mRoot->FindChild("Workshop/Panel/Body/CraftUI/Cost")->GetComponent<engine::Text>()->GetText();
+        const int before = Balance(Currentcy::Coin);
+        Workshop().OnCraft();
+        const int paid = before - Balance(Currentcy::Coin);
+        EXPECT_NE(shown.find(">" + std::to_string(paid) + "<"), std::string::npos) << shown << " but paid " << paid;
+        RunSeconds(7.f);
+        Workshop().OnClose();
+        RunFrames();
+    }
+}
+
 }  // namespace
 
 }  // namespace Zorvan3D
