@@ -93,7 +93,8 @@ void Zorvan3D_HeroesUI::RegisterListener() {
         OnClose();
         Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(Class().name));
     });
-    if (_upgradeButtonUI) _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
+    if (_upgradeButtonUI)
+        mUpgradeListener = _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
     OnClick(_previousHeroBtn, this, &Zorvan3D_HeroesUI::PreviousHero);
     OnClick(_nextHeroBtn, this, &Zorvan3D_HeroesUI::NextHero);
     OnClick(_unlockHeroButton, this, &Zorvan3D_HeroesUI::UnlockHero);
@@ -114,7 +115,7 @@ void Zorvan3D_HeroesUI::RemoveListener() {
                                _bonusHeroToggleUI2._selectBonusABHero, _activeToggleButton}) {
         if (button) button->OnClick().RemoveAll(this);
     }
-    if (_upgradeButtonUI) _upgradeButtonUI->RemoveListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
+    if (_upgradeButtonUI && mUpgradeListener) _upgradeButtonUI->RemoveListenerUpgradeButton(*mUpgradeListener);
 }
 
 bool Zorvan3D_HeroesUI::TryToGetHeroConfigurationAndManagerComponent() {

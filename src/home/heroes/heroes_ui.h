@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,7 @@ private:
     engine::Ref<Zorvan3D_WeaponConfigurations> mWeaponConfigurations;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
+    std::optional<engine::ListenerToken> mUpgradeListener;
 
     // The ability panel.
     TonggleHeroAB mToggleHeroAB;

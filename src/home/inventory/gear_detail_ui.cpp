@@ -166,7 +166,7 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
         popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true) : nullptr;
     if (!bubble) return;
     bubble->Object().SetPosition(Object().Position());
-    bubble->SetDetailUINeedToFollow(&Object());
+    bubble->SetGearDetailUINeedToFollow(&Object());
     bubble->Setup(mUsingGearInfoForThisUI, true);
 }
 

@@ -117,6 +117,13 @@ void Zorvan3D_InventoryUI::OnFirstFrame() {
     TakeManagers();
     mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
     mCurrentInventoryUIKind = InventoryUIKind::Weapon;
+    // A drag that starts on a slot scrolls the page, or turns it, like one on the list.
+    for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
+        if (slot._weaponDetailUI) slot._weaponDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+    }
+    for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
+        if (slot._gearDetailUI) slot._gearDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+    }
     RegisterListeners();
     Setup();
     CalculatePaddingOfVerticalLayoutGroupForContentOfListView();
@@ -211,6 +218,7 @@ void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
             if (mListDetailUIForOwningWeapons.size() >= owned.size()) continue;
             const auto card = engine::Instantiate(_templateWeaponDetailUI, {.parent = tab->second._tfmInventoryUI});
             card->Object().SetActive(false);
+            card->Object().SetName(engine::Format("Weapon{}", mListDetailUIForOwningWeapons.size()));
             card->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
             mListDetailUIForOwningWeapons.push_back(card);
         }
@@ -236,6 +244,7 @@ void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
             if (mListDetailUIForOwningGears.size() >= owned.size()) continue;
             const auto tile = engine::Instantiate(_templateGearDetailUI, {.parent = tab->second._tfmInventoryUI});
             tile->Object().SetActive(false);
+            tile->Object().SetName(engine::Format("Gear{}", mListDetailUIForOwningGears.size()));
             tile->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
             mListDetailUIForOwningGears.push_back(tile);
         }

@@ -38,7 +38,7 @@ constexpr float POP_IN_STAGGER = 0.05f;
 constexpr float POP_IN_SECONDS = 0.125f;
 constexpr float SLOT_CARD_SCALE = 0.98f;
 constexpr int UNLOCK_LEVEL_WITHOUT_GAME_MANAGER = 29;
-constexpr engine::Color CURRENT_BACKPACK_LABEL = engine::Color::FromBytes(0xFF, 0xD6, 0x00);
+const engine::Color CURRENT_BACKPACK_LABEL = engine::Color::FromHex("#FFD600").value_or(engine::Color::YELLOW);
 
 }  // namespace
 
@@ -253,7 +253,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
         if (!bubble) return;
         const engine::Ref<engine::SceneObject> card = &slot->_weaponDetailUI->Object();
         bubble->Object().SetPosition(card->Position());
-        bubble->SetDetailUINeedToFollow(card);
+        bubble->SetWeaponDetailUINeedToFollow(card);
         bubble->SetCurrentWeaponBackpackSlotNeedToRemove(backpackSlot);
         bubble->Setup(weapon->second, false);
         SetupWeaponForShowOnAgentPopup(weapon->second.WeaponConfiguration());
@@ -269,7 +269,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
         if (const auto bubble = popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true)) {
             const engine::Ref<engine::SceneObject> tile = &slot->_gearDetailUI->Object();
             bubble->Object().SetPosition(tile->Position());
-            bubble->SetDetailUINeedToFollow(tile);
+            bubble->SetGearDetailUINeedToFollow(tile);
             bubble->SetCurrentGearBackpackSlotNeedToRemove(backpackSlot);
             bubble->Setup(gear->second, false);
         }

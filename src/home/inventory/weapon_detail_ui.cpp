@@ -173,7 +173,7 @@ void Zorvan3D_WeaponDetailUI::OnClickOnThisUI() {
     const auto bubble = popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true);
     if (!bubble) return;
     bubble->Object().SetPosition(Object().Position());
-    bubble->SetDetailUINeedToFollow(&Object());
+    bubble->SetWeaponDetailUINeedToFollow(&Object());
     bubble->Setup(mUsingWeaponInfoForThisUI, true);
 }
 

@@ -15,6 +15,7 @@ public:
 
     // `isEquip` offers use, else remove.
     void Setup(const Zorvan3D_WeaponInfo& weaponInfo, bool isEquip);
+    void SetWeaponDetailUINeedToFollow(engine::Ref<engine::SceneObject> target) { SetDetailUINeedToFollow(target); }
     void SetCurrentWeaponBackpackSlotNeedToRemove(WeaponBackpackSlot weaponBackpackSlot) {
         mCurrentWeaponBackpackSlotNeedToRemove = weaponBackpackSlot;
     }

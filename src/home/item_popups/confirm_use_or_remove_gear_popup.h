@@ -12,6 +12,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(const Zorvan3D_GearInfo& gearInfo, bool isEquip);
+    void SetGearDetailUINeedToFollow(engine::Ref<engine::SceneObject> target) { SetDetailUINeedToFollow(target); }
     void SetCurrentGearBackpackSlotNeedToRemove(WeaponBackpackSlot backpackSlot) {
         mCurrentBackpackSlotNeedToRemove = backpackSlot;
     }

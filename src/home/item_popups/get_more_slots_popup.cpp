@@ -95,7 +95,7 @@ void Zorvan3D_GetMoreSlotsPopup::OnChangeSlotsWillBuy(bool isIncrease) {
         ++mAmountSlotsWillBuy;
         if (mAmountSlotsWillBuy > MAX_SLOTS - mAmountLimitSlots) {
             mAmountSlotsWillBuy = std::max(MAX_SLOTS - mAmountLimitSlots, 0);
-            ShowWarning(engine::Format("Maximum are {} slots", MAX_SLOTS));
+            ShowWarning(engine::Format("Maximum are {0} slots", MAX_SLOTS));
         }
     } else {
         mAmountSlotsWillBuy = std::max(mAmountSlotsWillBuy - 1, 0);

@@ -27,6 +27,10 @@ void Zorvan3D_SalvageResourceUI::Setup(engine::Ref<engine::Sprite> iconSprite, i
     mSalvageCurrency = currentcySalvage;
 }
 
+void Zorvan3D_SalvageResourceContainerUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _listSalvageResourceUI, _currencyIconSprites);
+}
+
 void Zorvan3D_SalvageResourceContainerUI::StartTotals() {
     if (!mStoredSalvageResource.IsEmpty()) return;
     std::size_t row = 0;

@@ -36,9 +36,7 @@ public:
         Currentcy::Coin,     Currentcy::Ruby,    Currentcy::PistolToken, Currentcy::ShotgunToken,
         Currentcy::SMGToken, Currentcy::ARToken, Currentcy::SniperToken, Currentcy::ExplosiveToken};
 
-    void Describe(engine::Fields& fields) override {
-        ENGINE_FIELDS(fields, _listSalvageResourceUI, _currencyIconSprites);
-    }
+    void Describe(engine::Fields& fields) override;
 
     void Setup(const CurrencyBag& storeSalvageResource, bool isIncrease);
     void UpdateSalvageUI();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,14 +42,14 @@ public:
     void SetupUpgradeButtonUsingSymbolText(std::span<const std::string> symbols, std::span<const std::string> amounts,
                                            const std::vector<bool>& isEnough, int amount);
 
-    // The button of this object, found on first use. An action goes by its owner and its member function.
+    // On the button of this object, found on first use. Without a button nothing is added, and the token is empty.
     template <class Owner, class Method>
-    void RegisterListenerUpgradeButton(Owner* owner, Method method) {
-        if (const auto button = GetButton()) button->OnClick().Add(owner, method);
+    std::optional<engine::ListenerToken> RegisterListenerUpgradeButton(Owner* owner, Method method) {
+        if (const auto button = GetButton()) return button->OnClick().Add(owner, method);
+        return std::nullopt;
     }
-    template <class Owner, class Method>
-    void RemoveListenerUpgradeButton(Owner* owner, Method method) {
-        if (const auto button = GetButton()) button->OnClick().Remove(owner, method);
+    void RemoveListenerUpgradeButton(engine::ListenerToken token) {
+        if (const auto button = GetButton()) button->OnClick().Remove(token);
     }
 
 private:
