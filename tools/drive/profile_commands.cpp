@@ -61,7 +61,7 @@ void Give(Driver&, const Words& words) {
     if (level < 0 || level > configuration->GetMaxUpgradeLevel()) {
         engine::Fail(engine::Format("that weapon's levels run from 0 to {}", configuration->GetMaxUpgradeLevel()));
     }
-    RaiseToLevel(Equip(configuration, *slot), level);
+    RaiseToLevel(Equip(configuration, slot), level);
 }
 
 void GiveGear(Driver&, const Words& words) {

@@ -35,21 +35,13 @@ void Zorvan3D_GearDetailUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_GearDetailUI::OnCreate() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    using Kind = engine::PointerEventKind;
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseGearUI, Kind::Click, this, &Zorvan3D_GearDetailUI::OnClickOnThisUI);
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseGearUI, Kind::Down, this,
-                &Zorvan3D_GearDetailUI::OnRunAnimation_PointerDown);
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseGearUI, Kind::Up, this,
-                &Zorvan3D_GearDetailUI::OnRunAnimation_PointerUp);
+    Zorvan3D_EventTriggerExtensions::AddPressAndClickListeners(
+        _eventTriggerShowConfirmUpgradeOrUseGearUI, this, &Zorvan3D_GearDetailUI::OnRunAnimation_PointerDown,
+        &Zorvan3D_GearDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_GearDetailUI::OnClickOnThisUI);
 }
 
 void Zorvan3D_GearDetailUI::OnDestroy() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    for (const auto kind :
-         {engine::PointerEventKind::Down, engine::PointerEventKind::Up, engine::PointerEventKind::Click}) {
-        RemoveListener(_eventTriggerShowConfirmUpgradeOrUseGearUI, kind, this);
-    }
+    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(_eventTriggerShowConfirmUpgradeOrUseGearUI, this);
 }
 
 void Zorvan3D_GearDetailUI::CacheHeavyComponents() {

@@ -26,19 +26,13 @@ engine::Ref<engine::EventTrigger> Zorvan3D_ResourceDetailUI::Trigger() const {
 }
 
 void Zorvan3D_ResourceDetailUI::OnCreate() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    using Kind = engine::PointerEventKind;
-    AddListener(Trigger(), Kind::Click, this, &Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup);
-    AddListener(Trigger(), Kind::Down, this, &Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerDown);
-    AddListener(Trigger(), Kind::Up, this, &Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerUp);
+    Zorvan3D_EventTriggerExtensions::AddPressAndClickListeners(
+        Trigger(), this, &Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerDown,
+        &Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup);
 }
 
 void Zorvan3D_ResourceDetailUI::OnDestroy() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    for (const auto kind :
-         {engine::PointerEventKind::Down, engine::PointerEventKind::Up, engine::PointerEventKind::Click}) {
-        RemoveListener(Trigger(), kind, this);
-    }
+    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(Trigger(), this);
 }
 
 void Zorvan3D_ResourceDetailUI::OnFirstFrame() {

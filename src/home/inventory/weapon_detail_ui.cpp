@@ -35,22 +35,13 @@ void Zorvan3D_WeaponDetailUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_WeaponDetailUI::OnCreate() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    using Kind = engine::PointerEventKind;
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, Kind::Down, this,
-                &Zorvan3D_WeaponDetailUI::OnRunAnimation_PointerDown);
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, Kind::Up, this,
-                &Zorvan3D_WeaponDetailUI::OnRunAnimation_PointerUp);
-    AddListener(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, Kind::Click, this,
-                &Zorvan3D_WeaponDetailUI::OnClickOnThisUI);
+    Zorvan3D_EventTriggerExtensions::AddPressAndClickListeners(
+        _eventTriggerShowConfirmUpgradeOrUseWeaponUI, this, &Zorvan3D_WeaponDetailUI::OnRunAnimation_PointerDown,
+        &Zorvan3D_WeaponDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_WeaponDetailUI::OnClickOnThisUI);
 }
 
 void Zorvan3D_WeaponDetailUI::OnDestroy() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    for (const auto kind :
-         {engine::PointerEventKind::Down, engine::PointerEventKind::Up, engine::PointerEventKind::Click}) {
-        RemoveListener(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, kind, this);
-    }
+    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, this);
 }
 
 void Zorvan3D_WeaponDetailUI::CacheHeavyComponents() {
