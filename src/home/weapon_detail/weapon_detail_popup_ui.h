@@ -106,6 +106,7 @@ private:
     void PayQuickBuyForUpgrade(const QuickBuy& offer);
     void PayQuickBuyForStep(const QuickBuy& offer);
     void Deduct(Currentcy currency, int amount, bool isRefreshingHeader = false);
+    void RaiseStep(Step step);
     void SaveStep(Step step);
     void RefreshHeader();
     engine::Ref<Zorvan3D_UpgradeWeaponPopup> ConfirmationOf(Step step) const;

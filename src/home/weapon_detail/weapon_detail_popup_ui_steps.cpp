@@ -154,6 +154,13 @@ void Zorvan3D_WeaponDetailPopupUI::PayConfirmedStep(Step step) {
     if (!ConfirmationOf(step) || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
     mConfirmationStep.reset();
     for (const auto& [currency, price] : mDictionaryForUpgrade) Deduct(currency, price);
+    RaiseStep(step);
+    SetShown(step == Step::RankUp ? _rankUpButton : _limitBreakButton, false);
+    RefreshHeader();
+}
+
+// Once paid: the new level, and all that follows it.
+void Zorvan3D_WeaponDetailPopupUI::RaiseStep(Step step) {
     SaveStep(step);
     CheckAndShowChangedTotalCPEffect();
     mIsAlreadyRankUpOrLimitBreak = true;
@@ -164,8 +171,6 @@ void Zorvan3D_WeaponDetailPopupUI::PayConfirmedStep(Step step) {
         PlaySoundWhenLimitBreakWeapon();
     }
     TrackEventUpgradeWeaponSuccessfully();
-    SetShown(step == Step::RankUp ? _rankUpButton : _limitBreakButton, false);
-    RefreshHeader();
 }
 
 void Zorvan3D_WeaponDetailPopupUI::SaveStep(Step step) {
@@ -267,16 +272,7 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
         mConfirmationStep.reset();
         for (const auto& [currency, amount] : offer.using_) Deduct(currency, amount, true);
         Deduct(Currentcy::Ruby, offer.rubies, true);
-        SaveStep(step);
-        CheckAndShowChangedTotalCPEffect();
-        mIsAlreadyRankUpOrLimitBreak = true;
-        Setup(mIdGunSelected);
-        if (step == Step::RankUp) {
-            PlaySoundWhenRankUpWeapon();
-        } else {
-            PlaySoundWhenLimitBreakWeapon();
-        }
-        TrackEventUpgradeWeaponSuccessfully();
+        RaiseStep(step);
         confirmation->ShowAnimationWhenUpgradeCompleted();
     }
     SetShown(step == Step::RankUp ? _rankUpButton : _limitBreakButton, false);
