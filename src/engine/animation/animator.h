@@ -32,6 +32,10 @@ public:
     void SetSpeed(float newSpeed) { speed = newSpeed; }
     float Speed() const { return speed; }
     void SetRealTime(bool isRealTime) { realTime = isRealTime; }
+    // Whether clips may move and turn the animator's own object. Off, it stays where code puts it; its parts still
+    // move.
+    void SetApplyRootMotion(bool isApplied) { applyRootMotion = isApplied; }
+    bool ApplyRootMotion() const { return applyRootMotion; }
 
     // Both keep the state and how far its clip has come. `SetOverrides` also undoes every `ReplaceClip`.
     void SetOverrides(Ref<ClipOverrides> newOverrides);
@@ -80,6 +84,7 @@ private:
     Ref<ClipOverrides> overrides;
     float speed = 1.f;
     bool realTime = false;
+    bool applyRootMotion = true;
 
     int mValue = 0;
     int mObeyedValue = 0;

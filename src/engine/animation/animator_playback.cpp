@@ -111,7 +111,8 @@ bool Animator::Dispatch(const AnimationClip::Event& event, ClipEvents::Purpose p
 
 void Animator::ShowPose() {
     if (!mState) Enter(CurrentState(), 0.f);
-    mPose.Show(mProgress, IsInTransition() ? SmoothStep(1.f, 0.f, mFadeLeft / mState->fade) : 1.f);
+    mPose.Show(mProgress, IsInTransition() ? SmoothStep(1.f, 0.f, mFadeLeft / mState->fade) : 1.f,
+               applyRootMotion ? nullptr : &Object());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/animation/pose.h"
 
+#include "engine/scene/scene_object.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -23,9 +25,11 @@ void Pose::Follow(const AnimationClip& clip) {
 }
 
 // By index, since showing an object runs game code, which may give the animator more to drive.
-void Pose::Show(float progress, float weight) {
+void Pose::Show(float progress, float weight, const SceneObject* heldStill) {
     for (std::size_t i = 0; i < mSlots.size(); ++i) {
         Slot& slot = mSlots[i];
+        const bool isPlacing = slot.channel == Channel::Move || slot.channel == Channel::Turn;
+        if (heldStill && isPlacing && slot.target.Get() == static_cast<const Tracked*>(heldStill)) continue;
         slot.shown = slot.track ? OverRest(slot.channel, slot.rest, slot.track->Sample(progress)) : slot.rest;
         if (weight < 1.f) slot.shown = Mix(slot.channel, slot.fadingFrom, slot.shown, weight);
         if (Tracked* target = slot.target.Get()) WriteChannel(*target, slot.channel, slot.shown);

@@ -13,8 +13,8 @@ public:
     void Bind(SceneObject& root, const AnimationClip& clip);
     // Shows `clip` from now on, fading from what was shown last.
     void Follow(const AnimationClip& clip);
-    // `weight` is how far the fade has come.
-    void Show(float progress, float weight);
+    // `weight` is how far the fade has come. Nothing moves or turns `heldStill`, when one is given.
+    void Show(float progress, float weight, const SceneObject* heldStill = nullptr);
     void Remap(const CopyMap& copies);
 
 private:

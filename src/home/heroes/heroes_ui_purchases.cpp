@@ -1,0 +1,186 @@
+// Unlocking a hero and raising its level. Every cost is checked before anything is paid, and everything is paid
+// before the new ownership or level is stored.
+
+#include "core/config/economy/currency_configuration.h"
+#include "core/config/heroes/heroes_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/economy.h"
+#include "core/utils/texts.h"
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/device.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "home/heroes/detail_hero_ui.h"
+#include "home/heroes/hero_ab_ui.h"
+#include "home/heroes/hero_show_on_ui.h"
+#include "home/heroes/heroes_ui.h"
+#include "home/inventory/inventory_ui.h"
+#include "home/purchase/shortfall.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/smart_shop_popup.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float UNLOCK_EFFECT_DELAY = 0.95f;
+constexpr float UNLOCK_SHOW_REST = 0.75f;
+constexpr int LEVELS_A_MILESTONE = 5;
+constexpr float MILESTONE_POP_SCALE = 1.2f;
+constexpr float MILESTONE_POP_SECONDS = 0.2f;
+constexpr float MILESTONE_SETTLE_SECONDS = 0.1f;
+constexpr float REFUSAL_FONT_SIZE = 37.f;
+const engine::Vector2 REFUSAL_DRIFT{0.f, 100.f};
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
+
+engine::Vector3 ScreenCentre() {
+    const engine::Vector2 screen(engine::CurrentDevice().ScreenSize());
+    return {screen.x / 2.f, screen.y / 2.f, 0.f};
+}
+
+void Pay(Save& save, Currentcy currency, int amount) {
+    save.SaveCurrency(currency, amount, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
+}
+
+}  // namespace
+
+void Zorvan3D_HeroesUI::UnlockHero() {
+    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
+    const auto hero = ConfigurationAt(mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero);
+    // An owned hero is never bought again, however fast the button is pressed during the unlock show.
+    if (!hero || mSaveAndLoadDataManager->HasOwnedHero(hero->HeroID())) return;
+    const int index = GetIndexHero(hero->HeroID());
+    const Zorvan3D_CurrencyInfo price = hero->CurrencyNeedForUnlock();
+    if (mSaveAndLoadDataManager->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
+        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+        const engine::Vector3 where = _unlockHeroButton ? ScreenPointOf(_unlockHeroButton->Object()) : ScreenCentre();
+        Zorvan3D_WarningPopup::Show("Not enough resources", where, REFUSAL_FONT_SIZE, REFUSAL_DRIFT, 1.f);
+        return;
+    }
+    Pay(*mSaveAndLoadDataManager, price._currencyKind, price._amountCurrency);
+    mSaveAndLoadDataManager->UpdateOwnershipStatusForHero(hero->HeroID(),
+                                                          Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
+    RefreshHeader(price._currencyKind);
+    mIsUnlock = true;
+    if (const auto model = ModelAt(index)) {
+        model->ChangeToUnlockMaterial(true);
+        model->StartPlayAnimationUnlockHero();
+    }
+    if (const auto card = CardAt(index)) card->SetupUnlockHero(true);
+    SetShown(_bgUnlockHero, true);
+    if (_bgUnlockNewHero) _bgUnlockNewHero->Object().SetActive(true);
+    StartRoutine(UnlockShow());
+    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_BuyHero(hero->HeroID());
+}
+
+engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
+    co_await engine::Seconds(UNLOCK_EFFECT_DELAY);
+    if (_unlockedHeroFX) _unlockedHeroFX->Play();
+    co_await engine::Seconds(UNLOCK_SHOW_REST);
+    SetShown(_bgUnlockHero, false);
+    ShowPurchaseButtons();
+    ShowDetailHero();
+}
+
+bool Zorvan3D_HeroesUI::CheckEnoughResourceForUpgrade() const {
+    if (!mSaveAndLoadDataManager || !mHeroesManager || !mHasUpgradeCurrencyInfo) return false;
+    CurrencyBag costs;
+    AddToBag(costs, mUpgradeCurrencyInfo);
+    return !ShortfallOf(costs, *mSaveAndLoadDataManager).IsShort();
+}
+
+void Zorvan3D_HeroesUI::UpgradeThisHero() {
+    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
+    const auto hero = ConfigurationAt(mIndexSelectedHero);
+    if (!hero) return;
+    // At the maximum level there is no next level to buy.
+    if (mSaveAndLoadDataManager->GetHeroUpgradeLevel(hero->HeroID()) >= hero->GetMaxUpgradeLevel()) return;
+    CurrencyBag costs;
+    AddToBag(costs, mUpgradeCurrencyInfo);
+    if (CheckEnoughResourceForUpgrade()) {
+        PayAndRaiseLevel(*hero, mIndexSelectedHero, mSelectectedHeroID, costs);
+        return;
+    }
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+    if (!mHasUpgradeCurrencyInfo) return;
+    const Shortfall shortfall = ShortfallOf(costs, *mSaveAndLoadDataManager);
+    UseSmartShopToUpgradeHeroLevel(hero, mIndexSelectedHero, mSelectectedHeroID, shortfall.missing, shortfall.using_);
+}
+
+void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero, int indexHero,
+                                         const std::string& heroID, const CurrencyBag& costs) {
+    const int level = mSaveAndLoadDataManager->GetHeroUpgradeLevel(heroID);
+    const int next = std::min(level + 1, hero.GetMaxUpgradeLevel());
+    for (const auto& [currency, amount] : costs) Pay(*mSaveAndLoadDataManager, currency, amount);
+    mSaveAndLoadDataManager->UpdateHeroUpgradeLevel(heroID, next,
+                                                    Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
+    for (const auto& [currency, amount] : costs) RefreshHeader(currency);
+    PlayMilestoneEffect(next);
+    SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
+    if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
+    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_UpgradeHero(heroID, level);
+}
+
+void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_HeroConfigurations> heroConfigurations,
+                                                       int previewIndexHero, const std::string& previewHeroId,
+                                                       const CurrencyBag& missing, const CurrencyBag& using_) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!mSaveAndLoadDataManager || !popups || !heroConfigurations) return;
+    const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
+    if (!offer) return;
+    const Shortfall shortfall{missing, using_};
+    const int rubies = shortfall.RubyPrice();
+    const int rubiesNeeded = shortfall.RubiesNeeded();
+    const std::string text = DescribeMissing(missing, _currencyConfiguration.Get());
+    offer->Setup(rubies, text,
+                 {this,
+                  [this, offer, heroConfigurations, previewIndexHero, previewHeroId, using_, rubies, rubiesNeeded] {
+                      if (!mSaveAndLoadDataManager) return;
+                      if (mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
+                          if (offer) offer->ShowListShopRubyPackage(true);
+                          return;
+                      }
+                      CurrencyBag paid = using_;
+                      AddToBag(paid, Currentcy::Ruby, rubies);
+                      if (mSaveAndLoadDataManager->GetHeroUpgradeLevel(previewHeroId) <
+                          heroConfigurations->GetMaxUpgradeLevel()) {
+                          PayAndRaiseLevel(*heroConfigurations, previewIndexHero, previewHeroId, paid);
+                      }
+                      if (offer) offer->OnClose();
+                  }},
+                 false);
+}
+
+void Zorvan3D_HeroesUI::PlayMilestoneEffect(int newLevel) {
+    if (!_upgradeFX || (newLevel + 1) % LEVELS_A_MILESTONE != 0) return;
+    const int icon = (newLevel + 1) / LEVELS_A_MILESTONE - 1;
+    // A hero may have more levels than milestone icons.
+    if (icon < 0 || icon >= static_cast<int>(_heroABUI.size()) || !_heroABUI[static_cast<std::size_t>(icon)]) return;
+    auto& milestone = _heroABUI[static_cast<std::size_t>(icon)]->Object();
+    _upgradeFX->Object().AttachTo(&milestone);
+    _upgradeFX->Object().SetLocalPosition({});
+    _upgradeFX->Play();
+    engine::TweenScale(&milestone, MILESTONE_POP_SCALE, MILESTONE_POP_SECONDS).OnComplete(this, [this, icon] {
+        if (const auto target = _heroABUI[static_cast<std::size_t>(icon)]) {
+            engine::TweenScale(&target->Object(), 1.f, MILESTONE_SETTLE_SECONDS);
+        }
+    });
+    PlaySoundWhenUnlockNewABHero();
+}
+
+void Zorvan3D_HeroesUI::PlaySoundWhenUnlockNewABHero() {
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    if (!sounds) return;
+    sounds->Play2DEffectSound(_audipClipForUnlockNewABHero,
+                              _upgradeButton ? _upgradeButton->Object().Position() : ScreenCentre(), 1.f);
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,411 @@
+// The popup, its tabs, the gear list and selling.
+
+#include "home/workshop/gear_workshop_ui.h"
+
+#include "core/config/economy/currency_configuration.h"
+#include "core/config/gears/gear_configurations.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/managers.h"
+#include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "home/heroes/heroes_ui.h"
+#include "home/inventory/gear_detail_ui.h"
+#include "home/inventory/inventory_ui.h"
+#include "home/screen/main_screen_ui.h"
+#include "services/adverts/ads_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/badges/notification_badge_manager.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/event_trigger_extensions.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_GearWorkshopUI);
+
+namespace {
+
+constexpr int MOST_TILES_POPPED = 16;
+constexpr int MOST_NORMAL_ROWS = 4;
+constexpr float SOLD_FLIGHT_SECONDS = 1.5f;
+constexpr float TOAST_SECONDS = 1.25f;
+const engine::Vector2 TOAST_DRIFT{0.f, 125.f};
+constexpr std::string_view BANNER = "homescreen_banner_ads";
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
+
+template <class Handler>
+void Listen(engine::Ref<engine::EventTrigger> trigger, Zorvan3D_GearWorkshopUI* owner, Handler handler) {
+    Zorvan3D_EventTriggerExtensions::AddListener(trigger, engine::PointerEventKind::Click, owner, handler);
+}
+
+bool Contains(const std::vector<Zorvan3D_GearInfo>& gears, const Zorvan3D_GearInfo& gear) {
+    return std::ranges::find(gears, gear) != gears.end();
+}
+
+}  // namespace
+
+void Zorvan3D_GearWorkshopUI::SelectingGearsBasedOnStarButton::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _etSelectToSell, _tfmSelectedIcon);
+}
+
+void Zorvan3D_GearWorkshopUI::CurrencyUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _currencyKind, _tfmContainCurrencyUI, _iconCurrency, _textAmountCurrencies);
+}
+
+void Zorvan3D_GearWorkshopUI::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _currencyConfiguration, _scrollRectOfListGears, _tfmContainListGears, _gearDetailUITemplate,
+                  _etSwitchToSellUI, _etSwitchToCraftUI, _tfmButtonSellIsSelected, _tfmButtonCraftIsSelected,
+                  _tfmSellUI, _tfmCraftUI, _etSell, _layerSelectTheGearsToSell, _layerTheResourcesWillBeReceived,
+                  _listSelectingGearsBasedOnStarButtons, _listCurrencyWillBeClaimed, _gridContainsListCurrencyUIs,
+                  _smallCellSizeForGridContainsListCurrencyUIs, _normalCellSizeForGridContainsListCurrencyUIs,
+                  _smallLocalScale, _normalLocalScale, _countdownDurationsForScaleNextUI, _durationsForBeganScaleUI,
+                  _durationsForEndScaleUI, _startScale, _midScale, _etCraft, _layerSelectTheSameGearsToCraft,
+                  _listUIsForGearWillBeCrafted, _textAmountCurrenciesToCraft, _imgBlackUIForEffectWhileCrafting,
+                  _colorBeganCraftEffectForBlackUI, _colorEndCraftEffectForBlackUI, _psCraftSuccessEffect,
+                  _audioclipForPressCraftButton, _audioclipForCraftSuccess);
+}
+
+void Zorvan3D_GearWorkshopUI::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    Listen(_etSwitchToSellUI, this, &Zorvan3D_GearWorkshopUI::OnSwitchToSellUI);
+    Listen(_etSwitchToCraftUI, this, &Zorvan3D_GearWorkshopUI::OnSwitchToCraftUI);
+    Listen(_etSell, this, &Zorvan3D_GearWorkshopUI::OnSell);
+    Listen(_etCraft, this, &Zorvan3D_GearWorkshopUI::OnCraft);
+    for (std::size_t i = 0; i < _listSelectingGearsBasedOnStarButtons.size(); ++i) {
+        const auto trigger = _listSelectingGearsBasedOnStarButtons[i]._etSelectToSell;
+        const int star = static_cast<int>(i) + 1;
+        if (trigger) {
+            trigger->On(engine::PointerEventKind::Click).Add(this, [this, star](const engine::PointerEvent&) {
+                OnSelectGearsToSell(star);
+            });
+        }
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::OnDestroy() {
+    for (const auto& trigger : {_etSwitchToSellUI, _etSwitchToCraftUI, _etSell, _etCraft}) {
+        Zorvan3D_EventTriggerExtensions::RemoveListener(trigger, engine::PointerEventKind::Click, this);
+    }
+    for (const auto& button : _listSelectingGearsBasedOnStarButtons) {
+        Zorvan3D_EventTriggerExtensions::RemoveListener(button._etSelectToSell, engine::PointerEventKind::Click, this);
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::OnEnable() {
+    OnSwitchToSellUI();
+    SetShown(_tfmButtonSellIsSelected, IsShowingSellUI());
+    SetShown(_tfmButtonCraftIsSelected, IsShowingCraftUI());
+    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(std::string(BANNER));
+    Zorvan3D_BasePopup::OnEnable();
+}
+
+void Zorvan3D_GearWorkshopUI::OnDisable() {
+    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(std::string(BANNER));
+    Zorvan3D_BasePopup::OnDisable();
+}
+
+bool Zorvan3D_GearWorkshopUI::IsShowingSellUI() const {
+    return _tfmSellUI && _tfmSellUI->IsActive();
+}
+
+bool Zorvan3D_GearWorkshopUI::IsShowingCraftUI() const {
+    return _tfmCraftUI && _tfmCraftUI->IsActive();
+}
+
+void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
+    if (isSell ? IsShowingSellUI() : IsShowingCraftUI()) return;
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
+        sounds->Play2DEffectSound(sounds->_audioClipSelectUI, Object().Position(), 1.f);
+    }
+    SetShown(_tfmSellUI, isSell);
+    SetShown(_tfmCraftUI, !isSell);
+    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+    SetShown(_tfmButtonSellIsSelected, isSell);
+    SetShown(_tfmButtonCraftIsSelected, !isSell);
+}
+
+void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOfOwningGears) {
+    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(false);
+    SetShown(_imgBlackUIForEffectWhileCrafting, false);
+    for (const auto& slot : _listUIsForGearWillBeCrafted) {
+        if (slot) slot->SetEmpty();
+    }
+    mListOfOwningGears = listOfOwningGears;
+    mCollectionOfGearsWillBeSelled.clear();
+    mCollectionOfGearsWillBeCrafted.clear();
+    mCraftResultConfiguration = nullptr;
+    if (!_scrollRectOfListGears) {
+        mListOfOwningGears.clear();
+        return;
+    }
+    // Lower stars first, and within a star by kind, each in the order in which the gears were had.
+    const auto field = [](auto read) {
+        return [read](const Zorvan3D_GearInfo& gear) {
+            return gear.GearConfigurations() ? read(*gear.GearConfigurations()) : 0;
+        };
+    };
+    std::ranges::stable_sort(mListOfOwningGears, {}, field([](const Zorvan3D_GearConfigurations& gear) {
+                                 return static_cast<int>(gear.GearKind());
+                             }));
+    std::ranges::stable_sort(mListOfOwningGears, {},
+                             field([](const Zorvan3D_GearConfigurations& gear) { return gear.GearStar(); }));
+    CreateTiles(mListOfOwningGears.size());
+    for (const auto& tile : mListGearDetailUI) tile->Object().SetActive(false);
+    const bool isCraft = IsShowingCraftUI();
+    for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
+        const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
+        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
+        const auto& tile = mListGearDetailUI[i];
+        tile->Object().SetActive(true);
+        tile->Setup(gear, isCraft && gear.GearConfigurations()->GearStar() >= MAX_STARS);
+        tile->SetScrollRectOfGearWorkShopUIOverrideDragEvent(_scrollRectOfListGears);
+    }
+    PopIn();
+    ResetPreviews();
+}
+
+void Zorvan3D_GearWorkshopUI::CreateTiles(std::size_t count) {
+    if (mListGearDetailUI.size() >= count) return;
+    if (!_gearDetailUITemplate || !_tfmContainListGears) {
+        engine::LogError("the gear workshop has no tile template or no list to put tiles in");
+        return;
+    }
+    while (mListGearDetailUI.size() < count) {
+        mListGearDetailUI.push_back(engine::Instantiate(_gearDetailUITemplate, {.parent = _tfmContainListGears}));
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::PopIn() {
+    int started = 0;
+    for (const auto& tile : mListGearDetailUI) {
+        const auto container = tile->GetContainer();
+        if (!container) continue;
+        engine::CompleteTweens(container);
+        if (!tile->Object().IsActive() || started >= MOST_TILES_POPPED) continue;
+        container->SetLocalScale(engine::Vector3(0.f));
+        StartRoutine(PopInTile(container, started++));
+    }
+}
+
+engine::Routine Zorvan3D_GearWorkshopUI::PopInTile(engine::Ref<engine::SceneObject> container, int order) {
+    co_await engine::Seconds(static_cast<float>(order) * _countdownDurationsForScaleNextUI);
+    if (!container) co_return;
+    container->SetLocalScale(engine::Vector3(_startScale));
+    engine::Sequence(container)
+        .Append(engine::TweenScale(container, _midScale, _durationsForBeganScaleUI))
+        .Append(engine::TweenScale(container, 1.f, _durationsForEndScaleUI));
+}
+
+void Zorvan3D_GearWorkshopUI::ResetPreviews() {
+    for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
+        if (row._textAmountCurrencies) row._textAmountCurrencies->SetText("0");
+        SetShown(row._tfmContainCurrencyUI, false);
+    }
+    if (_textAmountCurrenciesToCraft) _textAmountCurrenciesToCraft->SetText("0");
+    ShowOrHideSellButton(false);
+    ShowOrHideCraftButton(false);
+    for (const auto& button : _listSelectingGearsBasedOnStarButtons) SetShown(button._tfmSelectedIcon, false);
+}
+
+bool Zorvan3D_GearWorkshopUI::IsEquipped(const Zorvan3D_GearInfo& gearInfo) const {
+    const auto save = Save::Instance;
+    return save && save->HasUsedGearForBackpack(gearInfo.GearID());
+}
+
+void Zorvan3D_GearWorkshopUI::RegisterGearToSellOrCraft(const Zorvan3D_GearInfo& gearInfo, engine::Vector3 posOfGearUI,
+                                                        engine::Callback<> actionIfCannotRegister) {
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    if (IsEquipped(gearInfo)) {
+        ShowWarning("Equipped in layout ", engine::Vector2(posOfGearUI), REFUSAL_FONT_SIZE);
+        return;
+    }
+    if (IsShowingSellUI()) {
+        if (!Contains(mCollectionOfGearsWillBeSelled, gearInfo)) mCollectionOfGearsWillBeSelled.push_back(gearInfo);
+        ShowOrHideSellButton(true);
+        UpdateUIForSellAction();
+    } else if (IsShowingCraftUI()) {
+        RegisterGearToCraft(gearInfo, posOfGearUI, actionIfCannotRegister);
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::RemoveGearFromCollectionsOfGearsThatWillBeSelledOrCrafted(
+    const Zorvan3D_GearInfo& gearInfo) {
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    if (IsShowingSellUI()) {
+        std::erase(mCollectionOfGearsWillBeSelled, gearInfo);
+        if (mCollectionOfGearsWillBeSelled.empty()) ShowOrHideSellButton(false);
+        UpdateUIForSellAction();
+    } else if (IsShowingCraftUI()) {
+        RemoveGearFromCraft(gearInfo);
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::UnSelectedForGearDetailUI(const Zorvan3D_GearInfo& gearInfo) {
+    for (const auto& tile : mListGearDetailUI) {
+        if (tile->GetUsingGearInfo().GearID() != gearInfo.GearID()) continue;
+        tile->HideSelectingIcon();
+        return;
+    }
+}
+
+// The workshop is drawn on an overlay, where a tile's place in the world is already in screen pixels.
+void Zorvan3D_GearWorkshopUI::ShowWarning(const std::string& message, engine::Vector2 posSpawnWarning, float fontSize) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!popups) return;
+    const auto toasts = popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
+    if (!toasts) return;
+    toasts->ShowWarning(message, {posSpawnWarning, 0.f}, TOAST_DRIFT, TOAST_SECONDS, fontSize);
+}
+
+void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
+    const auto index = static_cast<std::size_t>(star - 1);
+    bool isSelecting = false;
+    if (index < _listSelectingGearsBasedOnStarButtons.size()) {
+        const auto mark = _listSelectingGearsBasedOnStarButtons[index]._tfmSelectedIcon;
+        isSelecting = !(mark && mark->IsActive());
+        SetShown(mark, isSelecting);
+    }
+    if (Save::Instance) {
+        for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
+            const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
+            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star)
+                continue;
+            if (IsEquipped(gear)) continue;
+            mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
+        }
+    }
+    if (!mCollectionOfGearsWillBeSelled.empty()) {
+        UpdateUIForSellAction();
+        ShowOrHideSellButton(true);
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
+    for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
+        int total = 0;
+        for (const Zorvan3D_GearInfo& gear : mCollectionOfGearsWillBeSelled) {
+            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
+            const auto& configuration = *gear.GearConfigurations();
+            const auto& sell = configuration.GetGearAttributes(configuration.GearKind()).GetListCurrenciesInfoForSell();
+            const auto entry = std::ranges::find(sell, row._currencyKind, &Zorvan3D_CurrencyInfo::_currencyKind);
+            if (entry != sell.end()) total += entry->_amountCurrency;
+        }
+        SetShown(row._tfmContainCurrencyUI, total > 0);
+        if (_currencyConfiguration) {
+            if (row._iconCurrency)
+                row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
+            if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
+        }
+    }
+    LayOutCurrencyRows();
+}
+
+// Past four kinds of currency the rows shrink, so that they all fit.
+void Zorvan3D_GearWorkshopUI::LayOutCurrencyRows() {
+    const auto isShown = [](const CurrencyUI& row) {
+        return row._tfmContainCurrencyUI && row._tfmContainCurrencyUI->IsActive();
+    };
+    const bool isSmall = std::ranges::count_if(_listCurrencyWillBeClaimed, isShown) > MOST_NORMAL_ROWS;
+    engine::Vector2 scale{1.f, 1.f};
+    if (_gridContainsListCurrencyUIs) {
+        _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
+                                                          : _normalCellSizeForGridContainsListCurrencyUIs);
+        scale = isSmall ? _smallLocalScale : _normalLocalScale;
+    }
+    for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
+        if (isShown(row)) row._tfmContainCurrencyUI->SetLocalScale({scale, 0.f});
+    }
+}
+
+void Zorvan3D_GearWorkshopUI::ShowOrHideSellButton(bool isShow) {
+    SetShown(_etSell, isShow);
+    SetShown(_layerSelectTheGearsToSell, !isShow);
+    SetShown(_layerTheResourcesWillBeReceived, !isShow);
+}
+
+// The gear leaves the list, the registry and the save.
+void Zorvan3D_GearWorkshopUI::Forget(const Zorvan3D_GearInfo& gearInfo) {
+    std::erase(mListOfOwningGears, gearInfo);
+    if (const auto gears = Zorvan3D_GameUtils::GearManager())
+        gears->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
+    if (const auto save = Save::Instance) save->RemoveOwnershipStatusForGear(gearInfo.GearID());
+}
+
+void Zorvan3D_GearWorkshopUI::OnSell() {
+    const auto save = Save::Instance;
+    if (!save || !Zorvan3D_GameUtils::GearManager() || mCollectionOfGearsWillBeSelled.empty()) return;
+    std::vector<Currentcy> credited;
+    for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeSelled)) {
+        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
+        const auto& configuration = *gear.GearConfigurations();
+        for (const Zorvan3D_CurrencyInfo& entry :
+             configuration.GetGearAttributes(configuration.GearKind()).GetListCurrenciesInfoForSell()) {
+            if (entry._amountCurrency <= 0) continue;
+            save->SaveCurrency(entry._currencyKind, entry._amountCurrency, true,
+                               Save::GetSecurityCompareValueInRuntimeFor_Currency());
+            if (std::ranges::find(credited, entry._currencyKind) == credited.end())
+                credited.push_back(entry._currencyKind);
+        }
+        if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
+            analytics->TrackEvent_SellGear(configuration.GearKind(), configuration.GearStar());
+        }
+        Forget(gear);
+    }
+    StartRoutine(ShowSoldEffect(credited));
+    mCollectionOfGearsWillBeSelled.clear();
+    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+}
+
+engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> currencies) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (currencies.empty() || !popups) co_return;
+    for (const Currentcy currency : currencies) {
+        if (std::ranges::find(mSoldCurrencies, currency) == mSoldCurrencies.end()) mSoldCurrencies.push_back(currency);
+    }
+    if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
+        const engine::Vector3 from = _etSell ? ScreenPointOf(_etSell->Object()) : engine::Vector3{};
+        for (const Currentcy currency : currencies) {
+            claims->ShowClaimCurrencyEffect(currency, from, claims->GetPositionOfCurrencyBar(currency),
+                                            SOLD_FLIGHT_SECONDS, 0.f, "UI");
+        }
+    }
+    co_await engine::Seconds(SOLD_FLIGHT_SECONDS);
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    for (const Currentcy currency : currencies) {
+        if (home) home->UpdateTextAmountCurrency(currency);
+    }
+    std::erase_if(mSoldCurrencies,
+                  [&](Currentcy currency) { return std::ranges::find(currencies, currency) != currencies.end(); });
+}
+
+void Zorvan3D_GearWorkshopUI::OnClose() {
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->Setup();
+    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupCurrentAmountNewGears();
+    for (const auto& tile : mListGearDetailUI) {
+        if (const auto container = tile->GetContainer()) engine::CompleteTweens(container);
+    }
+    // A sale's header refresh waits for its flying icons, which closing stops.
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        for (const Currentcy currency : mSoldCurrencies) home->UpdateTextAmountCurrency(currency);
+        home->TurnOnOrTurnOffCameraViewHeroModelUI(true);
+    }
+    mSoldCurrencies.clear();
+    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(true);
+    Zorvan3D_BasePopup::OnClose();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,175 @@
+#include "home/workshop/gear_workshop_ui.h"
+#include "core/config/gears/gear_configurations.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "home/heroes/hero_show_on_ui.h"
+#include "home/inventory/gear_detail_ui.h"
+#include "support/profile_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/smart_shop_popup.h"
+
+namespace Zorvan3D {
+
+namespace {
+
+using UI::Zorvan3D_GearWorkshopUI;
+
+// The shipped workshop in its registry, on a new player's save with a few gears.
+class WorkshopTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        mRoot = Spawn(R"(
+            extends: popups/registry
+            _listPopups: [Toasts, Claims, SmartShop, Workshop]
+            children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop})");
+        RunFrames();
+    }
+
+    Zorvan3D_GearWorkshopUI& Workshop() {
+        return *mRoot->GetComponentInChildren<Zorvan3D_GearWorkshopUI>(engine::Inactive::Include);
+    }
+
+    void Open() {
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_GearWorkshopUI>();
+        Workshop().Setup(Gears().CollectionOwnedGears());
+        RunFrames();
+    }
+
+    // The list tile that shows the gear.
+    UI::Zorvan3D_GearDetailUI& Tile(const std::string& gearID) {
+        for (const auto& tile : Workshop().ListGearDetailUI()) {
+            if (tile->Object().IsActive() && tile->GetUsingGearInfo().GearID() == gearID) return *tile;
+        }
+        throw std::invalid_argument("no tile shows " + gearID);
+    }
+    void TapTile(const std::string& gearID) {
+        Tile(gearID).OnClickOnThisUI();
+        RunFrames();
+    }
+
+    static int Balance(Currentcy currency) { return Saved().GetAmountCurrencies(currency); }
+    static void Give(Currentcy currency, int amount) { Saved().SaveCurrency(currency, amount, true, COMPARE); }
+    static bool IsOwned(const std::string& gearID) { return Saved().HasOwnedGear(gearID); }
+    static Zorvan3D_SmartShopPopup* Offer() {
+        const auto offer = Zorvan3D_PopupManager::Instance->GetPopupComponent<Zorvan3D_SmartShopPopup>();
+        return offer && offer->IsShowing() ? offer.Get() : nullptr;
+    }
+
+    engine::Ref<engine::SceneObject> mRoot;
+};
+
+TEST_F(WorkshopTest, ItOpensOnTheSellTabAndSellsForTheGearsSellList) {
+    const std::string gear = NewGear(2, GearKind::Body);
+    Open();
+    EXPECT_TRUE(Workshop().IsShowingSellUI());
+    TapTile(gear);
+    ASSERT_EQ(Workshop().GearsWillBeSelled().size(), 1u);
+    Workshop().OnSell();
+    EXPECT_FALSE(IsOwned(gear));
+    EXPECT_EQ(Balance(Currentcy::Coin), 130);
+    EXPECT_EQ(Balance(Currentcy::BodyGearToken), 12);
+    EXPECT_TRUE(Workshop().ListOfOwningGears().empty());
+}
+
+TEST_F(WorkshopTest, AnEquippedGearIsRefusedOnBothTabs) {
+    const std::string gear = NewGear(1);
+    Saved().UpdateUsingGearForBackpackSlot(WeaponBackpackSlot::Slot_1, 2, gear, true);
+    Open();
+    TapTile(gear);
+    EXPECT_TRUE(Workshop().GearsWillBeSelled().empty());
+    Workshop().OnSwitchToCraftUI();
+    RunFrames();
+    TapTile(gear);
+    EXPECT_TRUE(Workshop().GearsWillBeCrafted().empty());
+    EXPECT_TRUE(IsOwned(gear));
+}
+
+TEST_F(WorkshopTest, ThreeEqualGearsMakeOneOfTheNextStar) {
+    const std::vector<std::string> heads{NewGear(1), NewGear(1), NewGear(1)};
+    const std::string other = NewGear(1, GearKind::Wrist);
+    Give(Currentcy::Coin, 300);
+    Give(Currentcy::HeadGearToken, 20);
+    Open();
+    Workshop().OnSwitchToCraftUI();
+    RunFrames();
+    for (const auto& head : heads) TapTile(head);
+    EXPECT_TRUE(Tile(other).IsLocking());
+    Workshop().OnCraft();
+    for (const auto& head : heads) EXPECT_FALSE(IsOwned(head));
+    ASSERT_EQ(Workshop().ListOfOwningGears().size(), 2u);
+    const auto& made = Workshop().ListOfOwningGears().back();
+    EXPECT_EQ(made.GearConfigurations()->GearStar(), 2);
+    EXPECT_EQ(made.GearConfigurations()->GearKind(), GearKind::Head);
+    EXPECT_TRUE(IsOwned(made.GearID()));
+    EXPECT_LT(Balance(Currentcy::Coin), 300);
+    RunSeconds(7.f);
+    EXPECT_FALSE(Tile(other).IsLocking());
+}
+
+TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem) {
+    const std::vector<std::string> heads{NewGear(1), NewGear(1), NewGear(1)};
+    Open();
+    Workshop().OnSwitchToCraftUI();
+    RunFrames();
+    for (const auto& head : heads) TapTile(head);
+    Workshop().OnCraft();
+    ASSERT_TRUE(Offer());
+    Offer()->Object().FindChild("Panel/Body/Shortfall/Buy")->GetComponent<engine::Button>()->OnClick().Raise();
+    RunFrames();
+    for (const auto& head : heads) EXPECT_TRUE(IsOwned(head));
+    EXPECT_EQ(Balance(Currentcy::Ruby), 0);
+}
+
+TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
+    const auto heroes = Spawn("Canvas: {}\nchildren: {Heroes: home/heroes/screen}");
+    RunFrames();
+    const auto model = heroes->GetComponentInChildren<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
+    Open();
+    EXPECT_FALSE(model->IsEnableForSwichHeroOnInventory());
+    Workshop().OnClose();
+    EXPECT_TRUE(model->IsEnableForSwichHeroOnInventory());
+}
+
+// With two models of one kind and star, the craft pays for the model whose cost it showed.
+class TwoModelsTest : public WorkshopTest {
+protected:
+    void SetUp() override {
+        Author("config/gears/head_3b.yaml", R"(
+extends: gears/head_3
+_gearConfigsID: 113
+_headAttributes:
+  _listCraftCurrencies: [{_currencyKind: Coin, _amountCurrency: 100}])");
+        Author("templates/managers/gears.yaml", R"(
+Zorvan3D_GearManager:
+  _gearDescribeData: items/gear_descriptions
+  _gearAbilityBonusConfigurations: items/gear_bonuses
+  _listGearConfigurations: [gears/head_1, gears/head_2, gears/head_3, gears/head_3b, gears/body_1])");
+        WorkshopTest::SetUp();
+    }
+};
+
+TEST_F(TwoModelsTest, TheCostShownIsTheCostPaid) {
+    Give(Currentcy::Coin, 100'000);
+    Give(Currentcy::HeadGearToken, 1'000);
+    for (int craft = 0; craft < 8; ++craft) {
+        const std::vector<std::string> heads{NewGear(2), NewGear(2), NewGear(2)};
+        Open();
+        Workshop().OnSwitchToCraftUI();
+        RunFrames();
+        for (const auto& head : heads) TapTile(head);
+        const std::string shown =
+            mRoot->FindChild("Workshop/Panel/Body/CraftUI/Cost")->GetComponent<engine::Text>()->GetText();
+        const int before = Balance(Currentcy::Coin);
+        Workshop().OnCraft();
+        const int paid = before - Balance(Currentcy::Coin);
+        EXPECT_NE(shown.find(">" + std::to_string(paid) + "<"), std::string::npos) << shown << " but paid " << paid;
+        RunSeconds(7.f);
+        Workshop().OnClose();
+        RunFrames();
+    }
+}
+
+}  // namespace
+
+}  // namespace Zorvan3D
