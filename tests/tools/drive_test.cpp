@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
 #include "support/files.h"
 #include "support/program.h"
 
@@ -57,6 +58,22 @@ TEST_F(DevTool, AFailedCommandNamesItsLineAndEndsTheScript) {
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_THAT(outcome.log, HasSubstr("stdin:2: " + line + ": " + message));
         EXPECT_EQ(outcome.output, "") << line;
+    }
+}
+
+TEST_F(DevTool, ABadCommandLineIsNamedInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zorvan-dev dance", "zorvan-dev has no subcommand 'dance'"},
+        {"zorvan-dev --seed 3 dance", "zorvan-dev has no subcommand '--seed 3 dance'"},
+        {"zorvan-dev", "A subcommand is required"},
+        {"zorvan-dev drive --utc 2024-03-15T12:34:", "--utc: '2024-03-15T12:34:' will not do"},
+        {"zorvan-dev drive --utc 2024-03-15T-1:00:00", "--utc: '2024-03-15T-1:00:00' will not do"},
+    };
+    for (const auto& [command, message] : cases) {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(engine::Split(engine::Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(message)))
+            << command;
     }
 }
 
