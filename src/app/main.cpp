@@ -4,6 +4,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/encoding.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/platform/main_loop.h"
 
 namespace Zorvan3D {
@@ -12,6 +13,14 @@ namespace {
 std::uint64_t FreshSeed() {
     std::random_device entropy;
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+// A player who started the game from a menu has no terminal to read its failure in.
+bool gIsPlaying = false;
+
+void TellThePlayer(const std::string& failure) {
+    const char* what = gIsPlaying ? "Zorvan3D had to stop" : "Zorvan3D could not start";
+    engine::Window::ShowMessageWithoutWindow(what, engine::Format("{}:\n\n{}", what, failure));
 }
 
 void Play(const Options& options) {
@@ -23,6 +32,7 @@ void Play(const Options& options) {
     if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) window.ShowMessage(notice);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
+    gIsPlaying = true;
     engine::RunInWindow(game.World(), window);
     game.Close();
 }
@@ -31,11 +41,13 @@ void Play(const Options& options) {
 }  // namespace Zorvan3D
 
 int main(int argc, char** argv) {
-    return engine::RunProgram([&] {
-        engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
-        Zorvan3D::Options options;
-        options.AddTo(commandLine);
-        if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options);
-        return EXIT_SUCCESS;
-    });
+    return engine::RunProgram(
+        [&] {
+            engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
+            Zorvan3D::Options options;
+            options.AddTo(commandLine);
+            if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options);
+            return EXIT_SUCCESS;
+        },
+        Zorvan3D::TellThePlayer);
 }

@@ -103,6 +103,24 @@ TEST_F(DevTool, CheckPrintsEveryErrorWithItsPlace) {
     }
 }
 
+// It is read as the game reads it, so that a slip in it cannot silently turn the adverts off.
+TEST_F(DevTool, CheckReadsTheRemoteConfiguration) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n  \"ads_data\": 3\n}", "remote_config.json:1: \"ads_data\" is malformed"},
+        {"{\"turnon_trial_model_for_using_super_weapon\": \"sometimes\"}",
+         "\"turnon_trial_model_for_using_super_weapon\" is malformed"},
+        {"{\n  \"a\": 1,\n}", "remote_config.json:3: syntax error"},
+        {"[1]", "remote_config.json:1: the remote configuration is an object of keys"},
+        {" " + std::string(1 << 20, ' ') + "{}", "remote_config.json:1: the file is larger than 1 MB"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteFile(Folder() / "bad/remote_config.json", text);
+        const Outcome outcome = Shell("zorvan-dev check --overlay bad");
+        EXPECT_EQ(outcome.status, 1) << message;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+    }
+}
+
 }  // namespace
 
 // The game's own content, with the first area replaced by one whose only enemy is a turret walled in.

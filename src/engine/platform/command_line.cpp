@@ -74,11 +74,12 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
     }
 }
 
-int RunProgram(const std::function<int()>& program) {
+int RunProgram(const std::function<int()>& program, const std::function<void(const std::string&)>& tell) {
     try {
         return program();
     } catch (const std::exception& error) {
         LogError(error.what());
+        if (tell) tell(error.what());
         return EXIT_FAILURE;
     }
 }
