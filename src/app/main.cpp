@@ -16,14 +16,12 @@ std::uint64_t FreshSeed() {
 }
 
 // A player who started the game from a menu has no terminal to read its failure in.
-bool gIsPlaying = false;
-
-void TellThePlayer(const std::string& failure) {
-    const char* what = gIsPlaying ? "Zorvan3D had to stop" : "Zorvan3D could not start";
+void TellThePlayer(const std::string& failure, bool hasStarted) {
+    const char* what = hasStarted ? "Zorvan3D had to stop" : "Zorvan3D could not start";
     engine::Window::ShowMessageWithoutWindow(what, engine::Format("{}:\n\n{}", what, failure));
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, bool& hasStarted) {
     engine::RealDevice device;
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
@@ -32,7 +30,7 @@ void Play(const Options& options) {
     if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) window.ShowMessage(notice);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
-    gIsPlaying = true;
+    hasStarted = true;
     engine::RunInWindow(game.World(), window);
     game.Close();
 }
@@ -41,13 +39,14 @@ void Play(const Options& options) {
 }  // namespace Zorvan3D
 
 int main(int argc, char** argv) {
+    bool hasStarted = false;
     return engine::RunProgram(
         [&] {
             engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
             Zorvan3D::Options options;
             options.AddTo(commandLine);
-            if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options);
+            if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options, hasStarted);
             return EXIT_SUCCESS;
         },
-        Zorvan3D::TellThePlayer);
+        [&](const std::string& failure) { Zorvan3D::TellThePlayer(failure, hasStarted); });
 }
