@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/save/protected_int.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 #include "engine/online/stand_ins/event_journal.h"
@@ -29,6 +30,11 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     return content;
 }
 
+bool IsDamaged(std::string_view key, const engine::Preference& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text && Zorvan3D_GameUtils::Int_IsDamaged(key, *text);
+}
+
 }  // namespace
 
 engine::Settings LoadSettings(const Options& options) {
@@ -48,7 +54,7 @@ engine::Settings LoadSettings(const Options& options) {
 Game::Game(const Options& options, engine::Device& device)
     : mSettings(LoadSettings(options)),
       mContent(LoadContent(options)),
-      mStore(options.SaveFolder()),
+      mStore(options.SaveFolder(), IsDamaged),
       mWorld({*mContent, device, mStore, mSettings}) {
     device.SetScreenSize(options.screenSize.value_or(device.ScreenSize()));
     device.SetReachable(mSettings.Get<NetworkSettings>().reachable);

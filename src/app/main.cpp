@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include "app/game.h"
@@ -6,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/message_box.h"
 
 namespace Zorvan3D {
 namespace {
@@ -15,10 +17,14 @@ std::uint64_t FreshSeed() {
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-// A player who started the game from a menu has no terminal to read its failure in.
+// A player who started the game from a menu has no terminal to read its failure in. A video driver that shows nothing
+// is chosen where no display is to be used, as by tests.
 void TellThePlayer(const std::string& failure, bool hasStarted) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = chosen ? chosen : "";
+    if (driver == "offscreen" || driver == "dummy") return;
     const char* what = hasStarted ? "Zorvan3D had to stop" : "Zorvan3D could not start";
-    engine::Window::ShowMessageWithoutWindow(what, engine::Format("{}:\n\n{}", what, failure));
+    engine::ShowMessageBox(what, engine::Format("{}:\n\n{}", what, failure));
 }
 
 void Play(const Options& options, bool& hasStarted) {
@@ -26,8 +32,10 @@ void Play(const Options& options, bool& hasStarted) {
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
     Game game(options, device);
+    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {
+        engine::ShowMessageBox("Zorvan3D", notice, [&] { return device.IsQuitRequested(); });
+    }
     engine::Window window("Zorvan3D", options.screenSize);
-    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) window.ShowMessage(notice);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
     hasStarted = true;

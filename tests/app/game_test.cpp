@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/save/protected_int.h"
 #include "engine/base/failure.h"
+#include "engine/base/log.h"
+#include "engine/platform/database.h"
 #include "engine/platform/installation.h"
 #include "engine/scene/scene.h"
 #include "support/files.h"
@@ -48,6 +51,25 @@ TEST_F(GameTest, ClosingWithUnsavedProgressIsAFailure) {
     game.Store().SetInt("coins", 1);
     const FullDisk fullDisk;
     EXPECT_THROW(game.Close(), engine::Failure);
+}
+
+TEST_F(GameTest, ASaveWithADamagedValueKeepsTheBackupThatHoldsIt) {
+    const std::string coins = Zorvan3D_GameUtils::Int_EncodeBase64("coin_currentcy", 750);
+    for (int launch = 0; launch < 2; ++launch) {
+        Game game(options, device);
+        game.Store().SetText("coin_currentcy", coins);
+        game.Close();
+    }
+    std::string damaged = coins;
+    damaged[5] ^= 1;
+    engine::Database(options.saveFolder / "save.db")
+        .Run("UPDATE preferences SET value = ? WHERE key = 'coin_currentcy'", {damaged});
+
+    engine::LogCapture log;
+    Game(options, device).Close();
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("fail their check (coin_currentcy)")));
+    const auto backup = engine::Database(options.saveFolder / "save.backup.db").Run("SELECT value FROM preferences");
+    EXPECT_EQ(backup, (std::vector<engine::Database::Row>{{coins}}));
 }
 
 TEST_F(GameTest, TheUsersSettingsWinOverTheShippedOnes) {

@@ -83,6 +83,32 @@ TEST_F(RealWindow, AButtonAnswersARealMouseClick) {
     EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
 }
 
+// The message of a damaged save is up when the game is killed, and then when it is asked to quit. Unlike the game's
+// window, the box has no class.
+constexpr const char* KILLED_UNDER_A_MESSAGE = R"sh(
+await() { for i in $(seq 300); do eval "$1" && return; sleep 0.1; done; echo "never saw: $1" >&2; exit 1; }
+mkdir save && echo damaged > save/save.db
+SDL_VIDEODRIVER=x11 zorvan --save-dir save & game=$!
+box() { xwininfo -root -tree | grep -q '"Zorvan3D": ()'; }
+await box
+kill -KILL $game
+await '! box'
+echo 'expect scene LoadingHomeScreen' | zorvan-dev drive --save-dir save
+
+echo damaged > save/save.db
+SDL_VIDEODRIVER=x11 zorvan --save-dir save & game=$!
+await box
+kill -TERM $game
+await '! box'
+wait $game || exit 2
+)sh";
+
+TEST_F(RealWindow, AMessageDiesWithItsGameAndFreesTheSave) {
+    WriteFile(Folder() / "killed.sh", KILLED_UNDER_A_MESSAGE);
+    const Outcome outcome = Shell("xvfb-run -a -s '-screen 0 540x960x24' sh killed.sh");
+    EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
+}
+
 TEST_F(RealWindow, WithoutADisplayOrOpenGlTheGameSaysSo) {
     const std::pair<const char*, const char*> cases[] = {
         {"-u SDL_VIDEODRIVER -u DISPLAY WAYLAND_DISPLAY=absent", "there is no display"},

@@ -193,3 +193,20 @@ TEST_F(Boss, APatriarchWithoutSkillsFightsAsItsLevelSays) {
 }
 
 }  // namespace
+
+// Where a boss drops its coins and fires its ring from hangs on the height of its body, so a new look must keep it:
+// the ring has to meet the hero, and the coins have to fall where the fight leaves them in reach.
+TEST_F(Boss, StandsTwiceTheHerosHeightWhereItsLootAndBulletsWereTuned) {
+    const float hero = mHero->GetHeadPosition().y - mHero->Object().Position().y;
+    for (const auto& [kind, least, most] : {std::tuple{"warlord", 1.95f, 2.2f},
+                                            {"sumo", 1.95f, 2.2f},
+                                            {"patriarch", 2.3f, 2.45f},
+                                            {"dancer", 1.5f, 1.6f}}) {
+        const Enemy boss = Summon(kind);
+        const float height = (boss->GetHeadPosition() - boss->Object().Position()).y;
+        EXPECT_GE(height, least * hero) << kind;
+        EXPECT_LE(height, most * hero) << kind;
+        boss->Object().SetActive(false);
+        RunSeconds(1.f);
+    }
+}

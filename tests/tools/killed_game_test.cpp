@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -73,23 +74,25 @@ protected:
     std::string Log(int launch) const { return ReadFile(Folder() / engine::Format("log{}", launch)); }
 };
 
+// SAVE_ATTACK_ROUNDS kills, by hand, for a firmer figure than the suite's few.
 TEST_F(KilledGame, StartsAgainWithNothingLostSinceTheLastSceneChange) {
-    constexpr int KILLS = 6;
+    const char* rounds = std::getenv("SAVE_ATTACK_ROUNDS");
+    const int kills = rounds ? std::atoi(rounds) : 6;
     constexpr double UNKILLED = 600;  // seconds
     std::mt19937 random(9);
     std::uniform_real_distribution<double> moment(0.05, 1.2);  // seconds of play, up to a few levels' worth
     // The first launch wins a level whole, so that there is progress to lose however slow the machine.
     ASSERT_EQ(LaunchAndKill(0, Script(true, 1), UNKILLED), 0) << Log(0);
-    for (int launch = 1; launch <= KILLS; ++launch) {
+    for (int launch = 1; launch <= kills; ++launch) {
         const int status = LaunchAndKill(launch, Script(false, 8), moment(random));
         ASSERT_TRUE(status == 137 || status == 0) << "launch " << launch << " ended with " << status << ":\n"
                                                   << Log(launch);
     }
     // One that only looks at what the last kill left.
-    ASSERT_EQ(LaunchAndKill(KILLS + 1, Script(false, 0), UNKILLED), 0) << Log(KILLS + 1);
+    ASSERT_EQ(LaunchAndKill(kills + 1, Script(false, 0), UNKILLED), 0) << Log(kills + 1);
 
     long progress = 0;
-    for (int launch = 1; launch <= KILLS + 1; ++launch) {
+    for (int launch = 1; launch <= kills + 1; ++launch) {
         const std::vector<Values> before = ValuesAtHome(Output(launch - 1));
         const std::vector<Values> after = ValuesAtHome(Output(launch));
         ASSERT_FALSE(after.empty()) << "launch " << launch << " did not start again:\n" << Log(launch);

@@ -18,9 +18,10 @@ void RequireManagers() {
     if (!Save::Instance) engine::Instantiate(engine::CurrentContent().LoadTemplate("managers/all"));
 }
 
-std::string Equip(engine::Ref<Zorvan3D_WeaponConfigurations> configuration, WeaponBackpackSlot slot) {
+// No slot leaves it in the list of owned weapons.
+std::string Equip(engine::Ref<Zorvan3D_WeaponConfigurations> configuration, std::optional<WeaponBackpackSlot> slot) {
     const std::string weaponID = WeaponManager()->SetupForWeaponJustOwned(configuration);
-    Save::Instance->UpdateUsingWeaponForBackpackSlot(slot, 0, weaponID, true);
+    if (slot) Save::Instance->UpdateUsingWeaponForBackpackSlot(*slot, 0, weaponID, true);
     return weaponID;
 }
 
@@ -53,17 +54,26 @@ void Give(Driver&, const Words& words) {
     RequireManagers();
     const auto configuration = WeaponManager()->GetWeaponSO_BasedOnID(words.Int(0));
     if (!configuration) engine::Fail(engine::Format("no weapon has the configuration id {}", words.Int(0)));
-    const auto slot = TryToConvertIndexIntoEnum<WeaponBackpackSlot>(words.Int(1));
-    if (!slot) engine::Fail(engine::Format("a backpack has no slot {}", words.Int(1)));
+    const bool isKept = words.Text(1) == "none";
+    const auto slot = isKept ? std::nullopt : TryToConvertIndexIntoEnum<WeaponBackpackSlot>(words.Int(1));
+    if (!slot && !isKept) engine::Fail(engine::Format("a backpack has no slot {}", words.Int(1)));
     const int level = words.Count() > 2 ? words.Int(2) : 0;
     if (level < 0 || level > configuration->GetMaxUpgradeLevel()) {
         engine::Fail(engine::Format("that weapon's levels run from 0 to {}", configuration->GetMaxUpgradeLevel()));
     }
-    RaiseToLevel(Equip(configuration, *slot), level);
+    RaiseToLevel(Equip(configuration, slot), level);
+}
+
+void GiveGear(Driver&, const Words& words) {
+    RequireManagers();
+    const auto configuration = GearManager()->GetGearConfiguration(words.Int(0));
+    if (!configuration) engine::Fail(engine::Format("no gear has the configuration id {}", words.Int(0)));
+    GearManager()->SetupForGearJustOwned(configuration);
 }
 
 const Command SKIP_TUTORIALS("skip-tutorials", Boot::NotNeeded, SkipTutorials);
-const Command GIVE("give WEAPON_CONFIG_ID SLOT [LEVEL]", Boot::NotNeeded, Give);
+const Command GIVE("give WEAPON_CONFIG_ID SLOT|none [LEVEL]", Boot::NotNeeded, Give);
+const Command GIVE_GEAR("give-gear GEAR_CONFIG_ID", Boot::NotNeeded, GiveGear);
 
 }  // namespace
 

@@ -12,6 +12,9 @@ std::string Int_EncodeBase64(std::string_view key, int value);
 // Nothing when the text is not a sound protected integer of that key.
 std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text);
 
+// Whether the text was a protected integer of that key until a byte of it was damaged, which makes it read as 0.
+bool Int_IsDamaged(std::string_view key, std::string_view text);
+
 void Int_PlayerPrefSave(const std::string& key, int value);
 // 0 when absent or unsound.
 int GetInt_PlayerPrefLoad(const std::string& key);

@@ -11,6 +11,7 @@
 #include "enemies/loot/loot_item_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -49,6 +50,7 @@ void Zorvan3D_GameplayChest::Check(const engine::Report& report) const {
 
 void Zorvan3D_GameplayChest::OnFirstFrame() {
     mBaseHero = engine::Find<Zorvan3D_BaseHero>();
+    mSolid = Object().GetComponentInChildren<engine::Collider>();
     mIsUsedForTutorial = static_cast<bool>(engine::Find<Zorvan3D_GameplayTutorial>());
     const auto at = CampaignPosition();
     if (at && Save::Instance->HasCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea())) {
@@ -80,8 +82,10 @@ void Zorvan3D_GameplayChest::OnAfterFrame() {
 }
 
 bool Zorvan3D_GameplayChest::CheckDistanceToHero() const {
-    return mBaseHero && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(
-                            Object().Position(), mBaseHero->GetBodyPosition(), OPENING_DISTANCE);
+    if (!mBaseHero) return false;
+    const engine::Vector3 body = mBaseHero->GetBodyPosition();
+    const engine::Vector3 nearest = mSolid ? mSolid->WorldBounds().ClosestPoint(body) : Object().Position();
+    return Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(nearest, body, OPENING_DISTANCE);
 }
 
 void Zorvan3D_GameplayChest::Open() {

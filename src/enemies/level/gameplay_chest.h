@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Collider;
 class Image;
 class ParticleSystem;
 }  // namespace engine
@@ -20,7 +21,9 @@ class Zorvan3D_BaseHero;
 // had once. In the chest tutorial it is what opens the gate.
 class Zorvan3D_GameplayChest : public engine::Component {
 public:
-    static constexpr float OPENING_DISTANCE = 25.f;  // to the middle of the hero's body
+    // From the chest's solid box to the middle of the hero's body. Seen from the camera, a hero with his head over the
+    // chest stands beside it, though his feet are well in front of its middle.
+    static constexpr float OPENING_DISTANCE = 25.f;
 
     void Describe(engine::Fields& fields) override;
     void Check(const engine::Report& report) const override;
@@ -67,6 +70,7 @@ private:
     engine::Ref<engine::SceneObject> _auraFXTfm;   // until the hero first comes near
 
     engine::Ref<Zorvan3D_BaseHero> mBaseHero;
+    engine::Ref<engine::Collider> mSolid;  // none: the reach counts from its position
     engine::Ref<NavigatorSymbol> mNavigatorSymbolWhenOutsideCameraView;
     float mProcessOpenChest = 0.f;  // seconds of the present stay
     bool mIsOpenedChest = false;

@@ -37,6 +37,11 @@ public:
     void SetOverrides(Ref<ClipOverrides> newOverrides);
     void ReplaceClip(std::string_view state, Ref<AnimationClip> clip);
     bool HasState(std::string_view state) const { return machine->Named(state); }
+    // What the state would play, its override included; null when there is no such state.
+    const AnimationClip* ClipForState(std::string_view state) const {
+        const State* named = machine ? machine->Named(state) : nullptr;
+        return named ? &ClipOf(*named) : nullptr;
+    }
 
     const std::string& StateName() const { return CurrentState().name; }
     bool IsInTransition() const { return mFadeLeft > 0.f; }

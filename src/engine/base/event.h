@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "engine/base/callback.h"
 
 namespace engine {
+
+// Names one listener of one event, so that it alone can be taken off again, also one added as a lambda.
+struct ListenerToken {
+    std::uint64_t number = 0;  // 0 names none
+
+    explicit operator bool() const { return number != 0; }
+    bool operator==(const ListenerToken&) const = default;
+};
+
+namespace detail {
+inline std::uint64_t gLastListenerNumber = 0;  // numbers are never reused, whatever the event
+}
 
 // A list of listeners, called in the order they were added. A listener goes with its owner, so nobody unsubscribes
 // on destruction. Raising is re-entrant: one added meanwhile waits for the next raise, one removed is not called.
@@ -16,9 +29,18 @@ class Event {
 public:
     // `owner` is a pointer or a Ref; `handler` is a member function of it or any callable.
     template <class Owner, class Handler>
-    void Add(Owner owner, Handler handler) {
+    ListenerToken Add(Owner owner, Handler handler) {
         Prune();
-        mListeners.push_back({Callback<Args...>(owner, handler), KeyOf(handler)});
+        const ListenerToken token{++detail::gLastListenerNumber};
+        mListeners.push_back({Callback<Args...>(owner, handler), KeyOf(handler), token.number});
+        return token;
+    }
+
+    // Takes off the listener that this token names. An old token, or one of another event, does nothing.
+    void Remove(ListenerToken token) {
+        for (Listener& listener : mListeners) {
+            if (token && listener.number == token.number) listener.callback = nullptr;
+        }
     }
 
     // Removes the newest listener that was added with this owner and member function.
@@ -56,6 +78,7 @@ private:
     struct Listener {
         Callback<Args...> callback;
         Key key;
+        std::uint64_t number;
     };
 
     template <class Handler>

@@ -40,7 +40,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArgumen
 }  // namespace detail
 
 // Fills "{}", "{0}", "{:02}" and the like with numbers, texts, paths, named enumerations and whatever has a ToString.
-// For a float, "{}" is FloatText and "{:.1f}" is FixedText. A pattern that does not fit its arguments is a Failure.
+// For a float, "{}" is FloatText, and "{:.1f}" and "{0:0.0}" are FixedText ("{0:0}" rounds to a whole number). A
+// pattern that does not fit its arguments is a Failure.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
     return detail::Format(pattern, {detail::ToFormatArgument(arguments)...});
@@ -54,6 +55,11 @@ std::string FixedText(float value, int decimals);
 std::string FixedText(double value, int decimals);
 // As FixedText, without trailing zeros: "2.5", "3".
 std::string ShortFixedText(float value, int maxDecimals);
+
+// A number in a pattern that content writes: "0" rounds it to a whole number, "0.0" to one decimal and so on, and an
+// empty pattern is FloatText. Any other pattern is a Failure, so content checks it first with IsNumberPattern.
+std::string NumberText(float value, std::string_view pattern);
+bool IsNumberPattern(std::string_view pattern);
 
 // The whole text must be one finite number in range; a sign and surrounding white space are allowed.
 std::optional<int> ParseInt(std::string_view text);

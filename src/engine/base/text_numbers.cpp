@@ -37,6 +37,16 @@ std::string RoundedText(double value, int digits, int decimals) {
     return fmt::format("{:.{}f}", rounded == 0. ? 0. : rounded, decimals);
 }
 
+// The decimals that a pattern of zeros asks for ("0" none, "0.00" two), or nothing for any other pattern.
+std::optional<int> DecimalsOfZeros(std::string_view pattern) {
+    if (!pattern.starts_with('0')) return std::nullopt;
+    if (pattern == "0") return 0;
+    if (!pattern.starts_with("0.") || pattern.size() < 3) return std::nullopt;
+    const std::string_view decimals = pattern.substr(2);
+    if (decimals.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    return static_cast<int>(decimals.size());
+}
+
 // A float or a double on its way through fmt, which would round it by other rules than ours.
 struct Real {
     double value;
@@ -46,7 +56,7 @@ struct Real {
 }  // namespace
 }  // namespace engine
 
-// "{}" and "{:.Nf}" follow our rules; any other form is left to fmt.
+// "{}", "{:.Nf}" and the zeros of "{:0}" or "{:0.0}" follow our rules; any other form is left to fmt.
 template <>
 struct fmt::formatter<engine::Real> : fmt::formatter<double> {
     bool isPlain = false;
@@ -56,6 +66,10 @@ struct fmt::formatter<engine::Real> : fmt::formatter<double> {
         std::string_view form(context.begin(), context.end());
         form = form.substr(0, form.find('}'));
         isPlain = form.empty();
+        if (const auto zeros = engine::DecimalsOfZeros(form)) {
+            decimals = zeros;
+            return context.begin() + form.size();
+        }
         if (form.starts_with('.') && form.ends_with('f')) decimals = engine::ParseInt(form.substr(1, form.size() - 2));
         return formatter<double>::parse(context);
     }
@@ -109,6 +123,18 @@ std::string ShortFixedText(float value, int maxDecimals) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return text;
+}
+
+bool IsNumberPattern(std::string_view pattern) {
+    return pattern.empty() || DecimalsOfZeros(pattern).has_value();
+}
+
+std::string NumberText(float value, std::string_view pattern) {
+    if (pattern.empty()) return FloatText(value);
+    const auto decimals = DecimalsOfZeros(pattern);
+    if (!decimals)
+        Fail(fmt::format("\"{}\" is not a number pattern: write \"0\", \"0.0\" and so on, or nothing", pattern));
+    return FixedText(value, *decimals);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

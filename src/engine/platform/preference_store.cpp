@@ -16,9 +16,17 @@ const T* Find(const PreferenceMap& values, std::string_view key) {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : mFile(std::make_unique<SaveFile>(folder)), mValues(mFile->Read()) {}
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged)
+    : mFile(std::make_unique<SaveFile>(folder)), mValues(mFile->Read()) {
+    std::vector<std::string> damaged;
+    for (const auto& [key, value] : mValues) {
+        if (isDamaged && isDamaged(key, value)) damaged.push_back(key);
+    }
+    mFile->KeepBackup(mValues, damaged);
+}
 
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 PreferenceStore::~PreferenceStore() = default;
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,8 +23,14 @@ class PreferenceStore {
 public:
     // Kept in memory only.
     PreferenceStore();
-    // Opens or creates the save in the folder. A Failure when another game has it open, or it cannot be written.
-    explicit PreferenceStore(const std::filesystem::path& folder);
+    // Tells whether a value was damaged in a way that the save's own checks cannot see.
+    using DamageCheck = std::function<bool(std::string_view key, const Preference& value)>;
+
+    // Opens or creates the save in the folder, and backs it up unless a value is damaged. A Failure when another game
+    // has it open, or it cannot be written.
+    explicit PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged = {});
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
     ~PreferenceStore();
 
     bool Has(std::string_view key) const { return mValues.contains(key); }
@@ -41,6 +48,8 @@ public:
     bool HasUnsavedChanges() const { return !mChangedKeys.empty(); }
     // Folds the write-ahead log into the save file. It waits for the disk, so it is for scene changes and quitting.
     void Checkpoint();
+    // Since the last commit failed, and until one succeeds.
+    bool IsFailingToSave() const { return mLastCommitFailed; }
 
     // What the player must be told when the save was found damaged; else empty.
     std::string RecoveryNotice() const;

@@ -84,16 +84,6 @@ void Window::Show(bool verticalSync) {
     SDL_GL_SwapWindow(mWindow);
 }
 
-void Window::ShowMessage(const std::string& text) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(mWindow), text.c_str(), mWindow);
-}
-
-void Window::ShowMessageWithoutWindow(const std::string& title, const std::string& text) {
-    const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-    if (driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
 void Window::Open(const std::string& title, Vector2Int size, std::uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

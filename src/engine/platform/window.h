@@ -42,9 +42,6 @@ public:
     bool IsMinimized() const;
     std::vector<WindowEvent> TakeEvents();
     void Show(bool verticalSync);
-    void ShowMessage(const std::string& text) const;
-    // The same box where no window is open, as when the game cannot start; it shows only where there is a display.
-    static void ShowMessageWithoutWindow(const std::string& title, const std::string& text);
 
 private:
     void Open(const std::string& title, Vector2Int size, std::uint32_t flags);

@@ -37,13 +37,14 @@ std::vector<Ref<Camera>> Camera::All() {
 }
 
 void Camera::Describe(Fields& fields) {
-    ENGINE_OPTIONAL_FIELDS(fields, main, fieldOfView, orthographic, orthographicSize, near, far, layers, order,
-                           background, targetSize);
+    ENGINE_OPTIONAL_FIELDS(fields, main, fieldOfView, keepWidthBelowShape, orthographic, orthographicSize, near, far,
+                           layers, order, background, targetSize);
 }
 
 void Camera::Check(const Report& report) const {
     report.Require(near > 0.f && near < far, "a camera's 'near' lies between 0 and its 'far'");
     report.Require(fieldOfView > 0.f && fieldOfView < 180.f, "a camera's 'fieldOfView' lies between 0 and 180");
+    report.Require(keepWidthBelowShape >= 0.f, "a camera's 'keepWidthBelowShape' is a width over a height, or 0");
     report.Require(!targetSize || *targetSize == glm::clamp(*targetSize, 1.f, MAX_TARGET_SIZE),
                    "a camera's 'targetSize' is from 1 to 2048 pixels");
 }
@@ -58,8 +59,17 @@ Vector2 Camera::PixelSize() const {
     return targetSize.value_or(Vector2(CurrentDevice().ScreenSize()));
 }
 
+float Camera::VerticalFieldOfView() const {
+    const Vector2 size = PixelSize();
+    const float shape = size.x / size.y;
+    if (!(shape < keepWidthBelowShape)) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS) * keepWidthBelowShape / shape;
+    return 2.f * std::atan(halfHeight) * RADIANS_TO_DEGREES;
+}
+
 float Camera::HeightAt(float distance) const {
-    return 2.f * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS));
+    return 2.f *
+           (orthographic ? orthographicSize : distance * std::tan(VerticalFieldOfView() * 0.5f * DEGREES_TO_RADIANS));
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
@@ -84,9 +94,9 @@ View Camera::CurrentView() const {
     const SceneObject& object = Object();
     const Vector2 size = PixelSize();
     const Vector2 half = size * (orthographicSize / size.y);
-    const Matrix projection = orthographic
-                                  ? glm::ortho(-half.x, half.x, -half.y, half.y, near, far)
-                                  : glm::perspective(fieldOfView * DEGREES_TO_RADIANS, size.x / size.y, near, far);
+    const Matrix projection =
+        orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, near, far)
+                     : glm::perspective(VerticalFieldOfView() * DEGREES_TO_RADIANS, size.x / size.y, near, far);
     const Matrix worldToCamera = glm::translate(glm::mat4_cast(Inverse(object.Rotation())), -object.Position());
     return {this, size, projection * worldToCamera, object.Position(), object.Right(), object.Up(), object.Forward()};
 }

@@ -22,8 +22,13 @@ public:
     void Check(const Report& report) const override;
     int Priority() const override { return ENGINE_PRIORITY; }
 
-    float FieldOfView() const { return fieldOfView; }  // vertical, degrees
+    float FieldOfView() const {
+        return fieldOfView;
+    }  // vertical, degrees, on a picture no narrower than the kept shape
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    // What it sees from top to bottom on its picture, degrees: more than its field of view on a picture narrower than
+    // `keepWidthBelowShape`, so that it sees as far to the sides as on one of that shape.
+    float VerticalFieldOfView() const;
     bool IsOrthographic() const { return orthographic; }
     void SetOrthographic(bool isOrthographic) { orthographic = isOrthographic; }
     float OrthographicSize() const { return orthographicSize; }  // half the height, world units
@@ -49,6 +54,7 @@ private:
 
     bool main = false;
     float fieldOfView = 60.f;
+    float keepWidthBelowShape = 0.f;  // width over height; 0 keeps the height whatever the shape
     bool orthographic = false;
     float orthographicSize = 5.f;
     float near = 1.f;

@@ -30,6 +30,13 @@ void SceneObject::SetLayerWithChildren(Layer layer) {
     for (const auto& child : mChildren) child->SetLayerWithChildren(layer);
 }
 
+void SceneObject::SetLayerOnActiveDescendants(Layer layer) {
+    SetLayer(layer);
+    for (const auto& child : mChildren) {
+        if (child->mIsActive) child->SetLayerOnActiveDescendants(layer);
+    }
+}
+
 void SceneObject::SetActive(bool isActive) {
     mIsActive = isActive;
     if (!IsStage()) RefreshActivity();

@@ -39,6 +39,9 @@ public:
     Layer GetLayer() const { return mLayer; }
     void SetLayer(Layer layer);
     void SetLayerWithChildren(Layer layer);
+    // This object, and those below it that are active under it: an inactive one keeps its layer, and so does all that
+    // is under it.
+    void SetLayerOnActiveDescendants(Layer layer);
 
     // Its own flag, whatever its ancestors' are.
     bool IsActive() const { return mIsActive; }
@@ -103,6 +106,8 @@ public:
     void Move(const Vector3& worldOffset);
     // About its own axes.
     void Rotate(const Vector3& degrees);
+    // About the world's axes, through its own position: z, then x, then y, as Euler angles go.
+    void RotateInWorld(const Vector3& degrees);
 
     const Matrix& WorldMatrix() const {
         if (mIsPoseStale) RefreshPose();

@@ -87,6 +87,10 @@ void SceneObject::Rotate(const Vector3& degrees) {
     SetLocalRotation(glm::normalize(mLocalRotation * FromEuler(degrees)));
 }
 
+void SceneObject::RotateInWorld(const Vector3& degrees) {
+    SetRotation(glm::normalize(FromEuler(degrees) * Rotation()));
+}
+
 Vector3 SceneObject::ToWorldPoint(const Vector3& localPoint) const {
     return WorldMatrix() * Vector4(localPoint, 1.f);
 }

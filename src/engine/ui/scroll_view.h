@@ -16,6 +16,8 @@ public:
     Ref<RectTransform> Content() const { return content; }
     void SetHorizontal(bool scrolls) { horizontal = scrolls; }
     void SetVertical(bool scrolls) { vertical = scrolls; }
+    bool IsHorizontal() const { return horizontal; }
+    bool IsVertical() const { return vertical; }
 
     // 0 shows the content's left end and 1 its right end.
     float HorizontalPosition() const { return Position(0); }

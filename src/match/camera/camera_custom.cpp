@@ -4,10 +4,8 @@
 #include "core/utils/vibration.h"
 #include "enemies/bosses/base_boss.h"
 #include "engine/camera/blend_list_camera.h"
-#include "engine/camera/box_confiner.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/camera/camera_rig.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "match/flow/hero_spawner.h"
@@ -17,8 +15,6 @@ namespace Zorvan3D::inline Entity {
 ENGINE_REGISTER(Zorva3D_CameraCustom);
 
 namespace {
-
-constexpr float USUAL_SCREEN_SHAPE = 16.f / 9.f;  // height over width
 
 void Aim(engine::VirtualCamera& camera, engine::Vector3 angles, engine::Vector3 offset, float fieldOfView) {
     camera.Object().SetEulerAngles(angles);
@@ -40,24 +36,12 @@ void Zorva3D_CameraCustom::OnCreate() {
 
 void Zorva3D_CameraCustom::OnFirstFrame() {
     if (const auto hero = engine::FindWithTag("Player")) SetFollowerForCamera(hero);
-    FitConfinerToScreen();
     ApplyConfiguration();
     IntroduceBoss();
 }
 
 void Zorva3D_CameraCustom::SetFollowerForCamera(engine::Ref<engine::SceneObject> follower) {
     _followCamera->SetFollow(follower);
-}
-
-// A taller screen shows less from side to side, so the camera has to roam farther.
-void Zorva3D_CameraCustom::FitConfinerToScreen() {
-    const auto confiner = GetComponent<engine::BoxConfiner>();
-    const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
-    if (!confiner || screen.x <= 0.f) return;
-    const float growth = screen.y / screen.x / USUAL_SCREEN_SHAPE;
-    const engine::Vector3 size = confiner->Size();
-    confiner->SetSize({size.x * growth, size.y, size.z * growth});
-    confiner->SetCenter(confiner->Center() + engine::FORWARD * ((growth - 1.f) * size.z / 2.f));
 }
 
 void Zorva3D_CameraCustom::ApplyConfiguration() {

@@ -31,7 +31,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    void FitConfinerToScreen();
     void ApplyConfiguration();
     void IntroduceBoss();
     void StopShaking();

@@ -58,7 +58,9 @@ public:
 
     // Hits
     void SpawnHealthBeLossEffect(Vector3 position, int healthBeLoss, bool isCritDamage);
-    void SpawnNotificationTextEffect(Vector3 position, const std::string& message, engine::Color color);
+    // With a carrier it rides along with it, as a word over the hero who walks on.
+    void SpawnNotificationTextEffect(Vector3 position, const std::string& message, engine::Color color,
+                                     ObjectRef carrier = nullptr);
     void SpawnDropBloodEffectByKindAccordingDirection(BloodDropKind kind, Vector3 position, Vector3 eulerAngles,
                                                       float seconds);
     void SpawnDropBloodEffectByBleedAccordingDirection(Vector3 position, engine::Quaternion direction, float seconds);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/utils/object_pooling.h"
 
 namespace Zorvan3D {
@@ -26,6 +29,14 @@ public:
         effect->Object().SetPosition(position);
         if (rotation) effect->Object().SetRotation(*rotation);
         return effect;
+    }
+
+    // The copies that are showing now.
+    std::vector<engine::Ref<Effect>> Showing() const {
+        std::vector<engine::Ref<Effect>> showing;
+        std::ranges::copy_if(mCopies, std::back_inserter(showing),
+                             [](const auto& copy) { return copy && copy->Object().IsActiveInHierarchy(); });
+        return showing;
     }
 
 private:

@@ -1,16 +1,30 @@
 #include "match/effects/floating_texts.h"
 
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 
 namespace Zorvan3D {
+namespace {
+
+// World units from where the number is asked for, a little above a head: clear of the bar and of the hero's figure.
+constexpr engine::Vector3 ABOVE_THE_BAR{0.f, 15.f, 0.f};
+constexpr std::array<engine::Vector3, 6> FAN{
+    {{0.f, 0.f, 0.f}, {-14.f, 4.f, 0.f}, {14.f, 4.f, 0.f}, {-7.f, 10.f, 0.f}, {7.f, 10.f, 0.f}, {0.f, 15.f, 0.f}}};
+
+}  // namespace
 
 ENGINE_REGISTER(Zorvan3D_HealthBeLossEffect);
 ENGINE_REGISTER(Zorvan3D_NotificationEffect);
 
-void FloatingText::Show(engine::Ref<engine::Text> label, const std::string& text, engine::Color color, float seconds) {
-    // Parallel to the screen: turned towards the camera's position, it would slant near the edges.
+// Parallel to the screen: turned towards the camera's position, it would slant near the edges.
+void FloatingText::OnAfterFrame() {
     if (const auto camera = engine::Camera::Main()) Object().SetRotation(camera->Object().Rotation());
+}
+
+void FloatingText::Show(engine::Ref<engine::Text> label, const std::string& text, engine::Color color, float seconds) {
+    OnAfterFrame();
     if (label) {
         label->SetText(text);
         label->SetColor(color);
@@ -30,6 +44,12 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
     }
     const engine::Color color = isCritDamage ? engine::Color::RED : engine::Color::WHITE;
     Show(_textAmountHealthBeLoss, std::to_string(amountHealthBeLoss), color, _existDurations);
+}
+
+void Zorvan3D_HealthBeLossEffect::FanOut(int place) {
+    mPlace = place;
+    const auto drawn = _tfmParentOfTextAmountHealthBeLoss ? _tfmParentOfTextAmountHealthBeLoss : &Object();
+    if (drawn != &Object()) drawn->SetLocalPosition(ABOVE_THE_BAR + FAN[static_cast<std::size_t>(place) % FAN.size()]);
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

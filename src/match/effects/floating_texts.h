@@ -14,6 +14,10 @@ namespace Zorvan3D {
 class FloatingText : public engine::Component {
 protected:
     void Show(engine::Ref<engine::Text> label, const std::string& text, engine::Color color, float seconds);
+
+private:
+    // One that rides on a turning hero would turn with him.
+    void OnAfterFrame() override;
 };
 
 // The number that a hit knocks out of its victim: white, or large and red for a critical one.
@@ -22,12 +26,17 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
+    // Where among the numbers of one target this one is drawn: the first above its bar, the others fanned out round it.
+    void FanOut(int place);
+    int Place() const { return mPlace; }
 
 private:
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;
     engine::Vector3 _localScaleWhenCritDamage{1.4f};
     float _existDurations = 1.25f;
+
+    int mPlace = 0;
 };
 
 // A word over the hero, such as "NO AMMO".

@@ -108,7 +108,7 @@ void Zorvan3D_BaseHero::DisableCicleSymbolOfAttackRange() {
 
 void Zorvan3D_BaseHero::ShowNotification(const std::string& text, engine::Color color) const {
     if (const auto effects = Zorvan3D_EffectManager::Instance)
-        effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color);
+        effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color, &Object());
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -16,7 +16,7 @@ constexpr Color PRESERVE_AMMO_COLOR = Color::FromBytes(255, 231, 20);
 
 void Announce(const Zorvan3D_BaseHero& hero, const std::string& text, Color color) {
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnNotificationTextEffect(hero.GetHeadPosition(), text, color);
+        effects->SpawnNotificationTextEffect(hero.GetHeadPosition(), text, color, &hero.Object());
     }
 }
 

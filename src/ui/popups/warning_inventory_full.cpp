@@ -28,8 +28,12 @@ void Zorvan3D_WarningInventoryFull::OnSalvage() {
     OnClose();
 }
 
+// The warning is about weapons, so the slots sold are weapon slots, whichever tab the inventory showed last.
 void Zorvan3D_WarningInventoryFull::OnExpand() {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->OnGetMoreSlots();
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
+        inventory->OnShowInventoryUI(Zorvan3D_InventoryUI::InventoryUIKind::Weapon);
+        inventory->OnGetMoreSlots();
+    }
     OnClose();
 }
 

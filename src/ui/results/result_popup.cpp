@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "match/flow/gameplay_manager.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/results/item_label.h"
 #include "ui/widgets/resource_ui.h"
 #include "ui/widgets/show.h"
 
@@ -45,7 +46,7 @@ void Zorvan3D_ResultPopup::Describe(engine::Fields& fields) {
                   _textAmountCoinsFromWatchAds_LoseUI, _textEffectForClaimnedAmountCoins_LoseUI,
                   _audioClipForDefeatSFX);
     ENGINE_FIELDS(fields, _contentResourceRewards, _weaponRewardsTfm, _contentWeaponRewards, _rewardsChestTfm,
-                  _resourceUI, _currencyConfiguration, _frameWeaponConfiguration, _frameGearConfiguration,
+                  _resourceUI, _itemLabel, _currencyConfiguration, _frameWeaponConfiguration, _frameGearConfiguration,
                   _chestRewardConfigurations, _expRewardConfigurations);
 }
 

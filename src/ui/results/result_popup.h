@@ -18,6 +18,7 @@ class Zorvan3D_WeaponFrameConfigurations;
 
 namespace Zorvan3D::inline UI {
 
+class ItemLabel;
 class Zorvan3D_ResourceUI;
 
 // Ends a level, won or lost. It pays what the win itself is worth, lists what was picked up (which is in the save
@@ -63,8 +64,9 @@ private:
     // The list of pickups.
     static void HideOtherCanvas();
     engine::Ref<Zorvan3D_ResourceUI> AddTile(Part container, Tiles& tiles);
-    void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon);
+    void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon, const std::string& name);
     void SetupCollectedResources(const CurrencyBag& currencies);
+    void ShowPaidBonus(int bonus);
     engine::Routine PlayAnimationCollectedResources();
 
     // The ways on.
@@ -100,6 +102,7 @@ private:
     Part _contentWeaponRewards;
     std::vector<Part> _rewardsChestTfm;  // by the chest numbers of the reward table
     engine::Ref<Zorvan3D_ResourceUI> _resourceUI;
+    engine::Ref<ItemLabel> _itemLabel;  // laid over the tile of each weapon and gear
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
     Frames _frameWeaponConfiguration;
     Frames _frameGearConfiguration;
@@ -109,7 +112,8 @@ private:
     MatchResult mMatchResult = MatchResult::Unavailable;
     std::optional<int> mKindOfChestReward;
     int mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = 0;
-    Tiles mResourceRewardsUI;
+    Tiles mResourceRewardsUI;  // each named for its currency
+    int mCollectedCoins = 0;
     Tiles mRewardUIForWeaponOrGear;
 };
 

@@ -102,6 +102,7 @@ void Zorvan3D_ResultPopup::ClaimRewardFromWatchAds() {
     }
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_WatchAdsAtResultPopup();
 
+    ShowPaidBonus(bonus);
     const Panel panel = ShownPanel();
     SetShown(panel.advert, false);
     FloatAway(panel.floatingCoins, engine::Format("+{} <sprite=0>", bonus));

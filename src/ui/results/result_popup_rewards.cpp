@@ -6,6 +6,7 @@
 #include "core/config/weapons/weapon_frame_configurations.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/loot/stored_loot_item_manager.h"
+#include "engine/base/text.h"
 #include "engine/scene/scene.h"
 #include "match/effects/effect_manager.h"
 #include "match/flow/gameplay_manager.h"
@@ -13,6 +14,7 @@
 #include "ui/hud/gameplay_ui.h"
 #include "ui/hud/pause_popup_ui.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/results/item_label.h"
 #include "ui/results/result_popup.h"
 #include "ui/widgets/resource_ui.h"
 #include "ui/widgets/show.h"
@@ -39,10 +41,13 @@ void Zorvan3D_ResultPopup::OnFirstFrame() {
     CurrencyBag currencies;
     if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) {
         for (const auto& gear : tally->ListPickedUpGears()) {
-            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon());
+            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon(), gear->GearName());
         }
         for (const auto& weapon : tally->ListPickedUpWeapons()) {
-            if (weapon) AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon());
+            if (weapon) {
+                AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon(),
+                            weapon->DisplayName());
+            }
         }
         currencies = tally->CollectionPickedUpCurrencies();
         tally->ClearData();
@@ -67,17 +72,34 @@ engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::AddTile(Part container, T
     return tile;
 }
 
-void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon) {
-    AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear)
-        ->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
+void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon,
+                                       const std::string& name) {
+    const auto tile = AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear);
+    tile->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
+    if (!_itemLabel) return;
+    const auto label = engine::Instantiate(_itemLabel, {.parent = &tile->Object()});
+    label->Setup(name, stars);
 }
 
 void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies) {
     for (const auto& [kind, amount] : currencies) {
-        AddTile(_contentResourceRewards, mResourceRewardsUI)
-            ->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
+        const auto tile = AddTile(_contentResourceRewards, mResourceRewardsUI);
+        tile->Object().SetName(engine::ToString(kind));
+        tile->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
     }
-    mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(currencies.Get(Currentcy::Coin), LEAST_ADVERT_BONUS);
+    mCollectedCoins = currencies.Get(Currentcy::Coin);
+    mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(mCollectedCoins, LEAST_ADVERT_BONUS);
+}
+
+// The list shows what the level paid in the end, the advert's coins included.
+void Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
+    const std::string coin = engine::ToString(Currentcy::Coin);
+    auto tile = std::ranges::find(mResourceRewardsUI, coin, [](const auto& each) { return each->Object().Name(); });
+    const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddTile(_contentResourceRewards, mResourceRewardsUI);
+    paid->Object().SetName(coin);
+    paid->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), mCollectedCoins + bonus);
+    SetShown(paid, true);
+    paid->PlayEffect();
 }
 
 engine::Routine Zorvan3D_ResultPopup::PlayAnimationCollectedResources() {

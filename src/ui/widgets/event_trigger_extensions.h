@@ -22,6 +22,22 @@ inline void RemoveListener(engine::Ref<engine::EventTrigger> eventTrigger, engin
     if (eventTrigger) eventTrigger->On(kind).RemoveAll(owner);
 }
 
+// A tile that answers a finger: down, up and click.
+template <class Owner>
+void AddPressAndClickListeners(engine::Ref<engine::EventTrigger> eventTrigger, Owner* owner, void (Owner::*down)(),
+                               void (Owner::*up)(), void (Owner::*click)()) {
+    AddListener(eventTrigger, engine::PointerEventKind::Down, owner, down);
+    AddListener(eventTrigger, engine::PointerEventKind::Up, owner, up);
+    AddListener(eventTrigger, engine::PointerEventKind::Click, owner, click);
+}
+
+inline void RemovePressAndClickListeners(engine::Ref<engine::EventTrigger> eventTrigger, const engine::Tracked* owner) {
+    for (const auto kind :
+         {engine::PointerEventKind::Down, engine::PointerEventKind::Up, engine::PointerEventKind::Click}) {
+        RemoveListener(eventTrigger, kind, owner);
+    }
+}
+
 }  // namespace Zorvan3D_EventTriggerExtensions
 
 }  // namespace Zorvan3D::inline Utils

@@ -33,6 +33,32 @@ TEST(ProtectedInt, RejectsWhatWasTamperedWith) {
     EXPECT_FALSE(Int_DecodeBase64("coins", ""));
 }
 
+TEST(ProtectedInt, AnyDamagedByteIsToldFromOtherTexts) {
+    for (const auto& [key, value] : {std::pair{"coin_currentcy", 750}, {"weapon_upgrade_lv_a1_b2", -3}, {"k", 0}}) {
+        const std::string sound = Int_EncodeBase64(key, value);
+        EXPECT_FALSE(Int_IsDamaged(key, sound));
+        for (std::size_t at = 0; at < sound.size(); ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string damaged = sound;
+                damaged[at] = static_cast<char>(byte);
+                if (Int_DecodeBase64(key, damaged) == value) continue;
+                ASSERT_TRUE(Int_IsDamaged(key, damaged)) << key << " with byte " << byte << " at " << at;
+            }
+        }
+        // The file's length of the text damaged instead: cut short, as long as a whole group is left, or run on.
+        for (std::size_t length = 1; length < sound.size(); ++length) {
+            EXPECT_EQ(Int_IsDamaged(key, sound.substr(0, length)), length >= 4) << key << " cut to " << length;
+        }
+        EXPECT_TRUE(Int_IsDamaged(key, sound + "QUJD"));
+        EXPECT_TRUE(Int_IsDamaged(key, sound + "x"));
+    }
+    const std::string others[] = {
+        "",  "2025-01-01 00:00:00",  R"({"allowanceDamage":0.05})",           "a1_b2|c3_d4",
+        "1", "Y29pbl9jdXJyZW50Y3k=", Int_EncodeBase64("ruby_currentcy", 750),
+    };
+    for (const std::string& other : others) EXPECT_FALSE(Int_IsDamaged("coin_currentcy", other)) << other;
+}
+
 }  // namespace
 
 }  // namespace Zorvan3D::Zorvan3D_GameUtils

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_renderer.h"
 #include "support/enemy_test.h"
 
 namespace {
@@ -49,6 +50,29 @@ TEST_F(Props, VultureClimbsGlidesAndSettlesWhereItBegan) {
             << state;
     }
     EXPECT_LE(engine::Distance(bird->Position(), perch), 0.5f);
+}
+
+// A vulture perches in the cell beside a wall, whose face is half a cell away and whose top is 14.3 high. As it rises,
+// circles and lands, no feather of it may pass the face below the top.
+TEST_F(Props, VultureKeepsItsWingsOutOfTheWallBesideItsRock) {
+    constexpr float WALL_TOP = 14.3f;
+    constexpr float HALF_CELL = 5.f;
+    for (const auto& [kind, side] : {std::pair{"props/vulture", 1.f}, {"props/vulture_west", -1.f}}) {
+        const auto prop = Spawn(engine::Format("{{extends: {}, position: [30, 0, -20]}}", kind));
+        const auto bird = prop->FindChild("Bird")->GetComponent<engine::ModelRenderer>();
+        const float face = 30.f + side * HALF_CELL;
+        float deepest = -HALF_CELL;  // how far past the face it reaches, below the top
+        for (float time = 0.f; time < 12.f; time += FRAME) {
+            RunFrames();
+            const auto pose = bird->CurrentPose();
+            for (const engine::MeshVertex& vertex : bird->SharedMesh()->Vertices()) {
+                const Vector3 point = engine::TransformPoint(pose[vertex.bone], vertex.position);
+                if (point.y < WALL_TOP) deepest = std::max(deepest, side * (point.x - face));
+            }
+        }
+        EXPECT_LE(deepest, 0.f) << kind;
+        prop->Destroy();
+    }
 }
 
 TEST_F(Props, RotatorsTurnAboutTheWorldsAxisOrRestBetweenBursts) {

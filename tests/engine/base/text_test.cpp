@@ -25,6 +25,19 @@ TEST(Text, FormatWritesFloatsByTheSameRules) {
     EXPECT_THROW(Format("{} {}", 1), Failure);
 }
 
+TEST(Text, PatternsOfZerosRoundLikeFixedText) {
+    EXPECT_EQ(Format("+{0:0}%", 2.5f), "+3%");
+    EXPECT_EQ(Format("{0:0.0}|{0:0.00}", 2.25f), "2.3|2.25");
+    EXPECT_EQ(Format("{0:0}", -0.4f), "0");
+    EXPECT_EQ(NumberText(12.35f, "0.0"), "12.4");
+    EXPECT_EQ(NumberText(0.1f * 3.f, ""), "0.3");
+    EXPECT_EQ(NumberText(7.5f, "0"), "8");
+    for (const char* bad : {"0.#", "#0", "00", "0.", "F1", "{0}"}) {
+        EXPECT_FALSE(IsNumberPattern(bad)) << bad;
+        EXPECT_THROW(NumberText(1.f, bad), Failure) << bad;
+    }
+}
+
 TEST(Text, ParsingTakesOneWholeNumber) {
     EXPECT_EQ(ParseInt(" +12\r\n"), 12);
     EXPECT_EQ(ParseFloat("-1.5e1"), -15.f);

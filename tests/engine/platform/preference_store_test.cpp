@@ -9,7 +9,9 @@
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/database.h"
 #include "engine/platform/installation.h"
+#include "engine/platform/save_file.h"
 #include "support/files.h"
 #include "support/full_disk.h"
 
@@ -28,6 +30,13 @@ protected:
         store.SetInt("coins", coins);
         store.Commit();
         store.Checkpoint();
+    }
+
+    // Leaves a save of 20 coins, and a backup of 10.
+    void SaveTwiceAfresh() {
+        fs::remove_all(folder);
+        SaveCoins(10);
+        SaveCoins(20);
     }
 
     // Root may write anywhere, so it becomes another user first.
@@ -51,6 +60,41 @@ protected:
             store.Commit();
             if (count % 50 == 0) store.Checkpoint();
         }
+    }
+
+    // Opens the save in a child that is killed just before the change of that number, and tells whether it got there.
+    bool OpenAndKillBeforeChange(int change) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int changes = 0;
+            SaveFile::BeforeEachChange = [&] {
+                if (changes++ == change) raise(SIGKILL);
+            };
+            const PreferenceStore store(folder);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+        return WIFSIGNALED(status);
+    }
+
+    // Every file under the folder, by its path inside it, but the lock.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string name = fs::relative(entry.path(), folder).string();
+            if (entry.is_regular_file() && name != "save.lock") files[name] = ReadFile(entry.path());
+        }
+        return files;
+    }
+
+    // Whether a file with those contents has been set aside, whichever folder it went to.
+    bool IsSetAside(const std::string& contents) const {
+        const auto files = Files();
+        return std::any_of(files.begin(), files.end(), [&](const auto& file) {
+            return file.first.starts_with("damaged-") && file.second == contents;
+        });
     }
 
     TemporaryFolder temporary;
@@ -131,10 +175,85 @@ TEST_F(PreferenceStoreTest, TheBackupHoldsWhatWasNeverCheckpointed) {
     EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
 }
 
-TEST_F(PreferenceStoreTest, WithTheBackupDamagedTooTheGameStartsAnew) {
-    WriteFile(save, "junk");
-    WriteFile(folder / "save.backup.db", "junk");
+TEST_F(PreferenceStoreTest, WithTheBackupDamagedTooBothAreSetAsideAndTheGameStartsAnew) {
+    WriteFile(save, "junk save");
+    WriteFile(folder / "save.backup.db", "junk backup");
     EXPECT_THAT(PreferenceStore(folder).RecoveryNotice(), HasSubstr("starts anew"));
+    SaveCoins(5);
+    EXPECT_EQ(ReadFile(folder / "damaged-1/save.db"), "junk save");
+    EXPECT_EQ(ReadFile(folder / "damaged-1/save.backup.db"), "junk backup");
+}
+
+TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
+    SaveTwiceAfresh();
+    const std::string sound = ReadFile(save);
+    const std::string backup = ReadFile(folder / "save.backup.db");
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+        int coins;
+    };
+    const Case cases[] = {
+        {"damaged",
+         {{"save.db", "junk"}, {"save.db-wal", "log"}, {"save.db-shm", "index"}, {"save.backup.db", backup}},
+         10},
+        {"missing", {{"save.db-wal", "log"}, {"save.backup.db", backup}}, 10},
+        {"both damaged", {{"save.db", "junk"}, {"save.backup.db", "junk backup"}}, 0},
+        {"backup damaged", {{"save.db", sound}, {"save.backup.db", "junk backup"}}, 20},
+    };
+    for (const Case& test : cases) {
+        bool wasKilled = true;
+        for (int change = 0; wasKilled; ++change) {
+            SCOPED_TRACE(Format("{}, killed before change {}", test.name, change));
+            fs::remove_all(folder);
+            for (const auto& [name, content] : test.files) WriteFile(folder / name, content);
+            // SQLite remakes the shared-memory index of a save whenever it looks at one.
+            std::vector<std::string> kept;
+            for (const auto& [name, content] : test.files) {
+                if (content != sound && content != backup && !name.ends_with("-shm")) kept.push_back(content);
+            }
+
+            wasKilled = OpenAndKillBeforeChange(change);
+            EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), test.coins);
+            EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), test.coins);
+            for (const std::string& content : kept) EXPECT_TRUE(IsSetAside(content)) << content;
+            // The backup still holds what it held.
+            WriteFile(save, "junk");
+            EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), test.coins);
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress) {
+    SaveTwiceAfresh();
+    fs::remove(save);
+    Database(save).Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 0);
+    WriteFile(save, "junk");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
+}
+
+TEST_F(PreferenceStoreTest, AValueOfAKindOrSizeThatTheStoreNeverWritesMarksTheSaveDamaged) {
+    for (const char* value : {"1.5", "NULL", "x'00'", "4294967296"}) {
+        SCOPED_TRACE(value);
+        SaveTwiceAfresh();
+        Database(save).Run(Format("UPDATE preferences SET value = {} WHERE key = 'coins'", value).c_str());
+        const PreferenceStore store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 10);
+        EXPECT_THAT(store.RecoveryNotice(), HasSubstr("damaged"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
+    for (const char* name : {"save.db", "save.backup.db", "save.draft.db"}) {
+        SCOPED_TRACE(name);
+        SaveTwiceAfresh();
+        fs::remove(folder / name);
+        WriteFile(folder / name / "note", "the player's");
+
+        EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), name == std::string("save.db") ? 10 : 20);
+        EXPECT_TRUE(IsSetAside("the player's"));
+    }
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndDropsNothing) {

@@ -179,6 +179,48 @@ TEST_F(Lifetimes, AListenerIsRemovedByOwnerAndHandler) {
     EXPECT_THAT(Probe::journal, ElementsAre("B.heard"));
 }
 
+TEST_F(Lifetimes, AListenerIsRemovedByItsTokenAlone) {
+    Event<const std::string&> event;
+    const Ref<Probe> a = Add<Probe>("A");
+    std::vector<std::string> heard;
+    const ListenerToken first = event.Add(a, [&](const std::string& text) { heard.push_back("1" + text); });
+    event.Add(a, [&](const std::string& text) { heard.push_back("2" + text); });
+    Event<const std::string&> other;
+    other.Add(a, [&](const std::string& text) { heard.push_back("other" + text); });
+    other.Remove(first);
+    event.Remove(first);
+    event.Remove(first);
+    event.Raise("a");
+    other.Raise("b");
+    EXPECT_THAT(heard, ElementsAre("2a", "otherb"));
+}
+
+TEST_F(Lifetimes, ALayerGoesOnlyToWhatIsActive) {
+    const Ref<SceneObject> root = Spawn(R"(
+active: false
+children:
+  Shown: {children: {Deep: {}}}
+  Hidden: {active: false, children: {Below: {}}}
+)");
+    root->SetLayerOnActiveDescendants(Layer::Named("Hero"));
+    EXPECT_EQ(root->GetLayer(), Layer::Named("Hero"));  // the object itself, active or not
+    EXPECT_EQ(root->FindChild("Shown/Deep")->GetLayer(), Layer::Named("Hero"));
+    EXPECT_EQ(root->FindChild("Hidden")->GetLayer(), Layer::Named("Default"));
+    EXPECT_EQ(root->FindChild("Hidden/Below")->GetLayer(), Layer::Named("Default"));
+}
+
+TEST_F(Lifetimes, ATurnInTheWorldIgnoresTheObjectsOwnAxes) {
+    const Ref<SceneObject> parent = Spawn("rotation: [0, 90, 0]\nchildren: {World: {}, Own: {}}");
+    const Ref<SceneObject> world = parent->FindChild("World");
+    const Ref<SceneObject> own = parent->FindChild("Own");
+    world->RotateInWorld({90.f, 0.f, 0.f});  // about the world's x, along which both look
+    own->Rotate({90.f, 0.f, 0.f});           // about its own x, which pitches it down
+    EXPECT_LT(Distance(world->Forward(), Vector3(1, 0, 0)), 1e-5f);
+    EXPECT_LT(Distance(own->Forward(), Vector3(0, -1, 0)), 1e-5f);
+    world->RotateInWorld({0.f, -90.f, 0.f});
+    EXPECT_LT(Distance(world->Forward(), Vector3(0, 0, 1)), 1e-5f);
+}
+
 TEST_F(Lifetimes, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
     const Ref<SceneObject> original = Spawn(R"(
 position: [1, 2, 3]

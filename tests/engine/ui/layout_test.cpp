@@ -123,3 +123,35 @@ TEST_F(LayoutTest, TheNoteOfAnEmptyListHidesOnceAnythingIsPutInEvenUnseen) {
     RunFrames(2);
     EXPECT_TRUE(At("Empty/Note").IsActive());
 }
+
+// A panel as tall as its list within bounds, and a row that follows it down and up, in another part of the tree.
+TEST_F(LayoutTest, APanelFitsItsListAndTheRowBelowFollowsItsBottomEdge) {
+    Show(R"(
+      Panel:
+        RectTransform: {pivot: top, at: [0, 500], size: [600, 0]}
+        FitHeightTo: {content: Panel/Content, extra: 100, least: 250, most: 600}
+        children:
+          Content:
+            RectTransform: {anchor: stretchTop, size: [0, 0]}
+            GridLayout: {cell: 100, spacing: 0, align: top, fit: true}
+            children: {A: {Image: {}}}
+      Group:
+        scale: 0.5
+        RectTransform: {}
+        children: {Row: {RectTransform: {size: [400, 80]}, Below: {above: Panel, gap: 40}}})");
+    struct Case {
+        int tiles;
+        float height;  // of the panel
+    };
+    for (const auto [tiles, height] : {Case{1, 250.f}, Case{12, 300.f}, Case{60, 600.f}}) {
+        while (static_cast<int>(At("Panel/Content").ChildCount()) < tiles) {
+            Instantiate(&At("Panel/Content/A"), {.parent = &At("Panel/Content")});
+        }
+        RunFrames(2);
+        const Rect panel = OnScreen("Panel");
+        EXPECT_EQ(panel.height, height) << tiles << " tiles";
+        EXPECT_EQ(panel.y + panel.height, 960.f + 500.f) << "its top edge stays";
+        const Rect row = OnScreen("Group/Row");
+        EXPECT_EQ(row.y + row.height, panel.y - 20.f) << "the gap counts in the row's own, halved, units";
+    }
+}

@@ -1,10 +1,19 @@
 #include "match/camera/camera_custom.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
 #include "enemies/bosses/base_boss.h"
-#include "engine/camera/box_confiner.h"
+#include "engine/area/floor_plan.h"
 #include "engine/camera/camera_noise.h"
+#include "engine/content/errors.h"
+#include "engine/content/yaml.h"
+#include "engine/platform/installation.h"
 #include "engine/render/camera.h"
 #include "match/camera/perlin_manager.h"
+#include "support/files.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -40,13 +49,92 @@ TEST_F(MatchCamera, ShowsABossAndThenTravelsToTheHero) {
     EXPECT_FALSE(rig->FindChild("BossView")->IsActive());
 }
 
-TEST_F(MatchCamera, RoamsFartherOnATallerScreen) {
-    mDevice.SetScreenSize({1080, 2400});
-    Spawn("extends: match/camera");
-    RunFrames();
-    const auto confiner = engine::Find<engine::BoxConfiner>();
-    EXPECT_NEAR(confiner->Size().z, 125.f, 0.01f);
-    EXPECT_NEAR(confiner->Center().z, 12.5f, 0.01f);
+// The shipped area with the most columns, by its scene's name and its picture.
+std::pair<std::string, engine::FloorPlan> WidestArea() {
+    std::pair<std::string, engine::FloorPlan> widest;
+    engine::Errors errors;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(engine::InstallationFolder() / "content/scenes")) {
+        if (!file.is_regular_file()) continue;
+        const engine::Node scene = engine::ParseYaml(ReadFile(file.path()), "scene", errors);
+        const engine::Node* map = scene.Find("map");
+        if (!map) continue;
+        engine::FloorPlan plan(map->Text());
+        if (plan.Size().x > widest.second.Size().x) widest = {file.path().stem().string(), std::move(plan)};
+    }
+    return widest;
+}
+
+bool IsWall(char symbol) {
+    return symbol == '#' || symbol == '+';
+}
+
+bool IsFloor(char symbol) {
+    return symbol == '.' || symbol == ',' || symbol == 'H' || std::isdigit(static_cast<unsigned char>(symbol));
+}
+
+engine::Vector2Int NearestFloor(const engine::FloorPlan& plan, engine::Vector2Int wall) {
+    std::optional<engine::Vector2Int> nearest;
+    for (const engine::Vector2Int& cell : plan.Cells()) {
+        if (!IsFloor(plan.At(cell))) continue;
+        if (!nearest || engine::LengthSquared(engine::Vector2(cell - wall)) <
+                            engine::LengthSquared(engine::Vector2(*nearest - wall))) {
+            nearest = cell;
+        }
+    }
+    return *nearest;
+}
+
+// Within the picture, less a margin that is a share of its width on each side.
+bool IsInView(engine::Vector3 point, float margin = 0.f) {
+    const auto lens = engine::Camera::Main();
+    const engine::Vector2 picture = lens->PixelSize();
+    const engine::Vector2 seen(lens->WorldToScreenPoint(point));
+    const engine::Vector2 inset(picture.x * margin);
+    return seen == glm::clamp(seen, inset, picture - inset);
+}
+
+// The face of a wall cell that looks towards a cell of floor, at floor height.
+engine::Vector3 FaceOf(const engine::FloorPlan& plan, engine::Vector2Int wall, engine::Vector2Int floor) {
+    const engine::Vector2 toward =
+        glm::clamp(engine::Vector2(floor - wall), -1.f, 1.f) * (engine::FloorPlan::CELL / 2.f);
+    return plan.CenterOf(wall) + engine::Vector3(toward.x, 0.f, toward.y);
+}
+
+// On any phone from 9:16 to 9:21, a hero who walks along the walls of the widest area sees each of their cells beside
+// him, and from wherever he stands sees at least the walls that a 9:16 screen shows: nothing at the sides is cut off.
+TEST_F(MatchCamera, KeepsTheWallsOfTheWidestAreaInViewOnTallScreens) {
+    constexpr float BOSS_INTRODUCTION = 5.f;  // seconds, in which the camera is on the boss, if there is one
+    constexpr float SETTLING = 0.8f;
+    constexpr float SURELY_INSIDE = 0.02f;
+    const auto [scene, plan] = WidestArea();
+    std::vector<engine::Vector2Int> walls;
+    std::ranges::copy_if(plan.Cells(), std::back_inserter(walls),
+                         [&](const auto& cell) { return IsWall(plan.At(cell)); });
+
+    std::map<std::pair<std::size_t, std::size_t>, bool> seenOnTheUsualScreen;  // by the hero's wall and another wall
+    for (const engine::Vector2Int& screen : {engine::Vector2Int{1080, 1920}, {1080, 2340}, {1080, 2520}}) {
+        mDevice.SetScreenSize(screen);
+        EnterAndThaw(scene);
+        RunSeconds(BOSS_INTRODUCTION);
+        const auto hero = engine::FindWithTag("Player");
+        for (std::size_t beside = 0; beside < walls.size(); ++beside) {
+            const engine::Vector2Int floor = NearestFloor(plan, walls[beside]);
+            hero->SetPosition(plan.CenterOf(floor));
+            RunSeconds(SETTLING);
+            for (std::size_t other = 0; other < walls.size(); ++other) {
+                const engine::Vector3 face = FaceOf(plan, walls[other], floor);
+                // Clearly seen there, since the camera may not settle on quite the same spot each time.
+                const bool isExpected =
+                    other == beside ||
+                    seenOnTheUsualScreen.try_emplace({beside, other}, IsInView(face, SURELY_INSIDE)).first->second;
+                const bool isSeen = IsInView(face);
+                EXPECT_TRUE(isSeen || !isExpected)
+                    << scene << " at " << screen.x << " x " << screen.y << ": the wall at " << face.x << ", " << face.z
+                    << ", from " << floor.x << ", " << floor.y;
+            }
+        }
+    }
 }
 
 }  // namespace

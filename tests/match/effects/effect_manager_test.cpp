@@ -52,6 +52,40 @@ TEST_F(EffectManagerTest, NumbersOutgrowTheirPoolWhileNoticesStopAtFour) {
     EXPECT_EQ(critical->GetColor(), Color::WHITE);
 }
 
+// Quick hits on one target land apart from one another, and above its bar; another target's first one does not move.
+TEST_F(EffectManagerTest, NumbersOfOneTargetFanOutAndANoticeRidesWithTheHero) {
+    const auto drawnAt = [](const engine::Ref<Zorvan3D_HealthBeLossEffect>& number) {
+        return number->Object().GetComponentInChildren<engine::Text>()->Object().Position();
+    };
+    for (const Vector3& head : {Vector3(0.f, 20.f, 0.f), Vector3(2.f, 21.f, 1.f), Vector3(-1.f, 19.f, 0.f)}) {
+        mEffects->SpawnHealthBeLossEffect(head, 31, false);
+    }
+    mEffects->SpawnHealthBeLossEffect({60.f, 20.f, 0.f}, 31, false);
+    const auto numbers = engine::FindAll<Zorvan3D_HealthBeLossEffect>();
+    ASSERT_EQ(numbers.size(), 4u);
+    for (std::size_t a = 0; a < 3; ++a) {
+        EXPECT_GT(drawnAt(numbers[a]).y, numbers[a]->Object().Position().y + 10.f) << "clear of the bar";
+        for (std::size_t b = a + 1; b < 3; ++b)
+            EXPECT_GT(engine::Distance(drawnAt(numbers[a]), drawnAt(numbers[b])), 10.f);
+    }
+    EXPECT_EQ(drawnAt(numbers[3]).x, 60.f);
+
+    mEffects->SpawnNotificationTextEffect({0.f, 20.f, 0.f}, "NO AMMO", Color::RED, mTarget);
+    mTarget->SetPosition({30.f, 0.f, 0.f});
+    EXPECT_EQ(engine::Find<Zorvan3D_NotificationEffect>()->Object().Position(), Vector3(30.f, 20.f, 0.f));
+}
+
+TEST_F(EffectManagerTest, AnEnemysBarRisesOverTheHerosWhileTheyWouldOverlap) {
+    Spawn("{tag: Player, children: {HealthBar: {extends: kit/world_canvas, position: [0, 29, 0], size: [150, 26]}}}");
+    const auto enemy = Spawn(R"({position: [6, 0, 0], children: {Bar: {extends: kit/world_canvas, position: [0, 27, 0],
+                                size: [120, 22], ClearOfHeroBar: {_lift: 10}}}})");
+    RunFrames(2);
+    EXPECT_EQ(enemy->FindChild("Bar")->Position().y, 37.f);
+    enemy->SetPosition({40.f, 0.f, 0.f});
+    RunFrames(2);
+    EXPECT_EQ(enemy->FindChild("Bar")->Position().y, 27.f);
+}
+
 TEST_F(EffectManagerTest, AConditionEndsWithItsTimeOrItsCarrier) {
     EXPECT_FALSE(mEffects->SpawnAndGetStunEffect(nullptr, 1.f, {}));
     const auto stun = mEffects->SpawnAndGetStunEffect(mTarget, 1.f, engine::UP);

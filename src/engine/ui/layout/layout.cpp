@@ -4,12 +4,15 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/layout/layout_pass.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 ENGINE_REGISTER(FitText);
 ENGINE_REGISTER(ShownWhileEmpty);
+ENGINE_REGISTER(FitHeightTo);
+ENGINE_REGISTER(Below);
 
 void Layout::RebuildNow(SceneObject& object) {
     const std::vector<Ref<Layout>> layouts = object.GetComponentsInChildren<Layout>();
@@ -43,6 +46,21 @@ void ShownWhileEmpty::Arrange() {
     for (const Ref<SceneObject>& note : Object().Children()) {
         if (note->IsActive() != isEmpty) note->SetActive(isEmpty);
     }
+}
+
+void FitHeightTo::Arrange() {
+    if (!content) return;
+    Rectangle().SetLength(1, std::clamp(content->Size().y + extra, least, std::max(least, most)));
+}
+
+void Below::Arrange() {
+    if (!above || !above->Object().IsActiveInHierarchy()) return;
+    const std::array<Vector3, 4> mine = Rectangle().WorldCorners();
+    const float height = Rectangle().Size().y;
+    // Corners run bottom left, top left, top right, bottom right.
+    const float scale = height > 0.f ? (mine[1].y - mine[0].y) / height : 1.f;
+    const float shift = above->WorldCorners()[0].y - gap * scale - mine[1].y;
+    if (shift != 0.f) Object().SetPosition(Object().Position() + UP * shift);
 }
 
 }  // namespace engine

@@ -36,4 +36,30 @@ private:
     std::vector<Ref<SceneObject>> lists;
 };
 
+// Gives its object the height of another rectangle, such as a list's content, and some more for its own frame, within a
+// least and a most height. With its pivot at the top, its top edge stays where it is.
+class FitHeightTo : public Layout {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, content, extra, least, most); }
+    void Arrange() override;
+
+private:
+    Ref<RectTransform> content;
+    float extra = 0.f;
+    float least = 0.f;
+    float most = 10000.f;
+};
+
+// Moves its object up or down so that its top edge lies a gap below the bottom edge of another rectangle, wherever
+// that one is in the hierarchy: a row that follows a panel whose height changes.
+class Below : public Layout {
+public:
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, above, gap); }
+    void Arrange() override;
+
+private:
+    Ref<RectTransform> above;
+    float gap = 0.f;  // in its own rectangle's units
+};
+
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "match/effects/decor/clear_of_hero_bar.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zorvan3D {
+
+ENGINE_REGISTER(ClearOfHeroBar);
+
+namespace {
+
+constexpr std::string_view HERO_BAR = "HealthBar";
+
+// In pixels, flat.
+engine::Bounds OnScreen(const engine::Camera& lens, const engine::RectTransform& rectangle) {
+    engine::Bounds seen;
+    for (const engine::Vector3& corner : rectangle.WorldCorners()) {
+        seen.Include(engine::WithZ(lens.WorldToScreenPoint(corner), 0.f));
+    }
+    return seen;
+}
+
+}  // namespace
+
+void ClearOfHeroBar::OnFirstFrame() {
+    mRest = Object().LocalPosition();
+    const auto hero = engine::FindWithTag("Player");
+    const auto bar = hero ? hero->FindChild(HERO_BAR) : nullptr;
+    mHeroBar = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void ClearOfHeroBar::OnAfterFrame() {
+    Object().SetLocalPosition(mRest);
+    if (IsOverHeroBar()) Object().SetLocalPosition(mRest + engine::UP * _lift);
+}
+
+bool ClearOfHeroBar::IsOverHeroBar() const {
+    const auto lens = engine::Camera::Main();
+    const auto mine = GetComponent<engine::RectTransform>();
+    if (!lens || !mine || !mHeroBar || !mHeroBar->Object().IsActiveInHierarchy()) return false;
+    return OnScreen(*lens, *mine).Intersects(OnScreen(*lens, *mHeroBar));
+}
+
+}  // namespace Zorvan3D

@@ -1,0 +1,56 @@
+#include "engine/ui/model_preview.h"
+
+#include "engine/render/camera.h"
+#include "support/screen_test.h"
+
+using namespace engine;
+
+class ModelPreviewTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        Show(R"(
+  Popup:
+    scale: 0.5
+    children:
+      Left: {extends: kit/preview, at: [-200, 0]}
+      Right: {extends: kit/preview, at: [200, 0]}
+  Sample: {active: false, children: {Shown: {}, Hidden: {active: false}}}
+)");
+    }
+
+    ModelPreview& Preview(std::string_view path) { return Get<ModelPreview>(path); }
+};
+
+TEST_F(ModelPreviewTest, EachStageLeavesTheInterfaceForAPlaceOfItsOwn) {
+    const Ref<SceneObject> left = Preview("Popup/Left").Anchor();
+    const Ref<SceneObject> right = Preview("Popup/Right").Anchor();
+    EXPECT_FALSE(left->IsInside(*mScreen));
+    EXPECT_EQ(left->WorldScale(), Vector3(1.f));
+    EXPECT_GE(Distance(left->Position(), right->Position()), ModelPreview::SPACING);
+    const Ref<Camera> camera = left->Parent()->FindChild("Camera")->GetComponent<Camera>();
+    EXPECT_EQ(camera->CullingMask(), LayerMask::Of(Layer::Named("Preview")));
+    EXPECT_EQ(camera->Object().GetLayer(), Layer::Named("Preview"));
+
+    At("Popup").SetLocalScale(Vector3(2.f));  // a popup that pops in leaves the model alone
+    EXPECT_EQ(left->WorldScale(), Vector3(1.f));
+}
+
+TEST_F(ModelPreviewTest, AModelTakesTheLayerOnItsActivePartsAndTheStageFollowsThePreview) {
+    ModelPreview& preview = Preview("Popup/Left");
+    const Ref<SceneObject> model = preview.Show(mScreen->FindChild("Sample"));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Parent(), preview.Anchor());
+    EXPECT_EQ(model->LocalPosition(), Vector3(0.f));
+    EXPECT_EQ(model->GetLayer(), Layer::Named("Preview"));
+    EXPECT_EQ(model->FindChild("Shown")->GetLayer(), Layer::Named("Preview"));
+    EXPECT_EQ(model->FindChild("Hidden")->GetLayer(), Layer::Named("Default"));
+
+    const Ref<SceneObject> stage = preview.Anchor()->Parent();
+    At("Popup").SetActive(false);
+    EXPECT_FALSE(stage->IsActiveInHierarchy());
+    At("Popup").SetActive(true);
+    EXPECT_TRUE(stage->IsActiveInHierarchy());
+    At("Popup/Left").Destroy();
+    RunFrames();
+    EXPECT_FALSE(stage);
+}
