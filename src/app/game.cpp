@@ -42,7 +42,10 @@ engine::Settings LoadSettings(const Options& options) {
     std::vector<std::filesystem::path> folders = options.ContentFolders();
     if (options.settingsFile.empty()) folders.push_back(options.SaveFolder());
     for (const std::filesystem::path& folder : folders) {
-        if (std::filesystem::exists(folder / SETTINGS_FILE)) settings.OverlayFile(folder / SETTINGS_FILE);
+        std::error_code error;
+        const bool isThere = std::filesystem::exists(folder / SETTINGS_FILE, error);
+        if (error) engine::Fail(engine::Format("cannot read the folder {}: {}", folder, error.message()));
+        if (isThere) settings.OverlayFile(folder / SETTINGS_FILE);
     }
     if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
     return settings;

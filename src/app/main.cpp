@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <random>
 
 #include "app/game.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/encoding.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/message_box.h"
 
@@ -15,7 +17,17 @@ std::uint64_t FreshSeed() {
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
-void Play(const Options& options) {
+// A player who started the game from a menu has no terminal to read its failure in. A video driver that shows nothing
+// is chosen where no display is to be used, as by tests.
+void TellThePlayer(const std::string& failure, bool hasStarted) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = chosen ? chosen : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    const char* what = hasStarted ? "Zorvan3D had to stop" : "Zorvan3D could not start";
+    engine::ShowMessageBox(what, engine::Format("{}:\n\n{}", what, failure));
+}
+
+void Play(const Options& options, bool& hasStarted) {
     engine::RealDevice device;
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
@@ -26,6 +38,7 @@ void Play(const Options& options) {
     engine::Window window("Zorvan3D", options.screenSize);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
+    hasStarted = true;
     engine::RunInWindow(game.World(), window);
     game.Close();
 }
@@ -34,11 +47,14 @@ void Play(const Options& options) {
 }  // namespace Zorvan3D
 
 int main(int argc, char** argv) {
-    return engine::RunProgram([&] {
-        engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
-        Zorvan3D::Options options;
-        options.AddTo(commandLine);
-        if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options);
-        return EXIT_SUCCESS;
-    });
+    bool hasStarted = false;
+    return engine::RunProgram(
+        [&] {
+            engine::CommandLine commandLine("zorvan", "Zorvan3D, a shooter for a portrait screen.");
+            Zorvan3D::Options options;
+            options.AddTo(commandLine);
+            if (commandLine.Parse(argc, argv)) Zorvan3D::Play(options, hasStarted);
+            return EXIT_SUCCESS;
+        },
+        [&](const std::string& failure) { Zorvan3D::TellThePlayer(failure, hasStarted); });
 }

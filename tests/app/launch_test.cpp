@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <map>
 
 #include "engine/base/text.h"
@@ -29,6 +31,13 @@ TEST_F(Launch, BadInputGivesOneMessageAndLeavesTheSaveAlone) {
     WriteFile(Folder() / "typo.yaml", "network:\n  reachable: maybe");
     WriteFile(Folder() / "broken/scenes/LoadingHomeScreen.yaml", "children:\n  Lamp:\n    NoSuchClass: {}");
     WriteFile(Folder() / "garbled/scenes/LoadingHomeScreen.yaml", "children: [\xff");
+    WriteFile(Folder() / "deep/scenes/LoadingHomeScreen.yaml", "children:\n  Lamp: " + std::string(100, '['));
+    WriteFile(Folder() / "huge/scenes/LoadingHomeScreen.yaml", "children: {}\n#" + std::string(4 << 20, '='));
+    WriteFile(Folder() / "huge.yaml", "network: {}\n#" + std::string(1 << 20, '='));
+    WriteFile(Folder() / "port.yaml", "timeServer:\n  host: 127.0.0.1\n  port: 70000");
+    WriteFile(Folder() / "no_port.yaml", "timeServer: {port: -1}");
+    WriteFile(Folder() / "endless_advert.yaml", "adverts:\n  seconds: 2147483648");
+    WriteFile(Folder() / "negative_advert.yaml", "adverts:\n\n  seconds: -5");
     const auto before = SaveFiles();
 
     const std::pair<const char*, const char*> cases[] = {
@@ -36,12 +45,20 @@ TEST_F(Launch, BadInputGivesOneMessageAndLeavesTheSaveAlone) {
         {"--size", "--size"},
         {"--size 540", "--size: '540'"},
         {"--size 0x960", "--size: '0x960'"},
-        {"--settings absent.yaml", "cannot read the settings file absent.yaml"},
+        {"--settings absent.yaml", "the settings file absent.yaml cannot be read"},
         {"--settings typo.yaml", "typo.yaml:2: 'reachable' takes true or false"},
+        {"--settings huge.yaml", "the settings file huge.yaml is larger than 1 MB"},
+        {"--settings /dev/zero", "the settings file /dev/zero is larger than 1 MB"},
+        {"--settings port.yaml", "port.yaml:3: 'port' takes a whole number from 1 to 65535, not '70000'"},
+        {"--settings no_port.yaml", "no_port.yaml:1: 'port' takes a whole number from 1 to 65535, not '-1'"},
+        {"--settings endless_advert.yaml", "endless_advert.yaml:2: 'seconds' takes a number from 0 to 60"},
+        {"--settings negative_advert.yaml", "negative_advert.yaml:3: 'seconds' takes a number from 0 to 60"},
         {"--content-dir absent", "no content folder at absent"},
         {"--content-dir zorvan3d", "has no scene LoadingHomeScreen"},
         {"--content-dir broken", "broken/scenes/LoadingHomeScreen.yaml:3: "},
         {"--content-dir garbled", "garbled/scenes/LoadingHomeScreen.yaml:1: "},
+        {"--content-dir deep", "deep/scenes/LoadingHomeScreen.yaml:2: this is nested deeper than 64 levels"},
+        {"--content-dir huge", "huge/scenes/LoadingHomeScreen.yaml:1: the file is larger than 4 MB"},
         {"--save-dir typo.yaml/save", "cannot save in typo.yaml/save"},
     };
     for (const auto& [options, message] : cases) {
@@ -51,6 +68,20 @@ TEST_F(Launch, BadInputGivesOneMessageAndLeavesTheSaveAlone) {
         EXPECT_THAT(engine::Split(engine::Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(message)));
         EXPECT_EQ(SaveFiles(), before);
     }
+}
+
+TEST_F(Launch, ASaveFolderThatCannotBeReadIsNamed) {
+    fs::create_directories(save);
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // The owner of the folder is someone else, as root is to everyone.
+    const char* stranger = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    fs::permissions(save, geteuid() == 0 ? fs::perms::owner_all : fs::perms::none);
+
+    const Outcome outcome = Shell(engine::Format("{}timeout 60 zorvan --save-dir {}", stranger, save));
+    fs::permissions(save, fs::perms::owner_all);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(engine::Split(engine::Trim(outcome.log), '\n'),
+                testing::ElementsAre(HasSubstr(engine::Format("cannot read the folder {}: ", save.string()))));
 }
 
 TEST_F(Launch, HelpAndVersionOpenNothing) {

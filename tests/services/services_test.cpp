@@ -1,4 +1,5 @@
 #include "core/config/economy/iap_package_configurations.h"
+#include "engine/base/text.h"
 #include "engine/online/stand_ins/service_screen.h"
 #include "engine/ui/button.h"
 #include "services/adverts/ads_manager.h"
@@ -78,6 +79,20 @@ TEST_F(Services, AMalformedRecordStopsTheLoad) {
         Boot();
         EXPECT_FALSE(Remote().HasLoaded()) << key;
     }
+}
+
+TEST_F(Services, AConfigurationPastItsLimitIsRefusedAndALongOneIsRead) {
+    const auto keys = [](int count) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += engine::Format("\"key_{}\": {},", i, i);
+        return text + R"("price_for_trial_super_weapon": 7})";
+    };
+    Author("remote_config.json", keys(40'000));
+    Boot();
+    EXPECT_EQ(Remote().DataFromFirebaseRemoteConfig().priceForTrialSuperWeapon, 7);
+    Author("remote_config.json", keys(80'000));
+    Boot();
+    EXPECT_FALSE(Remote().HasLoaded());
 }
 
 TEST_F(Services, AnAdvertPaysOnceAndOnlyWhenSeenThrough) {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/base/text.h"
-#include "engine/content/yaml.h"
 #include "support/files.h"
 #include "support/program.h"
 
@@ -24,7 +23,7 @@ protected:
         std::filesystem::copy(engine::InstallationFolder() / "content", content,
                               std::filesystem::copy_options::recursive);
         for (const Slip& slip : slips) {
-            std::string text = engine::ReadTextFile(content / slip.file).value();
+            std::string text = ReadFile(content / slip.file);
             const std::size_t place = text.find(slip.right);
             ASSERT_NE(place, std::string::npos) << slip.right;
             WriteFile(content / slip.file, text.replace(place, std::strlen(slip.right), slip.wrong));

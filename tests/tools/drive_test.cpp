@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
 #include "support/files.h"
 #include "support/program.h"
 
@@ -60,6 +61,22 @@ TEST_F(DevTool, AFailedCommandNamesItsLineAndEndsTheScript) {
     }
 }
 
+TEST_F(DevTool, ABadCommandLineIsNamedInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zorvan-dev dance", "zorvan-dev has no subcommand 'dance'"},
+        {"zorvan-dev --seed 3 dance", "zorvan-dev has no subcommand '--seed 3 dance'"},
+        {"zorvan-dev", "A subcommand is required"},
+        {"zorvan-dev drive --utc 2024-03-15T12:34:", "--utc: '2024-03-15T12:34:' will not do"},
+        {"zorvan-dev drive --utc 2024-03-15T-1:00:00", "--utc: '2024-03-15T-1:00:00' will not do"},
+    };
+    for (const auto& [command, message] : cases) {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(engine::Split(engine::Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(message)))
+            << command;
+    }
+}
+
 TEST_F(DevTool, TheHashFollowsThePoses) {
     const std::string script = "load Yard\nprint hash";
     WriteFile(Folder() / "moved/scenes/Yard.yaml",
@@ -83,6 +100,24 @@ TEST_F(DevTool, CheckPrintsEveryErrorWithItsPlace) {
     EXPECT_EQ(broken.status, 1);
     for (const char* place : {"settings.yaml:1: ", "templates/lamp.yaml:2: ", "scenes/Yard.yaml:1: "}) {
         EXPECT_THAT(broken.output, HasSubstr(std::string("content/") + place));
+    }
+}
+
+// It is read as the game reads it, so that a slip in it cannot silently turn the adverts off.
+TEST_F(DevTool, CheckReadsTheRemoteConfiguration) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n  \"ads_data\": 3\n}", "remote_config.json:1: \"ads_data\" is malformed"},
+        {"{\"turnon_trial_model_for_using_super_weapon\": \"sometimes\"}",
+         "\"turnon_trial_model_for_using_super_weapon\" is malformed"},
+        {"{\n  \"a\": 1,\n}", "remote_config.json:3: syntax error"},
+        {"[1]", "remote_config.json:1: the remote configuration is an object of keys"},
+        {" " + std::string(1 << 20, ' ') + "{}", "remote_config.json:1: the file is larger than 1 MB"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteFile(Folder() / "bad/remote_config.json", text);
+        const Outcome outcome = Shell("zorvan-dev check --overlay bad");
+        EXPECT_EQ(outcome.status, 1) << message;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
     }
 }
 

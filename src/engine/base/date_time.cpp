@@ -2,8 +2,6 @@
 
 #include <date/date.h>
 
-#include <sstream>
-
 #include "engine/base/scalar.h"
 #include "engine/base/text.h"
 
@@ -46,11 +44,21 @@ std::optional<DateTime> DateTime::FromCalendar(int year, int month, int day, int
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    std::istringstream stream(Replace(Trim(text), "T", " "));
-    date::sys_seconds parsed;
-    stream >> date::parse("%F %T", parsed);
-    if (stream.fail() || stream.peek() != EOF || parsed < FIRST_DAY) return std::nullopt;
-    return FromUnixTime({engine::Ticks(parsed.time_since_epoch()).count()});
+    // Times arrive from servers, saves and command lines, so the shape is checked before any digit is read.
+    constexpr std::string_view SHAPE = "0000-00-00T00:00:00";
+    const std::string given = Trim(text);
+    if (given.size() != SHAPE.size()) return std::nullopt;
+    for (std::size_t i = 0; i < SHAPE.size(); ++i) {
+        const bool fits = SHAPE[i] == '0' ? given[i] >= '0' && given[i] <= '9'
+                                          : given[i] == SHAPE[i] || (SHAPE[i] == 'T' && given[i] == ' ');
+        if (!fits) return std::nullopt;
+    }
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (given[i] - '0');
+        return value;
+    };
+    return FromCalendar(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2));
 }
 
 DateTime DateTime::Date() const {

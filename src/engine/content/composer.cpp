@@ -83,35 +83,36 @@ std::optional<Node> Composer::Object(const Node& node) {
     return mErrors.Faults() == faults ? std::optional(object) : std::nullopt;
 }
 
-Node Composer::Override(Node object, const Node& overlay) {
+Node Composer::Override(const Node& object, const Node& overlay) {
     if (!overlay.IsMap() && !overlay.IsNull()) mErrors.Add(overlay.Where(), "an object is a map, or a template's name");
+    MapEditor edited(object);
     for (const auto& [key, value] : overlay.Entries()) {
         if (key == "children") {
             if (!value.IsMap()) mErrors.Add(value.Where(), "'children' is a map of objects by name");
-            Node children = ValueOr(object, key);
-            for (const auto& [path, child] : value.Entries()) children = OverrideChild(children, path, child);
-            object = object.With(key, children);
+            MapEditor children(edited.ValueOr(key));
+            for (const auto& [path, child] : value.Entries()) OverrideChild(children, path, child);
+            edited.Set(key, children.Map(children.Where()));
         } else if (IsComponentKey(key)) {
-            object = OverrideComponent(object, key, value);
+            OverrideComponent(edited, key, value);
         } else if (key != "extends") {
-            object = object.With(key, ValueOr(object, key).MergedWith(value));
+            edited.Set(key, edited.ValueOr(key).MergedWith(value));
         }
     }
-    return object.At(overlay.Where());
+    return edited.Map(overlay.Where());
 }
 
-Node Composer::OverrideComponent(Node object, const std::string& key, Node overlay) {
+void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node overlay) {
     if (IsRemoval(overlay)) {
         if (!object.Find(key)) mErrors.Add(overlay.Where(), Format("there is no {} to remove", key));
-        return object.Without(key);
+        return object.Remove(key);
     }
     if (overlay.IsNull()) overlay = Node::Map({}, overlay.Where());
-    Node component = ValueOr(object, key);
+    Node component = object.ValueOr(key);
     if (const Node* replaced = overlay.Find("replaces")) {
         const std::string& name = replaced->Text();
         if (!object.Find(name)) mErrors.Add(replaced->Where(), Format("there is no {} to replace", name));
-        component = ValueOr(object, name);
-        object = object.Without(name);
+        component = object.ValueOr(name);
+        object.Remove(name);
         overlay = overlay.Without("replaces");
     }
     if (const Node* name = overlay.Find("style")) {
@@ -120,24 +121,24 @@ Node Composer::OverrideComponent(Node object, const std::string& key, Node overl
         component = component.MergedWith(ValueOr(mStyles, name->Text()));
         overlay = overlay.Without("style");
     }
-    return object.With(key, component.MergedWith(overlay));
+    object.Set(key, component.MergedWith(overlay));
 }
 
-Node Composer::OverrideChild(const Node& children, const std::string& path, const Node& overlay) {
+void Composer::OverrideChild(MapEditor& children, const std::string& path, const Node& overlay) {
     const std::size_t slash = path.find('/');
     const std::string name = path.substr(0, slash);
     const Node* child = children.Find(name);
     if (!child && (slash != std::string::npos || IsRemoval(overlay))) {
-        mErrors.Add(overlay.Where(), Format("there is no child '{}' to override", name));
-        return children;
+        return mErrors.Add(overlay.Where(), Format("there is no child '{}' to override", name));
     }
     if (slash != std::string::npos) {
-        const Node grandchildren = OverrideChild(ValueOr(*child, "children"), path.substr(slash + 1), overlay);
-        return children.With(name, child->With("children", grandchildren));
+        MapEditor grandchildren(ValueOr(*child, "children"));
+        OverrideChild(grandchildren, path.substr(slash + 1), overlay);
+        return children.Set(name, child->With("children", grandchildren.Map(grandchildren.Where())));
     }
-    if (IsRemoval(overlay)) return children.Without(name);
-    if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.With(name, Override(*child, overlay));
-    return children.With(name, Object(overlay).value_or(Node()));
+    if (IsRemoval(overlay)) return children.Remove(name);
+    if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.Set(name, Override(*child, overlay));
+    children.Set(name, Object(overlay).value_or(Node()));
 }
 
 }  // namespace engine

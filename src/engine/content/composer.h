@@ -26,9 +26,9 @@ private:
     template <class Compose>
     std::optional<Node> ComposedFile(const std::string& name, Origin namedAt, Compose compose);
 
-    Node Override(Node object, const Node& overlay);
-    Node OverrideComponent(Node object, const std::string& key, Node overlay);
-    Node OverrideChild(const Node& children, const std::string& path, const Node& overlay);
+    Node Override(const Node& object, const Node& overlay);
+    void OverrideComponent(MapEditor& object, const std::string& key, Node overlay);
+    void OverrideChild(MapEditor& children, const std::string& path, const Node& overlay);
 
     ContentFiles& mFiles;
     Errors& mErrors;

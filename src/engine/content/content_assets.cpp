@@ -63,7 +63,7 @@ Asset* Content::AssetOfFile(std::string_view folder, const Node& name) {
     // Listed before it is read, since what it refers to may refer back to it.
     Asset*& asset = mAssetsByFile[path];
     const std::optional<Node> node = file->IsYaml() ? mComposer.AssetFile(folder, name.Text(), name.Where())
-                                                    : Node::Quoted(ReadTextFile(file->path).value_or(""), file->origin);
+                                                    : Node::Quoted(ReadContentFile(*file, mErrors), file->origin);
     if (node) asset = NewAsset(folder, *node, UsualClassOf(folder));
     if (!asset) return nullptr;
     asset->mAssetName = name.Text();

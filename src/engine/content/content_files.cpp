@@ -11,12 +11,16 @@ namespace engine {
 namespace {
 
 Node ParseFile(const ContentFiles::File& file, Errors& errors) {
-    const std::optional<std::string> text = ReadTextFile(file.path);
-    if (!text) errors.Add(file.origin, "the file cannot be read");
-    return ParseYaml(text.value_or(""), file.origin.file, errors);
+    return ParseYaml(ReadContentFile(file, errors), file.origin.file, errors);
 }
 
 }  // namespace
+
+std::string ReadContentFile(const ContentFiles::File& file, Errors& errors) {
+    TextFile text = ReadTextFile(file.path, ContentFiles::MAX_FILE_BYTES);
+    if (!text.IsRead()) errors.Add(file.origin, "the file " + text.problem);
+    return std::move(text.text);
+}
 
 ContentFiles::ContentFiles(const std::vector<std::filesystem::path>& folders, Errors& errors) : mErrors(errors) {
     for (const std::filesystem::path& folder : folders) {

@@ -22,6 +22,9 @@ public:
         bool IsYaml() const { return path.extension() == ".yaml"; }
     };
 
+    // The largest shipped file takes 13 kB.
+    static constexpr std::size_t MAX_FILE_BYTES = 4 << 20;
+
     ContentFiles(const std::vector<std::filesystem::path>& folders, Errors& errors);
 
     File* Find(std::string_view name);
@@ -39,5 +42,8 @@ private:
     Errors& mErrors;
     std::map<std::string, File, std::less<>> mFiles;
 };
+
+// The text of a file, or an empty one and an error when it cannot be read or is too large.
+std::string ReadContentFile(const ContentFiles::File& file, Errors& errors);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/content/errors.h"
 
-#include <algorithm>
-
 #include "engine/base/failure.h"
 
 namespace engine {
@@ -9,7 +7,7 @@ namespace engine {
 void Errors::Add(Origin origin, std::string_view message) {
     ++mFaults;
     std::string line = origin.Text() + ": " + std::string(message);
-    if (std::ranges::find(mLines, line) == mLines.end()) mLines.push_back(std::move(line));
+    if (mListed.insert(line).second) mLines.push_back(std::move(line));
 }
 
 void Errors::FailIfAny() const {

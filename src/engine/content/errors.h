@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/node.h"
@@ -23,6 +24,7 @@ public:
 
 private:
     std::vector<std::string> mLines;
+    std::unordered_set<std::string> mListed;  // the same lines, to be found at once
     int mFaults = 0;
 };
 

@@ -29,6 +29,12 @@ void Fields::Add(std::string_view& names, void* value, const FieldType& type, bo
     mFields.push_back({name, value, &type, isOptional});
 }
 
+void Fields::LimitAt(const void* value, Limits limits) {
+    for (Field& field : mFields) {
+        if (field.value == value) field.limits = limits;
+    }
+}
+
 bool Fields::Has(std::string_view name) const {
     return std::ranges::find(mFields, name, &Field::name) != mFields.end();
 }

@@ -48,12 +48,19 @@ struct FieldType {
     bool (*mustBeGiven)(void* value);
 };
 
+// The numbers that a field takes, both ends included.
+struct Limits {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
 // One declared field of one object: its name in content, where it lives, and how to read, copy and check it.
 struct Field {
     std::string_view name;
     void* value;
     const FieldType* type;
     bool isOptional;
+    Limits limits;
 };
 
 // The fields that one component, asset or record has declared.
@@ -68,6 +75,11 @@ public:
 
     template <class... Values>
     void Declare(bool isOptional, std::string_view names, Values&... values);
+    // A declared number, or list of numbers, takes nothing outside these; anything else is an error at its line.
+    template <class Number>
+    void Limit(Number& value, Number least, Number most) {
+        LimitAt(&value, {static_cast<double>(least), static_cast<double>(most)});
+    }
 
     std::span<const Field> All() const { return mFields; }
     bool Has(std::string_view name) const;
@@ -80,6 +92,7 @@ public:
 
 private:
     void Add(std::string_view& names, void* value, const FieldType& type, bool isOptional);
+    void LimitAt(const void* value, Limits limits);
 
     std::vector<Field> mFields;
 };

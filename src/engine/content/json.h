@@ -6,7 +6,13 @@
 
 namespace engine {
 
-std::optional<Node> ParseJson(std::string_view text);
+// Where and why a text is not JSON.
+struct JsonProblem {
+    int line = 1;
+    std::string message;
+};
+
+std::optional<Node> ParseJson(std::string_view text, JsonProblem* problem = nullptr);
 std::string WriteJson(const Node& node);
 
 // A record's declared fields as one line of JSON, in declaration order.

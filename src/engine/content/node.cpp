@@ -81,19 +81,73 @@ Node Node::Without(std::string_view key) const {
 
 Node Node::MergedWith(const Node& overlay) const {
     if (!IsMap() || !overlay.IsMap()) return overlay;
-    std::vector<Entry> entries(Entries().begin(), Entries().end());
+    MapEditor merged(*this);
     for (const Entry& entry : overlay.Entries()) {
-        if (const auto found = std::ranges::find(entries, entry.key, &Entry::key); found != entries.end()) {
-            found->value = found->value.MergedWith(entry.value);
-        } else {
-            entries.push_back(entry);
-        }
+        const Node* found = merged.Find(entry.key);
+        merged.Set(entry.key, found ? found->MergedWith(entry.value) : entry.value);
     }
-    return Map(std::move(entries), overlay.mOrigin);
+    return merged.Map(overlay.mOrigin);
 }
 
 Node Node::At(Origin origin) const {
     return {mKind, mValue, origin};
+}
+
+MapEditor::MapEditor(const Node& map) : mEntries(map.Entries().begin(), map.Entries().end()), mOrigin(map.Where()) {
+    if (mEntries.size() < INDEXED_FROM) return;
+    for (std::size_t i = 0; i < mEntries.size(); ++i) mPositions.emplace(mEntries[i]->key, i);
+}
+
+std::optional<std::size_t> MapEditor::PositionOf(std::string_view key) const {
+    if (!mPositions.empty()) {
+        const auto found = mPositions.find(std::string(key));
+        return found == mPositions.end() ? std::nullopt : std::optional(found->second);
+    }
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        if (mEntries[i] && mEntries[i]->key == key) return i;
+    }
+    return std::nullopt;
+}
+
+const Node* MapEditor::Find(std::string_view key) const {
+    const std::optional<std::size_t> position = PositionOf(key);
+    return position ? &mEntries[*position]->value : nullptr;
+}
+
+Node MapEditor::ValueOr(std::string_view key) const {
+    const Node* value = Find(key);
+    return value ? *value : Node::Map({}, mOrigin);
+}
+
+void MapEditor::Set(std::string_view key, Node value) {
+    if (const std::optional<std::size_t> position = PositionOf(key)) {
+        mEntries[*position]->value = std::move(value);
+        return;
+    }
+    mEntries.push_back(Node::Entry{std::string(key), std::move(value)});
+    if (!mPositions.empty()) {
+        mPositions.emplace(key, mEntries.size() - 1);
+    } else if (mEntries.size() >= INDEXED_FROM) {
+        for (std::size_t i = 0; i < mEntries.size(); ++i) {
+            if (mEntries[i]) mPositions.emplace(mEntries[i]->key, i);
+        }
+    }
+}
+
+void MapEditor::Remove(std::string_view key) {
+    const std::optional<std::size_t> position = PositionOf(key);
+    if (!position) return;
+    mEntries[*position].reset();
+    mPositions.erase(std::string(key));
+}
+
+Node MapEditor::Map(Origin origin) const {
+    std::vector<Node::Entry> entries;
+    entries.reserve(mEntries.size());
+    for (const std::optional<Node::Entry>& entry : mEntries) {
+        if (entry) entries.push_back(*entry);
+    }
+    return Node::Map(std::move(entries), origin);
 }
 
 }  // namespace engine

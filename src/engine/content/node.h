@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -67,6 +69,34 @@ private:
 struct Node::Entry {
     std::string key;
     Node value;
+};
+
+// A map being changed entry by entry. However long the map grows, each change costs one look-up, where a chain of
+// With calls would copy the whole map every time.
+class MapEditor {
+public:
+    // Starts from the entries of a map; any other node starts it empty.
+    explicit MapEditor(const Node& map);
+
+    const Node* Find(std::string_view key) const;
+    // The value of the key, or an empty map at the line of this one.
+    Node ValueOr(std::string_view key) const;
+    // Replaces the value in its place, or adds the key at the end.
+    void Set(std::string_view key, Node value);
+    void Remove(std::string_view key);
+
+    Node Map(Origin origin) const;
+    Origin Where() const { return mOrigin; }
+
+private:
+    // Short maps, which are most, are searched instead: hashing them would cost more.
+    static constexpr std::size_t INDEXED_FROM = 16;
+
+    std::optional<std::size_t> PositionOf(std::string_view key) const;
+
+    std::vector<std::optional<Node::Entry>> mEntries;  // a removed entry leaves a hole
+    std::unordered_map<std::string, std::size_t> mPositions;
+    Origin mOrigin;
 };
 
 }  // namespace engine

@@ -21,9 +21,12 @@ std::optional<Number> ParseWhole(std::string_view text, Base... base) {
 }
 
 template <class Number>
-void ReadReal(Reader& reader, Number& value, const Node& node) {
+void ReadReal(Reader& reader, Number& value, const Node& node, const Limits* limits) {
     const std::optional<Number> number = ParseWhole<Number>(node.Text());
     if (!number || !std::isfinite(*number)) return reader.Expected(node, "a number");
+    if (limits && (static_cast<double>(*number) < limits->least || static_cast<double>(*number) > limits->most)) {
+        return reader.Expected(node, Format("a number from {} to {}", limits->least, limits->most));
+    }
     value = *number;
 }
 
@@ -71,11 +74,13 @@ void Reader::ReadFields(const Fields& fields, const Node& node, const std::type_
     if (!node.IsMap() && !node.IsNull()) return Expected(node, "the fields of " + NameOfType(owner));
     const bool isStrict = mManner == Manner::Strict;
     const std::string_view outerField = mField;
+    const Limits* outerLimits = mLimits;
     for (const auto& [key, value] : node.Entries()) {
         if (isStrict && !fields.Has(key)) Error(value, Format("{} has no field '{}'", NameOfType(owner), key));
     }
     for (const Field& field : fields.All()) {
         mField = field.name;
+        mLimits = &field.limits;
         if (const Node* value = node.Find(field.name)) {
             if (isStrict || !value->IsNull()) field.type->read(field.value, *value, *this);
         } else if (isStrict && !field.isOptional && field.type->mustBeGiven(field.value)) {
@@ -83,6 +88,7 @@ void Reader::ReadFields(const Fields& fields, const Node& node, const std::type_
         }
     }
     mField = outerField;
+    mLimits = outerLimits;
 }
 
 void Reader::ReadPlain(bool& value, const Node& node) {
@@ -91,11 +97,11 @@ void Reader::ReadPlain(bool& value, const Node& node) {
 }
 
 void Reader::ReadPlain(float& value, const Node& node) {
-    ReadReal(*this, value, node);
+    ReadReal(*this, value, node, mLimits);
 }
 
 void Reader::ReadPlain(double& value, const Node& node) {
-    ReadReal(*this, value, node);
+    ReadReal(*this, value, node, mLimits);
 }
 
 void Reader::ReadPlain(std::string& value, const Node& node) {
@@ -141,6 +147,8 @@ void Reader::ReadPlain(Color& value, const Node& node) {
 }
 
 std::optional<std::int64_t> Reader::ReadInteger(const Node& node, std::int64_t least, std::int64_t most) {
+    if (mLimits && std::isfinite(mLimits->least)) least = std::max(least, static_cast<std::int64_t>(mLimits->least));
+    if (mLimits && std::isfinite(mLimits->most)) most = std::min(most, static_cast<std::int64_t>(mLimits->most));
     const std::optional<std::int64_t> number = ParseWhole<std::int64_t>(node.Text());
     if (number && *number >= least && *number <= most) return number;
     Expected(node, number ? Format("a whole number from {} to {}", least, most) : "a whole number");

@@ -13,6 +13,7 @@ namespace engine {
 class Content;
 class Fields;
 class SceneObject;
+struct Limits;
 
 // A Ref of any type that content is to fill.
 struct RefSlot {
@@ -72,6 +73,7 @@ private:
     Content* mContent = nullptr;
     SceneObject* mScope = nullptr;
     std::string_view mField;
+    const Limits* mLimits = nullptr;  // of the field being read
 };
 
 }  // namespace engine

@@ -7,9 +7,19 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_set>
+
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
+
+// Authored files nest a dozen levels at most; far deeper ones would exhaust the stack of whatever walks them.
+constexpr std::size_t MAX_DEPTH = 64;
+
+struct TooDeep {
+    Origin origin;
+};
 
 // Builds nodes straight from the parser's events, without the library's own tree in between.
 class TreeBuilder final : public YAML::EventHandler {
@@ -30,7 +40,7 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        mOpen.push_back({At(mark), anchor});
+        Open(mark, anchor);
     }
 
     void OnSequenceEnd() override {
@@ -40,17 +50,18 @@ public:
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        mOpen.push_back({At(mark), anchor});
+        Open(mark, anchor);
     }
 
     void OnMapEnd() override {
         const Collection map = Close();
         std::vector<Node::Entry> entries;
+        std::unordered_set<std::string_view> keys;
         for (std::size_t i = 0; i + 1 < map.nodes.size(); i += 2) {
             const Node& key = map.nodes[i];
             if (!key.IsScalar()) {
                 mErrors.Add(key.Where(), "a key must be a name");
-            } else if (std::ranges::count(entries, key.Text(), &Node::Entry::key) > 0) {
+            } else if (!keys.insert(key.Text()).second) {
                 mErrors.Add(key.Where(), "'" + key.Text() + "' is given twice");
             } else {
                 entries.push_back({key.Text(), map.nodes[i + 1].At(key.Where())});
@@ -79,6 +90,11 @@ private:
             merged = merged.MergedWith(base);
         }
         return merged.MergedWith(map.Without("<<")).At(map.Where());
+    }
+
+    void Open(const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (mOpen.size() == MAX_DEPTH) throw TooDeep{At(mark)};
+        mOpen.push_back({At(mark), anchor});
     }
 
     Collection Close() {
@@ -114,17 +130,32 @@ Node ParseYaml(const std::string& text, std::string_view fileName, Errors& error
     } catch (const YAML::Exception& error) {
         errors.Add({file.file, error.mark.line + 1}, error.msg);
         return Node::Null(file);
+    } catch (const TooDeep& error) {
+        errors.Add(error.origin, engine::Format("this is nested deeper than {} levels", MAX_DEPTH));
+        return Node::Null(file);
     }
     return builder.Root();
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+TextFile ReadTextFile(const std::filesystem::path& path, std::size_t mostBytes) {
+    constexpr std::size_t BYTES_A_MEGABYTE = 1 << 20;
     std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    if (!file || std::filesystem::is_directory(path, ignored)) return {{}, "cannot be read"};
+    constexpr std::size_t CHUNK_BYTES = 64 << 10;
+    std::string text;
+    while (file && text.size() <= mostBytes) {
+        const std::size_t start = text.size();
+        text.resize(start + CHUNK_BYTES);
+        file.read(text.data() + start, CHUNK_BYTES);
+        text.resize(start + static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) return {{}, "cannot be read"};
+    if (text.size() > mostBytes) {
+        const double megabytes = static_cast<double>(mostBytes) / BYTES_A_MEGABYTE;
+        return {{}, engine::Format("is larger than {:g} MB", megabytes)};
+    }
+    return {std::move(text), {}};
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ namespace RemoteConfig {
 
 ENGINE_ENUM(FetchStatus, Success, Pending, Error, Throttled, Invalid);
 
+// A larger configuration is refused as invalid. The shipped one takes 3 kB.
+constexpr std::size_t MAX_BYTES = 1 << 20;
+
 // How the last fetch went, and when the server will take another.
 struct FetchReport {
     FetchStatus status = FetchStatus::Pending;

@@ -12,7 +12,12 @@ namespace engine {
 struct TimeServerSettings {
     static constexpr std::string_view SECTION = "timeServer";
 
-    void Describe(Fields& fields) { ENGINE_FIELDS(fields, host, port); }
+    void Describe(Fields& fields) {
+        ENGINE_FIELDS(fields, host, port);
+        fields.Limit(port, 1, MAX_PORT);
+    }
+
+    static constexpr int MAX_PORT = 65'535;
 
     std::string host;  // empty: the device's clock answers
     int port = 13;

@@ -4,6 +4,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/platform/installation.h"
 
 namespace engine {
@@ -64,15 +65,21 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
         mApp->exit(request);
         return false;
     } catch (const CLI::ParseError& error) {
+        // Without this, a misspelt subcommand would only be told that one is required.
+        const std::vector<std::string> unknown = mApp->remaining();
+        if (mApp->get_require_subcommand_min() > 0 && !unknown.empty()) {
+            Fail(Format("{} has no subcommand '{}' (see --help)", mApp->get_name(), Join(unknown, " ")));
+        }
         Fail(Format("{} (see --help)", error.what()));
     }
 }
 
-int RunProgram(const std::function<int()>& program) {
+int RunProgram(const std::function<int()>& program, const std::function<void(const std::string&)>& tell) {
     try {
         return program();
     } catch (const std::exception& error) {
         LogError(error.what());
+        if (tell) tell(error.what());
         return EXIT_FAILURE;
     }
 }

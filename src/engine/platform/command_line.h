@@ -42,7 +42,8 @@ private:
     std::shared_ptr<CLI::App> mApp;
 };
 
-// The outermost frame of a program: an exception becomes a message on standard error and the exit status 1.
-int RunProgram(const std::function<int()>& program);
+// The outermost frame of a program: an exception becomes a message on standard error and the exit status 1, and is
+// also handed to `tell`, if there is one.
+int RunProgram(const std::function<int()>& program, const std::function<void(const std::string&)>& tell = {});
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// The shipped settings take 2 kB.
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
 auto& KnownSections() {
     static std::map<std::string_view, void (*)(const Node&, Errors&)> sections;
     return sections;
@@ -40,9 +43,9 @@ void Settings::Overlay(const std::string& yaml, std::string_view fileName) {
 }
 
 void Settings::OverlayFile(const std::filesystem::path& file) {
-    const std::optional<std::string> yaml = ReadTextFile(file);
-    if (!yaml) Fail(Format("cannot read the settings file {}", file));
-    Overlay(*yaml, file.string());
+    const TextFile yaml = ReadTextFile(file, MAX_FILE_BYTES);
+    if (!yaml.IsRead()) Fail(Format("the settings file {} {}", file, yaml.problem));
+    Overlay(yaml.text, file.string());
 }
 
 }  // namespace engine

@@ -26,37 +26,40 @@ void ReadPrice(std::string_view key, int& field) {
     ReadNumber(key, field, 0.f);
 }
 
-bool Reject(std::string_view key) {
-    engine::LogWarning("the remote configuration's \"{}\" is malformed", key);
-    return false;
-}
-
 bool ReadFlag(std::string_view key, bool& field) {
     const std::optional<bool> flag = RemoteConfig::Flag(key);
     field = flag.value_or(field);
-    return flag || Reject(key);
+    return flag.has_value();
 }
 
 template <class Record>
 bool ReadRecord(std::string_view key, std::optional<Record>& field) {
     const std::string text = RemoteConfig::Text(key);
     field = engine::FromJson<Record>(text);
-    return field || text.empty() || Reject(key);
+    return field || text.empty();
 }
 
-// Stops at the first flag or record that is malformed.
-bool ReadKeys(DataFromFRC& data) {
+}  // namespace
+
+std::string ReadRemoteKeys(DataFromFRC& data) {
     ReadNumber("user_seasion_to_become_old_user", data.userSeasionToBecomeOldUser);
     ReadNumber("countdown_interstitial_ads_of_begin_user", data.countdownToShowInterstitialAdsOfBeginUser);
     ReadNumber("countdown_interstitial_ads_of_old_user", data.countdownToShowInterstitialAdsOfOldUser);
-    if (!ReadFlag("turnon_trial_model_for_using_super_weapon", data.isTurnOnTrialModeForUsingSuperWeapon)) return false;
-    if (!ReadFlag("is_show_for_the_claim_button_of_result_popup", data.isShowClaimButtonOfResultPopup)) return false;
+    for (const auto& [key, flag] :
+         {std::pair{"turnon_trial_model_for_using_super_weapon", &data.isTurnOnTrialModeForUsingSuperWeapon},
+          std::pair{"is_show_for_the_claim_button_of_result_popup", &data.isShowClaimButtonOfResultPopup}}) {
+        if (!ReadFlag(key, *flag)) return key;
+    }
     ReadPrice("price_for_buying_tried_super_weapon", data.priceForBuyingTriedSuperWeapon);
     ReadPrice("price_for_trial_super_weapon", data.priceForTrialSuperWeapon);
     ReadPrice("price_ruby_for_first_revive", data.priceRubyForFirstRevive);
     ReadNumber("amount_of_times_to_show_trial_weapon", data.amountOfTimesToShowTrialWeaponInASession);
-    return ReadRecord("ads_data", data.adsData) && ReadRecord("iap_data", data.iapData);
+    if (!ReadRecord("ads_data", data.adsData)) return "ads_data";
+    if (!ReadRecord("iap_data", data.iapData)) return "iap_data";
+    return {};
 }
+
+namespace {
 
 void LogFetchFailure(const RemoteConfig::FetchReport& report) {
     engine::LogInfo("Fetch encountered an error");
@@ -113,7 +116,9 @@ void Zorvan3D_FirebaseSDKManager::FetchComplete(const RemoteConfig::FetchReport&
 }
 
 void Zorvan3D_FirebaseSDKManager::GetDataFromFirebaseRemoteConfig() {
-    if (!ReadKeys(mDataFromFirebaseRemoteConfig)) return;
+    if (const std::string malformed = ReadRemoteKeys(mDataFromFirebaseRemoteConfig); !malformed.empty()) {
+        return engine::LogWarning("the remote configuration's \"{}\" is malformed", malformed);
+    }
     OnCallBackIfLoadIAPDataSuccessfully.Raise(mDataFromFirebaseRemoteConfig.iapData);
     mLoadDataStateOfFirebase = LoadDataStatus::Success;
 }

@@ -65,4 +65,8 @@ struct DataFromFRC {
     std::optional<IAPData> iapData;
 };
 
+// Lays the activated remote values over `data`. An unusable number keeps its field, but a malformed flag or record
+// stops the reading: this gives its key, and the load counts as failed. Empty when all is read.
+std::string ReadRemoteKeys(DataFromFRC& data);
+
 }  // namespace Zorvan3D::inline Manager

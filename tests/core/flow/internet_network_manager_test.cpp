@@ -27,8 +27,11 @@ TEST_F(Internet, TheServersTimeComesInTheDevicesZone) {
 }
 
 TEST_F(Internet, ABadReplyGivesNoTime) {
-    for (const char* reply :
-         {"", "\n60384 24-03-15 12:34:5", "\n60384 24-13-15 12:34:56", "Friday, March 15, 2024 12:34:56"}) {
+    using namespace std::string_literals;
+    for (const std::string& reply :
+         {""s, "\n60384 24-03-15 12:34:5"s, "\n60384 24-13-15 12:34:56"s, "Friday, March 15, 2024 12:34:56"s,
+          "\n60384 24-03-15 12:34:\0\0 50"s, "\n60384 24-03-15 -1:34:56 50"s, "\n60384 24-03-15 12:-4:56 50"s,
+          "\n60384 24-03-15 12:34: 6 50"s, std::string(24, '\0')}) {
         EXPECT_FALSE(Ask(LoopbackServer(reply))) << reply;
     }
 }

@@ -16,6 +16,31 @@ TEST(DateTime, RoundTripsThroughItsText) {
     }
 }
 
+TEST(DateTime, ATextOfAnyOtherShapeIsNoTime) {
+    using namespace std::string_literals;
+    const std::string malformed[] = {
+        "2024-03-15T12:34:",
+        "2024-03-15T-1:00:00",
+        "2024-03-15T12:34:-1",
+        "2024-03-15T12:-4:56",
+        "2024-03-15T12:34:5",
+        "2024-3-15T12:34:56",
+        "2024-03-15T1:34:56",
+        "2024-03-15T12:34:56.5",
+        "+2024-03-15T12:34:56",
+        "-2024-03-15T12:34:56",
+        "2024-03-15TT12:34:56",
+        "2024-03-15T12:34:56Z",
+        "20240315T123456",
+        "2024-03-15T12 34 56",
+        "2024/03/15T12:34:56",
+        "2024-03-15\0T12:34:56"s,
+        "2024-03-15T12:34:"s + '\0' + "6",
+        "0000-01-01T00:00:00",
+    };
+    for (const std::string& text : malformed) EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
 TEST(DateTime, ArithmeticCrossesDaysAndStopsAtTheEnds) {
     const DateTime evening = *DateTime::FromCalendar(2024, 12, 31, 22);
     const DateTime later = evening + TimeSpan::FromMinutes(1'565.5);

@@ -189,6 +189,9 @@ TEST(Json, ReadsLenientlyButRefusesWhatIsMalformed) {
     EXPECT_EQ(FromJson<Step>(ToJson(Step{-3, 0.1f}))->ratio, 0.1f);
     EXPECT_EQ(FromJson<Step>(R"({"price": 4, "ratio": null, "extra": [1]})")->price, 4);
     EXPECT_EQ(ToJson(std::string("a\"b\xff")), "\"a\\\"b\xEF\xBF\xBD\"");
+    // A key given twice keeps its place and takes its last value.
+    EXPECT_EQ(WriteJson(ParseJson(R"({"b": 1, "a": [true, null, -2.5e-3, 7], "b": "x"})").value()),
+              R"({"b":"x","a":[true,null,-0.0025,7]})");
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const char* text : {"", "null", "{", "[]", R"({"price": {}})", R"({"ratio": 1e60})", deep.c_str()}) {
         EXPECT_FALSE(FromJson<Step>(text)) << std::string(text).substr(0, 20);

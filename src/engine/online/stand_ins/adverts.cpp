@@ -16,8 +16,12 @@ constexpr auto NO_FILL = "no fill";
 
 struct AdvertSettings {
     static constexpr std::string_view SECTION = "adverts";
+    static constexpr float MAX_SECONDS = 60.f;  // the longest that a real network's adverts run
 
-    void Describe(Fields& fields) { ENGINE_FIELDS(fields, applicationId, keyword, outcome, seconds); }
+    void Describe(Fields& fields) {
+        ENGINE_FIELDS(fields, applicationId, keyword, outcome, seconds);
+        fields.Limit(seconds, 0.f, MAX_SECONDS);
+    }
     // Nothing matches a request that does not say what it is for.
     bool Loads() const { return outcome != AdvertOutcome::FailToLoad && !applicationId.empty() && !keyword.empty(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/content/json.h"
@@ -42,7 +43,11 @@ LocalBackend& Local() {
 
 std::optional<Node> ReadShippedConfiguration() {
     const ContentFiles::File* file = CurrentContent().Files().Find(REMOTE_CONFIG_FILE);
-    return file ? ParseJson(ReadTextFile(file->path).value_or("")) : std::nullopt;
+    if (!file) return std::nullopt;
+    const TextFile text = ReadTextFile(file->path, RemoteConfig::MAX_BYTES);
+    if (text.IsRead()) return ParseJson(text.text);
+    LogWarning("the remote configuration {} {}, and is refused", file->origin.file, text.problem);
+    return std::nullopt;
 }
 
 void AnswerMessagingRequest(const Callback<const Messaging::Result&>& done) {
