@@ -18,7 +18,7 @@ TEST(Text, FixedPointRoundsHalvesAwayFromZero) {
 }
 
 TEST(Text, FormatWritesFloatsByTheSameRules) {
-    EXPECT_EQ(Format("{} {} {}", 0.1f * 3.f, 1.f / 3.f, -0.f), "0.3 0.3333333 0");
+    EXPECT_EQ(Format("{} {} {} {}", 0.1f * 3.f, 0.15f * 100.f, 1.f / 3.f, -0.f), "0.3 15 0.3333333 0");
     EXPECT_EQ(Format("{1:.1f}/{0:02}/{2}", 7, 2.25f, true), "2.3/07/true");
     EXPECT_EQ(Format("{}", std::uint8_t{65}), "65");
     EXPECT_EQ(Format("{:.12g}", 1. / 3.), "0.333333333333");

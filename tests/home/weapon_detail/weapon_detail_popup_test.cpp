@@ -156,6 +156,14 @@ TEST_F(WeaponDetail, AQuickBuyForACostListWithRubiesNeverLeavesTheBalanceBelowZe
     EXPECT_EQ(Saved().GetWeaponLimitBreakLevel(id), 0);
     EXPECT_EQ(Balance(Currentcy::Ruby), rubyCost - 1);
     EXPECT_TRUE(mRoot->FindChild("SmartShop/Panel/Body/Packages")->IsActive());
+
+    // With both covered it pays, down to the last ruby: the cost's own, and two for the fifteen missing tokens.
+    QuickBuy().OnClose();
+    Give(Currentcy::Ruby, 1 + 2);
+    Press("LimitBreakConfirm/Panel/Body/Confirm");
+    PressQuickBuy();
+    EXPECT_EQ(Saved().GetWeaponLimitBreakLevel(id), 1);
+    EXPECT_EQ(Balance(Currentcy::Ruby), 0);
 }
 
 TEST_F(WeaponDetail, ASecondConfirmDuringTheSuccessPaysNothingAndLeavesTheAnimationRunning) {
