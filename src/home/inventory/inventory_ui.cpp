@@ -507,10 +507,11 @@ void Zorvan3D_InventoryUI::ChangeListViewPosition_AxisY(float distanceChange) {
                                                LIST_MOVE_SECONDS);
 }
 
+// Back to the top of the list: the backpack in view, at rest, whether or not the list scrolls just now.
 void Zorvan3D_InventoryUI::ResetContentLocalPositionForListViewOfInventory() {
     if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
-    _rtfmContentOfListView->Object().SetLocalPosition(engine::Vector3(0.f));
+    _listViewOfInventory->SetVerticalPosition(1.f);
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {

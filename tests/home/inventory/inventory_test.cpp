@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "home/inventory/inventory_ui.h"
+#include "home/inventory/weapon_detail_ui.h"
 #include "home/item_popups/compare_weapon_popup_ui.h"
 #include "home/item_popups/confirm_upgrade_or_use_weapon_popup.h"
 #include "home/item_popups/get_more_slots_popup.h"
@@ -155,6 +156,24 @@ TEST_F(InventoryTest, ADoubleTapOnUseFillsOneSlot) {
     RunSeconds(1.f);
     EXPECT_EQ(Saved().GetIDOfUsingWeaponForBackpackSlot(WeaponBackpackSlot::Slot_1, 0), spare);
     EXPECT_EQ(Saved().GetIDOfUsingWeaponForBackpackSlot(WeaponBackpackSlot::Slot_2, 0), "");
+}
+
+// Weapons won while the page lives get cards of their own on the next rebuild, and the counter counts them all.
+TEST_F(InventoryTest, TheListGrowsACardForEachNewWeapon) {
+    Equip(WeaponBackpackSlot::Slot_0);
+    for (int i = 0; i < 4; ++i) NewWeapon(1 + i % 5);
+    GoToInventory();
+    const auto shownCards = [] {
+        return std::ranges::count_if(engine::FindAll<Zorvan3D_WeaponDetailUI>(), [](const auto& card) {
+            return card->Object().Path().find("/Content/Weapons/") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(shownCards(), 4);
+    for (int i = 0; i < 12; ++i) NewWeapon(1 + i % 5);
+    Inventory().Setup();
+    RunFrames();
+    EXPECT_EQ(shownCards(), 16);
+    EXPECT_EQ(LabelOf("Tools/Count/Label"), "17/20");
 }
 
 class SlotPurchaseTest : public InventoryTest {
