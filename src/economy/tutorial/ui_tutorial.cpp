@@ -121,7 +121,9 @@ engine::Routine Zorvan3D_UITutorial::WaitToTransitionScreenToShowTutorialOnWeapo
     } else {
         co_await engine::Seconds(PAGE_WAIT_WITHOUT_PAGER);
     }
-    if (card) PlaceFingerOn(*card);
+    if (!card) co_return;
+    PlaceFingerOn(*card);
+    StartRoutine(PlaceFingerAgainOnceStill(Step::ClickOnWeaponDetailUI, card));
 }
 
 engine::Routine Zorvan3D_UITutorial::WaitToTransitionInventoryScreenToHomeScreen() {
