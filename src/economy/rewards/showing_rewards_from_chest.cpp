@@ -264,20 +264,21 @@ engine::Routine Zorvan3D_ShowingRewardsFromChest::WaitForNextTap() {
     mIsAllowToTap = true;
 }
 
-void Zorvan3D_ShowingRewardsFromChest::OnDoAnimationForShowingReward() {
-    if (!mIsAllowToTap) return;
+bool Zorvan3D_ShowingRewardsFromChest::RevealNextReward() {
+    if (!mIsAllowToTap) return false;
     if (mSoundManager) mSoundManager->Play2DEffectSound(_audioClipForOpeningChest);
     StartRoutine(WaitForNextTap());
     DisableElementOfListRewardUIHasCompletedAnimation();
     if (mQueueOfListRewardUINeedToDoAnim.empty() || !_tfmShowingAnimationOfRewardUI_StartPos ||
         !_tfmShowingAnimationOfRewardUI_EndPos)
-        return;
+        return true;
     if (mChestAnimator) mChestAnimator->Play(OPEN_CHEST_STATE);
     if (_psSparkEffectWhenOpenedChest) {
         _psSparkEffectWhenOpenedChest->SetEmission(true);
         _psSparkEffectWhenOpenedChest->Replay();
     }
     FlyNextReward();
+    return true;
 }
 
 void Zorvan3D_ShowingRewardsFromChest::FlyNextReward() {

@@ -65,8 +65,8 @@ public:
     void SetupRewards(ChestKind chestKind, const CurrencyBag* collectionOfCurrencyRewards,
                       const Weapons* listWeaponConfigurations, const Gears* listGearConfigurations,
                       bool isOpenChestOfTutorial);
-    // As a tap on the chest does.
-    void DoAnimationForShowingReward() { OnDoAnimationForShowingReward(); }
+    // As a tap on the chest does. False when the tap came too soon after the last reward and was not taken.
+    bool DoAnimationForShowingReward() { return RevealNextReward(); }
     void OnClose() override;
 
 private:
@@ -77,7 +77,8 @@ private:
     void OnDisable() override;
     void OnFirstFrame() override;
 
-    void OnDoAnimationForShowingReward();
+    void OnDoAnimationForShowingReward() { RevealNextReward(); }
+    bool RevealNextReward();
     void OnSkipToOpenChest();
     void TurnOnOrTurnOffListRewardUIs(bool isTurnOn, bool isOpenChestOfTutorial);
     void ShowChestModel(ChestKind chestKind);

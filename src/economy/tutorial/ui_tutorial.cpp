@@ -121,7 +121,9 @@ engine::Routine Zorvan3D_UITutorial::WaitToTransitionScreenToShowTutorialOnWeapo
     } else {
         co_await engine::Seconds(PAGE_WAIT_WITHOUT_PAGER);
     }
-    if (card) PlaceFingerOn(*card);
+    if (!card) co_return;
+    PlaceFingerOn(*card);
+    StartRoutine(PlaceFingerAgainOnceStill(Step::ClickOnWeaponDetailUI, card));
 }
 
 engine::Routine Zorvan3D_UITutorial::WaitToTransitionInventoryScreenToHomeScreen() {
@@ -152,12 +154,15 @@ void Zorvan3D_UITutorial::PerformStep() {
             if (const auto popup = engine::Find<Zorvan3D_ChestDetailWaitingForOpen>())
                 popup->OpenChestToShowRewardFromTutorial();
             return ShowFingerUI(Step::ClickOnButtonToShowReward);
-        case Step::ClickOnButtonToShowReward:
+        case Step::ClickOnButtonToShowReward: {
+            // A tap that the reveal was not ready for shows nothing, so it does not count: else a quick thumb
+            // would be led to the close before the chest has shown what it gave.
+            const auto reveal = engine::Find<Zorvan3D_ShowingRewardsFromChest>();
+            if (reveal && !reveal->DoAnimationForShowingReward()) return;
             ++mAmountTimeToPressShowReward;
-            if (const auto reveal = engine::Find<Zorvan3D_ShowingRewardsFromChest>())
-                reveal->DoAnimationForShowingReward();
             if (mAmountTimeToPressShowReward >= REVEAL_TAPS) ShowFingerUI(Step::ClickOnButtonToCloseRewardPopup);
             return;
+        }
         case Step::ClickOnButtonToCloseRewardPopup:
             if (const auto reveal = engine::Find<Zorvan3D_ShowingRewardsFromChest>()) reveal->OnClose();
             if (const auto row = engine::Find<Zorvan3D_ChestUI>()) row->RemoveTutorialChest();
