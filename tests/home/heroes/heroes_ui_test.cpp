@@ -51,7 +51,7 @@ children:
       _upgradeButton: Agent/Stage/Upgrade
       _infoHeroButton: Agent/Stage/Info
       _unlockHeroButton: Agent/Unlock
-      _agentTfm: Agent/Stage
+      _agentTfm: Agent/Stage/Feet
       _multiplyNameHeroText: {_texts: [UpgradeTop/Name/Title, Agent/Description/Tag]}
       _priceUnlockHeroText: Agent/Unlock/Price
 )" + overrides);
