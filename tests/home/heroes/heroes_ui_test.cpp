@@ -25,14 +25,36 @@ protected:
         SpawnScreen("");
     }
 
-    // `overrides` are fields of the screen, as lines indented by four.
+    // `overrides` are fields of the screen, as lines indented by six.
     void SpawnScreen(const std::string& overrides) {
         Spawn(R"(
             extends: popups/registry
             _listPopups: [Toasts, Claims, SmartShop]
             children: {SmartShop: popups/smart_shop})");
-        mRoot = Spawn("Canvas: {}\nchildren:\n  Heroes:\n    extends: home/heroes/screen\n" +
-                      (overrides.empty() ? "" : "    Zorvan3D_HeroesUI:\n" + overrides));
+        // The hero area and the screen side by side, joined as the inventory page joins them.
+        mRoot = Spawn(R"(
+Canvas: {}
+children:
+  Agent: home/heroes/agent
+  Heroes:
+    extends: home/heroes/screen
+    Zorvan3D_HeroesUI:
+      _heroShowOnUI:
+        - {_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}
+        - {_idHero: hero_id_2, _heroShowOnUIView: Agent/Render/Frame0/Boulder}
+        - {_idHero: hero_id_3, _heroShowOnUIView: Agent/Render/Frame0/Vesper}
+      _detailHeroUI: [Agent/Cards/Row/Kestrel, Agent/Cards/Row/Boulder, Agent/Cards/Row/Vesper]
+      _renderHeroTfm: Agent/Render
+      _rtfmHeroShowOnUI_0: Agent/Render/Frame0
+      _rtfmHeroShowOnUI_1: Agent/Render/Frame1
+      _heroDescriptionRtfm: Agent/Description
+      _upgradeButton: Agent/Stage/Upgrade
+      _infoHeroButton: Agent/Stage/Info
+      _unlockHeroButton: Agent/Unlock
+      _agentTfm: Agent/Stage/Feet
+      _multiplyNameHeroText: {_texts: [UpgradeTop/Name/Title, Agent/Description/Tag]}
+      _priceUnlockHeroText: Agent/Unlock/Price
+)" + overrides);
         RunFrames();
     }
 
@@ -87,18 +109,18 @@ TEST_F(HeroesTest, ANewPlayerOwnsAndUsesTheFirstHero) {
     EXPECT_TRUE(Saved().HasOwnedHero("hero_id_1"));
     EXPECT_EQ(Saved().GetIDOfUsingHero(), "hero_id_1");
     EXPECT_TRUE(Model("Kestrel").IsActive());
-    EXPECT_TRUE(IsShown("Heroes/Stage/Upgrade"));
-    EXPECT_FALSE(IsShown("Heroes/Unlock"));
+    EXPECT_TRUE(IsShown("Agent/Stage/Upgrade"));
+    EXPECT_FALSE(IsShown("Agent/Unlock"));
 }
 
 TEST_F(HeroesTest, ALockedHeroIsOnlyViewedAndUnlockingPaysOnce) {
     Screen().SelectHeroFromInventoryUI(BOULDER, HeroID(BOULDER), false);
     RunFrames();
     EXPECT_TRUE(Model("Boulder").IsActive());
-    EXPECT_TRUE(IsShown("Heroes/Unlock"));
-    EXPECT_TRUE(IsShown("Heroes/Stage/Info"));
+    EXPECT_TRUE(IsShown("Agent/Unlock"));
+    EXPECT_TRUE(IsShown("Agent/Stage/Info"));
     EXPECT_EQ(Saved().GetIDOfUsingHero(), "hero_id_1");
-    EXPECT_EQ(At("Heroes/Unlock/Price").GetComponent<engine::Text>()->GetColor(), engine::Color::RED);
+    EXPECT_EQ(At("Agent/Unlock/Price").GetComponent<engine::Text>()->GetColor(), engine::Color::RED);
 
     Screen().UnlockHero();
     EXPECT_FALSE(Saved().HasOwnedHero(HeroID(BOULDER)));

@@ -122,7 +122,13 @@ TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem)
 }
 
 TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
-    const auto heroes = Spawn("Canvas: {}\nchildren: {Heroes: home/heroes/screen}");
+    const auto heroes = Spawn(R"(
+Canvas: {}
+children:
+  Agent: home/heroes/agent
+  Heroes:
+    extends: home/heroes/screen
+    Zorvan3D_HeroesUI: {_heroShowOnUI: [{_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}]})");
     RunFrames();
     const auto model = heroes->GetComponentInChildren<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
     Open();

@@ -85,5 +85,37 @@ TEST_F(WeaponStats, TheHerosTimedBonusesEndEvenWhenTheWeaponIsGoneAndTheShieldSp
     EXPECT_EQ(mHero->BonusShield(), 0);
 }
 
+// The shipped Boulder at level 5, in a level with a shotgun: the option kept at his level-5 milestone, knock-back or
+// a tighter spread, is the one that acts on the gun.
+TEST_F(WeaponStats, TheAbilityChosenForTheHeroActsOnHisGunInALevel) {
+    Author("templates/noted.yaml", "NotedBullet: {}");
+    Spawn("extends: managers/all");
+    Spawn("extends: managers/game");
+    RunFrames();
+    Save::Instance->UpdateOwnershipStatusForHero("hero_id_2", Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
+    Save::Instance->UpdateHeroUpgradeLevel("hero_id_2", 4,
+                                           Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
+    mHero = Spawn("heroes/boulder")->GetComponent<Zorvan3D_BaseHero>();
+    RunFrames();
+    const auto model = Sketch<Zorvan3D_WeaponConfigurations>(
+        "{_weaponKind: Shotgun, _amountStars: 1, _weaponBaseInfo: {_damage: 55, _ammo: 3, _forceOfFightOff: 10, "
+        "_bulletAngle: 20}}");
+    struct Case {
+        int choice;
+        float forceOfFightOff;
+        float bulletAngle;
+    };
+    for (const Case& kept : {Case{0, 15.f, 20.f}, Case{1, 10.f, 15.f}}) {
+        SCOPED_TRACE(kept.choice);
+        Save::Instance->UpdateIndexOfChoosedHeroABForTonggleHeroAB("hero_id_2", 1, kept.choice);
+        mWeapon = Spawn("{extends: weapons/pistol_1, _prefabBullet: templates/noted, _tfmPosOfShoot: null}")
+                      ->GetComponent<Zorvan3D_BaseWeapon>();
+        mWeapon->SetupWeapon({"tested", model});
+        RunFrames();
+        EXPECT_FLOAT_EQ(mWeapon->TotalForceOfFightOff(), kept.forceOfFightOff);
+        EXPECT_FLOAT_EQ(mWeapon->TotalBulletAngle(), kept.bulletAngle);
+    }
+}
+
 }  // namespace
 }  // namespace Zorvan3D
