@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "home/screen/navigation_controlling_screen_uis.h"
 #include "ui/widgets/on_click.h"
@@ -122,6 +123,8 @@ engine::Routine Zorvan3D_UITutorial::WaitToTransitionScreenToShowTutorialOnWeapo
         co_await engine::Seconds(PAGE_WAIT_WITHOUT_PAGER);
     }
     if (!card) co_return;
+    // Below the hero and the backpack the first card can lie under the bottom tabs, where a thumb cannot reach it.
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->ScrollListViewOfInventoryToEnd();
     PlaceFingerOn(*card);
     StartRoutine(PlaceFingerAgainOnceStill(Step::ClickOnWeaponDetailUI, card));
 }

@@ -485,7 +485,25 @@ void Zorvan3D_InventoryUI::UpdateDataWeaponShowInUI(const std::string& weaponID)
 
 void Zorvan3D_InventoryUI::RepositionForShowComparePopup() {
     ResetContentLocalPositionForListViewOfInventory();
+    LiftHeroAreaOutOfView();
     if (_listViewOfInventory) _listViewOfInventory->SetVertical(false);
+}
+
+// The hero heads the list, and the compare popup covers its lower half: the backpack's row of buttons goes to the top
+// of the view, so that its slots stand above the popup, to be tapped.
+void Zorvan3D_InventoryUI::LiftHeroAreaOutOfView() {
+    if (!_rtfmContentOfListView || _listBackpackSwitchButtons.empty()) return;
+    const auto& firstButton = _listBackpackSwitchButtons.front()._eventTriggerSwitchBackpack;
+    const auto buttonRect = firstButton ? firstButton->Object().GetComponent<engine::RectTransform>() : nullptr;
+    if (!buttonRect) return;
+    RefreshContentOfInventoryListView();
+    auto& content = _rtfmContentOfListView->Object();
+    const float scale = content.WorldScale().y;
+    if (scale <= 0.f) return;
+    constexpr int TOP_LEFT = 1;
+    const float lift =
+        (_rtfmContentOfListView->WorldCorners()[TOP_LEFT].y - buttonRect->WorldCorners()[TOP_LEFT].y) / scale;
+    if (lift > 0.f) content.SetLocalPosition(content.LocalPosition() + engine::Vector3{0.f, lift, 0.f});
 }
 
 void Zorvan3D_InventoryUI::ShowWeaponInventoryUI(bool isShow) {
@@ -512,6 +530,13 @@ void Zorvan3D_InventoryUI::ResetContentLocalPositionForListViewOfInventory() {
     if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
     _listViewOfInventory->SetVerticalPosition(1.f);
+}
+
+void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToEnd() {
+    if (!_listViewOfInventory || !_rtfmContentOfListView) return;
+    mListViewMove.Kill();
+    RefreshContentOfInventoryListView();
+    _listViewOfInventory->SetVerticalPosition(0.f);
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {

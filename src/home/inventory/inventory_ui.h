@@ -124,10 +124,13 @@ public:
 
     // The list while two weapons are compared.
     void RepositionForShowComparePopup();
+    void LiftHeroAreaOutOfView();
     void ShowWeaponInventoryUI(bool isShow);
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
     void ResetContentLocalPositionForListViewOfInventory();
+    // Down to the end of the list, where the owned items stand clear of the bottom tabs.
+    void ScrollListViewOfInventoryToEnd();
     void RefreshContentOfInventoryListView();
 
     engine::Ref<Zorvan3D_WeaponDetailUI> GetFirstWeaponDetailUI() const;
