@@ -25,7 +25,7 @@ TEST_F(FailureMessage, AFailedStartIsAlsoShownInABoxWhereThereIsADisplay) {
     WriteFile(Folder() / "typo.yaml", "network:\n  reachable: maybe");
     WriteFile(Folder() / "answer.sh", ANSWER_THE_BOX);
 
-    const Outcome outcome = Shell("timeout 120 xvfb-run -a sh answer.sh");
+    const Outcome outcome = Shell(XvfbRun() + "timeout 120 sh answer.sh");
     EXPECT_EQ(outcome.status, 1) << outcome.log;
     EXPECT_THAT(outcome.log, testing::HasSubstr("typo.yaml:2: 'reachable' takes true or false"));
 }

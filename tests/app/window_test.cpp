@@ -66,7 +66,7 @@ TEST_F(RealWindow, AFightIsWonAndLeftWithTheMouse) {
     WriteFile(content / "scenes/LoadingHomeScreen.yaml", CORRIDOR);
     WriteFile(Folder() / "fight.sh", FIGHT);
 
-    const Outcome outcome = Shell("xvfb-run -a -s '-screen 0 270x480x24' sh fight.sh");
+    const Outcome outcome = Shell(XvfbRun("-screen 0 270x480x24") + "sh fight.sh");
     EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
 }
 
@@ -79,7 +79,7 @@ TEST_F(RealWindow, AButtonAnswersARealMouseClick) {
     WriteFile(content / "scenes/LoadingHomeScreen.yaml", ReadFile(content / "scenes/Kit.yaml"));
     WriteFile(Folder() / "press_play.sh", PRESS_PLAY);
 
-    const Outcome outcome = Shell("xvfb-run -a -s '-screen 0 800x960x24 -fbdir .' sh press_play.sh");
+    const Outcome outcome = Shell(XvfbRun("-screen 0 800x960x24 -fbdir .") + "sh press_play.sh");
     EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
 }
 
@@ -105,7 +105,7 @@ wait $game || exit 2
 
 TEST_F(RealWindow, AMessageDiesWithItsGameAndFreesTheSave) {
     WriteFile(Folder() / "killed.sh", KILLED_UNDER_A_MESSAGE);
-    const Outcome outcome = Shell("xvfb-run -a -s '-screen 0 540x960x24' sh killed.sh");
+    const Outcome outcome = Shell(XvfbRun("-screen 0 540x960x24") + "sh killed.sh");
     EXPECT_EQ(outcome.status, 0) << outcome.output << outcome.log;
 }
 

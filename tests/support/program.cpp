@@ -17,6 +17,15 @@ ProgramTest::Outcome ProgramTest::Shell(const std::string& command, const std::s
             ReadFile(streams.Path() / "log")};
 }
 
+std::string ProgramTest::XvfbRun(const std::string& serverArguments) {
+    return engine::Format(
+        "on_display() {{ rm -f .display; Xvfb -displayfd 3 -nolisten tcp {0} 3>.display 2>/dev/null & server=$!; "
+        "while [ ! -s .display ] && kill -0 $server 2>/dev/null; do sleep 0.05; done; "
+        "DISPLAY=:$(cat .display) \"$@\"; status=$?; kill $server; wait $server 2>/dev/null; return $status; }}; "
+        "on_display ",
+        serverArguments);
+}
+
 ProgramTest::Outcome ProgramTest::Drive(const std::string& script, const std::string& options) const {
     return Shell("zorvan-dev drive " + options, script);
 }

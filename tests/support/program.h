@@ -19,6 +19,9 @@ protected:
     // Runs shell text in the folder, with `zorvan` and `zorvan-dev` on the path and no display.
     Outcome Shell(const std::string& command, const std::string& input = "") const;
     Outcome Drive(const std::string& script, const std::string& options = "") const;
+    // A shell prefix that runs the command after it on a display server of its own, with these arguments. The server
+    // picks a free display itself: tests that run at once and search for one race, and one starts with no display.
+    static std::string XvfbRun(const std::string& serverArguments = "");
 
     const std::filesystem::path& Folder() const { return mFolder.Path(); }
 
