@@ -200,6 +200,8 @@ TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
         {"missing", {{"save.db-wal", "log"}, {"save.backup.db", backup}}, 10},
         {"both damaged", {{"save.db", "junk"}, {"save.backup.db", "junk backup"}}, 0},
         {"backup damaged", {{"save.db", sound}, {"save.backup.db", "junk backup"}}, 20},
+        // A backup of a sound save, cut short before it took its name, and the save damaged since.
+        {"damaged, with a finished draft", {{"save.db", "junk"}, {"save.draft.db", sound}}, 20},
     };
     for (const Case& test : cases) {
         bool wasKilled = true;
