@@ -21,6 +21,10 @@ RealDevice::RealDevice() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
+RealDevice::~RealDevice() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+}
+
 DateTime RealDevice::UtcNow() const {
     const std::chrono::duration<double> since1970 = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::FromUnixTime(TimeSpan::FromSeconds(since1970.count()));

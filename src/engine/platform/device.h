@@ -52,10 +52,14 @@ private:
     bool mIsQuitRequested = false;
 };
 
-// The computer that the program runs on. From its construction on, SIGINT and SIGTERM only request a quit.
+// The computer that the program runs on. While it exists, SIGINT and SIGTERM only request a quit; once it is gone,
+// nothing asks whether one was requested, so they end the program again.
 class RealDevice : public Device {
 public:
     RealDevice();
+    ~RealDevice() override;
+    RealDevice(const RealDevice&) = delete;
+    RealDevice& operator=(const RealDevice&) = delete;
 
     DateTime UtcNow() const override;
     DateTime ToLocalTime(DateTime utc) const override;

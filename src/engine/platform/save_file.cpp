@@ -62,6 +62,12 @@ void Change() {
 SaveFile::SaveFile(const fs::path& folder) : mFolder(folder) {
     Lock();
     try {
+        // SQLite cannot open a save beside a folder in the place of its log or index, and no folder holds either.
+        for (const char* name : {SAVE_FILES[1], SAVE_FILES[2]}) {
+            if (fs::is_directory(fs::symlink_status(mFolder / name))) {
+                LogWarning("a folder in the place of {} has been moved to {}", name, SetAside({name}));
+            }
+        }
         mIsFoundSound = IsSound(mFolder / SAVE);
         if (!mIsFoundSound && Exists(mFolder / SAVE)) SetDamagedSaveAside();
         if (!Exists(mFolder / SAVE)) {
@@ -96,7 +102,8 @@ void SaveFile::Lock() {
     if (error) Fail(Format("cannot save in {}: {}", mFolder, error.message()));
     mLock.emplace(open((mFolder / LOCK).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (*mLock && flock(mLock->Number(), LOCK_EX | LOCK_NB) == 0) return;
-    const std::string reason = errno == EWOULDBLOCK ? "another game is using this save" : std::strerror(errno);
+    const std::string reason =
+        errno == EWOULDBLOCK ? "another game is using this save" : Format("{}: {}", LOCK, std::strerror(errno));
     Fail(Format("cannot save in {}: {}", mFolder, reason));
 }
 

@@ -200,6 +200,8 @@ TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARecoveryLosesNothing) {
         {"missing", {{"save.db-wal", "log"}, {"save.backup.db", backup}}, 10},
         {"both damaged", {{"save.db", "junk"}, {"save.backup.db", "junk backup"}}, 0},
         {"backup damaged", {{"save.db", sound}, {"save.backup.db", "junk backup"}}, 20},
+        // A backup of a sound save, cut short before it took its name, and the save damaged since.
+        {"damaged, with a finished draft", {{"save.db", "junk"}, {"save.draft.db", sound}}, 20},
     };
     for (const Case& test : cases) {
         bool wasKilled = true;
@@ -245,7 +247,7 @@ TEST_F(PreferenceStoreTest, AValueOfAKindOrSizeThatTheStoreNeverWritesMarksTheSa
 }
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
-    for (const char* name : {"save.db", "save.backup.db", "save.draft.db"}) {
+    for (const char* name : {"save.db", "save.backup.db", "save.draft.db", "save.db-wal", "save.db-shm"}) {
         SCOPED_TRACE(name);
         SaveTwiceAfresh();
         fs::remove(folder / name);
@@ -254,6 +256,14 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfASaveFileIsSetAside) {
         EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), name == std::string("save.db") ? 10 : 20);
         EXPECT_TRUE(IsSetAside("the player's"));
     }
+}
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheLockIsNamed) {
+    SaveTwiceAfresh();
+    fs::remove(folder / "save.lock");
+    fs::create_directory(folder / "save.lock");
+    EXPECT_THAT([&] { const PreferenceStore store(folder); },
+                testing::ThrowsMessage<Failure>(HasSubstr("save.lock: Is a directory")));
 }
 
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndDropsNothing) {
