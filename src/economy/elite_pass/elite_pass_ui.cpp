@@ -259,12 +259,6 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     const auto claimed = [this, rowRef, isFreePassReward] {
         if (rowRef) ActionIfClaimedRewardSuccessfully(*rowRef, isFreePassReward);
     };
-    const auto reveal = [](const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
-                           const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
-        const auto popups = Zorvan3D_PopupManager::Instance;
-        if (const auto screen = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-            screen->SetupRewards(nullptr, weapons, gears);
-    };
 
     if (rewards.currency._amountCurrency > 0) {
         save->SaveCurrency(rewards.currency._currencyKind, rewards.currency._amountCurrency, true,
@@ -298,7 +292,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
             }
             RebuildOwnedLists();
             claimed();
-            reveal(&weapons, nullptr);
+            ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
         }
     }
     if (rewards.gears.Amount() > 0) {
@@ -317,7 +311,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
             }
             RebuildOwnedLists();
             claimed();
-            reveal(nullptr, &gears);
+            ShowPopupForClaimedRewards(nullptr, nullptr, &gears);
         }
     }
     if (rewards.chest.Amount() > 0) {
@@ -350,6 +344,14 @@ void Zorvan3D_ElitePassUI::ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassT
     row.Setup(mCurrentTierLevel >= tier, mIsActivatedElitePass, save->HasClaimedFreePassReward(tier),
               save->HasClaimedElitePassReward(tier), tier, _elitePassSO->GetAmountFreePassRewards(tier),
               _elitePassSO->GetAmountElitePassPassRewards(tier));
+}
+
+void Zorvan3D_ElitePassUI::ShowPopupForClaimedRewards(const CurrencyBag* currencies,
+                                                      const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
+                                                      const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto screen = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        screen->SetupRewards(currencies, weapons, gears);
 }
 
 void Zorvan3D_ElitePassUI::ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,

@@ -5,6 +5,7 @@
 #include "core/game_consts.h"
 #include "core/records/iap_package.h"
 #include "core/records/reward_info.h"
+#include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/ui/pointer/pointer_handlers.h"
 #include "ui/popups/base_popup.h"
 
@@ -98,6 +99,9 @@ private:
     void PerformStartAnimations();
     void ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards);
     void ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassTierUI& row, bool isFreePassReward);
+    static void ShowPopupForClaimedRewards(const CurrencyBag* currencies,
+                                           const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
+                                           const Zorvan3D_ShowingRewardsFromChest::Gears* gears);
     void ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,
                               engine::Callback<Currentcy> action);
 
