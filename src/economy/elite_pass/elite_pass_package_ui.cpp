@@ -39,11 +39,7 @@ void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
     // A pass that is bought, or a season that is over, is not for sale.
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
-    const auto parent = Object().Parent();
-    if ((save && save->HasBoughtElitePassIAP()) || remaining <= 0.0) {
-        if (parent) parent->SetActive(false);
-        return;
-    }
+    if ((save && save->HasBoughtElitePassIAP()) || remaining <= 0.0) return LeaveTheShop();
     UpdateTextRemainingTime(remaining);
 }
 
@@ -104,6 +100,10 @@ void Zorvan3D_ElitePassPackageUI::BuySuccess() {
     }
     SetShown(_tfmEffectActivatedSuccessfully, true);
     // What is bought is no longer for sale.
+    LeaveTheShop();
+}
+
+void Zorvan3D_ElitePassPackageUI::LeaveTheShop() {
     if (const auto parent = Object().Parent()) parent->SetActive(false);
 }
 
@@ -112,8 +112,7 @@ void Zorvan3D_ElitePassPackageUI::UpdateTextRemainingTime(double remainingTime) 
     _textRemainingTime->SetupText(remainingTime, {this, [this] {
                                                       if (const auto popups = Zorvan3D_PopupManager::Instance)
                                                           popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
-                                                      if (const auto parent = Object().Parent())
-                                                          parent->SetActive(false);
+                                                      LeaveTheShop();
                                                   }});
 }
 

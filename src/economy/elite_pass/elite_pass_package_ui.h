@@ -42,6 +42,8 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void SetPrice(const std::string& text);
+    // The tile's section of the shop hides.
+    void LeaveTheShop();
 
     engine::Ref<Zorvan3D_IAPPackageConfigurations> _iapPackageConfigurations;
     engine::Ref<engine::Button> _btnBuy;

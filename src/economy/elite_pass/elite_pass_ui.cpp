@@ -260,25 +260,20 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
         if (rowRef) ActionIfClaimedRewardSuccessfully(*rowRef, isFreePassReward);
     };
 
-    if (rewards.currency._amountCurrency > 0) {
-        save->SaveCurrency(rewards.currency._currencyKind, rewards.currency._amountCurrency, true,
-                           save->GetSecurityCompareValueInRuntimeFor_Currency());
-        StartRoutine(
-            Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(rewards.currency._currencyKind, from, FLIGHT_SECONDS));
+    const auto credit = [this, from, claimed](Currentcy kind, int amount) {
+        const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+        save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
         RebuildOwnedLists();
         claimed();
-    }
-    const auto offerTokens = [&](int amount, bool isWeaponToken) {
-        ShowSelectTokenPopup(
-            amount, isWeaponToken, !isWeaponToken,
-            {this, [this, amount, from, claimed](Currentcy kind) {
-                 const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-                 save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
-                 StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
-                 RebuildOwnedLists();
-                 claimed();
-             }});
     };
+    if (rewards.currency._amountCurrency > 0) credit(rewards.currency._currencyKind, rewards.currency._amountCurrency);
+    // Tokens are credited, and the reward counted, only once the player has chosen their kind.
+    const auto offerTokens = [&](int amount, bool isWeaponToken) {
+        ShowSelectTokenPopup(amount, isWeaponToken, !isWeaponToken,
+                             {this, [credit, amount](Currentcy kind) { credit(kind, amount); }});
+    };
+
     if (rewards.weaponTokens > 0) offerTokens(rewards.weaponTokens, true);
     if (rewards.gearTokens > 0) offerTokens(rewards.gearTokens, false);
     if (rewards.weapons.Amount() > 0) {
