@@ -16,6 +16,7 @@ public:
     Ref<RectTransform> Content() const { return content; }
     void SetHorizontal(bool scrolls) { horizontal = scrolls; }
     void SetVertical(bool scrolls) { vertical = scrolls; }
+    void SetElastic(bool isElastic) { elastic = isElastic; }
     bool IsHorizontal() const { return horizontal; }
     bool IsVertical() const { return vertical; }
 

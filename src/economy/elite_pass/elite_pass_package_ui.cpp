@@ -1,0 +1,119 @@
+#include "economy/elite_pass/elite_pass_package_ui.h"
+
+#include <sstream>
+
+#include "core/config/economy/iap_package_configurations.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/season.h"
+#include "economy/elite_pass/buying_elite_pass_popup.h"
+#include "economy/elite_pass/elite_pass_ui.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "services/purchases/iap_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+#include "ui/widgets/text_count_remaining_time.h"
+
+namespace Zorvan3D::inline UI {
+
+ENGINE_REGISTER(Zorvan3D_ElitePassPackageUI);
+
+void Zorvan3D_ElitePassPackageUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _iapPackageConfigurations, _btnBuy, _textRemainingTime, _tfmEffectActivatedSuccessfully,
+                  _textPriceOnBuyingElitePassPopup, _textPrice);
+}
+
+void Zorvan3D_ElitePassPackageUI::OnCreate() {
+    OnClick(GetComponent<engine::Button>(), this, &Zorvan3D_ElitePassPackageUI::OnShowPopup);
+    OnClick(_btnBuy, this, &Zorvan3D_ElitePassPackageUI::OnBuy);
+    if (!_iapPackageConfigurations) return;
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    ResetUpPackages(remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt);
+}
+
+void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
+    // A pass that is bought, or a season that is over, is not for sale.
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
+    if ((save && save->HasBoughtElitePassIAP()) || remaining <= 0.0) return LeaveTheShop();
+    UpdateTextRemainingTime(remaining);
+}
+
+void Zorvan3D_ElitePassPackageUI::OnDestroy() {
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Remove(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
+}
+
+void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
+    if (!_iapPackageConfigurations) return;
+    IAPPackage package = _iapPackageConfigurations->IAPPackage();
+    if (data) {
+        if (auto id = data->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
+    }
+    Setup(package);
+}
+
+void Zorvan3D_ElitePassPackageUI::Setup(const IAPPackage& package) {
+    mIAPPackage = package;
+    const auto store = Zorvan3D_IAPManager::Instance;
+    if (!store) return;
+    const std::string price = store->GetPriceFromStoreConfigAsString(mIAPPackage);
+    if (!price.empty()) return SetPrice(price);
+    const auto currencies = _iapPackageConfigurations ? _iapPackageConfigurations->CurrencyConfiguration() : nullptr;
+    if (!currencies) return SetPrice("Unknow");
+    std::ostringstream text;
+    text << currencies->GetSymbolForTMPOfCurrency(mIAPPackage.BuyByCurrencyKind()) << ' ' << mIAPPackage.Price();
+    SetPrice(text.str());
+}
+
+void Zorvan3D_ElitePassPackageUI::SetPrice(const std::string& text) {
+    if (_textPrice) _textPrice->SetText(text);
+    if (_textPriceOnBuyingElitePassPopup) _textPriceOnBuyingElitePassPopup->SetText(text);
+}
+
+void Zorvan3D_ElitePassPackageUI::OnShowPopup() {
+    if (mIsDragging || !_iapPackageConfigurations) return;
+    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+}
+
+void Zorvan3D_ElitePassPackageUI::OnBuy() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (save && save->HasBoughtElitePassIAP()) return;
+    if (const auto store = Zorvan3D_IAPManager::Instance)
+        store->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
+}
+
+void Zorvan3D_ElitePassPackageUI::BuySuccess() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    // The medals come with the first purchase only, however often the store reports it.
+    if (save && !save->HasBoughtElitePassIAP()) {
+        save->UpdateBuyStateOfElitePassIAP(true);
+        save->UpdateMedalToken(MEDALS_FOR_BUYING, true);
+    }
+    if (const auto popups = Zorvan3D_PopupManager::Instance) {
+        popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
+        if (const auto screen = popups->ShowAndGetPopupComponent<Zorvan3D_ElitePassUI>(true, true)) screen->Setup();
+    }
+    SetShown(_tfmEffectActivatedSuccessfully, true);
+    // What is bought is no longer for sale.
+    LeaveTheShop();
+}
+
+void Zorvan3D_ElitePassPackageUI::LeaveTheShop() {
+    if (const auto parent = Object().Parent()) parent->SetActive(false);
+}
+
+void Zorvan3D_ElitePassPackageUI::UpdateTextRemainingTime(double remainingTime) {
+    if (!_textRemainingTime) return;
+    _textRemainingTime->SetupText(remainingTime, {this, [this] {
+                                                      if (const auto popups = Zorvan3D_PopupManager::Instance)
+                                                          popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
+                                                      LeaveTheShop();
+                                                  }});
+}
+
+}  // namespace Zorvan3D::inline UI

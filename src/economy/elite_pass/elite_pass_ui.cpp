@@ -1,0 +1,359 @@
+#include "economy/elite_pass/elite_pass_ui.h"
+
+#include <string>
+
+#include "core/config/chests/chest_manager.h"
+#include "core/config/economy/elite_pass_so.h"
+#include "core/config/gears/gear_configurations.h"
+#include "core/config/heroes/heroes_manager.h"
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/items/gear_manager.h"
+#include "core/items/weapon_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/enumerations.h"
+#include "core/utils/reward_effects.h"
+#include "core/utils/season.h"
+#include "economy/chests/chest_ui.h"
+#include "economy/elite_pass/buying_elite_pass_popup.h"
+#include "economy/rewards/owned_lists.h"
+#include "economy/rewards/showing_rewards_from_chest.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "home/heroes/heroes_ui.h"
+#include "home/screen/main_screen_ui.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/select_token_popup.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
+#include "ui/widgets/text_count_remaining_time.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float FLIGHT_SECONDS = 2.f;
+constexpr float FIRST_CLIMB_SECONDS = 3.f;
+constexpr float LATER_CLIMB_SECONDS = 1.5f;
+constexpr float BAR_DELAY_SECONDS = 1.f;
+constexpr int ROWS_ABOVE_CURRENT = 4;
+
+void Pulse(const engine::Ref<engine::Button>& button, bool isOn) {
+    if (!button) return;
+    if (const auto animator = button->GetComponent<engine::Animator>()) animator->SetEnabled(isOn);
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ElitePassTierUI);
+ENGINE_REGISTER(Zorvan3D_ElitePassUI);
+
+void Zorvan3D_ElitePassTierUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _textTierLevel, _btnClaimFreePass, _tfmLockingIconFreePass, _tfmHasClaimedIconFreePass,
+                  _tfmCanClaimIconFreePass, _textAmountFreePass, _btnClaimElitePass, _tfmLockingIconElitePass,
+                  _tfmHasClaimedIconElitePass, _tfmCanClaimIconElitePass, _textAmountElitePassPass);
+}
+
+void Zorvan3D_ElitePassTierUI::Setup(bool isPassedTierLevel, bool isActivatedElitePass, bool hasClaimedFreePassRewards,
+                                     bool hasClaimedElitePassRewards, int tierLevel, int amountFreePassRewards,
+                                     int amountElitePassRewards) {
+    mTierLevel = tierLevel;
+    if (_textTierLevel) _textTierLevel->SetText(std::to_string(tierLevel + 1));
+
+    const bool canClaimFree = isPassedTierLevel && !hasClaimedFreePassRewards;
+    if (_btnClaimFreePass) _btnClaimFreePass->SetInteractable(!hasClaimedFreePassRewards);
+    SetShown(_tfmLockingIconFreePass, !isPassedTierLevel);
+    SetShown(_tfmHasClaimedIconFreePass, hasClaimedFreePassRewards);
+    SetShown(_tfmCanClaimIconFreePass, canClaimFree);
+
+    const bool isEliteOpen = isPassedTierLevel && isActivatedElitePass;
+    const bool canClaimElite = isEliteOpen && !hasClaimedElitePassRewards;
+    if (_btnClaimElitePass) _btnClaimElitePass->SetInteractable(!hasClaimedElitePassRewards);
+    SetShown(_tfmLockingIconElitePass, !isEliteOpen);
+    SetShown(_tfmHasClaimedIconElitePass, hasClaimedElitePassRewards);
+    SetShown(_tfmCanClaimIconElitePass, canClaimElite);
+
+    if (_textAmountFreePass) _textAmountFreePass->SetText(std::to_string(amountFreePassRewards));
+    if (_textAmountElitePassPass) _textAmountElitePassPass->SetText(std::to_string(amountElitePassRewards));
+    PerformCollectableAnim(canClaimFree, canClaimElite);
+}
+
+engine::Vector3 Zorvan3D_ElitePassTierUI::GetPositionOfButtonClaim(bool isFreePassReward) const {
+    const auto& button = isFreePassReward ? _btnClaimFreePass : _btnClaimElitePass;
+    return ScreenPointOf(button ? button->Object() : Object());
+}
+
+void Zorvan3D_ElitePassTierUI::PerformCollectableAnim(bool hasFreeReward, bool hasElitePassReward) {
+    Pulse(_btnClaimFreePass, hasFreeReward);
+    Pulse(_btnClaimElitePass, hasElitePassReward);
+}
+
+void Zorvan3D_ElitePassTierUI::OnBeginDrag(const engine::PointerEvent& event) {
+    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnBeginDrag(event);
+}
+
+void Zorvan3D_ElitePassTierUI::OnDrag(const engine::PointerEvent& event) {
+    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnDrag(event);
+}
+
+void Zorvan3D_ElitePassTierUI::OnEndDrag(const engine::PointerEvent& event) {
+    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnEndDrag(event);
+}
+
+void Zorvan3D_ElitePassUI::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _elitePassSO, _btnActivate, _imgProgressOfMedal, _textCurrentTierLevel,
+                  _textMedalProgressOfCurrentTier, _textRemainingTime, _listTierUI, _scrollListTier,
+                  _rtfmProgressingBarHorizontal, _imgProgressingBarVertical);
+}
+
+void Zorvan3D_ElitePassUI::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    OnClick(_btnActivate, this, &Zorvan3D_ElitePassUI::OnActivateElitePass);
+    for (const auto& row : _listTierUI) {
+        if (!row) continue;
+        row->mScrollViewOfElitePass = _scrollListTier;
+        OnClick(row->_btnClaimElitePass, this, [this, row] { OnClaimElitePassReward(*row); });
+        OnClick(row->_btnClaimFreePass, this, [this, row] { OnClaimFreePassReward(*row); });
+    }
+}
+
+void Zorvan3D_ElitePassUI::OnClose() {
+    Zorvan3D_BasePopup::OnClose();
+    if (mMainScreenUI) mMainScreenUI->UpdateElitePassButton();
+}
+
+int Zorvan3D_ElitePassUI::ReachedTier(const Zorvan3D_ElitePassSO& pass, int medals) {
+    if (pass.GetAmountTierLevels() == 0 || medals < pass.GetSpentedMedalToken(0)) return -1;
+    return pass.GetTierLevel(medals);
+}
+
+void Zorvan3D_ElitePassUI::Setup() {
+    if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>();
+    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (save && _elitePassSO) {
+        const int medals = save->GetMedalToken();
+        mCurrentTierLevel = ReachedTier(*_elitePassSO, medals);
+        const int next = std::min(mCurrentTierLevel + 1, _elitePassSO->GetAmountTierLevels() - 1);
+        const int required = _elitePassSO->GetGetTierInfoBasedOnTierLevel(next).AmountMedalTokensToUnlock();
+        // Below the first tier, the progress counts towards it.
+        const int spent = mCurrentTierLevel < 0 ? 0 : _elitePassSO->GetSpentedMedalToken(mCurrentTierLevel);
+        const int progress = medals - spent;
+        if (_textMedalProgressOfCurrentTier)
+            _textMedalProgressOfCurrentTier->SetText(std::to_string(progress) + "/" + std::to_string(required));
+        if (_imgProgressOfMedal && required > 0)
+            _imgProgressOfMedal->SetFillAmount(static_cast<float>(progress) / static_cast<float>(required));
+    }
+    if (save) {
+        mIsActivatedElitePass = save->HasBoughtElitePassIAP();
+        if (_btnActivate) {
+            _btnActivate->SetInteractable(!mIsActivatedElitePass);
+            const auto& children = _btnActivate->Object().Children();
+            if (!children.empty()) children.back()->SetActive(mIsActivatedElitePass);
+        }
+    }
+    UpdateText();
+    SetupListTierUI();
+    PerformStartAnimations();
+    mIsFirstOpenInCurrentSeason = false;
+}
+
+void Zorvan3D_ElitePassUI::UpdateText() {
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
+    if (_textCurrentTierLevel) _textCurrentTierLevel->SetText(std::to_string(mCurrentTierLevel + 1));
+    if (!_textRemainingTime) return;
+    const double remaining = std::max(0.0, Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate());
+    _textRemainingTime->SetupText(remaining, {this, [this] {
+                                                  if (const auto popups = Zorvan3D_PopupManager::Instance)
+                                                      popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+                                                  Object().SetActive(false);
+                                              }});
+}
+
+void Zorvan3D_ElitePassUI::SetupListTierUI() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || !_elitePassSO) return;
+    for (int tier = 0; tier < static_cast<int>(_listTierUI.size()); ++tier) {
+        const auto& row = _listTierUI[tier];
+        if (!row) continue;
+        row->Setup(mCurrentTierLevel >= tier, mIsActivatedElitePass, save->HasClaimedFreePassReward(tier),
+                   save->HasClaimedElitePassReward(tier), tier, _elitePassSO->GetAmountFreePassRewards(tier),
+                   _elitePassSO->GetAmountElitePassPassRewards(tier));
+    }
+}
+
+void Zorvan3D_ElitePassUI::PerformStartAnimations() {
+    if (!_scrollListTier || _listTierUI.empty()) return;
+    const float step = 1.f / static_cast<float>(_listTierUI.size() + 1);
+    const int tier = std::max(mCurrentTierLevel, 0);
+    float seconds = FIRST_CLIMB_SECONDS;
+    engine::KillTweens(_scrollListTier);
+    if (mIsFirstOpenInCurrentSeason) {
+        _scrollListTier->SetVerticalPosition(0.f);
+    } else {
+        _scrollListTier->SetVerticalPosition(1.f - step * static_cast<float>(tier - ROWS_ABOVE_CURRENT));
+        seconds = LATER_CLIMB_SECONDS;
+    }
+    _scrollListTier->SetElastic(false);
+    if (_imgProgressingBarVertical) {
+        engine::KillTweens(_imgProgressingBarVertical);
+        _imgProgressingBarVertical->SetFillAmount(0.f);
+        engine::TweenFill(_imgProgressingBarVertical, step * static_cast<float>(tier + 2), seconds)
+            .Delay(BAR_DELAY_SECONDS);
+    }
+    if (_rtfmProgressingBarHorizontal && tier < static_cast<int>(_listTierUI.size()) && _listTierUI[tier]) {
+        engine::SceneObject& bar = _rtfmProgressingBarHorizontal->Object();
+        bar.SetParent(&_listTierUI[tier]->Object());
+        _rtfmProgressingBarHorizontal->SetAnchoredPosition({_rtfmProgressingBarHorizontal->AnchoredPosition().x, 0.f});
+    }
+    const auto list = _scrollListTier;
+    engine::TweenProperty(list, &engine::ScrollView::VerticalPosition, &engine::ScrollView::SetVerticalPosition,
+                          1.f - step * static_cast<float>(tier), seconds)
+        .OnComplete(this, [list] { list->SetElastic(true); });
+}
+
+void Zorvan3D_ElitePassUI::OnActivateElitePass() {
+    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+}
+
+void Zorvan3D_ElitePassUI::OnClaimFreePassReward(Zorvan3D_ElitePassTierUI& row) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!_elitePassSO || !save || save->HasClaimedFreePassReward(row.TierLevel())) return;
+    if (mCurrentTierLevel < row.TierLevel()) return;
+    ClaimRewards(true, row, FreeRewards(_elitePassSO->GetGetTierInfoBasedOnTierLevel(row.TierLevel())));
+}
+
+void Zorvan3D_ElitePassUI::OnClaimElitePassReward(Zorvan3D_ElitePassTierUI& row) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!_elitePassSO || !save || save->HasClaimedElitePassReward(row.TierLevel())) return;
+    if (!mIsActivatedElitePass) return OnActivateElitePass();
+    if (mCurrentTierLevel < row.TierLevel()) return;
+    ClaimRewards(false, row, EliteRewards(_elitePassSO->GetGetTierInfoBasedOnTierLevel(row.TierLevel())));
+}
+
+Zorvan3D_ElitePassUI::Rewards Zorvan3D_ElitePassUI::FreeRewards(const TierInfo& tier) {
+    return {tier.CurrencyFreePass(),  tier.AmountWeaponTokenFreePass(), tier.AmountGearTokenFreePass(),
+            tier.NewWeaponFreePass(), tier.NewGearFreePass(),           tier.NewChestFreePass(),
+            tier.NewHeroFreePass()};
+}
+
+Zorvan3D_ElitePassUI::Rewards Zorvan3D_ElitePassUI::EliteRewards(const TierInfo& tier) {
+    return {tier.CurrencyElitePass(),  tier.AmountWeaponTokenElitePass(), tier.AmountGearTokenElitePass(),
+            tier.NewWeaponElitePass(), tier.NewGearElitePass(),           tier.NewChestElitePass(),
+            tier.NewHeroElitePass()};
+}
+
+void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    const engine::Vector3 from = row.GetPositionOfButtonClaim(isFreePassReward);
+    const engine::Ref<Zorvan3D_ElitePassTierUI> rowRef = &row;
+    const auto claimed = [this, rowRef, isFreePassReward] {
+        if (rowRef) ActionIfClaimedRewardSuccessfully(*rowRef, isFreePassReward);
+    };
+
+    const auto credit = [this, from, claimed](Currentcy kind, int amount) {
+        const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+        save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
+        RebuildOwnedLists();
+        claimed();
+    };
+    if (rewards.currency._amountCurrency > 0) credit(rewards.currency._currencyKind, rewards.currency._amountCurrency);
+    // Tokens are credited, and the reward counted, only once the player has chosen their kind.
+    const auto offerTokens = [&](int amount, bool isWeaponToken) {
+        ShowSelectTokenPopup(amount, isWeaponToken, !isWeaponToken,
+                             {this, [credit, amount](Currentcy kind) { credit(kind, amount); }});
+    };
+
+    if (rewards.weaponTokens > 0) offerTokens(rewards.weaponTokens, true);
+    if (rewards.gearTokens > 0) offerTokens(rewards.gearTokens, false);
+    if (rewards.weapons.Amount() > 0) {
+        if (const auto manager = Zorvan3D_WeaponManager::Instance) {
+            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
+            for (int drawn = 0; drawn < rewards.weapons.Amount(); ++drawn) {
+                const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(rewards.weapons.Rarity());
+                if (!weapon) continue;
+                manager->SetupForWeaponJustOwned(weapon);
+                weapons.push_back(weapon);
+            }
+            RebuildOwnedLists();
+            claimed();
+            ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
+        }
+    }
+    if (rewards.gears.Amount() > 0) {
+        if (const auto manager = Zorvan3D_GearManager::Instance) {
+            Zorvan3D_ShowingRewardsFromChest::Gears gears;
+            const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
+            for (int drawn = 0; drawn < rewards.gears.Amount(); ++drawn) {
+                const auto kind =
+                    Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(engine::Random().Range(0, kinds));
+                const auto gear =
+                    kind ? manager->GetGearConfigurationBasedOnGearStarAndGearKind(rewards.gears.Rarity(), *kind)
+                         : nullptr;
+                if (!gear) continue;
+                manager->SetupForGearJustOwned(gear);
+                gears.push_back(gear);
+            }
+            RebuildOwnedLists();
+            claimed();
+            ShowPopupForClaimedRewards(nullptr, nullptr, &gears);
+        }
+    }
+    if (rewards.chest.Amount() > 0) {
+        const auto chests = Zorvan3D_ChestManager::Instance;
+        if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>();
+        if (chests && mChestUI) {
+            claimed();
+            // One chest, whatever the amount: it opens on the spot.
+            mChestUI->OpenChestFromOtherSource(chests->GetChestConfiguration(rewards.chest.ChestKind()),
+                                               save->GetCurrentMapIndex());
+        }
+    }
+    if (rewards.hero.Amount() > 0 && Zorvan3D_HeroesManager::Instance) {
+        claimed();
+        save->UpdateOwnershipStatusForHero(
+            rewards.hero.HeroID(), Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_OwnHero());
+        if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->Setup();
+        RebuildOwnedLists();
+    }
+}
+
+void Zorvan3D_ElitePassUI::ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassTierUI& row, bool isFreePassReward) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || !_elitePassSO) return;
+    const int tier = row.TierLevel();
+    if (isFreePassReward)
+        save->UpdateClaimStateOfFreePassTier(tier, true);
+    else
+        save->UpdateClaimStateOfElitePassTier(tier, true);
+    row.Setup(mCurrentTierLevel >= tier, mIsActivatedElitePass, save->HasClaimedFreePassReward(tier),
+              save->HasClaimedElitePassReward(tier), tier, _elitePassSO->GetAmountFreePassRewards(tier),
+              _elitePassSO->GetAmountElitePassPassRewards(tier));
+}
+
+void Zorvan3D_ElitePassUI::ShowPopupForClaimedRewards(const CurrencyBag* currencies,
+                                                      const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
+                                                      const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto screen = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        screen->SetupRewards(currencies, weapons, gears);
+}
+
+void Zorvan3D_ElitePassUI::ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,
+                                                engine::Callback<Currentcy> action) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto choice = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>() : nullptr)
+        choice->Setup(amount, isShowWeaponToken, isShowGearToken, std::move(action));
+}
+
+}  // namespace Zorvan3D::inline UI
