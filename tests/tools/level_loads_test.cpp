@@ -9,15 +9,16 @@ namespace {
 
 constexpr int MAPS = 5;
 constexpr int LEVELS = 4;
-constexpr int LOADS = 50;
-// The first visit to each level parses and keeps its files, and fills caches that then stay as they are.
-constexpr int WARM_UP_LOADS = MAPS * LEVELS;
+constexpr int LOADS = 90;
+// The first visit to each level parses and keeps its files, and fills caches that then stay as they are; the home
+// screen's countdowns, whose texts change with the clock, take about three rounds of the campaign to fill theirs.
+constexpr int WARM_UP_LOADS = 3 * MAPS * LEVELS;
 // Each load of a scene that made its own copies of the assets written out in it left about 15 KB behind.
 constexpr long TOLERANCE_KB = 256;
 
 using LevelLoads = ProgramTest;
 
-TEST_F(LevelLoads, FiftyLoadsInOneProcessDoNotGrowItsMemory) {
+TEST_F(LevelLoads, NinetyLoadsInOneProcessDoNotGrowItsMemory) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer holds on to what is freed";
 #endif
