@@ -189,23 +189,30 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
         Zorvan3D_WarningPopup::Show(NOT_ENOUGH, PointOf(_buttonRerollByRuby));
         return;
     }
-    const auto stored = save->GetConfigIDOfWeapon5StarsIsShowingInShop();
-    const auto next = stored ? weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS, *stored)
-                             : weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
+    const auto next = DrawAnotherWeapon();
     if (!next) return;
     save->SaveCurrency(Currentcy::Ruby, mPriceToReroll, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     RefreshHeader();
-    AllowToReroll();
+    OfferInstead(next);
+}
+
+Zorvan3D_BuyingWeapon5StarsPopup::Weapon Zorvan3D_BuyingWeapon5StarsPopup::DrawAnotherWeapon() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto weapons = Zorvan3D_WeaponManager::Instance;
+    if (!save || !weapons) return nullptr;
+    const auto stored = save->GetConfigIDOfWeapon5StarsIsShowingInShop();
+    return stored ? weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS, *stored)
+                  : weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::AllowToReroll() {
+    if (const auto next = DrawAnotherWeapon()) OfferInstead(next);
+}
+
+// Every reroll, free or paid, restarts the day's clock.
+void Zorvan3D_BuyingWeapon5StarsPopup::OfferInstead(const Weapon& next) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons) return;
-    const auto stored = save->GetConfigIDOfWeapon5StarsIsShowingInShop();
-    const auto next = stored ? weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS, *stored)
-                             : weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
-    if (!next) return;
+    if (!save || !next) return;
     save->UpdateConfigIDOfWeapon5StarsIsShowingInShop(next->ConfigID());
     save->UpdateBeganTimeRerolledForBuyingWeapon5Stars(engine::CurrentDevice().UtcNow());
     UpdateUIs();

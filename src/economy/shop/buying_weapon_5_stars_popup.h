@@ -46,6 +46,8 @@ private:
     void OnDestroy() override;
 
     void AllowToReroll();
+    static Weapon DrawAnotherWeapon();
+    void OfferInstead(const Weapon& next);
     void UpdateUIs();
     void UpdateTextCooldownToReroll();
     void UpdateTextPriceToBuy(const IAPPackage& package);
