@@ -3,9 +3,9 @@
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/chance.h"
 #include "core/utils/texts.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -27,25 +27,7 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr auto REROLL_END_POINT = "renew_iap_chest_offer_reward_ads";
-constexpr auto NOT_ENOUGH = "Not enough resources";
 constexpr engine::Vector2 BUY_REFUSAL_DRIFT = {0.f, 100.f};
-
-engine::Vector3 PointOf(const engine::Ref<engine::Button>& button) {
-    return button ? ScreenPointOf(button->Object())
-                  : engine::Vector3(engine::Vector2(engine::CurrentDevice().ScreenSize()) / 2.f, 0.f);
-}
-
-// Three stars one time in ten, two one time in five of the rest, else one.
-int DrawStarsOfRandomWeapon() {
-    if (Zorvan3D_GameUtils::CheckLuckyFromFactor(10.f)) return 3;
-    if (Zorvan3D_GameUtils::CheckLuckyFromFactor(20.f)) return 2;
-    return 1;
-}
-
-bool IsWeaponToken(Currentcy kind) {
-    const int index = static_cast<int>(kind);
-    return index >= static_cast<int>(Currentcy::PistolToken) && index <= static_cast<int>(Currentcy::ExplosiveToken);
-}
 
 }  // namespace
 
@@ -136,13 +118,9 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextPriceToBuy(const IAPPackage& pa
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextAmountRewards(const IAPPackage& package) {
     using Zorvan3D_GameUtils::GetValueShowInUI;
     if (!package.ListIAPCurrencies().empty()) {
-        int tokens = 0;
-        std::optional<int> coins;
-        for (const IAPCurrency& item : package.ListIAPCurrencies()) {
-            if (IsWeaponToken(item.CurrencyKind())) tokens += item.Amount();
-            if (item.CurrencyKind() == Currentcy::Coin) coins = item.Amount();
-        }
-        if (_textAmountTokensWillBeReceived) _textAmountTokensWillBeReceived->SetText(GetValueShowInUI(tokens));
+        if (_textAmountTokensWillBeReceived)
+            _textAmountTokensWillBeReceived->SetText(GetValueShowInUI(WeaponOfferRules::SumOfWeaponTokens(package)));
+        const auto coins = WeaponOfferRules::LastCoinAmount(package);
         if (_textAmountCoinsWillBeReceived && coins) _textAmountCoinsWillBeReceived->SetText(GetValueShowInUI(*coins));
     }
     if (_textAmountWeaponsWillBeReceived)
@@ -184,15 +162,13 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
             OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(), {this, [this] { AllowToReroll(); }});
         return;
     }
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < mPriceToReroll) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        Zorvan3D_WarningPopup::Show(NOT_ENOUGH, PointOf(_buttonRerollByRuby));
-        return;
-    }
+    if (save->GetAmountCurrencies(Currentcy::Ruby) < mPriceToReroll)
+        return WeaponOfferRules::RefuseShortfall(_buttonRerollByRuby,
+                                                 Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
     const auto next = DrawAnotherWeapon();
     if (!next) return;
     save->SaveCurrency(Currentcy::Ruby, mPriceToReroll, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
-    RefreshHeader();
+    WeaponOfferRules::RebuildInventoryAndHeader();
     OfferInstead(next);
 }
 
@@ -230,47 +206,22 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
     const auto weapon = OfferedWeapon();
     if (!weapon) return;
     const IAPPackage& package = mIAPPackageConfigurations_BonusReward->IAPPackage();
-    if (package.Price() > static_cast<float>(save->GetAmountCurrencies(package.BuyByCurrencyKind()))) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        Zorvan3D_WarningPopup::Show(NOT_ENOUGH, PointOf(_buttonBuy), Zorvan3D_WarningPopup::USUAL_FONT_SIZE,
-                                    BUY_REFUSAL_DRIFT);
-        return;
-    }
+    if (package.Price() > static_cast<float>(save->GetAmountCurrencies(package.BuyByCurrencyKind())))
+        return WeaponOfferRules::RefuseShortfall(_buttonBuy, BUY_REFUSAL_DRIFT);
     BuySuccess(package, weapon);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, const Weapon& weapon) {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons || !weapon) return;
-    const int compare = save->GetSecurityCompareValueInRuntimeFor_Currency();
-    save->SaveCurrency(package.BuyByCurrencyKind(), static_cast<int>(package.Price()), false, compare);
-    CurrencyBag credited;
-    for (const IAPCurrency& item : package.ListIAPCurrencies()) {
-        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true, compare);
-        AddToBag(credited, item.CurrencyKind(), item.Amount());
-    }
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !weapons || !weapon) return;
+    CurrencyBag credited = WeaponOfferRules::PayAndCredit(package);
     weapons->SetupForWeaponJustOwned(weapon);
-    Zorvan3D_ShowingRewardsFromChest::Weapons revealed(mNumberRandomWeapons + 1);
-    revealed.back() = weapon;
-    for (int place = 0; place < mNumberRandomWeapons; ++place) {
-        const auto drawn = weapons->GetRandomWeaponSO_BasedOnStar(DrawStarsOfRandomWeapon());
-        if (!drawn) continue;
-        weapons->SetupForWeaponJustOwned(drawn);
-        revealed[place] = drawn;
-    }
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include)) inventory->Setup();
+    auto revealed = WeaponOfferRules::GrantRandomWeapons(mNumberRandomWeapons);
+    revealed.push_back(weapon);
+    WeaponOfferRules::RebuildInventoryAndHeader();
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
         reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
-    RefreshHeader();
-}
-
-void Zorvan3D_BuyingWeapon5StarsPopup::RefreshHeader() const {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->UpdateTextAmountCurrency(Currentcy::Coin);
-        home->UpdateTextAmountCurrency(Currentcy::Ruby);
-    }
 }
 
 }  // namespace Zorvan3D::inline UI

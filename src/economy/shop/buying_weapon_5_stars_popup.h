@@ -54,7 +54,6 @@ private:
     void UpdateWeaponModel(const Weapon& weapon);
     void UpdateTextAmountRewards(const IAPPackage& package);
     void BuySuccess(const IAPPackage& package, const Weapon& weapon);
-    void RefreshHeader() const;
 
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
     engine::Ref<engine::Button> _buttonRerollByRuby;
