@@ -1,0 +1,256 @@
+#include "economy/shop/shop_package_ui.h"
+
+#include <algorithm>
+
+#include "core/config/chests/chest_configuration.h"
+#include "core/config/chests/chest_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/reward_effects.h"
+#include "core/utils/texts.h"
+#include "economy/chests/chest_detail_waiting_for_open.h"
+#include "economy/chests/chest_ui.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "services/marketing/apps_flyer_sdk_manager.h"
+#include "services/purchases/iap_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/event_trigger_extensions.h"
+#include "ui/widgets/screen_point.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr auto NOT_ENOUGH = "Not enough resources";
+constexpr auto UNKNOWN_PRICE = "Unknow";
+
+std::string AmountText(int amount) {
+    return Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ");
+}
+
+void SetAmount(const CommonResourceUI& row, int amount) {
+    if (row._textAmountResourcesWillBeClaimed) row._textAmountResourcesWillBeClaimed->SetText(AmountText(amount));
+}
+
+// Every row of a kind shows the first item of that kind.
+template <class Rows, class Items>
+void ShowFirstAmount(const Rows& rows, const Items& items) {
+    if (items.empty()) return;
+    for (const auto& row : rows) SetAmount(row, items.front().Amount());
+}
+
+}  // namespace
+
+void CommonResourceUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _textAmountResourcesWillBeClaimed, _tfmIcon);
+}
+
+void CurrencyResourceUI::Describe(engine::Fields& fields) {
+    CommonResourceUI::Describe(fields);
+    ENGINE_FIELDS(fields, _currencyKind);
+}
+
+void ChestResourceUI::Describe(engine::Fields& fields) {
+    CommonResourceUI::Describe(fields);
+    ENGINE_FIELDS(fields, _chestKind, _textLevelOfArena);
+}
+
+void ChestResourceUI::UpdateTextLevelOfArena(const std::string& text) {
+    if (_textLevelOfArena) _textLevelOfArena->SetText(text);
+}
+
+ENGINE_REGISTER(Zorvan3D_ShopPackageUI);
+
+void Zorvan3D_ShopPackageUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _IAPPackageConfigurations, _etBuy, _textPrice, _textPromotion, _listCurrencyResourceUIs,
+                  _listChestResourceUIs, _listHeroResourceUIs, _listWeaponResourceUIs, _listGearResourceUIs);
+}
+
+void Zorvan3D_ShopPackageUI::OnCreate() {
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    if (remote && remote->HasLoaded()) {
+        ResetUpPackages(remote->DataFromFirebaseRemoteConfig().iapData);
+    } else if (_IAPPackageConfigurations) {
+        Setup(_IAPPackageConfigurations->IAPPackage());
+    }
+    Zorvan3D_EventTriggerExtensions::AddListener(_etBuy, engine::PointerEventKind::Click, this,
+                                                 &Zorvan3D_ShopPackageUI::OnBuyIAP);
+}
+
+void Zorvan3D_ShopPackageUI::OnFirstFrame() {
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) { ResetUpPackages(data); });
+}
+
+void Zorvan3D_ShopPackageUI::OnDestroy() {
+    Zorvan3D_EventTriggerExtensions::RemoveListener(_etBuy, engine::PointerEventKind::Click, this);
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
+        remote->OnCallBackIfLoadIAPDataSuccessfully.RemoveAll(this);
+}
+
+std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {
+    return _IAPPackageConfigurations ? _IAPPackageConfigurations->IAPPackage().PackageKind() : std::string();
+}
+
+void Zorvan3D_ShopPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
+    if (!_IAPPackageConfigurations) return;
+    IAPPackage copy = _IAPPackageConfigurations->IAPPackage();
+    if (data && !copy.PackageKind().empty()) {
+        if (auto id = data->FindPackageID(copy.PackageKind())) copy.SetPackageID(std::move(*id));
+    }
+    Setup(std::move(copy));
+}
+
+void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
+    mIAPPackage = std::move(package);
+    if (_textPrice) _textPrice->SetText(PriceText());
+    if (_textPromotion) _textPromotion->SetText(mIAPPackage.Promotion());
+    ShowContents();
+}
+
+// The store's own text when it knows the product, else the configured price after its currency's symbol.
+std::string Zorvan3D_ShopPackageUI::PriceText() const {
+    if (const auto store = Zorvan3D_IAPManager::Instance) {
+        std::string fromStore = store->GetPriceFromStoreConfigAsString(mIAPPackage);
+        if (!fromStore.empty()) return fromStore;
+    }
+    const auto currencies = _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration() : nullptr;
+    if (!currencies) return UNKNOWN_PRICE;
+    return engine::Format("{} {}", currencies->GetSymbolForTMPOfCurrency(mIAPPackage.BuyByCurrencyKind()),
+                          mIAPPackage.Price());
+}
+
+void Zorvan3D_ShopPackageUI::ShowContents() {
+    for (const CurrencyResourceUI& row : _listCurrencyResourceUIs) {
+        const auto& items = mIAPPackage.ListIAPCurrencies();
+        const auto item = std::ranges::find(items, row.CurrencyKind(), &IAPCurrency::CurrencyKind);
+        if (item != items.end()) SetAmount(row, item->Amount());
+    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    for (ChestResourceUI& row : _listChestResourceUIs) {
+        const auto& items = mIAPPackage.ListIAPChests();
+        const auto item = std::ranges::find(items, row.ChestKind(), &IAPChest::ChestKind);
+        if (item == items.end()) continue;
+        SetAmount(row, item->Amount());
+        if (save) row.UpdateTextLevelOfArena(engine::Format("ARENA {}", save->GetCurrentMapIndex() + 1));
+    }
+    ShowFirstAmount(_listHeroResourceUIs, mIAPPackage.ListIAPHeroes());
+    ShowFirstAmount(_listWeaponResourceUIs, mIAPPackage.ListIAPWeapons());
+    ShowFirstAmount(_listGearResourceUIs, mIAPPackage.ListIAPGears());
+}
+
+void Zorvan3D_ShopPackageUI::OnBuyIAP() {
+    if (mDrag.IsDragging() || mIAPPackage.PackageKind().empty()) return;
+    if (mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return ClaimResourceIfBuyIAPSuccessBy_NonRealMoney();
+    if (const auto store = Zorvan3D_IAPManager::Instance)
+        store->BuyProductID(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
+}
+
+void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {
+    const std::string& id = mIAPPackage.PackageID();
+    const std::string& kind = mIAPPackage.PackageKind();
+    if (kind.empty() || id.empty()) return;
+    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
+        analytics->TrackEvent_BuyIAPPackageSuccessfully(id);
+        analytics->TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(kind);
+    }
+    const auto attribution = Zorvan3D_AppsFlyerSDKManager::Instance;
+    const auto store = Zorvan3D_IAPManager::Instance;
+    if (attribution && store)
+        attribution->TrackEvent_BuyIAPPackageSuccessfully(id, kind,
+                                                          store->GetPriceFromStoreConfigAsNumber(mIAPPackage));
+    CreditCurrencies();
+    if (mAccompanyingActionIfBuyIAPSuccessfully) std::exchange(mAccompanyingActionIfBuyIAPSuccessfully, nullptr)();
+}
+
+void Zorvan3D_ShopPackageUI::CreditCurrencies() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    for (const IAPCurrency& item : mIAPPackage.ListIAPCurrencies()) {
+        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true,
+                           save->GetSecurityCompareValueInRuntimeFor_Currency());
+        StartRoutine(ShowClaimCurrenciesEffect(item.CurrencyKind()));
+    }
+}
+
+void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || mIAPPackage.PackageKind().empty() || mIAPPackage.PackageID().empty()) return;
+    const int price = static_cast<int>(mIAPPackage.Price());
+    const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
+    if (!mIAPPackage.ListIAPChests().empty()) {
+        const auto chests = Zorvan3D_ChestManager::Instance;
+        const auto popups = Zorvan3D_PopupManager::Instance;
+        if (chests && popups) {
+            const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
+            for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
+                if (!popup) break;
+                popup->SetupForOpenChestInShop(chests->GetChestConfiguration(item.ChestKind()), paying, price,
+                                               {this, [this, price] { OpenChestsPaidFor(price); }});
+                popup->Object().SetActive(true);
+            }
+        }
+    } else if (save->GetAmountCurrencies(paying) < price) {
+        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+        ShowWarningNotEnoughResources();
+    } else {
+        CreditCurrencies();
+        save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    }
+    Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
+}
+
+// Everything that the grant needs is found before anything is paid, so a chest that cannot be opened costs nothing.
+void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto chests = Zorvan3D_ChestManager::Instance;
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    const auto chestUI = engine::Find<Zorvan3D_ChestUI>(engine::Inactive::Include);
+    if (!save || !chests || !popups || !chestUI) return;
+    std::vector<engine::Ref<Zorvan3D_ChestConfiguration>> toOpen;
+    for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
+        const auto chest = chests->GetChestConfiguration(item.ChestKind());
+        if (!chest || chest->ArenaChestRewards().empty()) return;
+        toOpen.push_back(chest);
+    }
+    const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
+    if (save->GetAmountCurrencies(paying) < price) return;
+    save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    for (const auto& chest : toOpen) {
+        const int lastArena = static_cast<int>(chest->ArenaChestRewards().size()) - 1;
+        chestUI->OpenChestFromOtherSource(chest, std::clamp(save->GetCurrentMapIndex(), 0, lastArena));
+    }
+    Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
+}
+
+void Zorvan3D_ShopPackageUI::ShowWarningNotEnoughResources() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    const auto toast = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true) : nullptr;
+    if (toast)
+        toast->ShowWarning(NOT_ENOUGH, ScreenPointOf(Object()), Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault(),
+                           1.f, Zorvan3D_WarningPopup::USUAL_FONT_SIZE);
+}
+
+engine::Routine Zorvan3D_ShopPackageUI::ShowClaimCurrenciesEffect(Currentcy kind) {
+    co_await engine::NextFrame();
+    const auto row = std::ranges::find_if(_listCurrencyResourceUIs, [kind](const CurrencyResourceUI& candidate) {
+        return candidate.CurrencyKind() == kind && candidate._tfmIcon;
+    });
+    const engine::Vector3 from =
+        row != _listCurrencyResourceUIs.end() ? ScreenPointOf(*row->_tfmIcon) : ScreenPointOf(Object());
+    StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, CLAIM_FLIGHT_SECONDS));
+}
+
+void Zorvan3D_ShopPackageUI::CallBackWhenOpenChest() {
+    if (const auto parent = Object().Parent()) parent->SetActive(false);
+}
+
+void Zorvan3D_ShopPackageUI::CallBackWhenCloseChest() {
+    if (const auto parent = Object().Parent()) parent->SetActive(true);
+}
+
+}  // namespace Zorvan3D::inline UI

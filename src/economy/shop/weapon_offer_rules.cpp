@@ -1,0 +1,87 @@
+#include "economy/shop/weapon_offer_rules.h"
+
+#include "core/config/weapons/weapon_configurations.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/utils/chance.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "home/inventory/inventory_ui.h"
+#include "home/screen/main_screen_ui.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/screen_point.h"
+
+namespace Zorvan3D::inline UI::WeaponOfferRules {
+
+std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>& lastReroll) {
+    if (!lastReroll) return std::nullopt;
+    return COOLDOWN_TO_REROLL - (engine::CurrentDevice().UtcNow() - *lastReroll).TotalSeconds();
+}
+
+std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
+    std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted(count);
+    const auto weapons = Zorvan3D_WeaponManager::Instance;
+    if (!weapons) return granted;
+    for (auto& place : granted) {
+        int stars = 1;
+        if (Zorvan3D_GameUtils::CheckLuckyFromFactor(10.f)) {
+            stars = 3;
+        } else if (Zorvan3D_GameUtils::CheckLuckyFromFactor(20.f)) {
+            stars = 2;
+        }
+        place = weapons->GetRandomWeaponSO_BasedOnStar(stars);
+        if (place) weapons->SetupForWeaponJustOwned(place);
+    }
+    return granted;
+}
+
+CurrencyBag PayAndCredit(const IAPPackage& package) {
+    CurrencyBag credited;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return credited;
+    const int compare = save->GetSecurityCompareValueInRuntimeFor_Currency();
+    save->SaveCurrency(package.BuyByCurrencyKind(), static_cast<int>(package.Price()), false, compare);
+    for (const IAPCurrency& item : package.ListIAPCurrencies()) {
+        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true, compare);
+        AddToBag(credited, item.CurrencyKind(), item.Amount());
+    }
+    return credited;
+}
+
+int SumOfWeaponTokens(const IAPPackage& package) {
+    int tokens = 0;
+    for (const IAPCurrency& item : package.ListIAPCurrencies()) {
+        const int index = static_cast<int>(item.CurrencyKind());
+        const bool isWeaponToken =
+            index >= static_cast<int>(Currentcy::PistolToken) && index <= static_cast<int>(Currentcy::ExplosiveToken);
+        if (isWeaponToken) tokens += item.Amount();
+    }
+    return tokens;
+}
+
+std::optional<int> LastCoinAmount(const IAPPackage& package) {
+    std::optional<int> coins;
+    for (const IAPCurrency& item : package.ListIAPCurrencies())
+        if (item.CurrencyKind() == Currentcy::Coin) coins = item.Amount();
+    return coins;
+}
+
+void RefuseShortfall(const engine::Ref<engine::Button>& button, engine::Vector2 drift) {
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+    const engine::Vector3 at = button
+                                   ? ScreenPointOf(button->Object())
+                                   : engine::Vector3(engine::Vector2(engine::CurrentDevice().ScreenSize()) / 2.f, 0.f);
+    Zorvan3D_WarningPopup::Show("Not enough resources", at, Zorvan3D_WarningPopup::USUAL_FONT_SIZE, drift);
+}
+
+void RebuildInventoryAndHeader() {
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include)) inventory->Setup();
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->UpdateTextAmountCurrency(Currentcy::Coin);
+        home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    }
+}
+
+}  // namespace Zorvan3D::inline UI::WeaponOfferRules

@@ -1,0 +1,56 @@
+#include "economy/shop/buying_legendary_weapon_popup.h"
+
+#include "engine/scene/world.h"
+#include "support/profile_test.h"
+#include "ui/popups/popup_manager.h"
+
+using namespace engine;
+using namespace Zorvan3D;
+
+namespace {
+
+class LegendaryOffer : public ProfileTest {
+protected:
+    using Packages = Zorvan3D_BuyingLegendaryWeaponPopup::Packages;
+
+    static Ref<Zorvan3D_IAPPackageConfigurations> Package(const std::string& name) {
+        return CurrentContent().LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/" + name);
+    }
+};
+
+TEST_F(LegendaryOffer, OnlyAListOfPackagesThatEachSellAWeaponIsValid) {
+    const Packages none;
+    const Packages missing = {Package("legendary_rifle"), nullptr};
+    const Packages noWeapon = {Package("legendary_rifle"), Package("coins_1")};
+    const Packages valid = {Package("legendary_rifle"), Package("legendary_sniper")};
+    EXPECT_FALSE(Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(nullptr));
+    EXPECT_FALSE(Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&none));
+    EXPECT_FALSE(Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&missing));
+    EXPECT_FALSE(Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&noWeapon));
+    EXPECT_TRUE(Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&valid));
+}
+
+// With one package, a paid reroll offers the same weapon again, and still costs its rubies.
+TEST_F(LegendaryOffer, ARerollMayOfferTheSameWeaponAndAPurchaseKeepsTheOffer) {
+    Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, RewardReveal, LegendaryOffer],
+              children: {LegendaryOffer: popups/legendary_offer, RewardReveal: popups/reward_reveal}})");
+    RunFrames();
+    const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingLegendaryWeaponPopup>();
+    popup->Setup({Package("legendary_rifle")}, nullptr);
+    const auto offered = Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID();
+    ASSERT_TRUE(offered);
+    Saved().SaveCurrency(Currentcy::Ruby, 1820, true, COMPARE);
+    popup->OnReroll();
+    EXPECT_EQ(Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID(), offered);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 1800);
+
+    const std::size_t owned = Saved().GetListOwnedWeapons().size();
+    popup->OnBuy();
+    RunFrames(3);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 0);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::ARToken), 300);
+    EXPECT_EQ(Saved().GetListOwnedWeapons().size(), owned + 1 + 9) << "the package's weapon and nine random ones";
+    EXPECT_EQ(Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID(), offered);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "economy/shop/buying_weapon_5_stars_popup.h"
+
+#include "core/config/weapons/weapon_configurations.h"
+#include "engine/scene/world.h"
+#include "support/profile_test.h"
+#include "ui/popups/popup_manager.h"
+
+using namespace engine;
+using namespace Zorvan3D;
+
+namespace {
+
+class FiveStarOffer : public ProfileTest {
+protected:
+    Zorvan3D_BuyingWeapon5StarsPopup& Open() {
+        Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, WeaponOffer],
+                  children: {WeaponOffer: popups/weapon_offer}})");
+        RunFrames();
+        const auto popup =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingWeapon5StarsPopup>();
+        popup->Setup(CurrentContent().LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/five_star_weapon"),
+                     {popup.Get(), [this] { ++mRerolls; }});
+        RunFrames();
+        return *popup;
+    }
+    static int Rubies() { return Saved().GetAmountCurrencies(Currentcy::Ruby); }
+    static int Offered() { return Saved().GetConfigIDOfWeapon5StarsIsShowingInShop().value_or(-1); }
+
+    int mRerolls = 0;
+};
+
+TEST_F(FiveStarOffer, APaidRerollTakesTwentyRubiesAndNeverOffersTheSameWeaponAgain) {
+    Zorvan3D_BuyingWeapon5StarsPopup& popup = Open();
+    Saved().SaveCurrency(Currentcy::Ruby, 59, true, COMPARE);
+    for (int reroll = 0; reroll < 2; ++reroll) {
+        const int before = Offered();
+        popup.OnReroll(true);
+        EXPECT_NE(Offered(), before);
+    }
+    EXPECT_EQ(Rubies(), 19);
+    popup.OnReroll(true);
+    EXPECT_EQ(Rubies(), 19) << "short of rubies";
+    EXPECT_EQ(mRerolls, 2);
+}
+
+// With only one five-star weapon there is nothing to exchange it for, and so nothing to pay.
+TEST_F(FiveStarOffer, ARerollThatFindsNoOtherWeaponCostsNothing) {
+    Author("templates/managers/weapons.yaml", R"(Zorvan3D_WeaponManager:
+  _bonusAblityConfigurations: items/weapon_bonuses
+  _weaponBonusAbilityIcon: items/weapon_bonus_icons
+  _defaultResourceFromSalvageWeaponSO: items/salvage
+  _listWeaponConfigurations: [weapons/pistol_1, weapons/pistol_2, weapons/pistol_3, weapons/pistol_4, weapons/pistol_5])");
+    StartManagers();
+    Zorvan3D_BuyingWeapon5StarsPopup& popup = Open();
+    Saved().SaveCurrency(Currentcy::Ruby, 100, true, COMPARE);
+    const int offered = Offered();
+    popup.OnReroll(true);
+    EXPECT_EQ(Rubies(), 100);
+    EXPECT_EQ(Offered(), offered);
+    EXPECT_EQ(mRerolls, 0);
+}
+
+}  // namespace
