@@ -82,8 +82,20 @@ void Zorvan3D_ShopPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ShopPackageUI::OnFirstFrame() {
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) { ResetUpPackages(data); });
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance) {
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) {
+            ResetUpPackages(data);
+            ClaimPaymentsOfEarlierRuns();
+        });
+    }
+    ClaimPaymentsOfEarlierRuns();
+}
+
+// A payment whose grant was cut short, by a kill between the two, is granted here at the next launch.
+void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
+    const auto store = Zorvan3D_IAPManager::Instance;
+    if (!store || mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return;
+    store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
 }
 
 void Zorvan3D_ShopPackageUI::OnDestroy() {
