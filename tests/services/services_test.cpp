@@ -199,3 +199,20 @@ TEST_F(Services, APaymentLeftOverFromAnEarlierRunIsGrantedOnceByTheScreenThatCla
         EXPECT_EQ(claimedAgain, 0);
     }
 }
+
+TEST_F(Services, ServicesSetToFailAtRandomFailWithThatChance) {
+    int grants = 0;
+    Boot("failures: {chance: 1}");
+    EXPECT_FALSE(Remote().HasLoaded());
+    Buy("rubies_1", grants);
+    EXPECT_FALSE(IsCovered());
+    Watch();
+    EXPECT_EQ(mPaid, 0);
+    EXPECT_EQ(mRefused, 1);
+
+    Boot("failures: {chance: 0}");
+    EXPECT_TRUE(Remote().HasLoaded());
+    Buy("rubies_1", grants);
+    Click("ConfirmPurchase");
+    EXPECT_EQ(grants, 1);
+}
