@@ -115,6 +115,14 @@ std::string Text(std::initializer_list<std::string_view> parts) {
 const PurchasePath PATHS[] = {
     {"StorePackage", Text({RICH}), "tap Rubies/More\nwait 0.5\ntap R2/Amount\nuntil 2 shown ConfirmPurchase true\n",
      "tap ConfirmPurchase\nwait 1\n"},
+    {"ElitePass", Text({RICH}),
+     "tap Tabs/Shop\nwait 1\ntap ShopPage/Content/ElitePass/Tile\nuntil 1 shown ElitePassOffer true\nwait 1\ntap "
+     "Buy\nuntil 1 shown ConfirmPurchase true\n",
+     "tap ConfirmPurchase\nwait 2\n"},
+    {"FiveStarOffer", Text({RICH}),
+     "tap Rubies/More\nwait 1\npress 270,200\nmove 270,400\nmove 270,600\nmove 270,800\nrelease\nwait "
+     "1.5\ntap FiveStars/Note\nuntil 2 shown WeaponOffer true\nwait 0.5\n",
+     "tap Body/Buy\nwait 3\n"},
     {"CoinsForRubies", Text({RICH}), Text({"tap Rubies/More\nwait 0.5\n", SCROLL_THE_SHOP}), "tap C2/Icon\nwait 1\n"},
     {"ShopChest", Text({RICH}),
      Text({"tap Rubies/More\nwait 0.5\n", SCROLL_THE_SHOP, SCROLL_THE_SHOP,
