@@ -40,10 +40,19 @@ struct PurchasePath {
     std::string purchase;
 };
 
+void PrintTo(const PurchasePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
 constexpr auto HOME = "until 10 scene HomeScreen\nwait 1\n";
 constexpr auto AT_THE_PURCHASE = "print scene";
 // The store's record of a payment that the game has not granted yet.
 constexpr std::string_view PENDING_PAYMENT = "store_pending_";
+
+bool IsPendingPayment(const std::pair<const std::string, std::string>& entry) {
+    return entry.first.starts_with(PENDING_PAYMENT);
+}
+
 // Long enough for a payment that the store holds at a kill to be granted by the shop.
 constexpr auto LAUNCH = "until 10 scene HomeScreen\nwait 4\n";
 
@@ -210,8 +219,7 @@ protected:
         const engine::TemporaryFolder copy;
         fs::copy(mPrepared.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Run done = Drive(copy.Path(), script, killAfter);
-        done.leftAPaymentWaiting = std::ranges::any_of(
-            Read(copy.Path()), [](const auto& entry) { return entry.first.starts_with(PENDING_PAYMENT); });
+        done.leftAPaymentWaiting = std::ranges::any_of(Read(copy.Path()), IsPendingPayment);
         if (run) *run = done;
         Drive(copy.Path(), LAUNCH, std::nullopt);
         return Read(copy.Path());
@@ -266,6 +274,9 @@ TEST_P(PurchaseKills, LeaveThePlayerWithTheStateBeforeOrAfterThePurchase) {
         Run run;
         const Save killed = Outcome(whole, delay, &run);
         ASSERT_TRUE(run.isKilled);
+        // A payment that the store took and the game never granted would leave the player poorer.
+        const bool isPaidFor = std::ranges::any_of(killed, IsPendingPayment);
+        ASSERT_FALSE(isPaidFor) << "killed " << delay.count() << " us in, the next launch left a payment ungranted";
         const bool isBefore = Agrees(killed, before, changed);
         const bool isAfter = Agrees(killed, after, changed);
         endedBefore += isBefore;
