@@ -34,11 +34,11 @@ void Zorvan3D_ElitePassPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
     // A payment whose grant a kill cut short is granted at the next launch.
     if (const auto store = Zorvan3D_IAPManager::Instance)
         store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
     // A pass that is bought, or a season that is over, is not for sale.
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
