@@ -36,3 +36,11 @@ endforeach()
 add_bot_test(same_seed_same_hash --twice normal 1 3)
 add_bot_test(at_30_fps --fps 30 normal 2 1)
 add_bot_test(at_120_fps --fps 120 normal 2 1)
+
+# Monkeys at home and inside a level, with every outside service failing now and then: see scripts/monkeys. The long
+# run, 5,000 actions on each of ten seeds, is made by hand under the sanitizers.
+foreach(seed RANGE 1 2)
+    add_test(NAME monkey.flaky_services_${seed} COMMAND scripts/monkeys --actions 1000 --seeds ${seed}-${seed}
+        --tool $<TARGET_FILE:zorvan-dev> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(monkey.flaky_services_${seed} PROPERTIES TIMEOUT 600 LABELS scenario)
+endforeach()

@@ -70,7 +70,9 @@ void AwaitScene(Driver& driver, const std::string& scene) {
     engine::Fail(engine::Format("the scene is {}, and not {}", engine::ActiveSceneName(), scene));
 }
 
-void Start(Driver& driver, const Words& words) {
+}  // namespace
+
+void StartLevel(Driver& driver, const Words& words) {
     const auto mode = std::ranges::find(MODES, words.Text(0), &Mode::word);
     if (mode == std::end(MODES)) engine::Fail(engine::Format("'{}' is none of: normal, classic, bomb", words.Text(0)));
     const Position position = StartOfLevel(*mode, words.Int(1), words.Int(2));
@@ -84,6 +86,8 @@ void Start(Driver& driver, const Words& words) {
     Scenes::LoadScene(Scenes::MATCH_LOADING_SCENE);
     AwaitScene(driver, mode->sceneOf(position));
 }
+
+namespace {
 
 std::optional<std::string> Outcome() {
     if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
@@ -149,7 +153,7 @@ const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     return hero ? std::to_string(hero->CurrentHealth()) : "none";
 });
-const Command START("start normal|classic|bomb MAP LEVEL", Start);
+const Command START("start normal|classic|bomb MAP LEVEL", StartLevel);
 const Command AUTOPLAY("autoplay S", Autoplay);
 const Command PLAY("play S", PlayAWhile);
 const Command PLAY_UNTIL("play-until S QUERY... VALUE", PlayForExpectation);
