@@ -163,10 +163,12 @@ void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool 
                                               {this, [this] { SetShown(_tfmContainerDefusalBombUI, false); }});
 }
 
+// The offer of the trial weapon goes too, since it would lie over the popups' own buttons.
 void Zorvan3D_GameplayUI::ControlListShowOrHideUIs(bool isShow) {
     for (const auto& controls : _listShowOrHideAnimationNeedToControl) {
         if (controls) isShow ? controls->ShowUI() : controls->HideUI();
     }
+    SetShown(_buttonShowTrialWeaponToBuy, isShow && mIsOfferingTrialWeapon);
 }
 
 // Hits during a flash do not prolong it.
