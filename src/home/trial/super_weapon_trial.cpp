@@ -3,9 +3,11 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/trial/replacing_trial_weapon.h"
+#include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
 #include "match/flow/gameplay_manager.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/adverts/reward_advert.h"
@@ -13,7 +15,6 @@
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/screen_point.h"
-#include "ui/widgets/show.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
 
 namespace Zorvan3D::inline UI {
@@ -119,12 +120,17 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
     Object().SetActive(false);
 }
 
+// The preview makes a model of its own for its sheet, which leaves this popup's model in sight above it: that one turns
+// with the sheet's touch area too.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
-    // TODO(home): the weapon's details, once the shop's preview of a weapon exists.
-}
-
-void Zorvan3D_SuperWeaponTrial::ControlActiveForWeaponModel(bool isTurnOn) const {
-    SetShown(mTfmWeaponModel, isTurnOn);
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !Zorvan3D_WeaponManager::Instance || !popups) return;
+    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
+    if (!preview) return;
+    preview->Setup(mSupperWeaponSO, "UI", nullptr, true);
+    const auto viewer =
+        mTfmWeaponModel ? mTfmWeaponModel->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr;
+    if (viewer) viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
 }
 
 void Zorvan3D_SuperWeaponTrial::TrackEventTrialWeaponKind() const {

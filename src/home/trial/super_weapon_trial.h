@@ -37,7 +37,6 @@ private:
     bool RefuseWithoutWeapon() const;
     void AllowToTryWeapon();
     void UpdateTrialWeaponUI();
-    void ControlActiveForWeaponModel(bool isTurnOn) const;
     void TrackEventTrialWeaponKind() const;
 
     engine::Ref<engine::Button> _buttonShowWeaponDetail;

@@ -27,7 +27,7 @@ protected:
   Popups:
     extends: match/popups
     _listPopups: [Toasts, Claims, PauseMenu, Revive, Result, SettingsMenu, Quit, Connection, TrialOffer, TrialSlots,
-                  TrialPurchase]
+                  TrialPurchase, TrialPreview]
   Trial: match/trial_popups)");
         RunSeconds(2.f);
     }
