@@ -1,5 +1,6 @@
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/flow/game_manager.h"
+#include "core/utils/weapon_progression.h"
 #include "engine/base/text.h"
 #include "engine/content/json.h"
 #include "engine/scene/time.h"
@@ -163,6 +164,33 @@ TEST_F(Trial, BoughtForMoneyTheWeaponLeavesThePackagesChangeAndNeverADebt) {
     purchase->DoActionIfBoughtSuccessfully(RubyPack(1000, "large"), 950);
     EXPECT_EQ(Rubies(), 230);
     EXPECT_EQ(Owned(), before + 1);
+}
+
+// However far the player has taken the backpack, a player short of rubies can still keep the weapon: the largest
+// ruby pack covers the highest price, surcharge included.
+TEST_F(Trial, TheLargestRubyPackCoversTheHighestPrice) {
+    using namespace Zorvan3D_GameUtils;
+    EnterArea();
+    constexpr int STARS = 5;
+    const std::string best = NewWeapon(STARS);
+    Saved().UpdateWeaponUpgradeLevel(best, GetMaximumLevelBasedOnLimitBreak(STARS), COMPARE);
+    Saved().UpdateWeaponRankingLevel(best, GetMaximumRankUpBasedOnLimitBreak(STARS), COMPARE);
+    Saved().UpdateWeaponLimitBreakLevel(best, STARS, COMPARE);
+    Saved().UpdateUsingWeaponForBackpackSlot(WeaponBackpackSlot::Slot_0, Saved().GetIndexOfUsingBackpack(), best, true);
+    int highest = 0;
+    for (const WeaponKind kind : ValuesOf<WeaponKind>()) {
+        const auto weapon = Weapons().GetRandomWeaponSO_BasedOnStarAndKind(STARS, kind);
+        if (!weapon) continue;
+        Game().SetTrialWeaponInfo({"lent", weapon});
+        highest = std::max(highest, Game().GetAmountRubyToBuyTrialWeapon());
+    }
+    std::vector<Ref<Zorvan3D_IAPPackageConfigurations>> packages;
+    for (int pack = 1; pack <= 6; ++pack)
+        packages.push_back(
+            CurrentContent().LoadAsset<Zorvan3D_IAPPackageConfigurations>(Format("shop/rubies_{}", pack)));
+    EXPECT_TRUE(Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+        packages, std::nullopt, highest))
+        << highest;
 }
 
 }  // namespace
