@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace Zorvan3D::inline Tools {
+
+// The career's finger off the joystick. It taps only what is drawn and within reach, as a player's would: a target
+// is an object's path or a tail of it, or a visible text in double quotes, as in a script.
+class Hand {
+public:
+    explicit Hand(Driver& driver) : mDriver(driver) {}
+
+    Driver& Game() { return mDriver; }
+
+    // Taps the first object named that a touch reaches, and lets the answer play; false when none can be reached.
+    bool Tap(const std::string& target, float settle = SETTLE_SECONDS);
+    // Taps until the target can no longer be reached, at most so many times; how many took.
+    int TapWhileReachable(const std::string& target, int most, float settle = SETTLE_SECONDS);
+    bool CanReach(const std::string& target) const;
+    bool Sees(const std::string& target) const;
+    // What the target's first text reads, shown or not; empty when there is no such target.
+    std::string Read(const std::string& target) const;
+    std::optional<int> ReadNumber(const std::string& target) const;
+    // Drags a list by so many pixels upwards, from the middle of the screen.
+    void Scroll(float pixels);
+    void Wait(float seconds) { mDriver.Wait(seconds); }
+    bool WaitFor(float seconds, const std::string& target);
+
+    static constexpr float SETTLE_SECONDS = 0.4f;
+
+private:
+    Driver& mDriver;
+};
+
+}  // namespace Zorvan3D::inline Tools

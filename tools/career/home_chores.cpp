@@ -1,0 +1,284 @@
+#include "career/home_chores.h"
+
+#include "core/save/save_and_load_data_manager.h"
+#include "engine/scene/world.h"
+
+namespace Zorvan3D::inline Tools::HomeChores {
+namespace {
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
+
+constexpr int CHEST_SLOTS = 4;
+constexpr int MOST_STEPS = 60;        // of one weapon or hero in a visit
+constexpr float SHOW_SECONDS = 3.5f;  // of a rank-up's or a limit break's confirmation
+constexpr double REST_SECONDS = 600.0;
+
+std::string SlotName(int slot) {
+    return engine::Format("Chests/Slots/Slot{}", slot);
+}
+
+// A reveal shows what was already paid: skip its show and take it.
+bool AnswerReveal(Hand& hand) {
+    if (!hand.Sees("RewardReveal")) return false;
+    hand.Wait(1.f);
+    hand.Tap("Panel/Skip", 1.f);
+    hand.Tap("Panel/Claim", 0.6f);
+    return true;
+}
+
+// A token reward asks for its kind: that of the strongest weapon's, which the first choice stands in for.
+bool AnswerTokenChoice(Hand& hand) {
+    if (!hand.Sees("SelectToken")) return false;
+    hand.Wait(0.5f);
+    hand.Tap("SelectToken/Panel/Body/Confirm");
+    return true;
+}
+
+// A chest that finds the slots full opens at once when the rubies cover it, and is let go otherwise.
+bool AnswerFullSlots(Hand& hand) {
+    if (!hand.Sees("ChestReplace")) return false;
+    hand.Wait(0.5f);
+    const auto price = hand.ReadNumber("Choice/OpenNow/Price");
+    if (price && *price <= Save::Instance->GetAmountCurrencies(Currentcy::Ruby) && hand.Tap("Choice/OpenNow", 1.f)) {
+        return true;
+    }
+    hand.Tap("ChestReplace/Panel/Close");
+    return true;
+}
+
+// The quick-buy wants rubies, or real money: the career declines it, and the step that it would have paid for.
+bool AnswerQuickBuy(Hand& hand) {
+    constexpr std::string_view LEFT_OPEN[] = {"SmartShop", "RankUpConfirm", "LimitBreakConfirm", "InventoryFull"};
+    bool answered = false;
+    for (const std::string_view popup : LEFT_OPEN) {
+        answered = hand.Tap(std::string(popup) + "/Panel/Close") || answered;
+    }
+    return answered;
+}
+
+bool AnswerDailyGift(Hand& hand) {
+    if (!hand.Sees("DailyGift/Panel")) return false;
+    hand.Wait(0.5f);
+    hand.Tap("DailyGift/Panel/Body/Buttons/Claim", 0.6f);
+    AnswerTokenChoice(hand);
+    hand.Tap("DailyGift/Panel/Close");
+    return true;
+}
+
+// Rests while every touch is taken.
+bool AnswerNewChapter(Hand& hand) {
+    if (!hand.Sees("\"NEW CHAPTER!\"") && !hand.Sees("NewChapter/Blocker")) return false;
+    hand.Wait(1.f);
+    return true;
+}
+
+bool AnswerTutorial(Hand& hand) {
+    if (!hand.Sees("Tutorial/Finger")) return false;
+    hand.Wait(0.5f);
+    hand.Tap("Tutorial/Finger", 0.8f);
+    return true;
+}
+
+bool IsReady(Hand& hand, int slot) {
+    return hand.Sees(SlotName(slot) + "/Open");
+}
+
+bool IsCountingDown(Hand& hand, int slot) {
+    return hand.Sees(SlotName(slot) + "/Countdown");
+}
+
+bool IsEmpty(Hand& hand, int slot) {
+    return hand.Sees(SlotName(slot) + "/Empty");
+}
+
+void Rest(Hand& hand, double seconds) {
+    Driver& game = hand.Game();
+    game.World().SetFocus(false);
+    game.RunFrame();
+    game.Device().Advance(engine::TimeSpan::FromSeconds(seconds));
+    game.World().SetFocus(true);
+    game.RunFrame();
+    hand.Wait(0.5f);
+}
+
+}  // namespace
+
+bool AnswerPopups(Hand& hand) {
+    return AnswerTutorial(hand) || AnswerNewChapter(hand) || AnswerReveal(hand) || AnswerTokenChoice(hand) ||
+           AnswerFullSlots(hand) || AnswerQuickBuy(hand) || AnswerDailyGift(hand);
+}
+
+void TendChests(Hand& hand) {
+    hand.Tap("Tabs/Battle");
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (!IsReady(hand, slot) || !hand.Tap(SlotName(slot), 1.f)) continue;
+        AnswerReveal(hand);
+    }
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (IsCountingDown(hand, slot)) return;
+    }
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (IsEmpty(hand, slot) || !hand.Tap(SlotName(slot), 0.6f)) continue;
+        const bool started = hand.Tap("Footers/Start/Button", 0.6f);
+        hand.Tap("ChestDetail/Panel/Close");
+        if (started) return;
+    }
+}
+
+bool AreChestSlotsFull(Hand& hand) {
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (IsEmpty(hand, slot)) return false;
+    }
+    return true;
+}
+
+bool WaitForChest(Hand& hand, double mostHours) {
+    hand.Tap("Tabs/Battle");
+    TendChests(hand);
+    const auto isCounting = [&] {
+        for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+            if (IsCountingDown(hand, slot)) return true;
+        }
+        return false;
+    };
+    if (!isCounting()) return false;
+    for (double rested = 0.0; isCounting() && rested < mostHours * 3600.0; rested += REST_SECONDS) {
+        Rest(hand, REST_SECONDS);
+    }
+    TendChests(hand);
+    return true;
+}
+
+namespace {
+
+// Every step that the coins and tokens pay for, until the quick-buy asks for rubies.
+void RaiseWeapon(Hand& hand) {
+    for (int step = 0; step < MOST_STEPS; ++step) {
+        if (AnswerQuickBuy(hand)) return;
+        if (hand.Tap("Steps/Upgrade/Button", 0.2f)) continue;
+        const bool isRankUp = hand.Tap("Steps/RankUp");
+        if (!isRankUp && !hand.Tap("Steps/LimitBreak")) return;
+        const std::string confirm =
+            isRankUp ? "RankUpConfirm/Panel/Body/Confirm" : "LimitBreakConfirm/Panel/Body/Confirm";
+        hand.Tap(confirm, SHOW_SECONDS);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int BACKPACK_SLOTS = 4;
+constexpr int MOST_WEAPON_CARDS = 60;
+constexpr float CARD_ROW_PIXELS = 160.f;
+constexpr const char* HEROES[] = {"Kestrel", "Boulder", "Vesper"};
+
+std::string SlotCard(int slot) {
+    return engine::Format("WeaponSlots/W{}", slot);
+}
+
+std::string OwnedCard(int card) {
+    return engine::Format("Weapons/Weapon{}", card);
+}
+
+// An empty slot counts as none.
+int Power(Hand& hand, const std::string& card) {
+    if (!hand.Sees(card + "/Container/Icon")) return 0;
+    return hand.ReadNumber(card + "/Container/Power/Label").value_or(0);
+}
+
+// Scrolls the list down from its top until the card can be tapped.
+bool BringIntoReach(Hand& hand, const std::string& card) {
+    hand.Scroll(-4000.f);
+    for (int step = 0; step < MOST_WEAPON_CARDS / BACKPACK_SLOTS; ++step) {
+        if (hand.CanReach(card)) return true;
+        hand.Scroll(CARD_ROW_PIXELS * 2.f);
+    }
+    return hand.CanReach(card);
+}
+
+// The strongest owned weapon takes the place of the weakest in the backpack, while that makes it stronger.
+void EquipStrongest(Hand& hand) {
+    for (int round = 0; round < BACKPACK_SLOTS; ++round) {
+        int weakest = 0;
+        for (int slot = 1; slot < BACKPACK_SLOTS; ++slot) {
+            if (Power(hand, SlotCard(slot)) < Power(hand, SlotCard(weakest))) weakest = slot;
+        }
+        int strongest = -1;
+        for (int card = 0; card < MOST_WEAPON_CARDS && hand.Sees(OwnedCard(card)); ++card) {
+            if (strongest < 0 || Power(hand, OwnedCard(card)) > Power(hand, OwnedCard(strongest))) strongest = card;
+        }
+        if (strongest < 0 || Power(hand, OwnedCard(strongest)) <= Power(hand, SlotCard(weakest))) break;
+        if (!BringIntoReach(hand, OwnedCard(strongest)) || !hand.Tap(OwnedCard(strongest)) || !hand.Tap("\"USE\""))
+            break;
+        if (hand.CanReach(SlotCard(weakest))) hand.Tap(SlotCard(weakest), 0.8f);
+        hand.Scroll(-4000.f);
+    }
+}
+
+}  // namespace
+
+// What is weaker than every weapon in the backpack will never be taken: it goes back into coins and tokens.
+void SalvageTheWeak(Hand& hand) {
+    int weakest = Power(hand, SlotCard(0));
+    for (int slot = 1; slot < BACKPACK_SLOTS; ++slot) weakest = std::min(weakest, Power(hand, SlotCard(slot)));
+    if (!hand.Tap("Tools/Salvage", 1.5f)) return;
+    int marked = 0;
+    for (int card = 1; card <= MOST_WEAPON_CARDS; ++card) {
+        const std::string name = engine::Format("Salvage/Panel/Body/Grid/Content/C{}", card);
+        const auto power = hand.ReadNumber(name + "/Power");
+        if (power && *power < weakest && hand.Tap(name, 0.1f)) ++marked;
+    }
+    if (marked > 0 && hand.Tap("Salvage/Panel/Body/Salvage", 0.6f)) {
+        hand.Tap("ConfirmSalvage/Body/Buttons/Confirm", 2.f);
+    }
+    hand.Tap("Salvage/Panel/Close", 1.f);
+}
+
+void TendInventory(Hand& hand) {
+    hand.Tap("Tabs/Inventory", 1.f);
+    EquipStrongest(hand);
+    SalvageTheWeak(hand);
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (!hand.Tap(engine::Format("WeaponSlots/W{}", slot), 0.5f)) continue;
+        if (hand.Tap("WeaponBubble/Panel/Buttons/Upgrade", 1.f)) RaiseWeapon(hand);
+        hand.Tap("WeaponDetail/Panel/Close", 0.6f);
+    }
+    hand.Tap("Tabs/Battle");
+}
+
+// Every hero that the coins buy, then the levels of the one in use.
+void TendHeroes(Hand& hand) {
+    hand.Tap("Tabs/Inventory", 1.f);
+    hand.Scroll(-4000.f);
+    for (const char* hero : HEROES) {
+        if (!hand.Tap(engine::Format("Cards/Row/{}/Frame", hero), 0.5f) || !hand.CanReach("Agent/Unlock")) continue;
+        const auto price = hand.ReadNumber("Unlock/Price");
+        if (price && *price <= Save::Instance->GetAmountCurrencies(Currentcy::Coin)) hand.Tap("Agent/Unlock", 2.5f);
+    }
+    if (hand.Tap("Agent/Stage/Upgrade", 0.8f)) {
+        for (int step = 0; step < MOST_STEPS && !AnswerQuickBuy(hand) && hand.Tap("UpgradeBottom/Cost", 0.8f); ++step) {
+        }
+        AnswerQuickBuy(hand);
+        hand.Tap("AbilityPanel/Panel/Close", 0.6f);
+        hand.Tap("UpgradeTop/Close", 0.6f);
+    }
+    hand.Tap("Tabs/Battle");
+}
+
+void ClaimElitePass(Hand& hand) {
+    hand.Tap("Tabs/Battle");
+    if (!hand.Tap("Shortcuts/Pass", SHOW_SECONDS)) return;
+    for (int tier = 1; tier <= 30; ++tier) {
+        if (!hand.Tap(engine::Format("Tier{}/Free", tier), 0.5f)) continue;
+        AnswerTokenChoice(hand);
+        AnswerReveal(hand);
+    }
+    hand.Tap("ElitePass/Panel/Close", 0.6f);
+}
+
+std::string CombatPower(Hand& hand) {
+    return hand.Read("Loadout/Power/Label");
+}
+
+}  // namespace Zorvan3D::inline Tools::HomeChores
