@@ -72,10 +72,7 @@ void Career::Run() {
     mHand.Game().Boot();
     Print("play\tlevel\tattempt\toutcome\tseconds\thealth\tpower\thero\tweapons\tcoins\trubies\ttokens\thours");
     int idleRounds = 0;
-    while (!IsFinished()) {
-        if (HoursPassed() > mHours) engine::Fail(engine::Format("the campaign is not finished in {} hours", mHours));
-        if (mPlays >= MOST_LEVEL_PLAYS)
-            engine::Fail(engine::Format("the campaign is not finished in {} plays", mPlays));
+    while (!IsFinished() && HoursPassed() < mHours && mPlays < MOST_LEVEL_PLAYS) {
         const std::string scene = engine::ActiveSceneName();
         if (IsInLevel()) {
             PlayLevel();
@@ -86,6 +83,18 @@ void Career::Run() {
         } else {
             mHand.Wait(0.5f);
         }
+    }
+    PrintVerdict();
+}
+
+// The last line says how far the career went.
+void Career::PrintVerdict() {
+    if (IsFinished()) {
+        Print(engine::Format("finished in {} plays and {:.1f} hours", mPlays, HoursPassed()));
+    } else {
+        const int level = LevelCount();
+        Print(engine::Format("unfinished at {}-{} after {} plays and {:.1f} hours", level / LEVELS_PER_MAP,
+                             level % LEVELS_PER_MAP, mPlays, HoursPassed()));
     }
 }
 
@@ -109,7 +118,8 @@ void Career::Play() {
     while (AnswerPopups(mHand)) {
     }
     const double hoursLeft = mHours - HoursPassed();
-    if (AreChestSlotsFull(mHand) || mAttempt > 1) {
+    if (AreChestSlotsFull(mHand) || (mAttempt > 0 && !mHasRested)) {
+        mHasRested = true;
         if (WaitForChest(mHand, hoursLeft)) return;
     }
     mPower = CombatPower(mHand);
@@ -133,6 +143,7 @@ void Career::PlayLevel() {
         mLastLevel = level;
         PrintRow(isWin ? "win" : "lose", engine::Time::RealNow() - start, health);
         if (isWin) mAttempt = 0;
+        mHasRested = false;
     }
     LeaveResult(isWin);
 }

@@ -11,7 +11,8 @@ class Career {
 public:
     Career(Driver& driver, float hours);
 
-    // A Failure when the campaign is not finished within the hours of the device's clock.
+    // Until the campaign is finished, or the hours of the device's clock or the most plays have run out. A Failure when
+    // the career is stuck.
     void Run();
 
     static constexpr int MOST_LEVEL_PLAYS = 40;
@@ -21,6 +22,7 @@ private:
     void PlayLevel();
     void LeaveResult(bool isWin);
     void PrintRow(const std::string& outcome, float seconds, const std::string& health);
+    void PrintVerdict();
     bool IsFinished() const;
     double HoursPassed();
 
@@ -28,9 +30,10 @@ private:
     double mHours;
     engine::DateTime mStart;
     int mPlays = 0;
-    int mAttempt = 0;     // of the level being played, from 1
-    int mLastLevel = -1;  // the campaign's count of the level played last
-    std::string mPower;   // of the backpack, when the level started
+    int mAttempt = 0;         // of the level being played, from 1
+    int mLastLevel = -1;      // the campaign's count of the level played last
+    bool mHasRested = false;  // for a chest, since the last level played
+    std::string mPower;       // of the backpack, when the level started
 };
 
 }  // namespace Zorvan3D::inline Tools

@@ -103,9 +103,17 @@ void Rest(Hand& hand, double seconds) {
 
 }  // namespace
 
+// What a chore may have left open when it was cut short.
+bool CloseLeftovers(Hand& hand) {
+    constexpr std::string_view LEFT_OPEN[] = {"AbilityPanel/Panel/Close", "Heroes/UpgradeTop/Close",
+                                              "WeaponDetail/Panel/Close", "Salvage/Panel/Close",
+                                              "ChestDetail/Panel/Close",  "ElitePass/Panel/Close"};
+    return std::ranges::any_of(LEFT_OPEN, [&](std::string_view close) { return hand.Tap(std::string(close), 0.8f); });
+}
+
 bool AnswerPopups(Hand& hand) {
-    return AnswerTutorial(hand) || AnswerNewChapter(hand) || AnswerReveal(hand) || AnswerTokenChoice(hand) ||
-           AnswerFullSlots(hand) || AnswerQuickBuy(hand) || AnswerDailyGift(hand);
+    return CloseLeftovers(hand) || AnswerTutorial(hand) || AnswerNewChapter(hand) || AnswerReveal(hand) ||
+           AnswerTokenChoice(hand) || AnswerFullSlots(hand) || AnswerQuickBuy(hand) || AnswerDailyGift(hand);
 }
 
 void TendChests(Hand& hand) {
@@ -132,6 +140,24 @@ bool AreChestSlotsFull(Hand& hand) {
     return true;
 }
 
+namespace {
+
+// The chest that counts down opens at once when the earned rubies cover its price.
+bool OpenForRubies(Hand& hand) {
+    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
+        if (!IsCountingDown(hand, slot)) continue;
+        const auto price = hand.ReadNumber(SlotName(slot) + "/OpenNow/Label");
+        if (!price || *price > Save::Instance->GetAmountCurrencies(Currentcy::Ruby)) return false;
+        if (!hand.Tap(SlotName(slot), 0.6f)) return false;
+        if (hand.Tap("Unlocking/OpenNow", 1.f) && AnswerReveal(hand)) return true;
+        hand.Tap("ChestDetail/Panel/Close");
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool WaitForChest(Hand& hand, double mostHours) {
     hand.Tap("Tabs/Battle");
     TendChests(hand);
@@ -142,6 +168,7 @@ bool WaitForChest(Hand& hand, double mostHours) {
         return false;
     };
     if (!isCounting()) return false;
+    if (OpenForRubies(hand)) return true;
     for (double rested = 0.0; isCounting() && rested < mostHours * 3600.0; rested += REST_SECONDS) {
         Rest(hand, REST_SECONDS);
     }
