@@ -118,7 +118,7 @@ void Career::Play() {
     while (AnswerPopups(mHand)) {
     }
     const double hoursLeft = mHours - HoursPassed();
-    if (AreChestSlotsFull(mHand) || (mAttempt > 0 && !mHasRested)) {
+    if (mAttempt > 0 && !mHasRested) {
         mHasRested = true;
         if (WaitForChest(mHand, hoursLeft)) return;
     }

@@ -58,17 +58,16 @@ std::string Hand::Read(const std::string& target) const {
     return {};
 }
 
+// Labels shorten large numbers: "1,915", "17K", "1.2M".
 std::optional<int> Hand::ReadNumber(const std::string& target) const {
-    std::string digits;
-    for (const char letter : Read(target)) {
-        if (std::isdigit(static_cast<unsigned char>(letter))) {
-            digits += letter;
-        } else if (letter != ',' && !digits.empty()) {
-            break;
-        }
-    }
-    if (digits.empty()) return std::nullopt;
-    return engine::ParseInt(digits);
+    const std::string text = engine::Replace(Read(target), ",", "");
+    const auto start = std::ranges::find_if(text, [](char letter) { return std::isdigit(letter) != 0; });
+    if (start == text.end()) return std::nullopt;
+    std::size_t length = 0;
+    const double value = std::stod(std::string(start, text.end()), &length);
+    const auto suffix = start + static_cast<std::ptrdiff_t>(length);
+    const double scale = suffix == text.end() ? 1.0 : *suffix == 'K' ? 1e3 : *suffix == 'M' ? 1e6 : 1.0;
+    return static_cast<int>(value * scale);
 }
 
 void Hand::Scroll(float pixels) {

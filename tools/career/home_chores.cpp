@@ -1,6 +1,11 @@
 #include "career/home_chores.h"
 
 #include "core/save/save_and_load_data_manager.h"
+#include "drive/targets.h"
+#include "engine/base/text.h"
+#include "home/inventory/gear_detail_ui.h"
+
+#include <ranges>
 #include "engine/scene/world.h"
 
 namespace Zorvan3D::inline Tools::HomeChores {
@@ -133,13 +138,6 @@ void TendChests(Hand& hand) {
     }
 }
 
-bool AreChestSlotsFull(Hand& hand) {
-    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
-        if (IsEmpty(hand, slot)) return false;
-    }
-    return true;
-}
-
 namespace {
 
 // The chest that counts down opens at once when the earned rubies cover its price.
@@ -198,10 +196,20 @@ namespace {
 constexpr int BACKPACK_SLOTS = 4;
 constexpr int MOST_WEAPON_CARDS = 60;
 constexpr float CARD_ROW_PIXELS = 160.f;
-constexpr const char* HEROES[] = {"Kestrel", "Boulder", "Vesper"};
+// By name and id, weakest first.
+constexpr std::pair<const char*, const char*> HEROES[] = {
+    {"Kestrel", "hero_id_1"}, {"Boulder", "hero_id_2"}, {"Vesper", "hero_id_3"}};
 
 std::string SlotCard(int slot) {
     return engine::Format("WeaponSlots/W{}", slot);
+}
+
+std::string OwnedGear(int card) {
+    return engine::Format("Gears/Gear{}", card);
+}
+
+std::string GearSlot(GearKind kind) {
+    return engine::Format("GearSlots/{}", engine::ToString(kind));
 }
 
 std::string OwnedCard(int card) {
@@ -245,6 +253,39 @@ void EquipStrongest(Hand& hand) {
 
 }  // namespace
 
+float Percent(Hand& hand, const std::string& card) {
+    if (!hand.Sees(card + "/Container/Icon")) return 0.f;
+    return engine::ParseFloat(engine::Replace(hand.Read(card + "/Container/Percent/Label"), "%", "")).value_or(0.f);
+}
+
+std::optional<GearKind> KindOf(const std::string& card) {
+    const Objects found = FindTargets(Words(card));
+    if (found.empty()) return std::nullopt;
+    const auto tile = found.front()->GetComponent<Zorvan3D_GearDetailUI>();
+    const auto configuration = tile ? tile->GetUsingGearInfo().GearConfigurations() : nullptr;
+    if (!configuration) return std::nullopt;
+    return configuration->GearKind();
+}
+
+// For each kind, the owned gear that beats the one in its slot takes its place: the kind shows on its icon.
+void EquipStrongestGears(Hand& hand) {
+    if (!hand.Tap("Tabs/Gears", 0.6f)) return;
+    for (int round = 0; round < BACKPACK_SLOTS; ++round) {
+        std::optional<int> best;
+        float gain = 0.f;
+        for (int card = 0; card < MOST_WEAPON_CARDS && hand.Sees(OwnedGear(card)); ++card) {
+            const auto kind = KindOf(OwnedGear(card));
+            if (!kind) continue;
+            const float better = Percent(hand, OwnedGear(card)) - Percent(hand, GearSlot(*kind));
+            if (better > gain) best = card, gain = better;
+        }
+        if (!best || !BringIntoReach(hand, OwnedGear(*best)) || !hand.Tap(OwnedGear(*best))) break;
+        hand.Tap("\"USE\"", 0.8f);
+        hand.Scroll(-4000.f);
+    }
+    hand.Tap("Tabs/Weapons", 0.6f);
+}
+
 // What is weaker than every weapon in the backpack will never be taken: it goes back into coins and tokens.
 void SalvageTheWeak(Hand& hand) {
     int weakest = Power(hand, SlotCard(0));
@@ -266,6 +307,7 @@ void TendInventory(Hand& hand) {
     hand.Tap("Tabs/Inventory", 1.f);
     EquipStrongest(hand);
     SalvageTheWeak(hand);
+    EquipStrongestGears(hand);
     for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
         if (!hand.Tap(engine::Format("WeaponSlots/W{}", slot), 0.5f)) continue;
         if (hand.Tap("WeaponBubble/Panel/Buttons/Upgrade", 1.f)) RaiseWeapon(hand);
@@ -274,20 +316,40 @@ void TendInventory(Hand& hand) {
     hand.Tap("Tabs/Battle");
 }
 
-// Every hero that the coins buy, then the levels of the one in use.
+namespace {
+
+// Each milestone reached and not yet chosen takes its first ability.
+void ChooseAbilities(Hand& hand) {
+    for (int level = 5; level <= 20; level += 5) {
+        if (!hand.Tap(engine::Format("Milestones/Content/Lv{}", level), 0.4f)) continue;
+        if (hand.CanReach("Choose/Button")) {
+            hand.Tap("Options/First", 0.2f);
+            hand.Tap("Choose/Button", 0.4f);
+        }
+        hand.Tap("AbilityPanel/Panel/Close", 0.6f);
+    }
+}
+
+}  // namespace
+
+// Every hero that the coins buy, then the last one owned, the strongest, is raised and taken into the levels.
 void TendHeroes(Hand& hand) {
     hand.Tap("Tabs/Inventory", 1.f);
     hand.Scroll(-4000.f);
-    for (const char* hero : HEROES) {
-        if (!hand.Tap(engine::Format("Cards/Row/{}/Frame", hero), 0.5f) || !hand.CanReach("Agent/Unlock")) continue;
+    const Save& save = *Save::Instance;
+    for (const auto& [name, id] : HEROES) {
+        if (save.HasOwnedHero(id) || !hand.Tap(engine::Format("Cards/Row/{}/Frame", name), 0.5f)) continue;
         const auto price = hand.ReadNumber("Unlock/Price");
-        if (price && *price <= Save::Instance->GetAmountCurrencies(Currentcy::Coin)) hand.Tap("Agent/Unlock", 2.5f);
+        if (price && *price <= save.GetAmountCurrencies(Currentcy::Coin)) hand.Tap("Agent/Unlock", 2.5f);
     }
+    const auto strongest = std::ranges::find_if(HEROES | std::views::reverse,
+                                                [&](const auto& hero) { return save.HasOwnedHero(hero.second); });
+    hand.Tap(engine::Format("Cards/Row/{}/Frame", strongest->first), 0.5f);
     if (hand.Tap("Agent/Stage/Upgrade", 0.8f)) {
-        for (int step = 0; step < MOST_STEPS && !AnswerQuickBuy(hand) && hand.Tap("UpgradeBottom/Cost", 0.8f); ++step) {
+        for (int step = 0; step < MOST_STEPS && !AnswerQuickBuy(hand) && hand.Tap("UpgradeBottom/Cost", 1.f); ++step) {
         }
         AnswerQuickBuy(hand);
-        hand.Tap("AbilityPanel/Panel/Close", 0.6f);
+        ChooseAbilities(hand);
         hand.Tap("UpgradeTop/Close", 0.6f);
     }
     hand.Tap("Tabs/Battle");

@@ -10,8 +10,6 @@ namespace Zorvan3D::inline Tools::HomeChores {
 bool AnswerPopups(Hand& hand);
 // Opens the chests that are ready, and starts the next one's timer.
 void TendChests(Hand& hand);
-// Whether every slot holds a chest, so that the next one won would be left over.
-bool AreChestSlotsFull(Hand& hand);
 // Lets the game lie in the background until a chest is ready; false when none is counting down.
 bool WaitForChest(Hand& hand, double mostHours);
 void TendInventory(Hand& hand);
