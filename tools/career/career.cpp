@@ -1,6 +1,7 @@
 #include "career/career.h"
 
 #include "career/home_chores.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "drive/command.h"
@@ -70,7 +71,7 @@ Career::Career(Driver& driver, float hours)
 
 void Career::Run() {
     mHand.Game().Boot();
-    Print("play\tlevel\tattempt\toutcome\tseconds\thealth\tpower\thero\tweapons\tcoins\trubies\ttokens\thours");
+    Print("play\tlevel\tattempt\toutcome\tseconds\thealth\tpower\tspent\thero\tweapons\tcoins\trubies\ttokens\thours");
     int idleRounds = 0;
     while (!IsFinished() && HoursPassed() < mHours && mPlays < MOST_LEVEL_PLAYS) {
         const std::string scene = engine::ActiveSceneName();
@@ -114,15 +115,19 @@ void Career::Play() {
     TendChests(mHand);
     ClaimElitePass(mHand);
     TendHeroes(mHand);
+    Shop(mHand);
     TendInventory(mHand);
+    CollectEvent(mHand);
     while (AnswerPopups(mHand)) {
     }
+    mPower = CombatPower(mHand);
+    mSpent += mHand.TakeSpent();
+    if (std::exchange(mMayPlayEvent, false) && StartEvent(mHand)) return;
     const double hoursLeft = mHours - HoursPassed();
     if (mAttempt > 0 && !mHasRested) {
         mHasRested = true;
         if (WaitForChest(mHand, hoursLeft)) return;
     }
-    mPower = CombatPower(mHand);
     mHand.Tap("Tabs/Battle");
     mHand.Tap("Play", 0.f);
 }
@@ -137,11 +142,17 @@ void Career::PlayLevel() {
     const bool isWin = Outcome() == "win";
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     const std::string health = hero ? std::to_string(hero->CurrentHealth()) : "0";
-    if (!isTutorial) {
+    if (Zorvan3D_GameManager::Instance->PlayingGameMode() != GameMode::NormalMap) {
+        ++mEventPlays;
+        PrintEventRow(isWin ? "win" : "lose", engine::Time::RealNow() - start, health);
+        mSpent = 0;
+    } else if (!isTutorial) {
         ++mPlays;
+        mMayPlayEvent = isWin;
         mAttempt = level == mLastLevel ? mAttempt + 1 : 1;
         mLastLevel = level;
         PrintRow(isWin ? "win" : "lose", engine::Time::RealNow() - start, health);
+        mSpent = 0;
         if (isWin) mAttempt = 0;
         mHasRested = false;
     }
@@ -162,11 +173,22 @@ void Career::LeaveResult(bool isWin) {
     game.WaitUntil(LONGEST_LOAD_SECONDS, [] { return engine::ActiveSceneName() == Scenes::HOME_SCENE; });
 }
 
+// An event's level is no step of the campaign: its row tells its mode and level, and counts apart.
+void Career::PrintEventRow(const std::string& outcome, float seconds, const std::string& health) {
+    const Save& save = *Save::Instance;
+    const bool isClassic = Zorvan3D_GameManager::Instance->PlayingGameMode() == GameMode::ClassicMode;
+    const auto& position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    Print(engine::Format("e{}\t{} {}-{}\t\t{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", mEventPlays,
+                         isClassic ? "classic" : "bomb", position.MapIndex(), position.LevelIndex(), outcome, seconds,
+                         health, mPower, mSpent, HeroLevel(), WeaponLevels(), save.GetAmountCurrencies(Currentcy::Coin),
+                         save.GetAmountCurrencies(Currentcy::Ruby), WeaponTokens(), HoursPassed()));
+}
+
 void Career::PrintRow(const std::string& outcome, float seconds, const std::string& health) {
     const Save& save = *Save::Instance;
     const int map = mLastLevel / LEVELS_PER_MAP;
-    Print(engine::Format("{}\t{}-{}\t{}\t{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", mPlays, map,
-                         mLastLevel % LEVELS_PER_MAP, mAttempt, outcome, seconds, health, mPower, HeroLevel(),
+    Print(engine::Format("{}\t{}-{}\t{}\t{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", mPlays, map,
+                         mLastLevel % LEVELS_PER_MAP, mAttempt, outcome, seconds, health, mPower, mSpent, HeroLevel(),
                          WeaponLevels(), save.GetAmountCurrencies(Currentcy::Coin),
                          save.GetAmountCurrencies(Currentcy::Ruby), WeaponTokens(), HoursPassed()));
 }

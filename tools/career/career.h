@@ -22,6 +22,7 @@ private:
     void PlayLevel();
     void LeaveResult(bool isWin);
     void PrintRow(const std::string& outcome, float seconds, const std::string& health);
+    void PrintEventRow(const std::string& outcome, float seconds, const std::string& health);
     void PrintVerdict();
     bool IsFinished() const;
     double HoursPassed();
@@ -29,11 +30,14 @@ private:
     Hand mHand;
     double mHours;
     engine::DateTime mStart;
-    int mPlays = 0;
-    int mAttempt = 0;         // of the level being played, from 1
-    int mLastLevel = -1;      // the campaign's count of the level played last
-    bool mHasRested = false;  // for a chest, since the last level played
-    std::string mPower;       // of the backpack, when the level started
+    int mPlays = 0;  // of the campaign's levels
+    int mEventPlays = 0;
+    bool mMayPlayEvent = false;  // once after each won level of the campaign
+    int mAttempt = 0;            // of the level being played, from 1
+    int mLastLevel = -1;         // the campaign's count of the level played last
+    bool mHasRested = false;     // for a chest, since the last level played
+    std::string mPower;          // of the backpack, when the level started
+    int mSpent = 0;              // at home before the level, in coins' worth
 };
 
 }  // namespace Zorvan3D::inline Tools

@@ -1,5 +1,6 @@
 #include "career/hand.h"
 
+#include "core/save/save_and_load_data_manager.h"
 #include "drive/targets.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
@@ -7,6 +8,8 @@
 
 namespace Zorvan3D::inline Tools {
 namespace {
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
 
 constexpr int FINGER = 0;
 constexpr int DRAG_STEPS = 5;
@@ -22,16 +25,45 @@ std::optional<engine::Vector2> ReachablePoint(const std::string& target) {
     return std::nullopt;
 }
 
+using Balances = std::vector<int>;
+
+constexpr int COINS_PER_RUBY = 20;
+constexpr int COINS_PER_TOKEN = 2;
+
+Balances TakeBalances() {
+    Balances balances;
+    for (const auto currency : engine::ValuesOf<Currentcy>()) {
+        const bool hasBalance = currency != Currentcy::RealMonney && currency != Currentcy::None;
+        balances.push_back(hasBalance && Save::Instance ? Save::Instance->GetAmountCurrencies(currency) : 0);
+    }
+    return balances;
+}
+
+int WorthOfDecrease(const Balances& before, const Balances& after) {
+    int worth = 0;
+    for (const auto currency : engine::ValuesOf<Currentcy>()) {
+        const auto index = static_cast<std::size_t>(currency);
+        const int decrease = std::max(0, before[index] - after[index]);
+        const int each = currency == Currentcy::Coin   ? 1
+                         : currency == Currentcy::Ruby ? COINS_PER_RUBY
+                                                       : COINS_PER_TOKEN;
+        worth += decrease * each;
+    }
+    return worth;
+}
+
 }  // namespace
 
 bool Hand::Tap(const std::string& target, float settle) {
     const auto point = ReachablePoint(target);
     if (!point) return false;
+    const Balances before = TakeBalances();
     engine::Input::Press(FINGER, *point);
     mDriver.RunFrame();
     engine::Input::Release(FINGER);
     mDriver.RunFrame();
     mDriver.Wait(settle);
+    mSpent += WorthOfDecrease(before, TakeBalances());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "drive/driver.h"
 
@@ -29,10 +30,14 @@ public:
     void Wait(float seconds) { mDriver.Wait(seconds); }
     bool WaitFor(float seconds, const std::string& target);
 
+    // What the taps have paid since the last call, in coins: a ruby is worth 20, a token 2.
+    int TakeSpent() { return std::exchange(mSpent, 0); }
+
     static constexpr float SETTLE_SECONDS = 0.4f;
 
 private:
     Driver& mDriver;
+    int mSpent = 0;
 };
 
 }  // namespace Zorvan3D::inline Tools

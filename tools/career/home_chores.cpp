@@ -1,8 +1,11 @@
 #include "career/home_chores.h"
 
+#include "core/flow/load_scene_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/managers.h"
 #include "drive/targets.h"
 #include "engine/base/text.h"
+#include "engine/scene/scene.h"
 #include "home/inventory/gear_detail_ui.h"
 
 #include <ranges>
@@ -17,6 +20,8 @@ constexpr int CHEST_SLOTS = 4;
 constexpr int MOST_STEPS = 60;        // of one weapon or hero in a visit
 constexpr float SHOW_SECONDS = 3.5f;  // of a rank-up's or a limit break's confirmation
 constexpr double REST_SECONDS = 600.0;
+constexpr float LOAD_SECONDS = 10.f;
+constexpr auto HOME_SCENE = Zorvan3D_LoadSceneManager::HOME_SCENE;
 
 std::string SlotName(int slot) {
     return engine::Format("Chests/Slots/Slot{}", slot);
@@ -31,10 +36,50 @@ bool AnswerReveal(Hand& hand) {
     return true;
 }
 
-// A token reward asks for its kind: that of the strongest weapon's, which the first choice stands in for.
+struct TokenKind {
+    WeaponKind weapon;
+    Currentcy token;
+    const char* choice;
+};
+
+constexpr TokenKind TOKEN_KINDS[] = {
+    {WeaponKind::Pistol, Currentcy::PistolToken, "Pistol"},
+    {WeaponKind::Shotgun, Currentcy::ShotgunToken, "Shotgun"},
+    {WeaponKind::SMG, Currentcy::SMGToken, "SMG"},
+    {WeaponKind::AR, Currentcy::ARToken, "AR"},
+    {WeaponKind::Snip, Currentcy::SniperToken, "Sniper"},
+    {WeaponKind::Explosive, Currentcy::ExplosiveToken, "Explosive"},
+};
+
+// Of the kinds in the backpack, the one with the fewest tokens.
+std::optional<TokenKind> ScarcestToken() {
+    const Save& save = *Save::Instance;
+    std::optional<TokenKind> scarcest;
+    for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
+        const std::string id = save.GetIDOfUsingWeaponForBackpackSlot(slot, save.GetIndexOfUsingBackpack());
+        const auto weapon =
+            id.empty()
+                ? nullptr
+                : Zorvan3D_GameUtils::WeaponManager()->GetWeaponSO_BasedOnID(save.GetConfigurationIDForWeapon(id));
+        if (!weapon) continue;
+        const auto kind = std::ranges::find(TOKEN_KINDS, weapon->WeaponKind(), &TokenKind::weapon);
+        if (kind == std::end(TOKEN_KINDS)) continue;
+        if (!scarcest || save.GetAmountCurrencies(kind->token) < save.GetAmountCurrencies(scarcest->token)) {
+            scarcest = *kind;
+        }
+    }
+    return scarcest;
+}
+
+// A reward of weapon tokens asks for their kind: the one that the backpack is shortest of. Gear tokens keep the
+// first choice.
 bool AnswerTokenChoice(Hand& hand) {
     if (!hand.Sees("SelectToken")) return false;
     hand.Wait(0.5f);
+    const auto kind = ScarcestToken();
+    if (kind && hand.Sees("SelectToken/Panel/Body/WeaponCaption")) {
+        hand.Tap(engine::Format("SelectToken/Panel/Body/Choices/{}", kind->choice), 0.2f);
+    }
     hand.Tap("SelectToken/Panel/Body/Confirm");
     return true;
 }
@@ -332,7 +377,7 @@ void ChooseAbilities(Hand& hand) {
 
 }  // namespace
 
-// Every hero that the coins buy, then the last one owned, the strongest, is raised and taken into the levels.
+// Every hero that the coins or rubies buy, then the one in use, who is the last bought, is raised.
 void TendHeroes(Hand& hand) {
     hand.Tap("Tabs/Inventory", 1.f);
     hand.Scroll(-4000.f);
@@ -341,10 +386,10 @@ void TendHeroes(Hand& hand) {
         if (save.HasOwnedHero(id) || !hand.Tap(engine::Format("Cards/Row/{}/Frame", name), 0.5f)) continue;
         const auto price = hand.ReadNumber("Unlock/Price");
         if (price && *price <= save.GetAmountCurrencies(Currentcy::Coin)) hand.Tap("Agent/Unlock", 2.5f);
+        AnswerQuickBuy(hand);
     }
-    const auto strongest = std::ranges::find_if(HEROES | std::views::reverse,
-                                                [&](const auto& hero) { return save.HasOwnedHero(hero.second); });
-    hand.Tap(engine::Format("Cards/Row/{}/Frame", strongest->first), 0.5f);
+    const auto inUse = std::ranges::find(HEROES, save.GetIDOfUsingHero(), &std::pair<const char*, const char*>::second);
+    if (inUse != std::end(HEROES)) hand.Tap(engine::Format("Cards/Row/{}/Frame", inUse->first), 0.5f);
     if (hand.Tap("Agent/Stage/Upgrade", 0.8f)) {
         for (int step = 0; step < MOST_STEPS && !AnswerQuickBuy(hand) && hand.Tap("UpgradeBottom/Cost", 1.f); ++step) {
         }
@@ -364,6 +409,46 @@ void ClaimElitePass(Hand& hand) {
         AnswerReveal(hand);
     }
     hand.Tap("ElitePass/Panel/Close", 0.6f);
+}
+
+void CollectEvent(Hand& hand) {
+    if (!hand.Tap("Tabs/Events", 1.5f)) return;
+    if (hand.Tap("Collect/Claim", 1.f)) {
+        while (AnswerPopups(hand)) {
+        }
+    }
+    hand.Tap("Tabs/Battle");
+}
+
+bool StartEvent(Hand& hand) {
+    if (!hand.Tap("Tabs/Events", 1.5f)) return false;
+    const bool isStarted = (hand.Tap("Classic/Playing/Start", 0.f) || hand.Tap("Bomb/Playing/Start", 0.f)) &&
+                           hand.Game().WaitUntil(LOAD_SECONDS, [] { return engine::ActiveSceneName() != HOME_SCENE; });
+    if (!isStarted) hand.Tap("Tabs/Battle");
+    return isStarted;
+}
+
+namespace {
+
+constexpr int RUBIES_KEPT = 40;  // to open a won chest at once when the slots are full
+constexpr const char* SHOP_CHESTS[] = {"Magic", "Gold", "Silver"};
+
+}  // namespace
+
+// The dearest chest that the rubies beyond those kept for the slots pay for; the ones sold for money are left alone.
+void Shop(Hand& hand) {
+    if (!hand.Tap("Tabs/Shop", 1.f)) return;
+    const int rubies = Save::Instance->GetAmountCurrencies(Currentcy::Ruby) - RUBIES_KEPT;
+    for (const char* chest : SHOP_CHESTS) {
+        const std::string tile = engine::Format("Chests/Grid/{}", chest);
+        const auto price = hand.ReadNumber(tile + "/PriceTag/Label");
+        if (!price || *price > rubies || !BringIntoReach(hand, tile) || !hand.Tap(tile, 0.8f)) continue;
+        if (hand.Tap("Footers/Shop/Buy", 1.5f)) AnswerReveal(hand);
+        hand.Tap("ChestDetail/Panel/Close");
+        break;
+    }
+    hand.Scroll(-4000.f);
+    hand.Tap("Tabs/Battle");
 }
 
 std::string CombatPower(Hand& hand) {

@@ -15,6 +15,12 @@ bool WaitForChest(Hand& hand, double mostHours);
 void TendInventory(Hand& hand);
 void TendHeroes(Hand& hand);
 void ClaimElitePass(Hand& hand);
+// Collects what the event's last won level left.
+void CollectEvent(Hand& hand);
+// Starts the next level of today's event, if it has tries left; false when none starts.
+bool StartEvent(Hand& hand);
+// Buys with the rubies that the chest slots can spare, and never with money.
+void Shop(Hand& hand);
 // The combat power of the backpack in use, as its page shows it.
 std::string CombatPower(Hand& hand);
 
