@@ -113,6 +113,7 @@ void Career::Play() {
     while (AnswerPopups(mHand)) {
     }
     TendChests(mHand);
+    ClaimDailyGift(mHand);
     ClaimElitePass(mHand);
     TendHeroes(mHand);
     Shop(mHand);

@@ -36,7 +36,7 @@ private:
     int mAttempt = 0;            // of the level being played, from 1
     int mLastLevel = -1;         // the campaign's count of the level played last
     bool mHasRested = false;     // for a chest, since the last level played
-    std::string mPower;          // of the backpack, when the level started
+    std::string mPower = "-";    // of the backpack, when the level started
     int mSpent = 0;              // at home before the level, in coins' worth
 };
 

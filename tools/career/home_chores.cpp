@@ -400,6 +400,12 @@ void TendHeroes(Hand& hand) {
     hand.Tap("Tabs/Battle");
 }
 
+// The day's gift comes up by itself only at a launch.
+void ClaimDailyGift(Hand& hand) {
+    hand.Tap("Tabs/Battle");
+    if (hand.Tap("Shortcuts/Gift", 0.8f)) AnswerDailyGift(hand);
+}
+
 void ClaimElitePass(Hand& hand) {
     hand.Tap("Tabs/Battle");
     if (!hand.Tap("Shortcuts/Pass", SHOW_SECONDS)) return;

@@ -14,6 +14,7 @@ void TendChests(Hand& hand);
 bool WaitForChest(Hand& hand, double mostHours);
 void TendInventory(Hand& hand);
 void TendHeroes(Hand& hand);
+void ClaimDailyGift(Hand& hand);
 void ClaimElitePass(Hand& hand);
 // Collects what the event's last won level left.
 void CollectEvent(Hand& hand);
