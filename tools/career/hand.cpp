@@ -13,6 +13,9 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 
 constexpr int FINGER = 0;
 constexpr int DRAG_STEPS = 5;
+constexpr float TO_THE_TOP_PIXELS = 4000.f;
+constexpr float SCROLL_PIXELS = 320.f;  // two rows of cards
+constexpr int MOST_SCROLLS = 15;
 
 Objects Named(const std::string& target) {
     return FindTargets(Words(target));
@@ -116,8 +119,14 @@ void Hand::Scroll(float pixels) {
     mDriver.Wait(0.8f);
 }
 
-bool Hand::WaitFor(float seconds, const std::string& target) {
-    return mDriver.WaitUntil(seconds, [&] { return CanReach(target); });
+void Hand::ScrollToTop() {
+    Scroll(-TO_THE_TOP_PIXELS);
+}
+
+bool Hand::ScrollIntoReach(const std::string& target) {
+    ScrollToTop();
+    for (int step = 0; step < MOST_SCROLLS && !CanReach(target); ++step) Scroll(SCROLL_PIXELS);
+    return CanReach(target);
 }
 
 }  // namespace Zorvan3D::inline Tools

@@ -27,8 +27,10 @@ public:
     std::optional<int> ReadNumber(const std::string& target) const;
     // Drags a list by so many pixels upwards, from the middle of the screen.
     void Scroll(float pixels);
+    void ScrollToTop();
+    // Scrolls the list back to its top, then down a row at a time until the target can be tapped.
+    bool ScrollIntoReach(const std::string& target);
     void Wait(float seconds) { mDriver.Wait(seconds); }
-    bool WaitFor(float seconds, const std::string& target);
 
     // What the taps have paid since the last call, in coins: a ruby is worth 20, a token 2.
     int TakeSpent() { return std::exchange(mSpent, 0); }
