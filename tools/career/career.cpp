@@ -121,7 +121,7 @@ void Career::Play() {
     CollectEvent(mHand);
     while (AnswerPopups(mHand)) {
     }
-    mPower = CombatPower(mHand);
+    if (const std::string power = CombatPower(mHand); !power.empty()) mPower = power;
     mSpent += mHand.TakeSpent();
     if (std::exchange(mMayPlayEvent, false) && StartEvent(mHand)) return;
     const double hoursLeft = mHours - HoursPassed();
