@@ -27,8 +27,13 @@ constexpr int MOST_IDLE_ROUNDS = 30;
 constexpr Currentcy WEAPON_TOKENS[] = {Currentcy::PistolToken, Currentcy::ShotgunToken, Currentcy::SMGToken,
                                        Currentcy::ARToken,     Currentcy::SniperToken,  Currentcy::ExplosiveToken};
 
-bool IsInLevel() {
-    return engine::Find<Zorvan3D_BaseHero>() != nullptr || Outcome().has_value();
+// What the drive's own query says: "win", "lose", "revive" or "none".
+std::string Outcome(Driver& driver) {
+    return std::get<std::string>(Query::Run(driver, Words("outcome")));
+}
+
+bool IsInLevel(Driver& driver) {
+    return engine::Find<Zorvan3D_BaseHero>() != nullptr || Outcome(driver) != "none";
 }
 
 std::string HeroLevel() {
@@ -75,7 +80,7 @@ void Career::Run() {
     int idleRounds = 0;
     while (!IsFinished() && HoursPassed() < mHours && mPlays < MOST_LEVEL_PLAYS) {
         const std::string scene = engine::ActiveSceneName();
-        if (IsInLevel()) {
+        if (IsInLevel(mHand.Game())) {
             PlayLevel();
             idleRounds = 0;
         } else if (scene == Scenes::HOME_SCENE) {
@@ -137,10 +142,12 @@ void Career::PlayLevel() {
     const int level = LevelCount();
     const bool isTutorial = engine::ActiveSceneName().starts_with("Tutorial");
     const float start = engine::Time::RealNow();
-    if (!PlayUntil(mHand.Game(), LONGEST_LEVEL_SECONDS, [] { return Outcome() == "win" || Outcome() == "lose"; })) {
+    Driver& game = mHand.Game();
+    const auto isOver = [&] { return Outcome(game) == "win" || Outcome(game) == "lose"; };
+    if (!PlayUntil(game, LONGEST_LEVEL_SECONDS, isOver)) {
         engine::Fail("still playing " + engine::ActiveSceneName());
     }
-    const bool isWin = Outcome() == "win";
+    const bool isWin = Outcome(game) == "win";
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     const std::string health = hero ? std::to_string(hero->CurrentHealth()) : "0";
     if (Zorvan3D_GameManager::Instance->PlayingGameMode() != GameMode::NormalMap) {
@@ -164,7 +171,7 @@ void Career::PlayLevel() {
 void Career::LeaveResult(bool isWin) {
     Driver& game = mHand.Game();
     const bool isHome = game.WaitUntil(RESULT_SECONDS, [&] {
-        if (engine::ActiveSceneName() == Scenes::HOME_SCENE && !IsInLevel()) return true;
+        if (engine::ActiveSceneName() == Scenes::HOME_SCENE && !IsInLevel(game)) return true;
         mHand.Tap(isWin ? "Claim" : "Next", 0.2f) || mHand.Tap("Claim", 0.2f);
         return false;
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 
 #include "core/flow/game_manager.h"
@@ -23,8 +22,6 @@ std::span<const Mode> Modes();
 Zorvan3D_SceneInfo StartOfLevel(const Mode& mode, int map, int level);
 // Has the bot play until the condition holds, which it says, or until the time is up. The condition is tested before
 // each frame and after the last. A Failure when the bot is stuck.
-// "revive" or, once the result shows, "win" or "lose".
-std::optional<std::string> Outcome();
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone);
 
 }  // namespace Zorvan3D::inline Tools

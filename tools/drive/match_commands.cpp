@@ -85,6 +85,12 @@ void Start(Driver& driver, const Words& words) {
     AwaitScene(driver, mode->sceneOf(position));
 }
 
+std::optional<std::string> Outcome() {
+    if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
+    if (!engine::Find<Zorvan3D_ResultPopup>()) return std::nullopt;
+    return Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win ? "win" : "lose";
+}
+
 // Its button in the HUD, if a touch can reach it.
 void TapLoadoutButton(Thumb& thumb, LoadoutButton slot) {
     const std::string name = engine::Format("Weapon{}", static_cast<int>(slot));
@@ -95,12 +101,6 @@ void TapLoadoutButton(Thumb& thumb, LoadoutButton slot) {
 }
 
 }  // namespace
-
-std::optional<std::string> Outcome() {
-    if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
-    if (!engine::Find<Zorvan3D_ResultPopup>()) return std::nullopt;
-    return Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win ? "win" : "lose";
-}
 
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
     Thumb thumb;
