@@ -9,12 +9,6 @@ endforeach()
 
 add_test(NAME content.check COMMAND zorvan-dev check)
 
-# A player from an empty save, home screen included, by touches alone, must finish the campaign within 40 plays and 40
-# hours of the clock: see scripts/career. About ten seconds.
-add_test(NAME bot.career_seed_1 COMMAND scripts/career --seed 1 --tool $<TARGET_FILE:zorvan-dev>
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(bot.career_seed_1 PROPERTIES TIMEOUT 900 LABELS bot)
-
 # The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
 # must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
 # and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.
@@ -33,6 +27,12 @@ function(add_bot_test name)
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(bot.${name} PROPERTIES TIMEOUT 900 LABELS bot)
 endfunction()
+
+# A player from an empty save, home screen included, by touches alone, must finish the campaign within 40 plays and 40
+# hours of the clock: see scripts/career. About ten seconds.
+add_test(NAME bot.career_seed_1 COMMAND scripts/career --seed 1 --tool $<TARGET_FILE:zorvan-dev>
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(bot.career_seed_1 PROPERTIES TIMEOUT 900 LABELS bot)
 
 foreach(level IN LISTS bot_levels)
     string(REPLACE "_" ";" words ${level})
