@@ -112,7 +112,8 @@ double Career::HoursPassed() {
     return (mHand.Game().Device().UtcNow() - mStart).TotalSeconds() / SECONDS_PER_HOUR;
 }
 
-// Everything that the home screen offers, then the next level; a lost one is replayed after a chest or two.
+// Everything that the home screen offers, then the day's event after a win, and the next level; a lost one is
+// replayed once the chest that counts down has opened.
 void Career::Play() {
     using namespace HomeChores;
     while (AnswerPopups(mHand)) {
@@ -183,22 +184,23 @@ void Career::LeaveResult(bool isWin) {
 
 // An event's level is no step of the campaign: its row tells its mode and level, and counts apart.
 void Career::PrintEventRow(const std::string& outcome, float seconds, const std::string& health) {
-    const Save& save = *Save::Instance;
     const bool isClassic = Zorvan3D_GameManager::Instance->PlayingGameMode() == GameMode::ClassicMode;
     const auto& position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
-    Print(engine::Format("e{}\t{} {}-{}\t\t{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", mEventPlays,
-                         isClassic ? "classic" : "bomb", position.MapIndex(), position.LevelIndex(), outcome, seconds,
-                         health, mPower, mSpent, HeroLevel(), WeaponLevels(), save.GetAmountCurrencies(Currentcy::Coin),
-                         save.GetAmountCurrencies(Currentcy::Ruby), WeaponTokens(), HoursPassed()));
+    Print(engine::Format("e{}\t{} {}-{}\t\t{}", mEventPlays, isClassic ? "classic" : "bomb", position.MapIndex(),
+                         position.LevelIndex(), Standing(outcome, seconds, health)));
 }
 
 void Career::PrintRow(const std::string& outcome, float seconds, const std::string& health) {
+    Print(engine::Format("{}\t{}-{}\t{}\t{}", mPlays, mLastLevel / LEVELS_PER_MAP, mLastLevel % LEVELS_PER_MAP,
+                         mAttempt, Standing(outcome, seconds, health)));
+}
+
+// The columns that every row shares: how the level went, and what the player had then.
+std::string Career::Standing(const std::string& outcome, float seconds, const std::string& health) {
     const Save& save = *Save::Instance;
-    const int map = mLastLevel / LEVELS_PER_MAP;
-    Print(engine::Format("{}\t{}-{}\t{}\t{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", mPlays, map,
-                         mLastLevel % LEVELS_PER_MAP, mAttempt, outcome, seconds, health, mPower, mSpent, HeroLevel(),
-                         WeaponLevels(), save.GetAmountCurrencies(Currentcy::Coin),
-                         save.GetAmountCurrencies(Currentcy::Ruby), WeaponTokens(), HoursPassed()));
+    return engine::Format("{}\t{:.0f}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}", outcome, seconds, health, mPower,
+                          mSpent, HeroLevel(), WeaponLevels(), save.GetAmountCurrencies(Currentcy::Coin),
+                          save.GetAmountCurrencies(Currentcy::Ruby), WeaponTokens(), HoursPassed());
 }
 
 namespace {

@@ -23,6 +23,7 @@ private:
     void LeaveResult(bool isWin);
     void PrintRow(const std::string& outcome, float seconds, const std::string& health);
     void PrintEventRow(const std::string& outcome, float seconds, const std::string& health);
+    std::string Standing(const std::string& outcome, float seconds, const std::string& health);
     void PrintVerdict();
     bool IsFinished() const;
     double HoursPassed();
