@@ -22,6 +22,7 @@
 #include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/animation/button_animation.h"
 #include "ui/badges/notification_badge_manager.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
@@ -49,6 +50,13 @@ float TopMarginOfGrid(int rewards) {
 template <class T>
 void Deactivate(const Pool<T>& pool) {
     for (const auto& tile : pool) SetShown(tile, false);
+}
+
+// A button that pops in here learns its pose at rest only once the pop has settled: one learnt at the start of
+// the pop is a scale of zero, and pressing it would shrink it out of sight for good.
+void LearnRestPose(const engine::Ref<engine::SceneObject>& container) {
+    if (!container) return;
+    if (const auto press = container->GetComponent<Zorvan3D_ButtonAnimation>()) press->GetOriginalTransform();
 }
 
 }  // namespace
@@ -340,7 +348,8 @@ void Zorvan3D_ShowingRewardsFromChest::WaitForScalingAnimation(Part container, i
         .AppendInterval(static_cast<float>(index) * _delayDurationsForScaleNextUI)
         .Append(engine::TweenScale(container, POP_PEAK, _durationsForScalingEachUI_Start))
         .Append(engine::TweenScale(container, _endScaleRatioForRewardUIUseAsElementOfScrollView,
-                                   _durationsForScalingEachUI_End));
+                                   _durationsForScalingEachUI_End))
+        .OnComplete(this, [container] { LearnRestPose(container); });
 }
 
 void Zorvan3D_ShowingRewardsFromChest::DisableAllRewardUIs() {
