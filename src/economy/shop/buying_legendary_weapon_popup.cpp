@@ -191,9 +191,9 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextCooldownToReroll() {
     const auto left = Rules::SecondsToFreeReroll(save->GetBeganTimeRerolledForNewLegendaryWeaponInShop());
     if (!left) {
         save->UpdateBeganTimeRerolledForBuyingLegendaryWeapon(engine::CurrentDevice().UtcNow());
-        if (_textCooldownToReroll) _textCooldownToReroll->SetupText(Rules::COOLDOWN_TO_REROLL);
-    } else if (*left > 0. && _textCooldownToReroll) {
-        _textCooldownToReroll->SetupText(*left);
+        Rules::StartCountdown(_textCooldownToReroll, Rules::COOLDOWN_TO_REROLL);
+    } else if (*left > 0.) {
+        Rules::StartCountdown(_textCooldownToReroll, *left);
     }
 }
 
