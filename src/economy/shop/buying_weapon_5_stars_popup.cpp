@@ -254,6 +254,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, con
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
         reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
+    // The same weapon stays on offer, now priced against what the purchase left.
+    UpdateUIs();
 }
 
 }  // namespace Zorvan3D::inline UI
