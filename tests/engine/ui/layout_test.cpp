@@ -85,6 +85,12 @@ TEST_F(LayoutTest, NestedGroupsSkipInactiveChildrenAndFitInOneRebuild) {
     Layout::RebuildNow(At("List"));
     EXPECT_EQ(OnScreen("List/Grid/D"), (Rect{230, 1710, 100, 100}));
     EXPECT_EQ(Get("List").Size().y, 275.f);
+
+    // An emptied grid closes up: the footer comes right under the padding.
+    for (const char* cell : {"List/Grid/A", "List/Grid/C", "List/Grid/D"}) At(cell).SetActive(false);
+    Layout::RebuildNow(At("List"));
+    EXPECT_EQ(Get("List/Grid").Size().y, 0.f);
+    EXPECT_EQ(Get("List").Size().y, 170.f);
 }
 
 TEST_F(LayoutTest, ARowLeavesItsChildrenFreeToBeAnimatedUntilTheirPlacesChange) {
