@@ -54,6 +54,11 @@ give-gear 404
 )";
 
 constexpr std::string_view HOME = "until 8 scene HomeScreen; wait 1.5";
+// Every weapon slot taken, so that PLAY warns.
+constexpr std::string_view FULL_ARMOURY =
+    "give 202 none; give 303 none; give 505 none; give 601 none; give 103 none; give 203 none; give 304 none; "
+    "give 405 none; give 501 none; give 104 none; give 204 none; give 401 none; give 502 none; give 603 none; "
+    "until 8 scene HomeScreen; wait 1.5";
 constexpr std::string_view INVENTORY = "until 8 scene HomeScreen; wait 1.5; tap Tabs/Inventory; wait 1.5";
 constexpr std::string_view INVENTORY_LOW =
     "until 8 scene HomeScreen; wait 1.5; tap Tabs/Inventory; wait 1.5; "
@@ -84,6 +89,7 @@ const std::array SCREENS{
     Screen{"home/events", HOME, "tap Tabs/Events; wait 1.5"},
     Screen{"home/hero-upgrade", INVENTORY, "tap Stage/Upgrade; wait 1.5"},
     Screen{"home/hero-locked", INVENTORY, "tap Row/Boulder/Frame; wait 1"},
+    Screen{"home/hero-ability", INVENTORY, "tap Stage/Upgrade; wait 1.5; tap Milestones/Content/Lv5; wait 1"},
     Screen{"popup/daily-gift", HOME, "tap Shortcuts/Gift; wait 1.5"},
     Screen{"popup/elite-pass", HOME, "tap Shortcuts/Pass; wait 3.5"},
     Screen{"popup/elite-pass-offer", HOME, "tap Shortcuts/Pass; wait 3.5; tap Header/Activate; wait 1.5"},
@@ -116,6 +122,7 @@ const std::array SCREENS{
            "store pistol_token protected 0; tap Weapons/Weapon0; wait 0.5; tap WeaponBubble/Panel/Buttons/Upgrade; "
            "wait 1; tap Steps/Upgrade/Button; wait 1"},
     Screen{"popup/connection", HOME, "network off; wait 3"},
+    Screen{"popup/inventory-full", FULL_ARMOURY, "tap Play; until 2 shown InventoryFull true; wait 1"},
     Screen{"popup/credits", HOME, "tap Header/Bar/Settings; wait 1; tap Buttons/ShowCredits; wait 1"},
     Screen{"popup/chest-replace", "",
            "store index_chest_3 protected 3; store index_arena_at_index_chest_3 protected 0; "
@@ -137,6 +144,16 @@ const std::array SCREENS{
     Screen{"match/defeat", LOSING, "wait 1; tap Revive/Panel/Close; until 5 outcome lose; wait 2", FIRST_PISTOL},
     Screen{"match/victory", MATCH, "autoplay 200; wait 4"},
     Screen{"match/first-fight", "", "until 10 scene TutorialGameplay_Attack; wait 3", NEW_PLAYER},
+    Screen{"match/first-chest", "",
+           "until 10 scene TutorialGameplay_Attack; play-until 150 scene TutorialGameplay_OpenChest; wait 2.5",
+           NEW_PLAYER},
+    Screen{"match/home-tutorial", "",
+           "until 10 scene TutorialGameplay_Attack; autoplay 150; tap Claim; until 8 scene HomeScreen; "
+           "until 4 shown Tutorial/Finger true; wait 0.5",
+           NEW_PLAYER},
+    Screen{"match/boss", "", "start normal 0 3; play 8"},
+    Screen{"match/classic", "", "start classic 0 0; play 3"},
+    Screen{"match/bomb", "", "start bomb 0 0; play 3"},
 };
 
 std::vector<std::string> Steps(const Screen& screen) {
