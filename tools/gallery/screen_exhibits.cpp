@@ -90,7 +90,9 @@ const std::array SCREENS{
     Screen{"home/hero-upgrade", INVENTORY, "tap Stage/Upgrade; wait 1.5"},
     Screen{"home/hero-locked", INVENTORY, "tap Row/Boulder/Frame; wait 1"},
     Screen{"home/hero-ability", INVENTORY, "tap Stage/Upgrade; wait 1.5; tap Milestones/Content/Lv5; wait 1"},
-    Screen{"popup/daily-gift", HOME, "tap Shortcuts/Gift; wait 1.5"},
+    Screen{"popup/daily-gift", "",
+           "store order_claim_dg protected 4; store claimmed_time_dg text 2024-12-31T12:00:00; "
+           "until 8 scene HomeScreen; until 3 shown DailyGift true; wait 1.5"},
     Screen{"popup/elite-pass", HOME, "tap Shortcuts/Pass; wait 3.5"},
     Screen{"popup/elite-pass-offer", HOME, "tap Shortcuts/Pass; wait 3.5; tap Header/Activate; wait 1.5"},
     Screen{"popup/chest-detail", HOME, "tap Slot0; wait 1"},
