@@ -130,6 +130,18 @@ TEST_F(LayoutTest, TheNoteOfAnEmptyListHidesOnceAnythingIsPutInEvenUnseen) {
     EXPECT_TRUE(At("Empty/Note").IsActive());
 }
 
+TEST_F(LayoutTest, TheNoteOfAPoolOfRowsShowsWhileNoRowIsInUse) {
+    Show(R"(
+      Pool: {RectTransform: {}, children: {Row: {RectTransform: {}, active: false}}}
+      Unused: {ShownWhileEmpty: {lists: [Pool], activeOnly: true}, children: {Note: {RectTransform: {}}}})");
+    RunFrames();
+    EXPECT_TRUE(At("Unused/Note").IsActive());
+
+    At("Pool/Row").SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(At("Unused/Note").IsActive());
+}
+
 // A panel as tall as its list within bounds, and a row that follows it down and up, in another part of the tree.
 TEST_F(LayoutTest, APanelFitsItsListAndTheRowBelowFollowsItsBottomEdge) {
     Show(R"(
