@@ -90,6 +90,8 @@ const std::array SCREENS{
     Screen{"home/hero-upgrade", INVENTORY, "tap Stage/Upgrade; wait 1.5"},
     Screen{"home/hero-locked", INVENTORY, "tap Row/Boulder/Frame; wait 1"},
     Screen{"home/hero-ability", INVENTORY, "tap Stage/Upgrade; wait 1.5; tap Milestones/Content/Lv5; wait 1"},
+    Screen{"home/inventory-gears", INVENTORY_LOW, "tap Tabs/Gears; wait 1"},
+    Screen{"home/inventory-resources", INVENTORY_LOW, "tap Tabs/Resources; wait 1"},
     Screen{"popup/daily-gift", "",
            "store order_claim_dg protected 4; store claimmed_time_dg text 2024-12-31T12:00:00; "
            "until 8 scene HomeScreen; until 3 shown DailyGift true; wait 1.5"},
@@ -108,8 +110,6 @@ const std::array SCREENS{
     Screen{"popup/purchase", SHOP, "tap Rubies/More; wait 1.5; tap Grid/R1; wait 1"},
     Screen{"popup/five-star-offer", SHOP, "tap Offers/FiveStars; wait 1.5"},
     Screen{"popup/legendary-offer", HOME, "tap Rubies/More; wait 1.5; tap Offers/Legendary; wait 1.5"},
-    Screen{"home/inventory-gears", INVENTORY_LOW, "tap Tabs/Gears; wait 1"},
-    Screen{"home/inventory-resources", INVENTORY_LOW, "tap Tabs/Resources; wait 1"},
     Screen{"popup/weapon-detail", INVENTORY_LOW,
            "tap Weapons/Weapon0; wait 0.5; tap WeaponBubble/Panel/Buttons/Upgrade; wait 1"},
     Screen{"popup/compare", INVENTORY_LOW,
