@@ -9,6 +9,11 @@ endforeach()
 
 add_test(NAME content.check COMMAND zorvan-dev check)
 
+# Every screen of the gallery is reached by touches as the game stands, so that a way to one that the game has moved
+# away from fails here rather than when someone next looks.
+add_test(NAME gallery.screens COMMAND zorvan-dev gallery ${CMAKE_BINARY_DIR}/gallery --only screens/)
+set_tests_properties(gallery.screens PROPERTIES TIMEOUT 1200 LABELS gallery)
+
 # The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
 # must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
 # and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.

@@ -149,7 +149,7 @@ const std::array SCREENS{
     Screen{"match/first-chest", "",
            "until 10 scene TutorialGameplay_Attack; play-until 150 scene TutorialGameplay_OpenChest; wait 2.5",
            NEW_PLAYER},
-    Screen{"match/home-tutorial", "",
+    Screen{"home/first-visit", "",
            "until 10 scene TutorialGameplay_Attack; autoplay 150; tap Claim; until 8 scene HomeScreen; "
            "until 4 shown Tutorial/Finger true; wait 0.5",
            NEW_PLAYER},
