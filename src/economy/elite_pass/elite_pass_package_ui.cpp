@@ -4,7 +4,6 @@
 
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/season.h"
 #include "economy/elite_pass/buying_elite_pass_popup.h"
 #include "economy/elite_pass/elite_pass_ui.h"
 #include "engine/ui/button.h"
@@ -21,12 +20,13 @@ namespace Zorvan3D::inline UI {
 ENGINE_REGISTER(Zorvan3D_ElitePassPackageUI);
 
 void Zorvan3D_ElitePassPackageUI::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _iapPackageConfigurations, _btnBuy, _textRemainingTime, _tfmEffectActivatedSuccessfully,
-                  _textPriceOnBuyingElitePassPopup, _textPrice);
+                  _textPriceOnBuyingElitePassPopup);
 }
 
 void Zorvan3D_ElitePassPackageUI::OnCreate() {
-    OnClick(GetComponent<engine::Button>(), this, &Zorvan3D_ElitePassPackageUI::OnShowPopup);
+    Zorvan3D_BasePackageUI::OnCreate();
     OnClick(_btnBuy, this, &Zorvan3D_ElitePassPackageUI::OnBuy);
     if (!_iapPackageConfigurations) return;
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
@@ -34,18 +34,18 @@ void Zorvan3D_ElitePassPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
+    // A payment whose grant a kill cut short is granted at the next launch.
+    if (const auto store = Zorvan3D_IAPManager::Instance)
+        store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
-    // A pass that is bought, or a season that is over, is not for sale.
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
-    if ((save && save->HasBoughtElitePassIAP()) || remaining <= 0.0) return LeaveTheShop();
-    UpdateTextRemainingTime(remaining);
 }
 
 void Zorvan3D_ElitePassPackageUI::OnDestroy() {
+    if (_btnBuy) _btnBuy->OnClick().RemoveAll(this);
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.Remove(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
+    Zorvan3D_BasePackageUI::OnDestroy();
 }
 
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
@@ -76,7 +76,7 @@ void Zorvan3D_ElitePassPackageUI::SetPrice(const std::string& text) {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnShowPopup() {
-    if (mIsDragging || !_iapPackageConfigurations) return;
+    if (IsDragging() || !_iapPackageConfigurations) return;
     if (const auto popups = Zorvan3D_PopupManager::Instance) popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
 }
 

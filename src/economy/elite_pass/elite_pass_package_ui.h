@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/records/iap_package.h"
-#include "engine/scene/component.h"
-#include "engine/ui/pointer/pointer_handlers.h"
+#include "economy/shop/base_package_ui.h"
 #include "services/remote/remote_data.h"
 
 namespace engine {
@@ -19,8 +18,9 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_TextCountRemainingTime;
 
 // The shop's tile of the elite pass: it shows the pass's price and the season's end, opens the offer on a tap, and
-// sells the pass through the store. The pass is sold once: a second purchase does nothing.
-class Zorvan3D_ElitePassPackageUI : public engine::Component, public engine::DragHandler {
+// sells the pass through the store. The shop decides whether it shows. The pass is sold once: a second purchase does
+// nothing.
+class Zorvan3D_ElitePassPackageUI : public Zorvan3D_BasePackageUI {
 public:
     static constexpr int MEDALS_FOR_BUYING = 200;
 
@@ -28,14 +28,11 @@ public:
 
     void Setup(const IAPPackage& package);
     void ResetUpPackages(const std::optional<IAPData>& data);
-    void OnShowPopup();
+    void OnShowPopup() override;
     void OnBuy();
     void BuySuccess();
+    // Counts the season down on the tile; at its end the offer and the tile's section go.
     void UpdateTextRemainingTime(double remainingTime);
-
-    bool TakesDrags() const override { return false; }
-    void OnBeginDrag(const engine::PointerEvent&) override { mIsDragging = true; }
-    void OnEndDrag(const engine::PointerEvent&) override { mIsDragging = false; }
 
 private:
     void OnCreate() override;
@@ -50,10 +47,8 @@ private:
     engine::Ref<Zorvan3D_TextCountRemainingTime> _textRemainingTime;
     engine::Ref<engine::SceneObject> _tfmEffectActivatedSuccessfully;
     engine::Ref<engine::Text> _textPriceOnBuyingElitePassPopup;
-    engine::Ref<engine::Text> _textPrice;
 
     IAPPackage mIAPPackage;
-    bool mIsDragging = false;
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -3,6 +3,7 @@
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/model_preview.h"
 #include "engine/ui/text.h"
 #include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
+#include "match/effects/decor/camera_for_rendering_texture.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/on_click.h"
@@ -45,21 +47,27 @@ ENGINE_REGISTER(Zorvan3D_BuyingLegendaryWeaponPopup);
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, mListIAPPackageSOsForLegendaryWeapons, _currencyConfiguration, _buttonReroll, _buttonCancel,
-                  _buttonBuy, _textCooldownToReroll, _textPriceToReroll, _textAmountCoinsWillBeReceived,
-                  _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon,
+    ENGINE_FIELDS(fields, mListIAPPackageSOsForLegendaryWeapons, _currencyConfiguration,
+                  _buttonShowDetailOfLegendaryWeapon, _buttonReroll, _buttonCancel, _buttonBuy, _textCooldownToReroll,
+                  _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
+                  _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon, _cameraIsUsedToRenderWeaponModel,
                   _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
+    if (_cameraIsUsedToRenderWeaponModel)
+        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
+            engine::Ref<engine::SceneObject>(&Object()));
+    OnClick(_buttonShowDetailOfLegendaryWeapon, this,
+            &Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons);
     OnClick(_buttonReroll, this, &Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll);
     OnClick(_buttonCancel, this, [this] { OnClose(); });
     OnClick(_buttonBuy, this, &Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy);
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnDestroy() {
-    for (const auto& button : {_buttonReroll, _buttonCancel, _buttonBuy})
+    for (const auto& button : {_buttonShowDetailOfLegendaryWeapon, _buttonReroll, _buttonCancel, _buttonBuy})
         if (button) button->OnClick().RemoveAll(this);
 }
 
@@ -101,13 +109,29 @@ Package Zorvan3D_BuyingLegendaryWeaponPopup::PackageOfTheOffer(const Packages& l
 void Zorvan3D_BuyingLegendaryWeaponPopup::Setup(Packages list, engine::Callback<> rerollSuccessAction) {
     mListIAPPackageSOsForLegendaryWeapons = std::move(list);
     mRerollSuccessAction = std::move(rerollSuccessAction);
+    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
     UpdateUIs();
     UpdateTextCooldownToReroll();
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnClose() {
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
+    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
+        _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
     Zorvan3D_BasePopup::OnClose();
+}
+
+void Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    const auto weapons = Zorvan3D_WeaponManager::Instance;
+    const auto offered = OfferedWeaponID();
+    if (!popups || !weapons || !offered) return;
+    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
+    if (!preview) return;
+    preview->Setup(weapons->GetWeaponSO_BasedOnID(*offered), "", {}, false);
+    if (const auto viewer =
+            mTfmWeapon ? mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr)
+        viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
 }
 
 bool Zorvan3D_BuyingLegendaryWeaponPopup::HasPassedWaitingTimeToFreeReroll() const {

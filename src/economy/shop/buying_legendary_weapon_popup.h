@@ -5,6 +5,10 @@
 #include "core/config/economy/iap_package_configurations.h"
 #include "ui/popups/base_popup.h"
 
+namespace Zorvan3D {
+class Zorvan3D_CameraForRenderingTexture;
+}  // namespace Zorvan3D
+
 namespace engine {
 class Button;
 class ModelPreview;
@@ -33,6 +37,7 @@ public:
 
     void Setup(Packages list, engine::Callback<> rerollSuccessAction);
     void OnClose() override;
+    void OnShowDetailsOfLegendaryWeapons();
     void OnReroll();
     void OnBuy();
     bool HasPassedWaitingTimeToFreeReroll() const;
@@ -49,6 +54,7 @@ private:
 
     Packages mListIAPPackageSOsForLegendaryWeapons;
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
+    engine::Ref<engine::Button> _buttonShowDetailOfLegendaryWeapon;
     engine::Ref<engine::Button> _buttonReroll;
     engine::Ref<engine::Button> _buttonCancel;
     engine::Ref<engine::Button> _buttonBuy;
@@ -58,6 +64,7 @@ private:
     engine::Ref<engine::Text> _textAmountWeaponsWillBeReceived;
     engine::Ref<engine::Text> _textAmountTokensWillBeReceived;
     engine::Ref<engine::ModelPreview> _tfmPosToShowLegendaryWeapon;
+    engine::Ref<Zorvan3D_CameraForRenderingTexture> _cameraIsUsedToRenderWeaponModel;
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> _touchOnImageToRotateModelUI;
 
     engine::Callback<> mRerollSuccessAction;

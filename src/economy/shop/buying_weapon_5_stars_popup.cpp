@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/texts.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
@@ -15,9 +16,11 @@
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
+#include "match/effects/decor/camera_for_rendering_texture.h"
 #include "ui/adverts/reward_advert.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
+#include "ui/widgets/close_ui_if_click_outside_ui.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/screen_point.h"
 #include "ui/widgets/text_count_remaining_time.h"
@@ -35,14 +38,19 @@ ENGINE_REGISTER(Zorvan3D_BuyingWeapon5StarsPopup);
 
 void Zorvan3D_BuyingWeapon5StarsPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, _currencyConfiguration, _buttonRerollByRuby, _buttonRerollByWatchAds, _buttonCancel,
-                  _buttonBuy, _textCooldownToReroll, _textPriceToBuy, _textPriceToReroll,
-                  _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived,
-                  _textWeaponName, _tfmPosToShowWeapon5Stars, _touchOnImageToRotateModelUI);
+    ENGINE_FIELDS(fields, _currencyConfiguration, _buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby,
+                  _buttonRerollByWatchAds, _buttonCancel, _buttonBuy, _textCooldownToReroll, _textPriceToBuy,
+                  _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
+                  _textAmountTokensWillBeReceived, _textWeaponName, _tfmPosToShowWeapon5Stars,
+                  _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI, _closeUIIfClickOutsideUI);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
+    if (_cameraIsUsedToRenderWeaponModel)
+        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
+            engine::Ref<engine::SceneObject>(&Object()));
+    OnClick(_buttonShowDetailOfWeapon5Stars, this, &Zorvan3D_BuyingWeapon5StarsPopup::OnShowDetailsOfWeapon5Stars);
     OnClick(_buttonRerollByRuby, this, [this] { OnReroll(true); });
     OnClick(_buttonRerollByWatchAds, this, [this] { OnReroll(false); });
     OnClick(_buttonCancel, this, [this] { OnClose(); });
@@ -50,7 +58,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnDestroy() {
-    for (const auto& button : {_buttonRerollByRuby, _buttonRerollByWatchAds, _buttonCancel, _buttonBuy})
+    for (const auto& button :
+         {_buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds, _buttonCancel, _buttonBuy})
         if (button) button->OnClick().RemoveAll(this);
 }
 
@@ -70,13 +79,38 @@ void Zorvan3D_BuyingWeapon5StarsPopup::Setup(engine::Ref<Zorvan3D_IAPPackageConf
                                              engine::Callback<> rerollSuccessAction) {
     mIAPPackageConfigurations_BonusReward = bonusReward;
     mRerollSuccessAction = std::move(rerollSuccessAction);
+    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
     UpdateUIs();
     UpdateTextCooldownToReroll();
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnClose() {
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
+    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
+        _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
     Zorvan3D_BasePopup::OnClose();
+}
+
+// Touches in the preview must not close the offer under it; closing the preview lets them again.
+void Zorvan3D_BuyingWeapon5StarsPopup::OnShowDetailsOfWeapon5Stars() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!popups) return;
+    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
+    if (!preview) return;
+    IsEnableForBorderCollider(false);
+    preview->Setup(OfferedWeapon(), "", {this, [this] { IsEnableForBorderCollider(true); }}, false);
+    if (const auto viewer =
+            mTfmWeapon ? mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr)
+        viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
+}
+
+void Zorvan3D_BuyingWeapon5StarsPopup::IsEnableForBorderCollider(bool isEnabled) {
+    if (_closeUIIfClickOutsideUI) _closeUIIfClickOutsideUI->SetEnabled(isEnabled);
+}
+
+int Zorvan3D_BuyingWeapon5StarsPopup::GetCurrentAmountOfCurrency(Currentcy kind) const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return save ? save->GetAmountCurrencies(kind) : 0;
 }
 
 bool Zorvan3D_BuyingWeapon5StarsPopup::HasPassedWaitingTimeToFreeReroll() const {
@@ -88,7 +122,7 @@ bool Zorvan3D_BuyingWeapon5StarsPopup::HasPassedWaitingTimeToFreeReroll() const 
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int rubies = save ? save->GetAmountCurrencies(Currentcy::Ruby) : 0;
+    const int rubies = GetCurrentAmountOfCurrency(Currentcy::Ruby);
     if (_textPriceToReroll && _currencyConfiguration) {
         const std::string& symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby);
         if (HasPassedWaitingTimeToFreeReroll()) {
@@ -108,8 +142,7 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextPriceToBuy(const IAPPackage& package) {
     if (!_textPriceToBuy || !_currencyConfiguration) return;
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int rubies = save ? save->GetAmountCurrencies(Currentcy::Ruby) : 0;
+    const int rubies = GetCurrentAmountOfCurrency(Currentcy::Ruby);
     _textPriceToBuy->SetText(
         engine::Format("{} {}", _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby), package.Price()));
     _textPriceToBuy->SetColor(package.Price() > static_cast<float>(rubies) ? engine::Color::RED : engine::Color::WHITE);

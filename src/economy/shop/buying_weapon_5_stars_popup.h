@@ -6,6 +6,10 @@
 #include "core/items/weapon_manager.h"
 #include "ui/popups/base_popup.h"
 
+namespace Zorvan3D {
+class Zorvan3D_CameraForRenderingTexture;
+}  // namespace Zorvan3D
+
 namespace engine {
 class Button;
 class ModelPreview;
@@ -14,6 +18,7 @@ class Text;
 
 namespace Zorvan3D::inline UI {
 
+class Zorvan3D_CloseUIIfClickOutsideUI;
 class Zorvan3D_TextCountRemainingTime;
 class Zorvan3D_TouchOnImageToRotateModelUI;
 
@@ -34,6 +39,7 @@ public:
     void Setup(engine::Ref<Zorvan3D_IAPPackageConfigurations> bonusReward, engine::Callback<> rerollSuccessAction);
     void OnClose() override;
 
+    void OnShowDetailsOfWeapon5Stars();
     void OnReroll(bool isUseRubyToReroll);
     void OnBuy();
     bool HasPassedWaitingTimeToFreeReroll() const;
@@ -50,12 +56,15 @@ private:
     void OfferInstead(const Weapon& next);
     void UpdateUIs();
     void UpdateTextCooldownToReroll();
+    int GetCurrentAmountOfCurrency(Currentcy kind) const;
     void UpdateTextPriceToBuy(const IAPPackage& package);
     void UpdateWeaponModel(const Weapon& weapon);
     void UpdateTextAmountRewards(const IAPPackage& package);
+    void IsEnableForBorderCollider(bool isEnabled);
     void BuySuccess(const IAPPackage& package, const Weapon& weapon);
 
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
+    engine::Ref<engine::Button> _buttonShowDetailOfWeapon5Stars;
     engine::Ref<engine::Button> _buttonRerollByRuby;
     engine::Ref<engine::Button> _buttonRerollByWatchAds;
     engine::Ref<engine::Button> _buttonCancel;
@@ -68,7 +77,9 @@ private:
     engine::Ref<engine::Text> _textAmountTokensWillBeReceived;
     engine::Ref<engine::Text> _textWeaponName;
     engine::Ref<engine::ModelPreview> _tfmPosToShowWeapon5Stars;
+    engine::Ref<Zorvan3D_CameraForRenderingTexture> _cameraIsUsedToRenderWeaponModel;
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> _touchOnImageToRotateModelUI;
+    engine::Ref<Zorvan3D_CloseUIIfClickOutsideUI> _closeUIIfClickOutsideUI;
 
     engine::Ref<Zorvan3D_IAPPackageConfigurations> mIAPPackageConfigurations_BonusReward;
     engine::Callback<> mRerollSuccessAction;

@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include "core/flow/game_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/season.h"
+#include "economy/elite_pass/elite_pass_package_ui.h"
 #include "economy/shop/base_package_ui.h"
 #include "economy/shop/shop_package_ui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_ShopUI);
 
 void Zorvan3D_ShopUI::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _listShopPackageUIs, _listWeaponPackageUI, _listViewForShopUI, _backgroundColorIfBeLocked,
-                  _listBackgroundOfShopUI, _listScrollLocations);
+    ENGINE_FIELDS(fields, _listShopPackageUIs, _listWeaponPackageUI, _elitePassPackageUI, _listViewForShopUI,
+                  _backgroundColorIfBeLocked, _listBackgroundOfShopUI, _listScrollLocations);
 }
 
 void Zorvan3D_ShopUI::OnFirstFrame() {
@@ -22,7 +26,22 @@ void Zorvan3D_ShopUI::OnFirstFrame() {
         if (tile) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
     for (const auto& tile : _listWeaponPackageUI)
         if (tile) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
+    SetupElitePassTile();
     SetupLock();
+}
+
+// The season's query also starts a season where none is stored, or anew after an update.
+void Zorvan3D_ShopUI::SetupElitePassTile() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save) return;
+    const auto section = _elitePassPackageUI ? _elitePassPackageUI->Object().Parent() : nullptr;
+    if (save->HasBoughtElitePassIAP()) return SetShown(section, false);
+    const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
+    if (!_elitePassPackageUI) return;
+    if (remaining < 0.) return SetShown(section, false);
+    _elitePassPackageUI->Object().SetActive(true);
+    _elitePassPackageUI->UpdateTextRemainingTime(remaining);
+    _elitePassPackageUI->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
 }
 
 // Decided once a load: the home scene is loaded afresh after every level.

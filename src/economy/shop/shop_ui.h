@@ -14,9 +14,11 @@ class ScrollView;
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_BasePackageUI;
+class Zorvan3D_ElitePassPackageUI;
 class Zorvan3D_ShopPackageUI;
 
-// The page of packages for sale: one vertical list, locked and tinted below the shop's unlock level.
+// The page of packages for sale: one vertical list, locked and tinted below the shop's unlock level. The elite pass's
+// tile shows only while its season runs and the pass is not bought.
 class Zorvan3D_ShopUI : public engine::Component {
 public:
     // Where the list shows one of its sections: 1 is its top, 0 its bottom.
@@ -34,10 +36,13 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void SetupElitePassTile();
     void SetupLock();
 
     std::vector<engine::Ref<Zorvan3D_ShopPackageUI>> _listShopPackageUIs;
     std::vector<engine::Ref<Zorvan3D_BasePackageUI>> _listWeaponPackageUI;
+    // It sits under a parent of its own, which is what hides.
+    engine::Ref<Zorvan3D_ElitePassPackageUI> _elitePassPackageUI;
     engine::Ref<engine::ScrollView> _listViewForShopUI;
     engine::Color _backgroundColorIfBeLocked = {0.45f, 0.45f, 0.5f, 1.f};
     std::vector<engine::Ref<engine::Image>> _listBackgroundOfShopUI;

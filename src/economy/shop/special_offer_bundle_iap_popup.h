@@ -4,11 +4,15 @@
 
 namespace Zorvan3D::inline UI {
 
-// Offers a bundle of packages.
-// TODO(economy): the offer and its purchase.
+// The bundles that the home screen's special-offer button brings up: shop tiles of their own, each bought as in the
+// shop. It opens without a back-key entry until it is set up.
 class Zorvan3D_SpecialOfferBundleIAPPopup : public Zorvan3D_BasePopup {
 public:
-    void Setup() {}
+    void Setup();
+    void OnClose() override;
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace Zorvan3D::inline UI

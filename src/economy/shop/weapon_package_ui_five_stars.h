@@ -9,8 +9,7 @@ class SceneObject;
 
 namespace Zorvan3D::inline UI {
 
-// The shop's tile of the five-star weapon on offer: its model, or its picture where the container is an image, and
-// its price. It follows every reroll.
+// The shop's tile of the five-star weapon on offer: its model and its price. It follows every reroll.
 class Zorvan3D_WeaponPackageUI_FiveStars : public Zorvan3D_BasePackageUI {
 public:
     void Describe(engine::Fields& fields) override;

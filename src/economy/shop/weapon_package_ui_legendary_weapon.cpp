@@ -3,7 +3,6 @@
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/items/weapon_manager.h"
 #include "economy/shop/buying_legendary_weapon_popup.h"
-#include "engine/ui/image.h"
 #include "engine/ui/model_preview.h"
 #include "ui/popups/popup_manager.h"
 
@@ -26,11 +25,8 @@ void Zorvan3D_WeaponPackageUI_LegendaryWeapon::UpdateUI() {
     if (!weapon) return;
     if (mWeaponModel) std::exchange(mWeaponModel, nullptr)->Destroy();
     const auto model = weapon->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
-    if (const auto preview = _tfmContainingWeaponModelUI->GetComponent<engine::ModelPreview>(); preview && model) {
+    if (const auto preview = _tfmContainingWeaponModelUI->GetComponent<engine::ModelPreview>(); preview && model)
         mWeaponModel = preview->Show(model);
-    } else if (const auto picture = _tfmContainingWeaponModelUI->GetComponent<engine::Image>()) {
-        picture->SetSprite(weapon->SpriteForWeaponIcon());
-    }
 }
 
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::OnShowPopup() {

@@ -7,8 +7,7 @@
 
 namespace Zorvan3D::inline UI {
 
-// The shop's tile of the legendary weapon on offer: its model, or its picture where the container is an image. It
-// follows every reroll.
+// The shop's tile of the legendary weapon on offer: its model. It follows every reroll.
 class Zorvan3D_WeaponPackageUI_LegendaryWeapon : public Zorvan3D_BasePackageUI {
 public:
     void Describe(engine::Fields& fields) override;

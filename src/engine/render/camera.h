@@ -39,6 +39,7 @@ public:
     const std::optional<Color>& Background() const { return background; }
     // Null for a camera that draws on the screen.
     const Texture* Target() const;
+    bool DrawsIntoImage() const { return targetSize.has_value(); }
 
     Vector2 PixelSize() const;
     // The height of what it sees at that distance, world units.

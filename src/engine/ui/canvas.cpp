@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,16 @@ ENGINE_REGISTER(Canvas);
 
 void Canvas::Describe(Fields& fields) {
     ENGINE_OPTIONAL_FIELDS(fields, mode, camera, distance, order, match, touchable);
+}
+
+// A canvas drawn by a camera that paints an image would never reach the screen: most likely its camera was named by a
+// tail that a preview's stage, added somewhere below, also matches.
+void Canvas::Check(const Report& report) const {
+    if (!camera || !camera->DrawsIntoImage()) return;
+    report.Error(
+        Format("a Canvas needs a camera that draws on the screen, and {} draws into an image: name the "
+               "camera by a path that leaves no doubt",
+               camera->Object().Path()));
 }
 
 void Canvas::OnComponentsBuilt() {

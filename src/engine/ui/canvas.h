@@ -25,6 +25,7 @@ public:
     static Vector2 ScreenPointOf(const SceneObject& object, Vector3 worldPoint);
 
     void Describe(Fields& fields) override;
+    void Check(const Report& report) const override;
 
     CanvasMode Mode() const { return Outermost().mode; }
     void SetMode(CanvasMode newMode);

@@ -1,20 +1,27 @@
 #include "ui/widgets/close_ui_if_click_outside_ui.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
+#include "engine/ui/graphic.h"
 #include "ui/popups/base_popup.h"
 
 namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_CloseUIIfClickOutsideUI);
 
+// A touch on something drawn over the popup, such as a popup opened from it, is not outside it.
 void Zorvan3D_CloseUIIfClickOutsideUI::PointerDown(engine::Vector2 touchPosition) {
     const auto area = GetComponent<engine::Collider2D>();
-    if (area && !area->Covers(touchPosition)) CloseUI();
+    if (!area || area->Covers(touchPosition)) return;
+    const auto popup = Object().GetComponentInParent<Zorvan3D_BasePopup>(engine::Inactive::Include);
+    const auto touched = engine::Canvas::HitAt(touchPosition);
+    if (touched && !touched->Object().IsInside(popup ? popup->Object() : Object())) return;
+    CloseUI();
 }
 
 void Zorvan3D_CloseUIIfClickOutsideUI::CloseUI() {
-    if (const auto popup = GetComponent<Zorvan3D_BasePopup>()) {
+    if (const auto popup = Object().GetComponentInParent<Zorvan3D_BasePopup>(engine::Inactive::Include)) {
         popup->OnClose();
     } else {
         Object().SetActive(false);

@@ -4,8 +4,8 @@
 
 namespace Zorvan3D::inline UI {
 
-// Closes its popup, or hides its object, when a touch begins outside the object's 2D collider, on a canvas of any mode.
-// It waits a moment after each opening, so that a double tap does not close what it has opened.
+// Closes the popup that it lies in, or else hides its object, when a touch begins outside the object's 2D collider, on
+// a canvas of any mode. It waits a moment after each opening, so that a double tap does not close what it has opened.
 class Zorvan3D_CloseUIIfClickOutsideUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _waitDurationsToCheckForClickOutsideUI); }

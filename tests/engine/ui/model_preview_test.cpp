@@ -1,6 +1,7 @@
 #include "engine/ui/model_preview.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "support/screen_test.h"
 
 using namespace engine;
@@ -53,4 +54,33 @@ TEST_F(ModelPreviewTest, AModelTakesTheLayerOnItsActivePartsAndTheStageFollowsTh
     At("Popup/Left").Destroy();
     RunFrames();
     EXPECT_FALSE(stage);
+}
+
+// A preview inside a page brings a camera of its own, which a bare tail such as `Camera` finds first: the page would
+// be drawn into the preview's image, and the screen would show none of it.
+TEST_F(ModelPreviewTest, APageDrawnByAPreviewsCameraIsAnErrorAtItsLine) {
+    const auto scene = [](std::string_view camera) {
+        return "children:\n"
+               "  Home:\n"
+               "    children:\n"
+               "      Camera: {Camera: {}}\n"
+               "      Page:\n"
+               "        Canvas: {mode: Camera, camera: " +
+               std::string(camera) +
+               "}\n"
+               "        children:\n"
+               "          List: {Image: {}, Mask: {}, children: {Tile: {extends: kit/preview}}}\n";
+    };
+    Author("scenes/Shelf.yaml", scene("Camera"));
+    EXPECT_FALSE(mContent->BuildScene("Shelf"));
+    EXPECT_THAT(mContent->Problems().Lines(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("Shelf.yaml:6: a Canvas needs a camera that draws on the "
+                                                              "screen"),
+                                           testing::HasSubstr("Home/Page/List/Tile/Stage/Camera"))));
+
+    Author("scenes/Shelf.yaml", scene("../Camera"));
+    Enter("Shelf");
+    EXPECT_THAT(mContent->Problems().Lines(), testing::IsEmpty());
+    EXPECT_EQ(mWorld->SceneStage().FindChild("Home/Page")->GetComponent<Canvas>()->RenderCamera(),
+              mWorld->SceneStage().FindChild("Home/Camera")->GetComponent<Camera>());
 }
