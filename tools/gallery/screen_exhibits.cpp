@@ -65,6 +65,10 @@ constexpr std::string_view INVENTORY_LOW =
     "press 270,700; move 270,500; move 270,300; move 270,100; release; wait 1.5";
 constexpr std::string_view SHOP = "until 8 scene HomeScreen; wait 1.5; tap Tabs/Shop; wait 1.5";
 constexpr std::string_view MATCH = "start normal 0 0; wait 0.5";
+// The super weapon's stand of a level, walked up to.
+constexpr std::string_view TRIAL_STAND =
+    "store ruby_currentcy protected 100; start normal 0 2; wait 2; press 270,800; move 240,740; "
+    "until 8 shown TrialOffer true; release";
 // The last boss, for a hero with nothing but his first pistol.
 constexpr std::string_view LOSING = "start normal 4 3; autoplay 150";
 
@@ -110,6 +114,10 @@ const std::array SCREENS{
     Screen{"popup/purchase", SHOP, "tap Rubies/More; wait 1.5; tap Grid/R1; wait 1"},
     Screen{"popup/five-star-offer", SHOP, "tap Offers/FiveStars; wait 1.5"},
     Screen{"popup/legendary-offer", HOME, "tap Rubies/More; wait 1.5; tap Offers/Legendary; wait 1.5"},
+    Screen{"popup/weapon-preview", SHOP,
+           "tap Offers/FiveStars/Title; until 2 shown WeaponOffer true; wait 0.5; tap WeaponOffer/Panel/Body/Details; "
+           "until 2 shown WeaponPreview true; wait 1"},
+    Screen{"popup/special-offer", HOME, "tap Shortcuts/Offer/Label; until 2 shown SpecialOffer true; wait 1"},
     Screen{"popup/weapon-detail", INVENTORY_LOW,
            "tap Weapons/Weapon0; wait 0.5; tap WeaponBubble/Panel/Buttons/Upgrade; wait 1"},
     Screen{"popup/compare", INVENTORY_LOW,
@@ -153,6 +161,13 @@ const std::array SCREENS{
            "until 10 scene TutorialGameplay_Attack; autoplay 150; tap Claim; until 8 scene HomeScreen; "
            "until 4 shown Tutorial/Finger true; wait 0.5",
            NEW_PLAYER},
+    Screen{"match/trial-offer", TRIAL_STAND, "wait 1"},
+    Screen{"match/trial-slots", TRIAL_STAND, "wait 1; tap ForRubies; until 1 shown TrialSlots true; wait 1"},
+    Screen{"match/trial-purchase", TRIAL_STAND,
+           "wait 1; tap ForRubies; until 1 shown TrialSlots true; wait 1; tap Slot1; until 2 timescale 1; "
+           "play-until 150 scene Map_0_Level_2_Area_1; until 4 shown Hud/Trial true; tap Hud/Trial; "
+           "until 1 shown TrialPurchase true; wait 1",
+           FIRST_PISTOL},
     Screen{"match/boss", "", "start normal 0 3; play 8"},
     Screen{"match/classic", "", "start classic 0 0; play 3"},
     Screen{"match/bomb", "", "start bomb 0 0; play 3"},
