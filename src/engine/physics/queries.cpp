@@ -52,6 +52,14 @@ std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, La
     return colliders;
 }
 
+Ref<Collider> FirstOverlap(const Vector3& center, float radius, LayerMask layers, const SceneObject* ignored) {
+    const Body* first = nullptr;
+    ForBodiesTouching(center, radius, layers, [&](const Body& body) {
+        if (&body.collider.Object() != ignored && (!first || body.serial < first->serial)) first = &body;
+    });
+    return first ? &first->collider : nullptr;
+}
+
 bool CheckSphere(const Vector3& center, float radius, LayerMask layers) {
     bool touches = false;
     ForBodiesTouching(center, radius, layers, [&](const Body&) { touches = true; });

@@ -23,6 +23,8 @@ std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3
 
 // In the order in which the colliders were enabled.
 std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask layers);
+// The first of OverlapSphere's that is on another object than `ignored`, without making the list.
+Ref<Collider> FirstOverlap(const Vector3& center, float radius, LayerMask layers, const SceneObject* ignored = nullptr);
 bool CheckSphere(const Vector3& center, float radius, LayerMask layers);
 // The two points are the centres of its round ends.
 bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, LayerMask layers);

@@ -31,9 +31,8 @@ std::optional<Sweep::Contact> Sweep::FirstContact() const {
     if (engine::Time::Scale() == 0.f || engine::Time::Delta() == 0.f) return std::nullopt;
     if (const auto contact = CastAlong(*this)) return contact;
     for (const engine::Vector3& end : {to, from}) {
-        for (const auto& collider : engine::OverlapSphere(end, radius, layers)) {
-            if (!IsIgnored(*this, *collider)) return Contact{collider, to};
-        }
+        if (const auto collider = engine::FirstOverlap(end, radius, layers, ignored.Get()))
+            return Contact{collider, to};
     }
     return std::nullopt;
 }

@@ -81,6 +81,10 @@ TEST_F(Queries, OverlapsComeInTheOrderOfEnabling) {
     }
     Spawn("{position: [9, 9, 0], SphereCollider: {}}");
     EXPECT_EQ(OverlapSphere(ZERO, 10.f, ALL), inside);
+    // The first of them that is not on the ignored object, or none.
+    EXPECT_EQ(FirstOverlap(ZERO, 10.f, ALL), inside[0]);
+    EXPECT_EQ(FirstOverlap(ZERO, 10.f, ALL, &inside[0]->Object()), inside[1]);
+    EXPECT_EQ(FirstOverlap(LEFT * 8.f, 1.5f, ALL, &inside[1]->Object()), nullptr);
 }
 
 TEST_F(Queries, ACapsuleFeelsAlongItsWholeLength) {
