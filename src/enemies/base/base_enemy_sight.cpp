@@ -21,7 +21,7 @@ constexpr float COUNTDOWN_TO_LOOK_FOR_A_SHOT = 0.1f;
 }  // namespace
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetPositionToCastARay() const {
-    return _tfmPosToCastARay ? _tfmPosToCastARay->Position() : GetHeadPosition();
+    return Zorvan3D_GameUtils::GetPositionToCastARay(_tfmPosToCastARay, GetHeadPosition());
 }
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetTargetCastingPosition() const {
