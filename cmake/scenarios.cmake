@@ -9,6 +9,14 @@ endforeach()
 
 add_test(NAME content.check COMMAND zorvan-dev check)
 
+# Every screen of the gallery is reached by touches as the game stands, so that a way to one that the game has moved
+# away from fails here rather than when someone next looks. It takes a minute and a half in the release build and a
+# quarter of an hour under the sanitizers, so it runs in the release build alone.
+if(NOT ZORVAN_SANITIZE)
+    add_test(NAME gallery.screens COMMAND zorvan-dev gallery ${CMAKE_BINARY_DIR}/gallery --only screens/)
+    set_tests_properties(gallery.screens PROPERTIES TIMEOUT 1200 LABELS gallery)
+endif()
+
 # The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
 # must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
 # and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.
@@ -28,6 +36,12 @@ function(add_bot_test name)
     set_tests_properties(bot.${name} PROPERTIES TIMEOUT 900 LABELS bot)
 endfunction()
 
+# A player from an empty save, home screen included, by touches alone, must finish the campaign within 40 plays and 40
+# hours of the clock: see scripts/career. About ten seconds.
+add_test(NAME bot.career_seed_1 COMMAND scripts/career --seed 1 --tool $<TARGET_FILE:zorvan-dev>
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(bot.career_seed_1 PROPERTIES TIMEOUT 900 LABELS bot)
+
 foreach(level IN LISTS bot_levels)
     string(REPLACE "_" ";" words ${level})
     add_bot_test(${level} ${words})
@@ -36,3 +50,11 @@ endforeach()
 add_bot_test(same_seed_same_hash --twice normal 1 3)
 add_bot_test(at_30_fps --fps 30 normal 2 1)
 add_bot_test(at_120_fps --fps 120 normal 2 1)
+
+# Monkeys at home and inside a level, with every outside service failing now and then: see scripts/monkeys. The long
+# run, 5,000 actions on each of ten seeds, is made by hand under the sanitizers.
+foreach(seed RANGE 1 2)
+    add_test(NAME monkey.flaky_services_${seed} COMMAND scripts/monkeys --actions 1000 --seeds ${seed}-${seed}
+        --tool $<TARGET_FILE:zorvan-dev> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(monkey.flaky_services_${seed} PROPERTIES TIMEOUT 600 LABELS scenario)
+endforeach()

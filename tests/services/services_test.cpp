@@ -162,3 +162,57 @@ TEST_F(Services, AnInterruptedPaymentGrantsItsOwnProductOnceAfterARestart) {
 }
 
 }  // namespace
+
+TEST_F(Services, APaymentLeftOverFromAnEarlierRunIsGrantedOnceByTheScreenThatClaimsIt) {
+    const auto rubies = mContent->LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/rubies_1")->IAPPackage();
+    const auto claim = [&](int& grants) {
+        Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(rubies, {mOwner, [&grants] { ++grants; }});
+        RunFrames();
+    };
+    for (const bool isClaimedBeforeTheStoreStarts : {false, true}) {
+        SCOPED_TRACE(isClaimedBeforeTheStoreStarts ? "claimed before the store delivers" : "claimed after");
+        int bought = 0;
+        int claimed = 0;
+        int claimedAgain = 0;
+        Boot("store: {purchase: Interrupt}");
+        Buy("rubies_1", bought);
+        Click("ConfirmPurchase");
+        EXPECT_EQ(bought, 0);
+
+        WriteFile(mFolder.Path() / "settings.yaml", "store: {purchase: Ask}");
+        mSettings.OverlayFile(mFolder.Path() / "settings.yaml");
+        Relaunch();
+        mOwner = Spawn("extends: managers/services");
+        if (isClaimedBeforeTheStoreStarts) claim(claimed);
+        RunFrames(15);
+        if (!isClaimedBeforeTheStoreStarts) claim(claimed);
+        EXPECT_EQ(claimed, 1);
+        EXPECT_TRUE(Saved().IsPremiumUser());
+
+        // Completed with the grant: neither another launch nor a claim finds it again.
+        Boot();
+        claim(claimedAgain);
+        EXPECT_EQ(claimedAgain, 0);
+        Buy("rubies_1", claimedAgain);
+        EXPECT_TRUE(IsCovered());
+        Click("CancelPurchase");
+        EXPECT_EQ(claimedAgain, 0);
+    }
+}
+
+TEST_F(Services, ServicesSetToFailAtRandomFailWithThatChance) {
+    int grants = 0;
+    Boot("failures: {chance: 1}");
+    EXPECT_FALSE(Remote().HasLoaded());
+    Buy("rubies_1", grants);
+    EXPECT_FALSE(IsCovered());
+    Watch();
+    EXPECT_EQ(mPaid, 0);
+    EXPECT_EQ(mRefused, 1);
+
+    Boot("failures: {chance: 0}");
+    EXPECT_TRUE(Remote().HasLoaded());
+    Buy("rubies_1", grants);
+    Click("ConfirmPurchase");
+    EXPECT_EQ(grants, 1);
+}

@@ -5,6 +5,7 @@
 
 #include "core/flow/game_manager.h"
 #include "drive/driver.h"
+#include "drive/words.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -23,5 +24,7 @@ Zorvan3D_SceneInfo StartOfLevel(const Mode& mode, int map, int level);
 // Has the bot play until the condition holds, which it says, or until the time is up. The condition is tested before
 // each frame and after the last. A Failure when the bot is stuck.
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone);
+// Waits for the home screen, and starts the level as its screen would: the words are the mode, the map and the level.
+void StartLevel(Driver& driver, const Words& words);
 
 }  // namespace Zorvan3D::inline Tools

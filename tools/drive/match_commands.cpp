@@ -10,6 +10,8 @@
 #include "drive/targets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "home/trial/replacing_trial_weapon.h"
+#include "home/trial/super_weapon_trial.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "ui/popups/popup_manager.h"
@@ -70,7 +72,9 @@ void AwaitScene(Driver& driver, const std::string& scene) {
     engine::Fail(engine::Format("the scene is {}, and not {}", engine::ActiveSceneName(), scene));
 }
 
-void Start(Driver& driver, const Words& words) {
+}  // namespace
+
+void StartLevel(Driver& driver, const Words& words) {
     const auto mode = std::ranges::find(MODES, words.Text(0), &Mode::word);
     if (mode == std::end(MODES)) engine::Fail(engine::Format("'{}' is none of: normal, classic, bomb", words.Text(0)));
     const Position position = StartOfLevel(*mode, words.Int(1), words.Int(2));
@@ -84,6 +88,8 @@ void Start(Driver& driver, const Words& words) {
     Scenes::LoadScene(Scenes::MATCH_LOADING_SCENE);
     AwaitScene(driver, mode->sceneOf(position));
 }
+
+namespace {
 
 std::optional<std::string> Outcome() {
     if (engine::Find<Zorvan3D_RevivePopup>()) return "revive";
@@ -100,10 +106,42 @@ void TapLoadoutButton(Thumb& thumb, LoadoutButton slot) {
     }
 }
 
+// Takes a super weapon's trial through its advert, as a player who walked into its stand might, into the last slot;
+// closes the offer when no advert comes. A stand left in the way would hold the bot up.
+class TrialTaker {
+public:
+    void Act(Thumb& thumb) {
+        if (const auto slots = engine::Find<Zorvan3D_ReplacingTrialWeapon>()) {
+            Tap(thumb, slots->Object(), "Panel/Slots/Slot3");
+            return;
+        }
+        const auto offer = engine::Find<Zorvan3D_SuperWeaponTrial>();
+        if (!offer) return mAskedAt.reset();
+        if (!mAskedAt) {
+            if (Tap(thumb, offer->Object(), "Panel/Body/Buttons/ForAdvert")) mAskedAt = engine::Time::RealNow();
+        } else if (engine::Time::RealNow() - *mAskedAt > ADVERT_PATIENCE_SECONDS) {
+            Tap(thumb, offer->Object(), "Panel/Close");
+        }
+    }
+
+private:
+    static constexpr float ADVERT_PATIENCE_SECONDS = 6.f;
+
+    static bool Tap(Thumb& thumb, engine::SceneObject& popup, std::string_view path) {
+        const auto part = popup.FindChild(path);
+        const auto point = part ? TouchPoint(*part) : std::nullopt;
+        if (point) thumb.Tap(*point);
+        return point.has_value();
+    }
+
+    std::optional<float> mAskedAt;
+};
+
 }  // namespace
 
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
     Thumb thumb;
+    TrialTaker trial;
     std::optional<Bot> bot;
     return driver.WaitUntil(seconds, [&] {
         if (isDone()) return true;
@@ -111,6 +149,7 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         if (hero && !(bot && bot->IsPlaying(hero))) bot.emplace(hero);
         thumb.Steer(hero ? bot->Decide() : engine::ZERO);
         if (const auto slot = hero ? bot->WeaponToTake() : std::nullopt) TapLoadoutButton(thumb, *slot);
+        trial.Act(thumb);
         if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) {
             const engine::Vector3 place = hero->Object().Position();
             engine::Fail(engine::Format("stuck in {} at {:.0f}, {:.0f}", engine::ActiveSceneName(), place.x, place.z));
@@ -149,7 +188,7 @@ const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     return hero ? std::to_string(hero->CurrentHealth()) : "none";
 });
-const Command START("start normal|classic|bomb MAP LEVEL", Start);
+const Command START("start normal|classic|bomb MAP LEVEL", StartLevel);
 const Command AUTOPLAY("autoplay S", Autoplay);
 const Command PLAY("play S", PlayAWhile);
 const Command PLAY_UNTIL("play-until S QUERY... VALUE", PlayForExpectation);

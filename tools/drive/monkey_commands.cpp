@@ -2,6 +2,7 @@
 
 #include "core/flow/load_scene_manager.h"
 #include "drive/command.h"
+#include "drive/levels.h"
 #include "drive/targets.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -75,6 +76,16 @@ private:
 const Command MONKEY("monkey N", [](Driver& driver, const Words& words) {
     Monkey monkey(driver);
     for (int left = words.Int(0); left > 0; --left) monkey.Act();
+});
+
+// A monkey that spends its actions inside a level: whenever it finds itself at home, it starts the level again.
+const Command MONKEY_IN("monkey-in normal|classic|bomb MAP LEVEL N", [](Driver& driver, const Words& words) {
+    const Words level = words.Without(0, 1);
+    Monkey monkey(driver);
+    for (int left = words.Int(3); left > 0; --left) {
+        if (engine::ActiveSceneName() == Zorvan3D_LoadSceneManager::HOME_SCENE) StartLevel(driver, level);
+        monkey.Act();
+    }
 });
 
 // Taps whatever leads on, a second apart, as a player who only wants to get out would.

@@ -33,11 +33,13 @@ void Zorvan3D_GameManager::ClearDataOfTrialWeapon() {
     mIsUsingTrialWeapon = false;
     const auto save = SaveAndLoadDataManager();
     if (!save) return;
-    const std::string weaponID = save->GetTrialWeaponID();
+    const std::vector<std::string> lent = save->GetTrialWeaponIDs();
     save->RemoveTrialWeapon();
-    if (weaponID.empty()) return;
-    save->RemoveOwnershipStatusForWeapon(weaponID);
-    if (const auto weapons = WeaponManager()) weapons->RemoveElementFromCollectionOwnedWeapons(weaponID);
+    const auto weapons = WeaponManager();
+    for (const std::string& weaponID : lent) {
+        save->RemoveOwnershipStatusForWeapon(weaponID);
+        if (weapons) weapons->RemoveElementFromCollectionOwnedWeapons(weaponID);
+    }
 }
 
 engine::Routine Zorvan3D_GameManager::WaitToGetDataFromFRC_RemainingOfTimesToShowTrialWeapon() {

@@ -97,7 +97,9 @@ public:
     std::optional<int> TryToGetRarityOfWeaponAbilityBonus(int bonusID, const std::string& weaponID) const;
     void UpdateRarityOfWeaponAbilityBonus(int bonusID, int stars, int rarity, const std::string& weaponID,
                                           bool isReplace);
-    std::string GetTrialWeaponID() const;
+    // Every weapon lent on trial since the last clearing, oldest first: each is owned only until the home screen.
+    std::vector<std::string> GetTrialWeaponIDs() const;
+    // Adds one to those.
     void UpdateTrialWeapon(const std::string& weaponID, int compareValue);
     void RemoveTrialWeapon();
 

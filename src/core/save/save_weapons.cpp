@@ -8,6 +8,7 @@ namespace Zorvan3D::inline Manager {
 namespace {
 
 constexpr auto TRIAL_WEAPON_KEY = "trial_weapon_id";
+constexpr char TRIAL_WEAPON_SEPARATOR = ' ';  // weapon ids never hold one
 
 }  // namespace
 
@@ -149,12 +150,18 @@ void Zorvan3D_SaveAndLoadDataManager::UpdateRarityOfWeaponAbilityBonus(int bonus
     if (rarity < stars) Stored::WEAPONS.SetRarity(weaponID, bonusID, rarity, isReplace);
 }
 
-std::string Zorvan3D_SaveAndLoadDataManager::GetTrialWeaponID() const {
-    return Stored::Text(TRIAL_WEAPON_KEY);
+// A save from before a second trial could be lent holds a single id, which reads as a list of one.
+std::vector<std::string> Zorvan3D_SaveAndLoadDataManager::GetTrialWeaponIDs() const {
+    std::vector<std::string> ids = engine::Split(Stored::Text(TRIAL_WEAPON_KEY), TRIAL_WEAPON_SEPARATOR);
+    std::erase(ids, std::string());
+    return ids;
 }
 
 void Zorvan3D_SaveAndLoadDataManager::UpdateTrialWeapon(const std::string& weaponID, int compareValue) {
-    if (compareValue == GetSecurityCompareValueInRuntimeFor_OwnWeapon()) Stored::SetText(TRIAL_WEAPON_KEY, weaponID);
+    if (compareValue != GetSecurityCompareValueInRuntimeFor_OwnWeapon() || weaponID.empty()) return;
+    std::vector<std::string> ids = GetTrialWeaponIDs();
+    ids.push_back(weaponID);
+    Stored::SetText(TRIAL_WEAPON_KEY, engine::Join(ids, std::string(1, TRIAL_WEAPON_SEPARATOR)));
 }
 
 void Zorvan3D_SaveAndLoadDataManager::RemoveTrialWeapon() {

@@ -34,6 +34,9 @@ void Zorvan3D_ElitePassPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
+    // A payment whose grant a kill cut short is granted at the next launch.
+    if (const auto store = Zorvan3D_IAPManager::Instance)
+        store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
 }

@@ -11,7 +11,9 @@
 #include "economy/chests/chest_detail_waiting_for_open.h"
 #include "economy/chests/chest_ui.h"
 #include "engine/base/text.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "services/marketing/apps_flyer_sdk_manager.h"
 #include "services/purchases/iap_manager.h"
@@ -82,8 +84,20 @@ void Zorvan3D_ShopPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ShopPackageUI::OnFirstFrame() {
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) { ResetUpPackages(data); });
+    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance) {
+        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) {
+            ResetUpPackages(data);
+            ClaimPaymentsOfEarlierRuns();
+        });
+    }
+    ClaimPaymentsOfEarlierRuns();
+}
+
+// A payment whose grant was cut short, by a kill between the two, is granted here at the next launch.
+void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
+    const auto store = Zorvan3D_IAPManager::Instance;
+    if (!store || mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return;
+    store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
 }
 
 void Zorvan3D_ShopPackageUI::OnDestroy() {
@@ -240,8 +254,12 @@ engine::Routine Zorvan3D_ShopPackageUI::ShowClaimCurrenciesEffect(Currentcy kind
     const auto row = std::ranges::find_if(_listCurrencyResourceUIs, [kind](const CurrencyResourceUI& candidate) {
         return candidate.CurrencyKind() == kind && candidate._tfmIcon;
     });
-    const engine::Vector3 from =
+    engine::Vector3 from =
         row != _listCurrencyResourceUIs.end() ? ScreenPointOf(*row->_tfmIcon) : ScreenPointOf(Object());
+    // A pack granted at launch, for a payment that a kill cut off, is on a page out of sight.
+    const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
+    const bool isInSight = from.x >= 0.f && from.y >= 0.f && from.x <= screen.x && from.y <= screen.y;
+    if (!isInSight) from = engine::Vector3(screen / 2.f, 0.f);
     StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, CLAIM_FLIGHT_SECONDS));
 }
 

@@ -63,6 +63,7 @@ private:
 
     std::string PriceText() const;
     void ShowContents();
+    void ClaimPaymentsOfEarlierRuns();
     void CreditCurrencies();
     void OpenChestsPaidFor(int price);
 

@@ -1,14 +1,55 @@
 #pragma once
 
-#include "ui/popups/base_popup.h"
+#include "home/trial/trial_popup.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace Zorvan3D::inline UI {
 
-// Offers a five-star weapon for the rest of an area.
-// TODO(home): the offer and its purchase.
-class Zorvan3D_SuperWeaponTrial : public Zorvan3D_BasePopup {
+// Offers a random five-star weapon for the rest of an area, for rubies or an advert, with a look at its details on
+// the way. It holds the match frozen until it is closed, or until the slot choice takes over once the trial is taken.
+class Zorvan3D_SuperWeaponTrial : public Zorvan3D_TrialPopup {
 public:
-    void Setup(engine::Callback<> /*callbackIfUseTrialWeapon*/) {}
+    static constexpr int OFFERED_STARS = 5;
+    static constexpr int DEFAULT_PRICE = 30;  // rubies, without the remote configuration
+
+    void Describe(engine::Fields& fields) override;
+
+    // `callbackIfUseTrialWeapon` runs once, when the trial is taken.
+    void Setup(engine::Callback<> callbackIfUseTrialWeapon);
+    void OnClose() override;
+
+    void OnTryWeaponByRuby();
+    void OnTryWeaponByWatchAds();
+    void OnShowWeaponDetail();
+
+    engine::Ref<Zorvan3D_WeaponConfigurations> OfferedWeapon() const { return mSupperWeaponSO; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    int PriceToTry() const;
+    // With nothing to lend, nothing may be paid.
+    bool RefuseWithoutWeapon() const;
+    void AllowToTryWeapon();
+    void UpdateTrialWeaponUI();
+    void TrackEventTrialWeaponKind() const;
+
+    engine::Ref<engine::Button> _buttonShowWeaponDetail;
+    engine::Ref<engine::Button> _buttonTrialByRuby;
+    engine::Ref<engine::Button> _buttonTrialWatchAds;
+    engine::Ref<engine::Text> _textAmountRubyToTrial;
+    engine::Ref<engine::Text> _textWeaponName;
+    engine::Ref<engine::SceneObject> _containerWeaponModel;
+    engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> _touchOnImageToRotateModelUI;
+
+    engine::Ref<Zorvan3D_WeaponConfigurations> mSupperWeaponSO;
+    engine::Ref<engine::SceneObject> mTfmWeaponModel;
+    engine::Callback<> mCallBackIfUseTrialWeapon;
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -93,6 +93,16 @@ void Zorvan3D_IAPManager::BuyProductID(const IAPPackage& iapPackage, engine::Cal
     AppStore::Purchase(productID);
 }
 
+void Zorvan3D_IAPManager::ClaimPaymentsOfEarlierRuns(const IAPPackage& iapPackage, engine::Callback<> grant) {
+    const std::string& productID = iapPackage.PackageID();
+    if (!grant || !mProductTypes.Contains(productID)) return;
+    if (mPaidButNotGranted.Remove(productID)) {
+        Grant(productID, grant);
+        AppStore::CompletePending(productID);
+    }
+    mGrantsForEarlierRuns[productID] = std::move(grant);
+}
+
 void Zorvan3D_IAPManager::RestorePurchases() const {
     if (!AppStore::IsInitialized()) return engine::LogWarning("RestorePurchases FAIL. Not initialized.");
     engine::LogInfo("RestorePurchases FAIL. Not supported on this platform. Current = {}", AppStore::PlatformName());
@@ -111,7 +121,8 @@ AppStore::Processing Zorvan3D_IAPManager::ProcessPurchase(const std::string& pro
         PurchaseProcessingResultLogs(false, productID);
         return AppStore::Processing::Complete;
     }
-    const engine::Callback<> successAction = std::exchange(mPurchasedSuccessActions[productID], nullptr);
+    engine::Callback<> successAction = std::exchange(mPurchasedSuccessActions[productID], nullptr);
+    if (!successAction) successAction = mGrantsForEarlierRuns.Get(productID);
     if (!successAction) {
         mPaidButNotGranted.Add(productID);
         return AppStore::Processing::Pending;

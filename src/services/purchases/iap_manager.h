@@ -12,7 +12,8 @@ class Zorvan3D_IAPPackageConfigurations;
 namespace Zorvan3D::inline Manager {
 
 // Sells packages for real money. It grants nothing itself: that is the success action of whoever asks. A payment that
-// finds no such action, as after a restart, stays with the store until its package is next asked for.
+// finds no such action, as after a kill in the middle of a purchase, stays with the store until the screen that sells
+// its package claims it, or until that package is next asked for.
 class Zorvan3D_IAPManager : public engine::SingleInstance<Zorvan3D_IAPManager, engine::Lifetime::Run>,
                             public engine::AppStore::Listener {
 public:
@@ -20,6 +21,9 @@ public:
 
     // A failure is only logged. When the package has been paid for already, the action runs inside this call.
     void BuyProductID(const IAPPackage& iapPackage, engine::Callback<> callback);
+    // Names the grant of a payment for the package that no purchase of this run is waiting for: it runs at once for
+    // one already delivered, and otherwise when the store delivers one. The last screen to ask for a package wins.
+    void ClaimPaymentsOfEarlierRuns(const IAPPackage& iapPackage, engine::Callback<> grant);
     // Empty, or 0, for a package that the store does not sell, and until the store has started.
     std::string GetPriceFromStoreConfigAsString(const IAPPackage& iapPackage) const;
     float GetPriceFromStoreConfigAsNumber(const IAPPackage& iapPackage) const;
@@ -37,9 +41,10 @@ private:
 
     std::vector<engine::Ref<Zorvan3D_IAPPackageConfigurations>> _listIAPConfigurations;
 
-    // All three go by product id.
+    // All four go by product id.
     engine::OrderedMap<std::string, ProductType> mProductTypes;
     engine::OrderedMap<std::string, engine::Callback<>> mPurchasedSuccessActions;
+    engine::OrderedMap<std::string, engine::Callback<>> mGrantsForEarlierRuns;
     engine::OrderedSet<std::string> mPaidButNotGranted;
 };
 

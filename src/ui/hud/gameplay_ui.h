@@ -164,6 +164,7 @@ private:
     int mCurrentMoney = 0;
     int mCurrentGem = 0;
     engine::RoutineHandle mResumeCountdown;
+    bool mIsOfferingTrialWeapon = false;  // its button has come up
 };
 
 }  // namespace Zorvan3D::inline UI

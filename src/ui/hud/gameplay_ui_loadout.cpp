@@ -186,7 +186,8 @@ void Zorvan3D_GameplayUI::ShowButtonToBuyTrialWeapon(LoadoutButton slot) {
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_effectToShowButtonBuyTrialWeapon);
     engine::TweenPosition(spark, _buttonShowTrialWeaponToBuy->Object().Position(), TRIAL_FLIGHT_SECONDS)
         .OnComplete(this, [this] {
-            if (DescribeTrialWeapon()) SetShown(_buttonShowTrialWeaponToBuy, true);
+            mIsOfferingTrialWeapon = DescribeTrialWeapon();
+            SetShown(_buttonShowTrialWeaponToBuy, mIsOfferingTrialWeapon);
             SetShown(_effectToShowButtonBuyTrialWeapon, false);
         });
 }

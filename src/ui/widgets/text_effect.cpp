@@ -30,7 +30,7 @@ engine::Routine Zorvan3D_TextEffect::DoEffect(Count count) {
     double value = count.from;
     int shown = 0;
     do {
-        co_await engine::Seconds(_rate);
+        co_await engine::TimedWait(_rate, _isSkipedTimeScale);
         value += engine::Clamp(count.target - value, -count.step, count.step);
         shown = engine::ToInt(value);
         const std::string number =
@@ -44,7 +44,7 @@ void Zorvan3D_TextEffect::Pop() {
     engine::CompleteTweens(Object());
     const engine::Vector3 scale = Object().LocalScale();
     Object().SetLocalScale(POP_SCALE * scale);
-    engine::TweenScale(Object(), scale, _rate).Ease(engine::Easing::InCubic);
+    engine::TweenScale(Object(), scale, _rate).Ease(engine::Easing::InCubic).RealTime(_isSkipedTimeScale);
 }
 
 }  // namespace Zorvan3D::inline UI

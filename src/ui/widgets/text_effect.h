@@ -10,11 +10,12 @@ class Text;
 
 namespace Zorvan3D::inline UI {
 
-// Counts the label on its object up or down to a new number, in game time.
+// Counts the label on its object up or down to a new number, in game time unless it skips the time scale, as the
+// HUD's balances do: a payment made while the match is frozen counts down at once.
 class Zorvan3D_TextEffect : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
-        ENGINE_FIELDS(fields, _effectDurations, _rate, _isUseScaleAnimForText);
+        ENGINE_FIELDS(fields, _effectDurations, _rate, _isUseScaleAnimForText, _isSkipedTimeScale);
     }
 
     // Ends at `currentValue`, having started `changedValue` away. The unit follows the number and the start symbol
@@ -41,6 +42,7 @@ private:
     float _effectDurations = 1.f;
     float _rate = 0.025f;  // seconds between two steps
     bool _isUseScaleAnimForText = false;
+    bool _isSkipedTimeScale = false;
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -50,7 +50,7 @@ public:
     void Show() override {
         const auto settings = CurrentSettings<AdvertSettings>();
         mIsSpent = true;
-        if (settings.outcome == AdvertOutcome::FailToShow) {
+        if (settings.outcome == AdvertOutcome::FailToShow || FailsAtRandom()) {
             return Report(weak_from_this(), {Happening::FailedToShow}, "set to fail");
         }
         Report(weak_from_this(), {Happening::Opened, Happening::Impression, Happening::Paid});
@@ -99,13 +99,13 @@ private:
 }  // namespace
 
 void Initialize(Callback<const std::string&, bool> done) {
-    AnswerLater([done] { done("Placeholder", CurrentSettings<AdvertSettings>().Loads()); });
+    AnswerLater([done] { done("Placeholder", CurrentSettings<AdvertSettings>().Loads() && !FailsAtRandom()); });
 }
 
 void Load(Format format, const std::string& /*unitId*/,
           Callback<std::shared_ptr<FullScreenAdvert>, const std::string&> done) {
     AnswerLater([format, done] {
-        if (!CurrentSettings<AdvertSettings>().Loads()) return done(nullptr, NO_FILL);
+        if (!CurrentSettings<AdvertSettings>().Loads() || FailsAtRandom()) return done(nullptr, NO_FILL);
         done(std::make_shared<PlaceholderAdvert>(format), "");
     });
 }
@@ -113,7 +113,8 @@ void Load(Format format, const std::string& /*unitId*/,
 std::shared_ptr<Banner> LoadBanner(const std::string& /*unitId*/) {
     const auto banner = std::make_shared<PlaceholderBanner>();
     AnswerLater([loading = std::weak_ptr(banner)] {
-        if (!CurrentSettings<AdvertSettings>().Loads()) return Report(loading, {Happening::FailedToLoad}, NO_FILL);
+        if (!CurrentSettings<AdvertSettings>().Loads() || FailsAtRandom())
+            return Report(loading, {Happening::FailedToLoad}, NO_FILL);
         if (const auto loaded = loading.lock()) loaded->Appear();
     });
     return banner;

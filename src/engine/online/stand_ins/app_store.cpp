@@ -50,8 +50,15 @@ void Refuse(const std::string& productId, PurchaseFailure reason) {
     });
 }
 
-void Charge(const std::string& productId) {
+// A failure at random declines the payment, or takes it and is cut off before it can tell.
+PurchaseOutcome OutcomeOfAPayment() {
     const PurchaseOutcome outcome = CurrentSettings<StoreSettings>().purchase;
+    if (!FailsAtRandom()) return outcome;
+    return FailsAtRandom() ? PurchaseOutcome::Interrupt : PurchaseOutcome::Decline;
+}
+
+void Charge(const std::string& productId) {
+    const PurchaseOutcome outcome = OutcomeOfAPayment();
     if (outcome == PurchaseOutcome::Decline) return Refuse(productId, PurchaseFailure::PaymentDeclined);
     CurrentStore().SetInt(PendingKey(productId), 1);
     if (outcome != PurchaseOutcome::Interrupt) Deliver(productId);
@@ -67,7 +74,7 @@ void Initialize(std::vector<Product> products, Ref<Listener> listener) {
     Local().listener = listener;
     AnswerLater([products = std::move(products), listener] {
         if (!listener) return;
-        if (!CurrentSettings<StoreSettings>().available) {
+        if (!CurrentSettings<StoreSettings>().available || FailsAtRandom()) {
             return listener->OnInitializeFailed(InitializationFailure::PurchasingUnavailable);
         }
         if (products.empty()) return listener->OnInitializeFailed(InitializationFailure::NoProductsAvailable);

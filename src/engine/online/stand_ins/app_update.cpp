@@ -17,7 +17,8 @@ struct AppUpdateSettings {
 }  // namespace
 
 void Query(Callback<Availability> done) {
-    AnswerLater([done] { done(CurrentSettings<AppUpdateSettings>().answer); });
+    const Availability answer = FailsAtRandom() ? Availability::Error : CurrentSettings<AppUpdateSettings>().answer;
+    AnswerLater([done, answer] { done(answer); });
 }
 
 void StartImmediateUpdate() {

@@ -52,7 +52,7 @@ std::optional<Node> ReadShippedConfiguration() {
 
 void AnswerMessagingRequest(const Callback<const Messaging::Result&>& done) {
     Messaging::Result result;
-    result.outcome = Local().settings.messaging;
+    result.outcome = FailsAtRandom() ? Messaging::Outcome::Faulted : Local().settings.messaging;
     if (result.outcome == Messaging::Outcome::Faulted) result = {result.outcome, "NoConnection", "set to fail"};
     AnswerLater([done, result] { done(result); });
 }
@@ -60,7 +60,9 @@ void AnswerMessagingRequest(const Callback<const Messaging::Result&>& done) {
 }  // namespace
 
 void Backend::CheckDependencies(Callback<DependencyStatus> done) {
-    AnswerLater([done] { done(Local().settings.dependencies); });
+    const DependencyStatus status =
+        FailsAtRandom() ? DependencyStatus::UnavailableOther : Local().settings.dependencies;
+    AnswerLater([done, status] { done(status); });
 }
 
 void Backend::FixDependencies(Callback<> done) {
@@ -71,7 +73,8 @@ void Backend::FixDependencies(Callback<> done) {
 
 void RemoteConfig::Fetch(Callback<const FetchReport&> done) {
     const DateTime now = CurrentDevice().UtcNow();
-    FetchReport report{Local().settings.fetch, now, now + TimeSpan::FromHours(THROTTLE_HOURS)};
+    const FetchStatus status = FailsAtRandom() ? FetchStatus::Error : Local().settings.fetch;
+    FetchReport report{status, now, now + TimeSpan::FromHours(THROTTLE_HOURS)};
     if (report.status == FetchStatus::Success) {
         Local().fetched = ReadShippedConfiguration().value_or(Node());
         if (!Local().fetched.IsMap()) report.status = FetchStatus::Invalid;
@@ -99,8 +102,9 @@ std::optional<bool> RemoteConfig::Flag(std::string_view key) {
     return std::nullopt;
 }
 
+// An event that fails is lost, as one would be that never reached the server.
 void Analytics::LogEvent(std::string_view name, const EventParameters& parameters) {
-    EventJournal::Append("analytics", name, parameters);
+    if (!FailsAtRandom()) EventJournal::Append("analytics", name, parameters);
 }
 
 void Messaging::Listen(Callback<const std::string&> onToken, Callback<const std::string&> onMessage) {

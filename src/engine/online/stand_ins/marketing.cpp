@@ -34,8 +34,8 @@ struct LocalSocial : System {
 void Attribution::Start(Listener listener) {
     const auto settings = CurrentSettings<AttributionSettings>();
     EventJournal::Append("attribution", "start");
-    AnswerLater([listener, settings] {
-        if (!settings.succeeds || settings.developerKey.size() != DEVELOPER_KEY_LENGTH) {
+    AnswerLater([listener, settings, fails = FailsAtRandom()] {
+        if (!settings.succeeds || fails || settings.developerKey.size() != DEVELOPER_KEY_LENGTH) {
             listener.onConversionFailed("the developer key was refused");
             listener.onAppOpenFailed("the developer key was refused");
             return;
@@ -54,7 +54,7 @@ bool Social::IsInitialized() {
 }
 
 void Social::Initialize(Callback<> done) {
-    if (!CurrentSettings<SocialSettings>().succeeds) return;
+    if (!CurrentSettings<SocialSettings>().succeeds || FailsAtRandom()) return;
     AnswerLater([done] {
         World::Get<LocalSocial>().isInitialized = true;
         done();

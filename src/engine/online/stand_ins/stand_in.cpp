@@ -2,8 +2,34 @@
 
 #include <deque>
 
+#include "engine/base/random.h"
+
 namespace engine {
 namespace {
+
+struct FailureSettings {
+    static constexpr std::string_view SECTION = "failures";
+
+    void Describe(Fields& fields) {
+        ENGINE_FIELDS(fields, chance, seed);
+        fields.Limit(chance, 0.f, 1.f);
+    }
+
+    float chance = 0.f;
+    int seed = 1;
+};
+
+// Drawn apart from the game's stream, which it leaves as it is, but from the launch's seed and the settings' one: each
+// run of a monkey meets failures of its own.
+struct RandomFailures : System {
+    RandomFailures() {
+        RandomStream launch = Random();
+        random.Seed(launch.NextBits() ^ static_cast<std::uint64_t>(settings.seed));
+    }
+
+    FailureSettings settings = CurrentSettings<FailureSettings>();
+    RandomStream random;
+};
 
 class Answers : public System {
 public:
@@ -33,6 +59,11 @@ private:
 
 void AnswerLater(std::function<void()> answer) {
     World::Get<Answers>().Add(std::move(answer));
+}
+
+bool FailsAtRandom() {
+    RandomFailures& failures = World::Get<RandomFailures>();
+    return failures.settings.chance > 0.f && failures.random.Value() < failures.settings.chance;
 }
 
 }  // namespace engine

@@ -16,4 +16,8 @@ Section CurrentSettings() {
     return World::Current().Outside().settings.Get<Section>();
 }
 
+// Whether this answer is to be one of the service's failures instead, by the chance that the section "failures" of
+// the settings gives. The same launch seed and settings give the same draws.
+bool FailsAtRandom();
+
 }  // namespace engine

@@ -1,0 +1,211 @@
+#include "home/trial/buying_trial_weapon.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/config/economy/iap_package_configurations.h"
+#include "core/flow/game_manager.h"
+#include "core/items/weapon_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/texts.h"
+#include "core/utils/weapon_progression.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
+#include "services/purchases/iap_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
+#include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+using Configurations = std::vector<engine::Ref<Zorvan3D_IAPPackageConfigurations>>;
+
+// What a package pays in rubies: its last ruby entry, if it has one.
+std::optional<int> RubiesOf(const IAPPackage& package) {
+    const auto& currencies = package.ListIAPCurrencies();
+    const auto backwards = currencies | std::views::reverse;
+    const auto last = std::ranges::find(backwards, Currentcy::Ruby, &IAPCurrency::CurrencyKind);
+    if (last == backwards.end()) return std::nullopt;
+    return last->Amount();
+}
+
+bool Covers(const IAPPackage& package, int price) {
+    return RubiesOf(package).value_or(0) >= price;
+}
+
+std::string RubyText(int rubies) {
+    return "<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(rubies);
+}
+
+std::optional<IAPData> RemotePackageIDs() {
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    return remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_BuyingTrialWeapon);
+
+void Zorvan3D_BuyingTrialWeapon::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _listConfigurationOfIAPPackages, _buttonBuy, _textPrice, _textAmountRubyToBuy,
+                  _textWeaponName, _warningNotEnoughRubyToBuy, _containerWeaponModel, _touchOnImageToRotateModelUI,
+                  _upgradedSymbolForLimitBreak, _listLimitBreakSymbols, _upgradedSymbolForRanking, _listRankingSymbols);
+}
+
+void Zorvan3D_BuyingTrialWeapon::OnCreate() {
+    OnClick(_buttonBuy, this, &Zorvan3D_BuyingTrialWeapon::OnBuy);
+    Zorvan3D_BasePopup::OnCreate();
+}
+
+void Zorvan3D_BuyingTrialWeapon::OnDestroy() {
+    if (_buttonBuy) _buttonBuy->OnClick().RemoveAll(this);
+}
+
+void Zorvan3D_BuyingTrialWeapon::Setup() {
+    if (mTfmWeaponModelUI) std::exchange(mTfmWeaponModelUI, nullptr)->Destroy();
+    HoldFight();
+    StartRoutine(WaitToSetTransparencySortMode());
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game || !Zorvan3D_GameUtils::IsValidForWeaponInfo(game->TrialWeaponInfo())) return;
+
+    const Zorvan3D_WeaponConfigurations& weapon = *game->TrialWeaponInfo().WeaponConfiguration();
+    mAmountRubyToBuyTrialWeapon = game->GetAmountRubyToBuyTrialWeapon();
+    UpdateWeaponModelUI(weapon);
+    mLevels = Zorvan3D_GameUtils::TryToSetupTrialWeaponBasedOnBestUsingWeaponsInCurrentBackpack().value_or(
+        Zorvan3D_GameUtils::WeaponLevels());
+    UpdateLevelSymbols(weapon.AmountStars());
+    if (_textWeaponName) _textWeaponName->SetText(weapon.DisplayName());
+    if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
+    SetUpPackages();
+}
+
+void Zorvan3D_BuyingTrialWeapon::UpdateWeaponModelUI(const Zorvan3D_WeaponConfigurations& weapon) {
+    mTfmWeaponModelUI = ShowWeaponModel(_containerWeaponModel, weapon, _touchOnImageToRotateModelUI);
+}
+
+void Zorvan3D_BuyingTrialWeapon::UpdateLevelSymbols(int stars) const {
+    const int limitBreaks = mLevels.limitBreakLevel;
+    const int ranks = limitBreaks < stars ? Zorvan3D_GameUtils::GetRankingLevelForCurrentLimitBreakLevel(
+                                                mLevels.rankingLevel, limitBreaks)
+                                          : limitBreaks - 1;
+    const auto mark = [](const std::vector<engine::Ref<engine::Image>>& images, int count,
+                         const engine::Ref<engine::Sprite>& sprite) {
+        for (const auto& image : images | std::views::take(std::max(count, 0)))
+            if (image) image->SetSprite(sprite);
+    };
+    if (mLevels.upgradeLevel <= 0) return;
+    mark(_listLimitBreakSymbols, limitBreaks, _upgradedSymbolForLimitBreak);
+    mark(_listRankingSymbols, ranks, _upgradedSymbolForRanking);
+}
+
+// Short of rubies, the player is offered the money path, and only through a package that leaves nothing to pay.
+void Zorvan3D_BuyingTrialWeapon::SetUpPackages() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const int rubies = save ? save->GetAmountCurrencies(Currentcy::Ruby) : 0;
+    const bool isShort = rubies < mAmountRubyToBuyTrialWeapon;
+    mIAPPackage = isShort ? GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+                                _listConfigurationOfIAPPackages, RemotePackageIDs(), mAmountRubyToBuyTrialWeapon)
+                          : std::nullopt;
+    SetShown(_warningNotEnoughRubyToBuy, isShort);
+    if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
+    if (_buttonBuy) _buttonBuy->SetInteractable(!isShort || mIAPPackage);
+    if (!_textPrice) return;
+    if (!isShort || !mIAPPackage) return _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
+    const auto purchases = Zorvan3D_IAPManager::Instance;
+    const std::string localized = purchases ? purchases->GetPriceFromStoreConfigAsString(*mIAPPackage) : "";
+    _textPrice->SetText(localized.empty() ? engine::Format("$ {}", mIAPPackage->Price()) : localized);
+}
+
+std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+    const Configurations& configurations, const std::optional<IAPData>& iapData, int price) {
+    const auto covering = [price](const auto& configuration) {
+        return configuration && Covers(configuration->IAPPackage(), price);
+    };
+    const auto backwards = configurations | std::views::reverse;
+    const auto last = std::ranges::find_if(backwards, covering);
+    if (last == backwards.end()) return std::nullopt;
+    engine::Ref<Zorvan3D_IAPPackageConfigurations> chosen = *last;
+    const std::string kind = chosen->IAPPackage().PackageKind();
+    const std::optional<std::string> remoteID =
+        iapData && !kind.empty() ? iapData->FindPackageID(kind) : std::optional<std::string>();
+    if (remoteID) {
+        const auto swapped = std::ranges::find_if(configurations, [&](const auto& configuration) {
+            return configuration && configuration->IAPPackage().PackageID() == *remoteID;
+        });
+        if (swapped != configurations.end()) chosen = *swapped;
+    }
+    IAPPackage package = chosen->IAPPackage();
+    if (iapData && !package.PackageKind().empty()) {
+        if (auto id = iapData->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
+    }
+    // A remote swap may land on a smaller package, whose change would be negative.
+    if (!Covers(package, price)) return std::nullopt;
+    return package;
+}
+
+void Zorvan3D_BuyingTrialWeapon::OnBuy() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto purchases = Zorvan3D_IAPManager::Instance;
+    if (!save || !Zorvan3D_GameManager::Instance || !purchases) return;
+    const int price = mAmountRubyToBuyTrialWeapon;
+    if (save->GetAmountCurrencies(Currentcy::Ruby) >= price) {
+        save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        return GrantWeapon();
+    }
+    if (!mIAPPackage) return;
+    const IAPPackage package = *mIAPPackage;
+    purchases->BuyProductID(package, {this, [this, package, price] { DoActionIfBoughtSuccessfully(package, price); }});
+}
+
+void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& package, int price) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const int change = RubiesOf(package).value_or(0) - price;
+    if (save && change < 0) {
+        // Never offered; should it happen, the player keeps the rubies that were paid for.
+        engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
+        save->SaveCurrency(Currentcy::Ruby, change + price, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+        return SetUpPackages();
+    }
+    if (save) save->SaveCurrency(Currentcy::Ruby, change, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    GrantWeapon();
+}
+
+void Zorvan3D_BuyingTrialWeapon::GrantWeapon() {
+    const auto game = Zorvan3D_GameManager::Instance;
+    const auto weapons = Zorvan3D_WeaponManager::Instance;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (game && weapons && Zorvan3D_GameUtils::IsValidForWeaponInfo(game->TrialWeaponInfo())) {
+        const std::string id = weapons->SetupForWeaponJustOwned(game->TrialWeaponInfo().WeaponConfiguration());
+        if (save && mLevels.upgradeLevel > 0)
+            save->UpdateWeaponUpgradeLevel(id, mLevels.upgradeLevel,
+                                           save->GetSecurityCompareValueInRuntimeFor_WeaponUpgradeLevel());
+        if (save && mLevels.limitBreakLevel != 0)
+            save->UpdateWeaponLimitBreakLevel(id, mLevels.limitBreakLevel,
+                                              save->GetSecurityCompareValueInRuntimeFor_WeaponLimitBreakLevel());
+        if (save && mLevels.rankingLevel != 0)
+            save->UpdateWeaponRankingLevel(id, mLevels.rankingLevel,
+                                           save->GetSecurityCompareValueInRuntimeFor_WeaponRankingLevel());
+        if (const auto hero = engine::Find<Zorvan3D_BaseHero>(); hero && !id.empty())
+            hero->ReplaceUsingWeapon(game->UsingLoadoutForTrialWeapon(), id);
+    }
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    OnClose();
+}
+
+void Zorvan3D_BuyingTrialWeapon::OnClose() {
+    ResumeFight();
+    Zorvan3D_BasePopup::OnClose();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,147 @@
+#include "home/trial/super_weapon_trial.h"
+
+#include "core/items/weapon_manager.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "home/trial/replacing_trial_weapon.h"
+#include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
+#include "match/flow/gameplay_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "ui/adverts/reward_advert.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/warning_popup.h"
+#include "ui/widgets/on_click.h"
+#include "ui/widgets/screen_point.h"
+#include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
+
+namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr auto TRIAL_END_POINT = "trying_weapon_5stars_at_gameplay_reward_ads";
+
+}  // namespace
+
+ENGINE_REGISTER(Zorvan3D_SuperWeaponTrial);
+
+void Zorvan3D_SuperWeaponTrial::Describe(engine::Fields& fields) {
+    Zorvan3D_BasePopup::Describe(fields);
+    ENGINE_FIELDS(fields, _buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds, _textAmountRubyToTrial,
+                  _textWeaponName, _containerWeaponModel, _touchOnImageToRotateModelUI);
+}
+
+void Zorvan3D_SuperWeaponTrial::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    OnClick(_buttonShowWeaponDetail, this, &Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail);
+    OnClick(_buttonTrialByRuby, this, &Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby);
+    OnClick(_buttonTrialWatchAds, this, &Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds);
+}
+
+void Zorvan3D_SuperWeaponTrial::OnDestroy() {
+    for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
+        if (button) button->OnClick().RemoveAll(this);
+}
+
+// A new weapon is drawn at every opening.
+void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon) {
+    mCallBackIfUseTrialWeapon = std::move(callbackIfUseTrialWeapon);
+    StartRoutine(WaitToSetTransparencySortMode());
+    if (const auto weapons = Zorvan3D_WeaponManager::Instance)
+        mSupperWeaponSO = weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
+    for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
+        if (button) button->SetInteractable(static_cast<bool>(mSupperWeaponSO));
+    UpdateTrialWeaponUI();
+    HoldFight();
+}
+
+int Zorvan3D_SuperWeaponTrial::PriceToTry() const {
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    return remote ? remote->DataFromFirebaseRemoteConfig().priceForTrialSuperWeapon : DEFAULT_PRICE;
+}
+
+void Zorvan3D_SuperWeaponTrial::UpdateTrialWeaponUI() {
+    if (mTfmWeaponModel) std::exchange(mTfmWeaponModel, nullptr)->Destroy();
+    if (!mSupperWeaponSO) return;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (_textAmountRubyToTrial && Zorvan3D_FirebaseSDKManager::Instance) {
+        const int price = PriceToTry();
+        _textAmountRubyToTrial->SetText("<sprite=1> " + std::to_string(price));
+        if (save) {
+            const bool isShort = save->GetAmountCurrencies(Currentcy::Ruby) < price;
+            _textAmountRubyToTrial->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
+        }
+    }
+    if (_textWeaponName) _textWeaponName->SetText(mSupperWeaponSO->DisplayName());
+    mTfmWeaponModel = ShowWeaponModel(_containerWeaponModel, *mSupperWeaponSO, _touchOnImageToRotateModelUI);
+}
+
+bool Zorvan3D_SuperWeaponTrial::RefuseWithoutWeapon() const {
+    if (mSupperWeaponSO) return false;
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
+    return true;
+}
+
+void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || RefuseWithoutWeapon()) return;
+    const int price = PriceToTry();
+    if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
+        if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
+        if (_buttonTrialByRuby)
+            Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
+        return;
+    }
+    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    AllowToTryWeapon();
+}
+
+// The advert's reward arrives on a later frame, with the match still frozen.
+void Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds() {
+    if (!_buttonTrialWatchAds || RefuseWithoutWeapon()) return;
+    OfferRewardAdvert(TRIAL_END_POINT, _buttonTrialWatchAds->Object(), {this, [this] { AllowToTryWeapon(); }});
+}
+
+// The slot choice takes over with the match still frozen, so this closes without its sound or the resume.
+void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!mSupperWeaponSO || !IsShowing()) return;
+    if (const auto slots = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ReplacingTrialWeapon>() : nullptr) {
+        slots->Setup(mSupperWeaponSO);
+    }
+    TrackEventTrialWeaponKind();
+    RestoreCanvasCamera();
+    ShowMarkers(true);
+    if (mCallBackIfUseTrialWeapon) std::exchange(mCallBackIfUseTrialWeapon, nullptr)();
+    Zorvan3D_GameplayManager::PauseGame();
+    Object().SetActive(false);
+}
+
+// The preview makes a model of its own for its sheet, which leaves this popup's model in sight above it: that one turns
+// with the sheet's touch area too.
+void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !Zorvan3D_WeaponManager::Instance || !popups) return;
+    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
+    if (!preview) return;
+    preview->Setup(mSupperWeaponSO, "UI", nullptr, true);
+    const auto viewer =
+        mTfmWeaponModel ? mTfmWeaponModel->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr;
+    if (viewer) viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
+}
+
+void Zorvan3D_SuperWeaponTrial::TrackEventTrialWeaponKind() const {
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    if (mSupperWeaponSO && remote) remote->TrackEvent_TrialWeapon(mSupperWeaponSO->WeaponKind());
+}
+
+// The pickup stays in the level, to be taken up again later.
+void Zorvan3D_SuperWeaponTrial::OnClose() {
+    ResumeFight();
+    Zorvan3D_BasePopup::OnClose();
+}
+
+}  // namespace Zorvan3D::inline UI

@@ -1,0 +1,133 @@
+// Answering what comes up over the home screen, whatever chore brought it.
+
+#include "career/home_chores.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/managers.h"
+
+namespace Zorvan3D::inline Tools::HomeChores {
+namespace {
+
+using Save = Zorvan3D_SaveAndLoadDataManager;
+
+struct TokenKind {
+    WeaponKind weapon;
+    Currentcy token;
+    const char* choice;
+};
+
+constexpr TokenKind TOKEN_KINDS[] = {
+    {WeaponKind::Pistol, Currentcy::PistolToken, "Pistol"},
+    {WeaponKind::Shotgun, Currentcy::ShotgunToken, "Shotgun"},
+    {WeaponKind::SMG, Currentcy::SMGToken, "SMG"},
+    {WeaponKind::AR, Currentcy::ARToken, "AR"},
+    {WeaponKind::Snip, Currentcy::SniperToken, "Sniper"},
+    {WeaponKind::Explosive, Currentcy::ExplosiveToken, "Explosive"},
+};
+
+// Of the kinds in the backpack, the one with the fewest tokens.
+std::optional<TokenKind> ScarcestToken() {
+    const Save& save = *Save::Instance;
+    std::optional<TokenKind> scarcest;
+    for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
+        const std::string id = save.GetIDOfUsingWeaponForBackpackSlot(slot, save.GetIndexOfUsingBackpack());
+        const auto weapon =
+            id.empty()
+                ? nullptr
+                : Zorvan3D_GameUtils::WeaponManager()->GetWeaponSO_BasedOnID(save.GetConfigurationIDForWeapon(id));
+        if (!weapon) continue;
+        const auto kind = std::ranges::find(TOKEN_KINDS, weapon->WeaponKind(), &TokenKind::weapon);
+        if (kind == std::end(TOKEN_KINDS)) continue;
+        if (!scarcest || save.GetAmountCurrencies(kind->token) < save.GetAmountCurrencies(scarcest->token)) {
+            scarcest = *kind;
+        }
+    }
+    return scarcest;
+}
+
+}  // namespace
+
+// A reveal shows what was already paid: skip its show and take it.
+bool AnswerReveal(Hand& hand) {
+    if (!hand.Sees("RewardReveal")) return false;
+    hand.Wait(1.f);
+    hand.Tap("Panel/Skip", 1.f);
+    hand.Tap("Panel/Claim", 0.6f);
+    return true;
+}
+
+// A reward of weapon tokens asks for their kind: the one that the backpack is shortest of. Gear tokens keep the
+// first choice.
+bool AnswerTokenChoice(Hand& hand) {
+    if (!hand.Sees("SelectToken")) return false;
+    hand.Wait(0.5f);
+    const auto kind = ScarcestToken();
+    if (kind && hand.Sees("SelectToken/Panel/Body/WeaponCaption")) {
+        hand.Tap(engine::Format("SelectToken/Panel/Body/Choices/{}", kind->choice), 0.2f);
+    }
+    hand.Tap("SelectToken/Panel/Body/Confirm");
+    return true;
+}
+
+// The quick-buy wants rubies, or real money: the career declines it, and the step that it would have paid for.
+bool AnswerQuickBuy(Hand& hand) {
+    constexpr std::string_view LEFT_OPEN[] = {"SmartShop", "RankUpConfirm", "LimitBreakConfirm", "InventoryFull"};
+    bool answered = false;
+    for (const std::string_view popup : LEFT_OPEN) {
+        answered = hand.Tap(std::string(popup) + "/Panel/Close") || answered;
+    }
+    return answered;
+}
+
+bool AnswerDailyGift(Hand& hand) {
+    if (!hand.Sees("DailyGift/Panel")) return false;
+    hand.Wait(0.5f);
+    hand.Tap("DailyGift/Panel/Body/Buttons/Claim", 0.6f);
+    AnswerTokenChoice(hand);
+    hand.Tap("DailyGift/Panel/Close");
+    return true;
+}
+
+namespace {
+
+// A chest that finds the slots full opens at once when the rubies cover it, and is let go otherwise.
+bool AnswerFullSlots(Hand& hand) {
+    if (!hand.Sees("ChestReplace")) return false;
+    hand.Wait(0.5f);
+    const auto price = hand.ReadNumber("Choice/OpenNow/Price");
+    if (price && *price <= Save::Instance->GetAmountCurrencies(Currentcy::Ruby) && hand.Tap("Choice/OpenNow", 1.f)) {
+        return true;
+    }
+    hand.Tap("ChestReplace/Panel/Close");
+    return true;
+}
+
+// Rests while every touch is taken.
+bool AnswerNewChapter(Hand& hand) {
+    if (!hand.Sees("\"NEW CHAPTER!\"") && !hand.Sees("NewChapter/Blocker")) return false;
+    hand.Wait(1.f);
+    return true;
+}
+
+bool AnswerTutorial(Hand& hand) {
+    if (!hand.Sees("Tutorial/Finger")) return false;
+    hand.Wait(0.5f);
+    hand.Tap("Tutorial/Finger", 0.8f);
+    return true;
+}
+
+// What a chore may have left open when it was cut short.
+bool CloseLeftovers(Hand& hand) {
+    constexpr std::string_view LEFT_OPEN[] = {"AbilityPanel/Panel/Close", "Heroes/UpgradeTop/Close",
+                                              "WeaponDetail/Panel/Close", "Salvage/Panel/Close",
+                                              "ChestDetail/Panel/Close",  "ElitePass/Panel/Close"};
+    return std::ranges::any_of(LEFT_OPEN, [&](std::string_view close) { return hand.Tap(std::string(close), 0.8f); });
+}
+
+}  // namespace
+
+bool AnswerPopups(Hand& hand) {
+    return CloseLeftovers(hand) || AnswerTutorial(hand) || AnswerNewChapter(hand) || AnswerReveal(hand) ||
+           AnswerTokenChoice(hand) || AnswerFullSlots(hand) || AnswerQuickBuy(hand) || AnswerDailyGift(hand);
+}
+
+}  // namespace Zorvan3D::inline Tools::HomeChores
