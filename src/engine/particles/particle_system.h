@@ -50,6 +50,8 @@ public:
     // Degrees. A flat particle, seen from above, shows the turns about y and z.
     void SetStartRotation(const Vector3& euler) { mRecipe.angle = {euler.y + euler.z}; }
     void SetRealTime(bool isRealTime) { realTime = isRealTime; }
+    int SortingOrder() const { return order; }
+    void SetSortingOrder(int newOrder) { order = newOrder; }
 
     // For a component that shows the particles itself: from now on they are not drawn, and only `Simulate` moves them.
     void SetManual() { mIsManual = true; }

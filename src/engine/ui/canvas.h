@@ -33,6 +33,8 @@ public:
     void SetRenderCamera(Ref<Camera> newCamera);
     // The camera through which it is touched; none for an overlay.
     Ref<Camera> Viewer() const;
+    // Higher is drawn later and touched first, among the canvases of one camera or of the overlay.
+    int SortOrder() const { return order; }
     // 0 keeps the reference width on every screen, 1 the reference height.
     float Match() const { return Outermost().match; }
     // Screen pixels to a canvas unit.
@@ -57,7 +59,7 @@ private:
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
     float distance = 100.f;
-    int order = 0;  // higher is drawn later and touched first, among the canvases of one camera or of the overlay
+    int order = 0;
     float match = 0.f;
     bool touchable = true;
 };
