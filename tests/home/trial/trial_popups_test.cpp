@@ -135,8 +135,9 @@ TEST_F(Trial, OnlyAPackageThatCoversThePriceIsOffered) {
     for (const char* name : {"shop/rubies_1", "shop/rubies_4", "shop/rubies_5"})
         packages.push_back(content.LoadAsset<Zorvan3D_IAPPackageConfigurations>(name));
     const auto choose = [&](const std::optional<IAPData>& remote, int price) {
-        const auto package = Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+        const auto chosen = Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
             packages, remote, price);
+        const auto package = Zorvan3D_BuyingTrialWeapon::PackageToOffer(chosen.Get(), remote, price);
         return package ? package->PackageID() : "none";
     };
     const IAPData renamed{{{"remote.rubies_5", "rubies_5"}}};
