@@ -66,6 +66,9 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"config/shop/chest_gold.yaml", "_amount: 1}", "_amount: 3}", "a chest package holds one chest and nothing"},
         {"config/economy/currencies.yaml", "RealMonney, _currencysymbol: '$'", "RealMonney, _currencysymbol: ''",
          "money lacks a symbol"},
+        {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#.C......,..#", "#.C..X...,..#",
+         "Map_0_Level_1_Area_1.yaml:1: a trial stand must not stand in the last area of its level"},
+        {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#...k....,..#", "#...kX...,..#", "at most one trial stand"},
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
     });
 }

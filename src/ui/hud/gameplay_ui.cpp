@@ -163,13 +163,14 @@ void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool 
                                               {this, [this] { SetShown(_tfmContainerDefusalBombUI, false); }});
 }
 
-// The pause and the offer of the trial weapon go too: they would lie over the popups' own buttons, and a pause
-// resumed from behind a popup would set the match going under it.
+// The pause, the skip and the offer of the trial weapon go too: they would lie over the popups' own buttons, and a
+// pause resumed or a skip taken from behind a popup would set the match going under it.
 void Zorvan3D_GameplayUI::ControlListShowOrHideUIs(bool isShow) {
     for (const auto& controls : _listShowOrHideAnimationNeedToControl) {
         if (controls) isShow ? controls->ShowUI() : controls->HideUI();
     }
     SetShown(_buttonPause, isShow);
+    SetShown(_buttonSkipToShowWinPopupImmediately, isShow && mIsOfferingSkip);
     SetShown(_buttonShowTrialWeaponToBuy, isShow && mIsOfferingTrialWeapon);
 }
 
@@ -185,6 +186,7 @@ void Zorvan3D_GameplayUI::HideRedScreen() {
 }
 
 void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing) {
+    mIsOfferingSkip = isShowing;
     SetShown(_buttonSkipToShowWinPopupImmediately, isShowing);
 }
 
