@@ -9,6 +9,14 @@ endforeach()
 
 add_test(NAME content.check COMMAND zorvan-dev check)
 
+# Every screen of the gallery is reached by touches as the game stands, so that a way to one that the game has moved
+# away from fails here rather than when someone next looks. It takes a minute and a half in the release build and a
+# quarter of an hour under the sanitizers, so it runs in the release build alone.
+if(NOT ZORVAN_SANITIZE)
+    add_test(NAME gallery.screens COMMAND zorvan-dev gallery ${CMAKE_BINARY_DIR}/gallery --only screens/)
+    set_tests_properties(gallery.screens PROPERTIES TIMEOUT 1200 LABELS gallery)
+endif()
+
 # The bot plays every level of the campaign and of both events by touches alone, with the backpack meant for each, and
 # must win it: see scripts/campaign. The whole table costs about half a minute of processor time in the release build,
 # and four minutes under the sanitizers, where the props, bosses and events of every level are worth the time.

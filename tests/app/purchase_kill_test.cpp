@@ -132,7 +132,7 @@ const PurchasePath PATHS[] = {
      "tap Rubies/More\nwait 1\npress 270,200\nmove 270,400\nmove 270,600\nmove 270,800\nrelease\nwait "
      "1.5\ntap FiveStars/Note\nuntil 2 shown WeaponOffer true\nwait 0.5\n",
      "tap Body/Buy\nwait 3\n"},
-    {"CoinsForRubies", Text({RICH}), Text({"tap Rubies/More\nwait 0.5\n", SCROLL_THE_SHOP}), "tap C2/Icon\nwait 1\n"},
+    {"CoinsForRubies", Text({RICH}), "tap Coins/More\nwait 1\n", "tap C2/Icon\nwait 1\n"},
     {"ShopChest", Text({RICH}),
      Text({"tap Rubies/More\nwait 0.5\n", SCROLL_THE_SHOP, SCROLL_THE_SHOP,
            "tap Gold/Icon\nuntil 2 shown ChestDetail true\nwait 0.5\n"}),

@@ -31,6 +31,7 @@ constexpr int BLOCK_EVERY = 5;
 constexpr engine::Vector3 HALF_SIZE{140.f, 0.f, 240.f};
 constexpr int FRAMES_A_LENGTH = 400;
 constexpr float FLOOR_SEARCH_DISTANCE = 20.f;
+constexpr float LANE_HALF_LENGTH = 100.f;
 
 std::string Arena() {
     std::string arena = "extends: areas/base\ntheme: desert\nlegend: {}\nmap: |\n";
@@ -82,9 +83,19 @@ public:
             if (!bullet->Object().IsActive()) Launch(*bullet);
         }
         engine::World::Current().RunFrame(engine::Time::STEP);
+        KeepHeroOnTheLane();
     }
 
 private:
+    // Enemies are kinematic, and a crowd of them shoves the hero anywhere, through walls too. Left alone, he ends up
+    // inside a wall or off the floor with every gunman piled up round him, and the benchmark would time that pile-up
+    // instead of the chase.
+    void KeepHeroOnTheLane() {
+        const engine::Vector3 at = mHero->Object().Position();
+        const engine::Vector3 lane{0.f, at.y, engine::Clamp(at.z, -LANE_HALF_LENGTH, LANE_HALF_LENGTH)};
+        if (at != lane) mHero->Object().SetPosition(lane);
+    }
+
     void Settle() {
         for (int i = 0; i < SETTLING_FRAMES; ++i) RunFrame();
     }
@@ -122,6 +133,7 @@ void Measure(const Trial& trial, const std::string& name, int gunmen) {
 const Benchmark SKIRMISH("skirmish", [](const Trial& trial) {
     Measure(trial, "skirmish", GUNMEN);
     Measure(trial, "skirmish_4x", 4 * GUNMEN);
+    Measure(trial, "skirmish_16x", 16 * GUNMEN);
 });
 
 }  // namespace

@@ -46,10 +46,15 @@ struct GalleryTask {
             std::vector<engine::Pixels> cells;
             for (const Exhibit& exhibit : exhibits) {
                 const std::string path = engine::Format("{}/{}", exhibition->Name(), exhibit.name);
-                if (path.find(filter) != path.npos) cells.push_back(Captioned(studio, exhibit));
+                if (path.find(filter) == path.npos) continue;
+                isEmpty = false;
+                if (exhibition->Layout() == Sheets::OneEach) {
+                    Save(Captioned(studio, exhibit), engine::Replace(path, "/", "-"));
+                } else {
+                    cells.push_back(Captioned(studio, exhibit));
+                }
             }
             if (!cells.empty()) SaveSheets(exhibition->Name(), cells);
-            isEmpty &= cells.empty();
         }
         if (isEmpty) engine::Fail(engine::Format("nothing in the gallery has '{}' in its name", filter));
         return EXIT_SUCCESS;
@@ -60,18 +65,23 @@ struct GalleryTask {
             glm::max(LARGEST_SHEET / engine::Vector2Int(cells[0].width, cells[0].height), 1);
         for (int number = 1; !cells.empty(); ++number) {
             const std::size_t count = std::min<std::size_t>(grid.x * grid.y, cells.size());
-            const std::filesystem::path file = folder / engine::Format("{}-{}.png", name, number);
-            Sheet(cells.first(count), grid.x).SavePng(file);
-            std::cout << file.string() << '\n';
+            Save(Sheet(cells.first(count), grid.x), engine::Format("{}-{}", name, number));
             cells = cells.subspan(count);
         }
+    }
+
+    void Save(const engine::Pixels& sheet, std::string_view name) const {
+        const std::filesystem::path file = folder / engine::Format("{}.png", name);
+        sheet.SavePng(file);
+        std::cout << file.string() << '\n';
     }
 
     std::filesystem::path folder;
     std::string filter;
 };
 
-const SubcommandOf<GalleryTask> GALLERY("gallery", "Draws contact sheets of the models, clips, sprites and areas");
+const SubcommandOf<GalleryTask> GALLERY("gallery",
+                                        "Draws contact sheets of the models, clips, sprites, areas and screens");
 
 }  // namespace
 }  // namespace Zorvan3D::inline Tools

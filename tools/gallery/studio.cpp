@@ -19,9 +19,9 @@ constexpr float CANVAS_WIDTH = 1080.f;
 }  // namespace
 
 Studio::Studio(const Options& options)
-    : mSettings(LoadSettings(options)),
-      mContent(options.ContentFolders()),
-      mWorld({mContent, mDevice, mStore, mSettings}) {}
+    : mOptions(options), mSettings(LoadSettings(options)), mContent(options.ContentFolders()) {
+    mWorld.emplace(engine::Surroundings{mContent, mDevice, mStore, mSettings});
+}
 
 engine::Ref<engine::SceneObject> Studio::Spawn(const std::string& yaml) {
     const auto original = mContent.BuildTemplate("Exhibit", engine::ParseYaml(yaml, "gallery", mContent.Problems()));
@@ -59,10 +59,10 @@ void Studio::Frame(const engine::Bounds& bounds, engine::Vector3 angles, engine:
 
 engine::Pixels Studio::Shoot(engine::Vector2Int size) {
     mDevice.SetScreenSize(size);
-    mWorld.RunFrame(0.f);
+    mWorld->RunFrame(0.f);
     engine::Pixels pixels = engine::World::Get<engine::Offscreen>().Shoot();
-    for (const auto& object : mWorld.SceneStage().Children()) object->Destroy();
-    mWorld.RunFrame(0.f);
+    for (const auto& object : mWorld->SceneStage().Children()) object->Destroy();
+    mWorld->RunFrame(0.f);
     return pixels;
 }
 
@@ -71,6 +71,13 @@ engine::Pixels Studio::Caption(const std::string& text, int width) {
     Spawn(engine::Format("{{Canvas: {{}}, children: {{Label: {{Text: {{text: '{}', fontSize: {}}}}}}}}}", text,
                          fontSize));
     return Shoot({width, CAPTION_HEIGHT});
+}
+
+engine::Pixels Studio::Elsewhere(const std::function<engine::Pixels()>& photograph) {
+    mWorld.reset();
+    const engine::Pixels picture = photograph();
+    mWorld.emplace(engine::Surroundings{mContent, mDevice, mStore, mSettings});
+    return picture;
 }
 
 }  // namespace Zorvan3D::inline Tools

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "app/game.h"
 #include "engine/render/pixels.h"
 #include "engine/scene/scene.h"
@@ -11,6 +14,8 @@ class Studio {
 public:
     explicit Studio(const Options& options);
 
+    const Options& GameOptions() const { return mOptions; }
+
     // Adds an object written as content would.
     engine::Ref<engine::SceneObject> Spawn(const std::string& yaml);
     // Adds all of a scene's objects, of which only what draws meshes comes to life.
@@ -20,15 +25,18 @@ public:
     // Takes the picture, and clears the stage.
     engine::Pixels Shoot(engine::Vector2Int size);
     engine::Pixels Caption(const std::string& text, int width);
+    // Runs `photograph` with the studio's world taken down, since a whole game that it starts needs the only one.
+    engine::Pixels Elsewhere(const std::function<engine::Pixels()>& photograph);
 
     static constexpr engine::PackedColor BACKDROP{122, 134, 168};
 
 private:
+    Options mOptions;
     engine::Settings mSettings;
     engine::Content mContent;
     engine::SimulatedDevice mDevice;
     engine::PreferenceStore mStore;
-    engine::World mWorld;
+    std::optional<engine::World> mWorld;
 };
 
 }  // namespace Zorvan3D::inline Tools

@@ -21,6 +21,11 @@ float AngleIgnoreAxisY(engine::Vector3 a, engine::Vector3 b);
 bool IsLessThan_CompareArcDistance_3D(engine::Ref<engine::SceneObject> viewer, engine::Ref<engine::SceneObject> target,
                                       float coneAngle);
 
+// Where a character's sight and shots are cast from: the eye that its content places, or else its head.
+inline engine::Vector3 GetPositionToCastARay(const engine::Ref<engine::SceneObject>& eye, engine::Vector3 head) {
+    return eye ? eye->Position() : head;
+}
+
 // Accuracy runs from 0 to 1000, which is exact.
 float GetRandomJerkAngleForWeapon(float accuracy);
 // Towards a point scattered round the target; not of unit length.

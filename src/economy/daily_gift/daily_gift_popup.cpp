@@ -9,6 +9,7 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/utils/enumerations.h"
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
@@ -46,6 +47,15 @@ GiftKind KindOf(const GiftInfo& gift) {
     if (gift.AmountWeapon().Amount() > 0) return GiftKind::Weapons;
     if (gift.AmountGear().Amount() > 0) return GiftKind::Gears;
     return GiftKind::None;
+}
+
+// Weapons and gears drawn for a day are revealed as a chest's would be.
+void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
+                      const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
+    RebuildOwnedLists();
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        reveal->SetupRewards(nullptr, weapons, gears);
 }
 
 }  // namespace
@@ -115,6 +125,7 @@ void Zorvan3D_DailyGiftPopup::Refuse(const engine::Ref<engine::Button>& button, 
                                      float fontSize) const {
     const engine::Vector3 point = button ? ScreenPointOf(button->Object()) : ScreenPointOf(Object());
     Zorvan3D_WarningPopup::Show(message, point, fontSize);
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
 }
 
 void Zorvan3D_DailyGiftPopup::OnClaimGift() {
@@ -162,10 +173,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
                     weapons.push_back(weapon);
                 }
             }
-            RebuildOwnedLists();
-            if (const auto reveal =
-                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
-                reveal->SetupRewards(nullptr, &weapons, nullptr);
+            RevealDrawnItems(&weapons, nullptr);
             return RecordClaim(order);
         }
         case GiftKind::Gears: {
@@ -181,10 +189,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
                     gears.push_back(gear);
                 }
             }
-            RebuildOwnedLists();
-            if (const auto reveal =
-                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
-                reveal->SetupRewards(nullptr, nullptr, &gears);
+            RevealDrawnItems(nullptr, &gears);
             return RecordClaim(order);
         }
         case GiftKind::None:

@@ -122,6 +122,8 @@ protected:
     bool IsHeroInvisible() const;
     // Within attack range, with nothing in between.
     bool CanAttackHero() const;
+    // As CanAttackHero, but a runner in range casts only a few times a second, and sees nothing in between.
+    bool HasShotWhileRunning();
     virtual void CheckForStateOfDetectingTarget();
     virtual void CheckForStateOfAttackingTarget();
     virtual void CheckInvisiblingStateOfHero();
@@ -293,6 +295,7 @@ private:
     float mIdleDurations = 0.f;
     float mStartTimeForIdleState = 0.f;
     float mElapsedTimeForCheckDistanceToHero = 0.f;  // when the next look round is due
+    float mTimeToLookForAShot = 0.f;
 
     bool mIsBeingFightOff = false;
     float mLastForceOfFightOffUntilBeDeath = 0.f;

@@ -25,7 +25,6 @@ constexpr float ALERT_RANGE_WITHOUT_HERO = 200.f;
 constexpr float PIERCED_SECONDS = 3.f;
 constexpr float PIERCED_EFFECT_SECONDS = 3.5f;
 constexpr float RICOCHET_RANGE = 50.f;
-constexpr float NUMBER_SCATTER = 5.f;
 
 // A hit squashes it. It then grows towards more than its height, so that it gets back there in a finite time.
 constexpr float SQUASHED_HEIGHT = 0.89f;
@@ -123,9 +122,7 @@ void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& 
 void Zorvan3D_BaseEnemy::ShowTextEffectForHealthBeReduced(int healthBeReduced, bool isCritDamage) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
     if (!effects) return;
-    const auto scatter = [] { return engine::Random().Range(-NUMBER_SCATTER, NUMBER_SCATTER); };
-    const engine::Vector3 offset{scatter(), scatter(), scatter()};
-    effects->SpawnHealthBeLossEffect(GetHeadPosition() + offset, healthBeReduced, isCritDamage);
+    effects->SpawnHealthBeLossEffectNear(GetHeadPosition(), healthBeReduced, isCritDamage);
 }
 
 void Zorvan3D_BaseEnemy::ShowAttackedAnimationOnBody() {

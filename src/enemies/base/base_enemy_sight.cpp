@@ -15,11 +15,13 @@ namespace Zorvan3D::inline Entity {
 namespace {
 
 constexpr float COUNTDOWN_TO_CHECK_DISTANCE_TO_HERO = 0.5f;
+// A runner in range looks down its line of fire this often, in seconds, which spreads a crowd's casts over the frames.
+constexpr float COUNTDOWN_TO_LOOK_FOR_A_SHOT = 0.1f;
 
 }  // namespace
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetPositionToCastARay() const {
-    return _tfmPosToCastARay ? _tfmPosToCastARay->Position() : GetHeadPosition();
+    return Zorvan3D_GameUtils::GetPositionToCastARay(_tfmPosToCastARay, GetHeadPosition());
 }
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetTargetCastingPosition() const {
@@ -44,6 +46,15 @@ bool Zorvan3D_BaseEnemy::CanAttackHero() const {
     const engine::Vector3 target = GetTargetCastingPosition();
     const float distance = engine::Distance(eye, target);
     return distance < mRangeAttack && !CheckCollisionWithStaticMapViaPhysicCast(eye, target, distance);
+}
+
+bool Zorvan3D_BaseEnemy::HasShotWhileRunning() {
+    const engine::Vector3 eye = GetPositionToCastARay();
+    const engine::Vector3 target = GetTargetCastingPosition();
+    const float distance = engine::Distance(eye, target);
+    if (distance >= mRangeAttack || engine::Time::Now() < mTimeToLookForAShot) return false;
+    mTimeToLookForAShot = engine::Time::Now() + COUNTDOWN_TO_LOOK_FOR_A_SHOT;
+    return !CheckCollisionWithStaticMapViaPhysicCast(eye, target, distance);
 }
 
 // Tells whether it knows of the hero.
@@ -74,7 +85,9 @@ void Zorvan3D_BaseEnemy::CheckForStateOfDetectingTarget() {
 }
 
 void Zorvan3D_BaseEnemy::CheckForStateOfAttackingTarget() {
-    if (mHero && mIsDetectedTarget && !IsHeroInvisible() && !IsAttacking()) AttackOrChase();
+    if (!mHero || !mIsDetectedTarget || IsHeroInvisible() || IsAttacking()) return;
+    if (HasShotWhileRunning()) return ChangeCurrentState(State::Attack);
+    StartRunning();
 }
 
 void Zorvan3D_BaseEnemy::CheckInvisiblingStateOfHero() {

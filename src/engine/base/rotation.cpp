@@ -1,13 +1,21 @@
 #include "engine/base/rotation.h"
 
+#include <cmath>
+
 namespace engine {
 
 Quaternion FromEuler(Vector3 degrees) {
     return FromEuler(degrees.x, degrees.y, degrees.z);
 }
 
+// The product of the turns about y, x and z, multiplied out: every animated bone takes one a frame.
 Quaternion FromEuler(float x, float y, float z) {
-    return AngleAxis(y, UP) * AngleAxis(x, RIGHT) * AngleAxis(z, FORWARD);
+    const float halfRadians = DEGREES_TO_RADIANS / 2.f;
+    const float cx = std::cos(x * halfRadians), sx = std::sin(x * halfRadians);
+    const float cy = std::cos(y * halfRadians), sy = std::sin(y * halfRadians);
+    const float cz = std::cos(z * halfRadians), sz = std::sin(z * halfRadians);
+    return {cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
+            cx * cy * sz - sx * sy * cz};
 }
 
 Vector3 ToEuler(Quaternion rotation) {

@@ -24,9 +24,11 @@ private:
         Vector3 position;
         float radius;
         Vector3 shove;
+        Vector2Int cell;
     };
 
     void ShoveApart();
+    static void Shove(Walker& first, Walker& second);
 
     std::vector<Walker> mWalkers;
 };

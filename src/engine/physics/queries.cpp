@@ -52,6 +52,25 @@ std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, La
     return colliders;
 }
 
+Ref<Collider> FirstOverlap(std::span<const Vector3> centers, float radius, LayerMask layers,
+                           const SceneObject* ignored) {
+    if (centers.empty()) return nullptr;
+    Bounds reach{centers.front(), centers.front()};
+    for (const Vector3& center : centers) reach.Include(center);
+    // One look through the index for all the balls, each of which keeps the first body that it touches.
+    std::vector<const Body*> firsts(centers.size());
+    World::Get<PhysicsSystem>().FreshIndex().ForBodiesIn(
+        {reach.min - radius, reach.max + radius}, layers, [&](const Body& body) {
+            if (&body.collider.Object() == ignored) return;
+            for (std::size_t i = 0; i < centers.size(); ++i) {
+                const Body*& first = firsts[i];
+                if ((!first || body.serial < first->serial) && body.Shape().Touches(centers[i], radius)) first = &body;
+            }
+        });
+    const auto found = std::ranges::find_if(firsts, [](const Body* body) { return body != nullptr; });
+    return found == firsts.end() ? nullptr : &(*found)->collider;
+}
+
 bool CheckSphere(const Vector3& center, float radius, LayerMask layers) {
     bool touches = false;
     ForBodiesTouching(center, radius, layers, [&](const Body&) { touches = true; });

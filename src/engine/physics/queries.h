@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -23,6 +24,10 @@ std::optional<Hit> SphereCast(const Vector3& origin, float radius, const Vector3
 
 // In the order in which the colliders were enabled.
 std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, LayerMask layers);
+// The first of OverlapSphere's round the first centre that is on another object than `ignored`; failing that, round
+// the next centre, and so on. It makes no list, and looks through the index once for all of them.
+Ref<Collider> FirstOverlap(std::span<const Vector3> centers, float radius, LayerMask layers,
+                           const SceneObject* ignored = nullptr);
 bool CheckSphere(const Vector3& center, float radius, LayerMask layers);
 // The two points are the centres of its round ends.
 bool CheckCapsule(const Vector3& start, const Vector3& end, float radius, LayerMask layers);

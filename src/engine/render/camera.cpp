@@ -67,9 +67,17 @@ float Camera::VerticalFieldOfView() const {
     return 2.f * std::atan(halfHeight) * RADIANS_TO_DEGREES;
 }
 
+// The tangent of half the vertical field of view, without going through the angle: every marker and bar on the
+// screen asks for it, many times a frame.
+float Camera::HalfHeightPerDistance() const {
+    const Vector2 size = PixelSize();
+    const float shape = size.x / size.y;
+    const float halfHeight = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS);
+    return shape < keepWidthBelowShape ? halfHeight * keepWidthBelowShape / shape : halfHeight;
+}
+
 float Camera::HeightAt(float distance) const {
-    return 2.f *
-           (orthographic ? orthographicSize : distance * std::tan(VerticalFieldOfView() * 0.5f * DEGREES_TO_RADIANS));
+    return 2.f * (orthographic ? orthographicSize : distance * HalfHeightPerDistance());
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {

@@ -50,6 +50,7 @@ public:
     View CurrentView() const;
 
 private:
+    float HalfHeightPerDistance() const;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -2,6 +2,7 @@
 
 #include "enemies/hazards/burning_effect.h"
 #include "enemies/hazards/damaging_explosion.h"
+#include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "match/effects/disable_gameobject.h"
 #include "match/effects/floating_texts.h"
@@ -109,6 +110,12 @@ void Zorvan3D_EffectManager::SpawnElectronicEffectAccordingDirection(ObjectRef t
 
 void Zorvan3D_EffectManager::SpawnEffectForIncreaseHealth(ObjectRef target, Vector3 offset, float seconds) {
     Follow(_increaseHealthEffects, target, offset, seconds);
+}
+
+void Zorvan3D_EffectManager::SpawnHealthBeLossEffectNear(Vector3 head, int healthBeLoss, bool isCritDamage) {
+    constexpr float SCATTER = 5.f;  // world units to each side of the head
+    const auto scatter = [] { return engine::Random().Range(-SCATTER, SCATTER); };
+    SpawnHealthBeLossEffect(head + Vector3{scatter(), scatter(), scatter()}, healthBeLoss, isCritDamage);
 }
 
 void Zorvan3D_EffectManager::SpawnHealthBeLossEffect(Vector3 position, int healthBeLoss, bool isCritDamage) {

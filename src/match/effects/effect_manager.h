@@ -58,6 +58,8 @@ public:
 
     // Hits
     void SpawnHealthBeLossEffect(Vector3 position, int healthBeLoss, bool isCritDamage);
+    // Scattered a little round a head, so that the figures of one volley do not stand in a column.
+    void SpawnHealthBeLossEffectNear(Vector3 head, int healthBeLoss, bool isCritDamage);
     // With a carrier it rides along with it, as a word over the hero who walks on.
     void SpawnNotificationTextEffect(Vector3 position, const std::string& message, engine::Color color,
                                      ObjectRef carrier = nullptr);

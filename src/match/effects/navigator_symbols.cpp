@@ -30,22 +30,26 @@ void NavigatorSymbol::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgNavigatorSymbol);
 }
 
-void NavigatorSymbol::PointAt(engine::Vector3 position) {
+bool NavigatorSymbol::PointAt(engine::Vector3 position) {
     const auto camera = engine::Camera::Main();
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!camera || !effects) return Object().SetActive(false);
+    if (!camera || !effects) {
+        Object().SetActive(false);
+        return false;
+    }
 
     const engine::Vector2 screen(engine::CurrentDevice().ScreenSize());
     const engine::Vector2 outwards = OffsetFromCenter(camera->WorldToScreenPoint(position), screen);
     const engine::Vector2 point = screen / 2.f + outwards;
     const auto crossing = effects->CrossingOfMarkerFrame(point);
     Object().SetActive(crossing.has_value());
-    if (!crossing) return;
+    if (!crossing) return false;
 
     Face(outwards);
     Object().SetPosition({*crossing, 0.f});
     const float distance = Zorvan3D_GameUtils::GetNearestDistanceToScreenEdges({point, 0.f});
     SetOpacity(engine::Clamp01(distance / (screen.x * FADE_DISTANCE)));
+    return true;
 }
 
 void NavigatorSymbol::SetOpacity(float alpha) {
@@ -60,10 +64,11 @@ void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Describe(engine::Fields
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::PointAt(engine::Vector3 position,
                                                                  NavigatorSymbolKindForEnemy kind) {
     using enum NavigatorSymbolKindForEnemy;
+    // Most enemies are in view, and their hidden markers need no dressing.
+    if (!NavigatorSymbol::PointAt(position)) return;
     const auto sprite = kind == JustNotDetectTarget ? _spriteNavigatorGray : _spriteNavigatorRed;
     if (_imgNavigatorSymbol && sprite) _imgNavigatorSymbol->SetSprite(sprite);
     if (_imgForAttackingSymbol) _imgForAttackingSymbol->Object().SetActive(kind == AttackingHero);
-    NavigatorSymbol::PointAt(position);
 }
 
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Face(engine::Vector2 outwards) {

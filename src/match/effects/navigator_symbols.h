@@ -16,8 +16,8 @@ class NavigatorSymbol : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    // Hides the marker while that point of the world is in view.
-    void PointAt(engine::Vector3 position);
+    // Hides the marker while that point of the world is in view, and tells whether it shows.
+    bool PointAt(engine::Vector3 position);
 
 protected:
     // `outwards` runs from the centre of the screen to what is marked, in pixels.

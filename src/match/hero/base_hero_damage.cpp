@@ -14,7 +14,6 @@
 namespace Zorvan3D::inline Entity {
 namespace {
 
-constexpr float NUMBER_SCATTER = 5.f;
 constexpr engine::Vector3 STUN_EFFECT_OFFSET{0.f, 5.f, 0.f};
 
 // Runs a timer down by one step, and tells whether it is still going.
@@ -80,9 +79,7 @@ void Zorvan3D_BaseHero::ReduceHealth(int takenDamage) {
 void Zorvan3D_BaseHero::ShowTextEffectForHealthBeReduced(int takenDamage) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
     if (!effects) return;
-    const auto scatter = [] { return engine::Random().Range(-NUMBER_SCATTER, NUMBER_SCATTER); };
-    effects->SpawnHealthBeLossEffect(GetHeadPosition() + engine::Vector3{scatter(), scatter(), scatter()}, takenDamage,
-                                     false);
+    effects->SpawnHealthBeLossEffectNear(GetHeadPosition(), takenDamage, false);
 }
 
 // A slow or a stun replaces the last of its kind, even a longer one. Poisons run side by side.

@@ -20,7 +20,7 @@ constexpr engine::Color BOSS_CURSOR_COLOR{0.5058824f, 0.004716981f, 0.5882353f};
 }  // namespace
 
 engine::Vector3 Zorvan3D_BaseHero::GetPositionToCastARay() const {
-    return _tfmPosToCastARay ? _tfmPosToCastARay->Position() : GetHeadPosition();
+    return Zorvan3D_GameUtils::GetPositionToCastARay(_tfmPosToCastARay, GetHeadPosition());
 }
 
 int Zorvan3D_BaseHero::GetAmountEnemiesInARange(float range) const {

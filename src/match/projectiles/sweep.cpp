@@ -1,5 +1,7 @@
 #include "match/projectiles/sweep.h"
 
+#include <array>
+
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
 
@@ -30,11 +32,8 @@ std::optional<Sweep::Contact> CastAlong(const Sweep& sweep) {
 std::optional<Sweep::Contact> Sweep::FirstContact() const {
     if (engine::Time::Scale() == 0.f || engine::Time::Delta() == 0.f) return std::nullopt;
     if (const auto contact = CastAlong(*this)) return contact;
-    for (const engine::Vector3& end : {to, from}) {
-        for (const auto& collider : engine::OverlapSphere(end, radius, layers)) {
-            if (!IsIgnored(*this, *collider)) return Contact{collider, to};
-        }
-    }
+    const std::array ends{to, from};
+    if (const auto collider = engine::FirstOverlap(ends, radius, layers, ignored.Get())) return Contact{collider, to};
     return std::nullopt;
 }
 

@@ -2,14 +2,21 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/ui/button.h"
+#include "ui/widgets/event_trigger_extensions.h"
 
 namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_ButtonClickSound);
 
+// A tile that takes its touches through an event trigger instead of a button clicks as well.
 void Zorvan3D_ButtonClickSound::OnCreate() {
-    if (const auto button = GetComponent<engine::Button>())
+    if (const auto button = GetComponent<engine::Button>()) {
         button->OnClick().Add(this, &Zorvan3D_ButtonClickSound::Play);
+    } else {
+        Zorvan3D_EventTriggerExtensions::AddListener(GetComponent<engine::EventTrigger>(),
+                                                     engine::PointerEventKind::Click, this,
+                                                     &Zorvan3D_ButtonClickSound::Play);
+    }
 }
 
 void Zorvan3D_ButtonClickSound::Play() const {

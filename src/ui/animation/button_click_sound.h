@@ -5,7 +5,7 @@
 
 namespace Zorvan3D::inline UI {
 
-// Sounds when the button on its object is clicked.
+// Sounds when the button on its object is clicked, or else its event trigger.
 class Zorvan3D_ButtonClickSound : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _audioClip); }

@@ -41,6 +41,17 @@ TEST(Rotation, FollowsTheLeftHandedConventions) {
     EXPECT_TRUE(Near(TransformPoint(ComposeMatrix(UP, AngleAxis(90.f, UP), {1.f, 1.f, 2.f}), FORWARD), {2, 1, 0}));
 }
 
+TEST(Rotation, EulerAnglesTurnAboutZThenXThenY) {
+    for (const Vector3& degrees : {Vector3{30.f, 0.f, 0.f}, Vector3{0.f, -75.f, 0.f}, Vector3{0.f, 0.f, 140.f},
+                                   Vector3{-30.f, 200.f, 45.f}, Vector3{170.f, 95.f, -260.f}}) {
+        const Vector3 point{1.f, 2.f, 3.f};
+        const Vector3 turned =
+            AngleAxis(degrees.y, UP) * (AngleAxis(degrees.x, RIGHT) * (AngleAxis(degrees.z, FORWARD) * point));
+        EXPECT_TRUE(Near(FromEuler(degrees) * point, turned)) << degrees.x << " " << degrees.y << " " << degrees.z;
+        EXPECT_NEAR(glm::length(FromEuler(degrees)), 1.f, 1e-6f);
+    }
+}
+
 TEST(Rotation, EulerAnglesReadBackFromZeroTo360) {
     EXPECT_TRUE(Near(ToEuler(FromEuler(-30.f, 200.f, 45.f)), {330.f, 200.f, 45.f}));
     EXPECT_TRUE(Near(ToEuler(FromEuler(90.f, 50.f, 20.f)), {90.f, 30.f, 0.f}));

@@ -81,6 +81,15 @@ TEST_F(Queries, OverlapsComeInTheOrderOfEnabling) {
     }
     Spawn("{position: [9, 9, 0], SphereCollider: {}}");
     EXPECT_EQ(OverlapSphere(ZERO, 10.f, ALL), inside);
+    // The first of them that is not on the ignored object, round the first centre that has one, or none.
+    const auto first = [&](std::initializer_list<Vector3> centers, float radius, Ref<Collider> ignored = nullptr) {
+        return FirstOverlap(std::vector(centers), radius, ALL, ignored ? &ignored->Object() : nullptr);
+    };
+    EXPECT_EQ(first({ZERO}, 10.f), inside[0]);
+    EXPECT_EQ(first({ZERO}, 10.f, inside[0]), inside[1]);
+    EXPECT_EQ(first({LEFT * 8.f}, 1.5f, inside[1]), nullptr);
+    EXPECT_EQ(first({LEFT * 8.f, RIGHT * 3.f, RIGHT * 7.f}, 1.5f, inside[1]), inside[3]);
+    EXPECT_EQ(first({RIGHT * 30.f, LEFT * 2.5f}, 1.5f), inside[4]);
 }
 
 TEST_F(Queries, ACapsuleFeelsAlongItsWholeLength) {

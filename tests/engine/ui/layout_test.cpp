@@ -85,6 +85,12 @@ TEST_F(LayoutTest, NestedGroupsSkipInactiveChildrenAndFitInOneRebuild) {
     Layout::RebuildNow(At("List"));
     EXPECT_EQ(OnScreen("List/Grid/D"), (Rect{230, 1710, 100, 100}));
     EXPECT_EQ(Get("List").Size().y, 275.f);
+
+    // An emptied grid closes up: the footer comes right under the padding.
+    for (const char* cell : {"List/Grid/A", "List/Grid/C", "List/Grid/D"}) At(cell).SetActive(false);
+    Layout::RebuildNow(At("List"));
+    EXPECT_EQ(Get("List/Grid").Size().y, 0.f);
+    EXPECT_EQ(Get("List").Size().y, 170.f);
 }
 
 TEST_F(LayoutTest, ARowLeavesItsChildrenFreeToBeAnimatedUntilTheirPlacesChange) {
@@ -122,6 +128,18 @@ TEST_F(LayoutTest, TheNoteOfAnEmptyListHidesOnceAnythingIsPutInEvenUnseen) {
     At("Items").Child(0)->Destroy();
     RunFrames(2);
     EXPECT_TRUE(At("Empty/Note").IsActive());
+}
+
+TEST_F(LayoutTest, TheNoteOfAPoolOfRowsShowsWhileNoRowIsInUse) {
+    Show(R"(
+      Pool: {RectTransform: {}, children: {Row: {RectTransform: {}, active: false}}}
+      Unused: {ShownWhileEmpty: {lists: [Pool], activeOnly: true}, children: {Note: {RectTransform: {}}}})");
+    RunFrames();
+    EXPECT_TRUE(At("Unused/Note").IsActive());
+
+    At("Pool/Row").SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(At("Unused/Note").IsActive());
 }
 
 // A panel as tall as its list within bounds, and a row that follows it down and up, in another part of the tree.

@@ -41,8 +41,9 @@ void FitText::Arrange() {
 }
 
 void ShownWhileEmpty::Arrange() {
-    const bool isEmpty =
-        std::ranges::none_of(lists, [](const Ref<SceneObject>& list) { return list && list->ChildCount() > 0; });
+    const auto counts = [this](const Ref<SceneObject>& row) { return !activeOnly || row->IsActive(); };
+    const bool isEmpty = std::ranges::none_of(
+        lists, [&](const Ref<SceneObject>& list) { return list && std::ranges::any_of(list->Children(), counts); });
     for (const Ref<SceneObject>& note : Object().Children()) {
         if (note->IsActive() != isEmpty) note->SetActive(isEmpty);
     }

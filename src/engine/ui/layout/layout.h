@@ -29,11 +29,12 @@ public:
 // empty list, which hides as soon as something is put in, before it is revealed.
 class ShownWhileEmpty : public Layout {
 public:
-    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, lists); }
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, lists, activeOnly); }
     void Arrange() override;
 
 private:
     std::vector<Ref<SceneObject>> lists;
+    bool activeOnly = false;  // for a list of pooled rows, hidden while unused: only active rows count
 };
 
 // Gives its object the height of another rectangle, such as a list's content, and some more for its own frame, within a

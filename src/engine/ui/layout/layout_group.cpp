@@ -27,7 +27,9 @@ void LayoutGroup::Arrange() {
         if (const Ref<RectTransform> rectangle = child.GetComponent<RectTransform>()) children.push_back(&*rectangle);
     }
     const Block block = Pack(children);
-    if (fit) Rectangle().SetLength(GrowthAxis(), (block.size + padding.Total())[GrowthAxis()]);
+    // A fitting group with nothing in it takes no room, padding included, so that an empty section of a list leaves
+    // no gap.
+    if (fit) Rectangle().SetLength(GrowthAxis(), children.empty() ? 0.f : (block.size + padding.Total())[GrowthAxis()]);
 
     const Rect inside = padding.Inside(Rectangle().LocalRect());
     const Vector2 blockCorner = (Room() - block.size) * Alignment();
@@ -57,7 +59,8 @@ LayoutGroup::Block LineLayout::Pack(Children children) const {
         Vector2 size = child->Size();
         if (child->GetAnchor().Stretches(across)) size[across] = Room()[across];
         Resize(*child, size);
-        if (!block.corners.empty()) block.size[along] += spacing;
+        // What has no length, such as an empty fitting group, is not spaced from its neighbours either.
+        if (block.size[along] > 0.f && child->Size()[along] > 0.f) block.size[along] += spacing;
         Vector2& corner = block.corners.emplace_back();
         corner[along] = block.size[along];
         corner[across] = ((Room() - child->Size()) * Alignment())[across];

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zorvan3D {
@@ -39,7 +40,24 @@ bool ClearOfHeroBar::IsOverHeroBar() const {
     const auto lens = engine::Camera::Main();
     const auto mine = GetComponent<engine::RectTransform>();
     if (!lens || !mine || !mHeroBar || !mHeroBar->Object().IsActiveInHierarchy()) return false;
-    return OnScreen(*lens, *mine).Intersects(OnScreen(*lens, *mHeroBar));
+    return OnScreen(*lens, *mine).Intersects(HeroBarOnScreen(*lens));
+}
+
+// Every bar of a crowd compares itself with the hero's after the frame, when his no longer moves.
+engine::Bounds ClearOfHeroBar::HeroBarOnScreen(const engine::Camera& lens) const {
+    struct Seen {
+        std::int64_t frame = -1;
+        const engine::RectTransform* bar = nullptr;
+        const engine::Camera* lens = nullptr;
+        engine::Bounds bounds;
+    };
+    static Seen seen;
+    const Seen now{engine::Time::FrameCount(), mHeroBar.Get(), &lens};
+    if (seen.frame != now.frame || seen.bar != now.bar || seen.lens != now.lens) {
+        seen = now;
+        seen.bounds = OnScreen(lens, *mHeroBar);
+    }
+    return seen.bounds;
 }
 
 }  // namespace Zorvan3D

@@ -3,8 +3,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace Zorvan3D {
 
@@ -18,6 +19,7 @@ private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
     bool IsOverHeroBar() const;
+    engine::Bounds HeroBarOnScreen(const engine::Camera& lens) const;
 
     float _lift = 10.f;  // world units: the hero's bar and his health figure
 
