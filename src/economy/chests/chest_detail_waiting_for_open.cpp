@@ -137,12 +137,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::HideFooter() {
     SetShown(_chestInCountDownFooterTfm, false);
     SetShown(_newChestNotInCountDownFooterTfm, false);
     SetShown(_chestInShopFooterTfm, false);
-    ShowTicking(true);
-}
-
-// The ticking time sits in a box of its own above the footers; a shop chest has no time, so its box goes too.
-void Zorvan3D_ChestDetailWaitingForOpen::ShowTicking(bool isShown) {
-    if (_timeTextForUnlockCurrentChest) SetShown(_timeTextForUnlockCurrentChest->Object().Parent(), isShown);
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChest(bool isTutorial) {
@@ -185,7 +179,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
                                                                  int amountCurrencyForOpen,
                                                                  engine::Callback<> callBack) {
     HideFooter();
-    ShowTicking(false);
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     int arena = mArenaIndex;
     if (save) {

@@ -67,7 +67,6 @@ private:
     void ShowGuaranteedLine(int rarity, int count);
     int PriceNow() const;
     void ShowPrices();
-    void ShowTicking(bool isShown);
     void OpenSlotChest(bool isOpenCurrentChest);
     void PlayOpeningSounds() const;
     void RefuseForRubies(const Button& button, float leftward);
