@@ -75,7 +75,7 @@ private:
     Zorvan3D_WeaponInfo mCurrentWeaponConfiguration;
     Zorvan3D_WeaponInfo mComparedWeaponConfiguration;
     float mCurrentWeaponPower = 0.f;
-    float mCurrentWeaponAttribute = 0.f;  // a fraction
+    float mCurrentWeaponAttribute = 0.f;               // a fraction
     engine::Color mPlainColor = engine::Color::WHITE;  // the labels' own, while there is nothing to compare with
     engine::ListenerToken mPageSwitchListener;
 };
