@@ -123,11 +123,13 @@ TEST_F(InventoryTest, APageSwitchClosesAComparisonAndATabSwitchGivesTheScrolling
     Compare(id);
     EXPECT_FALSE(Scrolls());
     EXPECT_FALSE(IsShown("Content/Weapons"));
+    EXPECT_FALSE(IsShown("Content/Tabs/Gears"));
     Home().SwitchScreenUIsOfHomeScreen(ScreenUIKind::MainScreenUI);
     RunSeconds(0.3f);
     EXPECT_FALSE(PopupOf<Zorvan3D_CompareWeaponPopupUI>().IsShowing());
     EXPECT_TRUE(Scrolls());
     EXPECT_TRUE(IsShown("Content/Weapons"));
+    EXPECT_TRUE(IsShown("Content/Tabs/Gears"));
 
     Home().SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
     RunSeconds(0.3f);
