@@ -23,6 +23,15 @@ engine::Routine Zorvan3D_ButtonAnimation::CheckToWaitForParentScaleAnimationComp
     if (KnowsRestPose()) co_return;
     const auto popIn = Object().GetComponentInParent<GroupPopIn>();
     co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
+    // An element can also pop in by itself, from nothing: its pose at rest is the size at which it holds still, never
+    // one it passes through, or a press would shrink it for good.
+    auto scaleBefore = Object().LocalScale();
+    co_await engine::Until([&] {
+        const auto scale = Object().LocalScale();
+        const bool isSettled = scale == scaleBefore && !IsFlat(scale);
+        scaleBefore = scale;
+        return isSettled;
+    });
     GetOriginalTransform();
 }
 
