@@ -62,6 +62,15 @@ TEST_F(WidgetAnimations, AButtonThatPopsInFromNothingKeepsItsFullSize) {
     Release();
     RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(key.LocalScale().x, 1.f);
+
+    // One that pulses for ever never holds still, and answers the finger all the same.
+    Show("Pulse: {RectTransform: {size: 300}, Image: {}, Zorvan3D_ButtonAnimation: {_animationUIConfiguration: null}}");
+    auto& pulse = At("Pulse");
+    engine::TweenScale(pulse, 1.1f, 0.5f).Loops(engine::ENDLESS, engine::LoopKind::Yoyo);
+    RunSeconds(3.f);
+    Press(CENTER);
+    RunSeconds(0.3f);
+    EXPECT_LT(pulse.LocalScale().x, 0.95f);
 }
 
 TEST_F(WidgetAnimations, APopInTakesTurnsAndNeverStrandsAnElement) {
