@@ -142,17 +142,24 @@ private:
     std::optional<float> mAskedAt;
 };
 
-// Where the hero stands and who is left, nearest first: what a stuck bot was after.
+// Where the hero stands, his health, the match's result so far, how many it still counts alive, and who is left,
+// nearest first (an enemy out of play, say one not yet shown, in brackets): what a stuck bot was after.
 std::string Stuck(const Zorvan3D_BaseHero& hero) {
     const engine::Vector3 place = hero.Object().Position();
-    std::string report = engine::Format("stuck in {} at {:.0f}, {:.0f}", engine::ActiveSceneName(), place.x, place.z);
-    auto enemies = Zorvan3D_EnemiesManager::Instance->ListEnemies();
-    std::erase_if(enemies, [](const auto& enemy) { return !enemy->IsInPlay(); });
+    const Zorvan3D_EnemiesManager& registry = *Zorvan3D_EnemiesManager::Instance;
+    std::string report = engine::Format("stuck in {} at {:.0f}, {:.0f}, health {}, result {}, with {} alive",
+                                        engine::ActiveSceneName(), place.x, place.z, hero.CurrentHealth(),
+                                        engine::ToString(Zorvan3D_GameplayManager::Instance->MatchResult()),
+                                        registry.AmountRemainingEnemiesAlive());
+    auto enemies = registry.ListEnemies();
+    std::erase_if(enemies, [](const auto& enemy) { return enemy->IsDeath(); });
     std::ranges::sort(enemies, {},
                       [&](const auto& enemy) { return engine::Distance(enemy->Object().Position(), place); });
     for (const auto& enemy : enemies | std::views::take(3)) {
         const engine::Vector3 at = enemy->Object().Position();
-        report += engine::Format(", {} at {:.0f}, {:.0f}", enemy->Object().Name(), at.x, at.z);
+        const std::string_view open = enemy->IsInPlay() ? "" : "(";
+        const std::string_view close = enemy->IsInPlay() ? "" : ")";
+        report += engine::Format(", {}{} at {:.0f}, {:.0f}{}", open, enemy->Object().Name(), at.x, at.z, close);
     }
     return report;
 }
