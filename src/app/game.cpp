@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/checked_content.h"
 #include "core/save/protected_int.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
@@ -25,8 +26,11 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     const std::vector<std::filesystem::path> folders = options.ContentFolders();
     auto content = std::make_unique<engine::Content>(folders);
     if (!content->HasScene(BOOT_SCENE)) engine::Fail(engine::Format("{} has no scene {}", folders[0], BOOT_SCENE));
-    content->LoadEverything();
+    const CheckedContent checked(content->Files());
+    const bool isKnownSound = checked.IsKnownSound();
+    content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build);
     content->Problems().FailIfAny();
+    if (!isKnownSound) checked.Remember();
     return content;
 }
 

@@ -25,6 +25,16 @@ ENGINE_ENUM(LoadoutButton, Button_Weapon_0, Button_Weapon_1, Button_Weapon_2, Bu
 // A backpack has four weapon slots and four gear slots; these name both.
 ENGINE_ENUM(WeaponBackpackSlot, Slot_0, Slot_1, Slot_2, Slot_3);
 
+// In a level, each loadout button carries the weapon of the backpack slot with its number.
+constexpr WeaponBackpackSlot BackpackSlotOf(LoadoutButton button) {
+    return static_cast<WeaponBackpackSlot>(button);
+}
+constexpr LoadoutButton LoadoutButtonOf(WeaponBackpackSlot slot) {
+    return static_cast<LoadoutButton>(slot);
+}
+static_assert(BackpackSlotOf(LoadoutButton::Button_Weapon_0) == WeaponBackpackSlot::Slot_0 &&
+              BackpackSlotOf(LoadoutButton::Button_Weapon_3) == WeaponBackpackSlot::Slot_3);
+
 // What the marker of an enemy off the screen shows.
 ENGINE_ENUM(NavigatorSymbolKindForEnemy, JustNotDetectTarget, ChasingHero, AttackingHero);
 

@@ -79,5 +79,22 @@ TEST_F(GameTest, TheUsersSettingsWinOverTheShippedOnes) {
     EXPECT_FALSE(device.IsReachable());
 }
 
+// The proof that every scene is sound is kept between launches, and must not outlive a change to any file.
+TEST_F(GameTest, ASceneChangedSinceTheLastLaunchIsCheckedAgain) {
+    const std::filesystem::path cache = folder.Path() / "cache";
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string kept = before ? before : "";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const std::filesystem::path extra = options.contentFolder / "scenes/Extra.yaml";
+    WriteFile(extra, "children: {}");
+    for (int launch = 0; launch < 2; ++launch) Game(options, device).Close();
+    EXPECT_TRUE(std::filesystem::exists(cache / "zorvan3d/checked-content"));
+
+    WriteFile(extra, "children:\n  Lamp:\n    NoSuchClass: {}");
+    EXPECT_THAT([&] { Game(options, device); },
+                testing::ThrowsMessage<engine::Failure>(testing::HasSubstr("Extra.yaml:3: ")));
+    before ? setenv("XDG_CACHE_HOME", kept.c_str(), 1) : unsetenv("XDG_CACHE_HOME");
+}
+
 }  // namespace
 }  // namespace Zorvan3D

@@ -63,6 +63,12 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"config/chests/pass_gold.yaml", "ElitePass_Gold", "IAP_Gold", "one ElitePass_Gold_Chest, not 0"},
         {"config/loot/campaign.yaml", "count: 5", "count: 4", "nothing drops on map 4"},
         {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "there is no weapon 409"},
+        {"config/shop/chest_gold.yaml", "_amount: 1}", "_amount: 3}", "a chest package holds one chest and nothing"},
+        {"config/economy/currencies.yaml", "RealMonney, _currencysymbol: '$'", "RealMonney, _currencysymbol: ''",
+         "money lacks a symbol"},
+        {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#.C......,..#", "#.C..X...,..#",
+         "Map_0_Level_1_Area_1.yaml:1: a trial stand must not stand in the last area of its level"},
+        {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#...k....,..#", "#...kX...,..#", "at most one trial stand"},
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
     });
 }

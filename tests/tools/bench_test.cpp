@@ -11,8 +11,9 @@ class Bench : public ProgramTest {};
 TEST_F(Bench, AQuickRunPrintsEveryFigureOfTheBudget) {
     const Outcome outcome = Shell("zorvan-dev bench --quick");
     ASSERT_EQ(outcome.status, 0) << outcome.log;
-    for (const char* name : {"skirmish_ms", "skirmish_p99_ms", "skirmish_4x_ms", "skirmish_16x_ms", "draw_ms",
-                             "draw_calls", "triangles", "launch_ms", "area_load_ms", "flush_ms", "peak_mb"}) {
+    for (const char* name :
+         {"skirmish_ms", "skirmish_p99_ms", "skirmish_4x_ms", "skirmish_16x_ms", "draw_ms", "draw_calls", "triangles",
+          "launch_ms", "area_load_ms", "flush_ms", "peak_mb", "home_load_ms", "home_draw_ms"}) {
         EXPECT_THAT(outcome.output, testing::ContainsRegex(engine::Format("(^|\n){} [0-9.]+\n", name))) << name;
     }
     EXPECT_THAT(outcome.output, testing::MatchesRegex("([a-z0-9_]+ [0-9.e+-]+\n)+"));

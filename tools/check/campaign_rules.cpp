@@ -4,6 +4,7 @@
 #include "core/config/economy/level_rewards.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/utils/lookup.h"
+#include "enemies/loot/trial_weapon_collectible.h"
 #include "engine/base/text.h"
 #include "home/screen/main_screen_ui.h"
 
@@ -32,6 +33,25 @@ void RequireScenes(const engine::Content& content, Zorvan3D_SceneInfo position, 
         position.SetCurrentArea(area);
         const std::string scene = sceneOf(position);
         report.Require(content.HasScene(scene), engine::Format("there is no scene {}", scene));
+    }
+}
+
+// A weapon on trial is offered for good in a later area of its level: a stand in the last area would lend it with no
+// way to keep it, and a second stand would lend a second one before the first was offered.
+void RequireTrialStands(engine::Content& content, Zorvan3D_SceneInfo position, int areas,
+                        std::string (*sceneOf)(const Zorvan3D_SceneInfo&)) {
+    int stands = 0;
+    for (int area = 0; area < areas; ++area) {
+        position.SetCurrentArea(area);
+        const std::string scene = sceneOf(position);
+        const auto stage = content.HasScene(scene) ? content.BuildScene(scene) : nullptr;
+        if (!stage) continue;
+        const auto found = Count(stage->GetComponentsInChildren<Zorvan3D_TrialWeaponCollectible>());
+        if (found == 0) continue;
+        stands += found;
+        const engine::Report report = ReportOnScene(content, scene);
+        report.Require(area < areas - 1, "a trial stand must not stand in the last area of its level");
+        report.Require(stands <= 1, "a level holds at most one trial stand");
     }
 }
 
@@ -66,6 +86,7 @@ void CheckCampaign(engine::Content& content) {
             position.SetLevelIndex(level);
             position.SetMaxAreaForThisLevel(levels[level]._maxArea);
             RequireScenes(content, position, levels[level]._maxArea, Scenes::GetStageSceneName, report);
+            RequireTrialStands(content, position, levels[level]._maxArea, Scenes::GetStageSceneName);
             RequireRewardRows(content, position, level == Count(levels) - 1);
         }
     }
@@ -91,6 +112,7 @@ void CheckEvents(engine::Content& content) {
                 position.SetLevelIndex(info->LevelIndex());
                 report.Require(info->MaxArea() > 0, "an event level needs an area");
                 RequireScenes(content, position, info->MaxArea(), event.sceneOf, report);
+                RequireTrialStands(content, position, info->MaxArea(), event.sceneOf);
             }
         }
     }

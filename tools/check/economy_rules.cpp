@@ -24,7 +24,13 @@ void CheckChests(engine::Content& content) {
 void CheckCurrencies(engine::Content& content) {
     for (const auto& looks : content.LoadAssets<Zorvan3D_CurrencyConfiguration>()) {
         for (const Currentcy kind : engine::ValuesOf<Currentcy>()) {
-            if (kind == Currentcy::RealMonney || kind == Currentcy::None) continue;
+            if (kind == Currentcy::None) continue;
+            // Money has a symbol for its prices, and nothing to show as an item.
+            if (kind == Currentcy::RealMonney) {
+                ReportOn(content, *looks)
+                    .Require(!looks->GetSymbolForTMPOfCurrency(kind).empty(), "money lacks a symbol");
+                continue;
+            }
             const bool hasTexts =
                 !looks->GetCurrencyName(kind).empty() && !looks->GetSymbolForTMPOfCurrency(kind).empty();
             const bool hasSprites =
@@ -56,6 +62,12 @@ void CheckPackages(engine::Content& content) {
             const int id = item.WeaponConfigurationsID();
             report.Require(FindIf(weapons, [&](const auto& weapon) { return weapon->ConfigID() == id; }),
                            engine::Format("there is no weapon {}", id));
+        }
+        // A chest bought in the shop opens once, on the spot, and its package grants nothing else.
+        if (!package.ListIAPChests().empty()) {
+            const auto& chests = package.ListIAPChests();
+            report.Require(chests.size() == 1 && chests.front().Amount() == 1 && package.ListIAPCurrencies().empty(),
+                           "a chest package holds one chest and nothing else");
         }
         if (package.BuyByCurrencyKind() != Currentcy::RealMonney) continue;
 

@@ -113,7 +113,7 @@ const std::array SCREENS{
     Screen{"popup/salvage", INVENTORY, "tap Tools/Salvage; wait 1"},
     Screen{"popup/purchase", SHOP, "tap Rubies/More; wait 1.5; tap Grid/R1; wait 1"},
     Screen{"popup/five-star-offer", SHOP, "tap Offers/FiveStars; wait 1.5"},
-    Screen{"popup/legendary-offer", HOME, "tap Rubies/More; wait 1.5; tap Offers/Legendary; wait 1.5"},
+    Screen{"popup/legendary-offer", SHOP, "tap Offers/Legendary/Title; wait 1.5"},
     Screen{"popup/weapon-preview", SHOP,
            "tap Offers/FiveStars/Title; until 2 shown WeaponOffer true; wait 0.5; tap WeaponOffer/Panel/Body/Details; "
            "until 2 shown WeaponPreview true; wait 1"},

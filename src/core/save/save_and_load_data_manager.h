@@ -195,6 +195,7 @@ public:
     void RemoveOpeningChest(int slot);
     bool HasChestNeedToReplace() const;
     bool HasArenaIndexChestNeedToReplace() const;
+    // Each 0 to 255, and 0 when absent.
     int GetKindOfChestNeedToReplace() const;
     int GetArenaIndexChestNeedToReplace() const;
     void UpdateChestNeedToReplace(int chestID);

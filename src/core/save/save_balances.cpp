@@ -20,14 +20,7 @@ void ChangeBalance(const std::string& key, int amount, bool isIncrease) {
 
 void PlayGainSound(Currentcy currency) {
     const auto sound = Zorvan3D_SoundManager::Instance;
-    if (!sound) return;
-    if (currency == Currentcy::Coin) {
-        sound->Play2DEffectSound(sound->_audioClipForChangeCoin);
-    } else if (currency == Currentcy::Ruby) {
-        sound->Play2DEffectSound(sound->_audioClipForChangeGem);
-    } else {
-        sound->Play2DEffectSound(sound->_audioClipCollectingResource);
-    }
+    if (sound) sound->Play2DEffectSound(sound->SoundOfChangeOf(currency));
 }
 
 }  // namespace

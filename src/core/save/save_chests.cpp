@@ -8,6 +8,8 @@ namespace {
 
 constexpr auto WAITING_CHEST_KEY = "kind_chest_need_to_replace";
 constexpr auto WAITING_ARENA_KEY = "index_arena_replace_chest";
+// The won chest that waits for a slot is stored as two bytes.
+constexpr int BYTE_MASK = 0xFF;
 
 }  // namespace
 
@@ -77,11 +79,11 @@ bool Zorvan3D_SaveAndLoadDataManager::HasArenaIndexChestNeedToReplace() const {
 }
 
 int Zorvan3D_SaveAndLoadDataManager::GetKindOfChestNeedToReplace() const {
-    return Stored::Int(WAITING_CHEST_KEY);
+    return Stored::Int(WAITING_CHEST_KEY) & BYTE_MASK;
 }
 
 int Zorvan3D_SaveAndLoadDataManager::GetArenaIndexChestNeedToReplace() const {
-    return Stored::Int(WAITING_ARENA_KEY);
+    return Stored::Int(WAITING_ARENA_KEY) & BYTE_MASK;
 }
 
 void Zorvan3D_SaveAndLoadDataManager::UpdateChestNeedToReplace(int chestID) {

@@ -76,6 +76,17 @@ void Zorvan3D_SoundManager::PlaySoundForNotEnoughResource() {
     if (const auto manager = Instance) manager->Play2DEffectSound(manager->_audioClipForWrongButtonClick);
 }
 
+const Zorvan3D_AudioClipData& Zorvan3D_SoundManager::SoundOfChangeOf(Currentcy currency) const {
+    switch (currency) {
+        case Currentcy::Coin:
+            return _audioClipForChangeCoin;
+        case Currentcy::Ruby:
+            return _audioClipForChangeGem;
+        default:
+            return _audioClipCollectingResource;
+    }
+}
+
 void Zorvan3D_SoundManager::ControlMuteForAllEffectSounds(bool isMuted) {
     for (const Source& source : mListAudioSourceForEffects) source->SetMute(isMuted);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_consts.h"
 #include "core/sound/sounds_so.h"
 #include "core/utils/object_pooling.h"
 #include "engine/audio/audio_source.h"
@@ -28,6 +29,8 @@ public:
     void PlayLoop2DEffectSound(const Zorvan3D_AudioClipData& sound, engine::Vector3 position, float seconds,
                                float pitch = 1.f);
     static void PlaySoundForNotEnoughResource();
+    // What a change of this currency's balance sounds like.
+    const Zorvan3D_AudioClipData& SoundOfChangeOf(Currentcy currency) const;
     void ControlMuteForAllEffectSounds(bool isMuted);
 
     void PlayBackgroundSound(const Zorvan3D_AudioClipData& music, float pitch = 1.f);

@@ -81,8 +81,8 @@ void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
         slot->SetupChest(ChestAt(*chestID), indexOwing, false);
         if (const auto end = save->GetCountTimeChest(indexOwing)) slot->SetupCountDownTime(RemainingSecondsUntil(*end));
     } else if (save->HasChestNeedToReplace()) {
-        const int chestID = save->GetKindOfChestNeedToReplace() & 0xFF;
-        const int arena = save->GetArenaIndexChestNeedToReplace() & 0xFF;
+        const int chestID = save->GetKindOfChestNeedToReplace();
+        const int arena = save->GetArenaIndexChestNeedToReplace();
         save->RemoveChestNeedToReplace();
         save->UpdateOwningChest(indexOwing, chestID, true);
         save->UpdateOwningChestArenaIndex(indexOwing, arena, true);

@@ -10,8 +10,8 @@ namespace Zorvan3D::inline UI {
 void Zorvan3D_ChestUI::SetupReplaceChest() {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
     if (!save || !save->HasChestNeedToReplace() || !_chestReplaceUI) return;
-    const int chestID = save->GetKindOfChestNeedToReplace() & 0xFF;
-    const int arena = save->GetArenaIndexChestNeedToReplace() & 0xFF;
+    const int chestID = save->GetKindOfChestNeedToReplace();
+    const int arena = save->GetArenaIndexChestNeedToReplace();
     // The new-chapter show has the screen first.
     if (!save->HasUnlockedForNewChapter()) {
         StartRoutine(WaitToCompleteForUnlockingNewChapter(ChestAt(chestID), chestID, arena));

@@ -49,6 +49,15 @@ GiftKind KindOf(const GiftInfo& gift) {
     return GiftKind::None;
 }
 
+// Weapons and gears drawn for a day are revealed as a chest's would be.
+void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
+                      const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
+    RebuildOwnedLists();
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        reveal->SetupRewards(nullptr, weapons, gears);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_DailyGiftUI);
@@ -164,10 +173,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
                     weapons.push_back(weapon);
                 }
             }
-            RebuildOwnedLists();
-            if (const auto reveal =
-                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
-                reveal->SetupRewards(nullptr, &weapons, nullptr);
+            RevealDrawnItems(&weapons, nullptr);
             return RecordClaim(order);
         }
         case GiftKind::Gears: {
@@ -183,10 +189,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
                     gears.push_back(gear);
                 }
             }
-            RebuildOwnedLists();
-            if (const auto reveal =
-                    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
-                reveal->SetupRewards(nullptr, nullptr, &gears);
+            RevealDrawnItems(nullptr, &gears);
             return RecordClaim(order);
         }
         case GiftKind::None:

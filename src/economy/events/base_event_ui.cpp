@@ -1,5 +1,7 @@
 #include "economy/events/base_event_ui.h"
 
+#include <algorithm>
+
 #include "core/config/economy/currency_configuration.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr float CLAIM_SECONDS = 2.f;
 constexpr float ADVERT_FONT_SIZE = 23.f;
-constexpr int BACKPACK_SLOTS = 4;
 
 void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& parts, bool isShown) {
     for (const auto& part : parts) SetShown(part, isShown);
@@ -163,11 +164,9 @@ bool Zorvan3D_BaseEventUI::HasWeaponInBackpack() {
     if (!save || !game) return false;
     const int backpack = game->CurrentIndexOfBackpack();
     save->UpdateIndexOfUsingBackpack(backpack);
-    for (int slot = 0; slot < BACKPACK_SLOTS; ++slot) {
-        const auto kind = static_cast<WeaponBackpackSlot>(slot);
-        if (!save->GetIDOfUsingWeaponForBackpackSlot(kind, backpack).empty()) return true;
-    }
-    return false;
+    return std::ranges::any_of(engine::ValuesOf<WeaponBackpackSlot>(), [&](WeaponBackpackSlot slot) {
+        return !save->GetIDOfUsingWeaponForBackpackSlot(slot, backpack).empty();
+    });
 }
 
 void Zorvan3D_BaseEventUI::StartBattleOf(const EventRecords& records) {

@@ -22,6 +22,7 @@
 #include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/animation/press_feedback.h"
 #include "ui/badges/notification_badge_manager.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
@@ -322,21 +323,25 @@ void Zorvan3D_ShowingRewardsFromChest::TurnOnOrTurnOffListRewardUIs(bool isTurnO
     const auto pop = [&](const auto& pool) {
         for (const auto& tile : pool) {
             if (!tile || !tile->Object().IsActive()) continue;
-            if (index < MAX_POP_INDEX) {
-                WaitForScalingAnimation(tile->GetContainer(), index++);
-            }
+            if (index < MAX_POP_INDEX && tile->GetContainer()) WaitForScalingAnimation(tile->GetContainer(), index++);
         }
     };
     pop(mListCurrencyRewardUIs_UseAsElementOfScrollView);
     pop(mListWeaponRewardUIs_UseAsElementOfScrollView);
     pop(mListGearRewardUIs_UseAsElementOfScrollView);
-    if (_buttonClose) WaitForScalingAnimation(&_buttonClose->Object(), index);
+    // The claim button pops in from nothing: its press feedback learns its size at rest once it is there, or a press
+    // would shrink it to nothing and leave the reveal with no way out.
+    if (_buttonClose) {
+        const auto feedback = _buttonClose->GetComponent<PressFeedback>();
+        WaitForScalingAnimation(&_buttonClose->Object(), index).AppendCallback(this, [feedback] {
+            if (feedback) feedback->GetOriginalTransform();
+        });
+    }
 }
 
-void Zorvan3D_ShowingRewardsFromChest::WaitForScalingAnimation(Part container, int index) {
-    if (!container) return;
+engine::Sequence Zorvan3D_ShowingRewardsFromChest::WaitForScalingAnimation(Part container, int index) {
     container->SetLocalScale(engine::ZERO);
-    engine::Sequence(container)
+    return engine::Sequence(container)
         .AppendInterval(static_cast<float>(index) * _delayDurationsForScaleNextUI)
         .Append(engine::TweenScale(container, POP_PEAK, _durationsForScalingEachUI_Start))
         .Append(engine::TweenScale(container, _endScaleRatioForRewardUIUseAsElementOfScrollView,

@@ -52,6 +52,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::Describe(engine::Fields& fields) {
                   _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
                   _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon, _cameraIsUsedToRenderWeaponModel,
                   _touchOnImageToRotateModelUI);
+    ENGINE_OPTIONAL_FIELDS(fields, _textPriceToBuy);
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnCreate() {
@@ -154,6 +155,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
     const auto package = PackageOfTheOffer(mListIAPPackageSOsForLegendaryWeapons);
     if (!package) return;
     UpdateTextAmountRewards(package->IAPPackage());
+    UpdateTextPriceToBuy(package->IAPPackage());
     UpdateWeaponModel(package->IAPPackage(), *OfferedWeaponID());
 }
 
@@ -185,15 +187,25 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextAmountRewards(const IAPPacka
     if (_textAmountWeaponsWillBeReceived) _textAmountWeaponsWillBeReceived->SetText(std::to_string(weapons));
 }
 
+void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage& package) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!_textPriceToBuy || !_currencyConfiguration || !save) return;
+    const Currentcy paying = package.BuyByCurrencyKind();
+    _textPriceToBuy->SetText(engine::Format("{} {}", _currencyConfiguration->GetSymbolForTMPOfCurrency(paying),
+                                            static_cast<int>(package.Price())));
+    const bool isShort = package.Price() > static_cast<float>(save->GetAmountCurrencies(paying));
+    _textPriceToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
+}
+
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextCooldownToReroll() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
     const auto left = Rules::SecondsToFreeReroll(save->GetBeganTimeRerolledForNewLegendaryWeaponInShop());
     if (!left) {
         save->UpdateBeganTimeRerolledForBuyingLegendaryWeapon(engine::CurrentDevice().UtcNow());
-        if (_textCooldownToReroll) _textCooldownToReroll->SetupText(Rules::COOLDOWN_TO_REROLL);
-    } else if (*left > 0. && _textCooldownToReroll) {
-        _textCooldownToReroll->SetupText(*left);
+        Rules::StartCountdown(_textCooldownToReroll, Rules::COOLDOWN_TO_REROLL);
+    } else if (*left > 0.) {
+        Rules::StartCountdown(_textCooldownToReroll, *left);
     }
 }
 
@@ -241,6 +253,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::BuySuccess(const IAPPackage& package) 
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
         reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &random, nullptr, false);
+    UpdateUIs();
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -50,6 +50,7 @@ private:
     void UpdateTextCooldownToReroll();
     void UpdateWeaponModel(const IAPPackage& package, int weaponID);
     void UpdateTextAmountRewards(const IAPPackage& package);
+    void UpdateTextPriceToBuy(const IAPPackage& package);
     void BuySuccess(const IAPPackage& package);
 
     Packages mListIAPPackageSOsForLegendaryWeapons;
@@ -66,6 +67,8 @@ private:
     engine::Ref<engine::ModelPreview> _tfmPosToShowLegendaryWeapon;
     engine::Ref<Zorvan3D_CameraForRenderingTexture> _cameraIsUsedToRenderWeaponModel;
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> _touchOnImageToRotateModelUI;
+    // On the buy button, so that the player sees what the purchase costs.
+    engine::Ref<engine::Text> _textPriceToBuy;
 
     engine::Callback<> mRerollSuccessAction;
     engine::Ref<engine::SceneObject> mTfmWeapon;

@@ -115,9 +115,9 @@ int Zorvan3D_BuyingWeapon5StarsPopup::GetCurrentAmountOfCurrency(Currentcy kind)
 
 bool Zorvan3D_BuyingWeapon5StarsPopup::HasPassedWaitingTimeToFreeReroll() const {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto began = save ? save->GetBeganTimeRerolledForNewWeapon5StarsInShop() : std::nullopt;
-    if (!began) return false;
-    return mCooldownDurationsToReroll - (engine::CurrentDevice().UtcNow() - *began).TotalSeconds() <= 0.;
+    const auto left = WeaponOfferRules::SecondsToFreeReroll(save ? save->GetBeganTimeRerolledForNewWeapon5StarsInShop()
+                                                                 : std::nullopt);
+    return left && *left <= 0.;
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
@@ -174,14 +174,13 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateWeaponModel(const Weapon& weapon) {
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextCooldownToReroll() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
-    const auto began = save->GetBeganTimeRerolledForNewWeapon5StarsInShop();
-    if (!began) {
+    const auto left = WeaponOfferRules::SecondsToFreeReroll(save->GetBeganTimeRerolledForNewWeapon5StarsInShop());
+    if (!left) {
         save->UpdateBeganTimeRerolledForBuyingWeapon5Stars(engine::CurrentDevice().UtcNow());
-        if (_textCooldownToReroll) _textCooldownToReroll->SetupText(mCooldownDurationsToReroll);
-        return;
+        WeaponOfferRules::StartCountdown(_textCooldownToReroll, mCooldownDurationsToReroll);
+    } else if (*left > 0.) {
+        WeaponOfferRules::StartCountdown(_textCooldownToReroll, *left);
     }
-    const double remaining = mCooldownDurationsToReroll - (engine::CurrentDevice().UtcNow() - *began).TotalSeconds();
-    if (remaining > 0. && _textCooldownToReroll) _textCooldownToReroll->SetupText(remaining);
 }
 
 // The new weapon is drawn before anything is paid: with no other five-star weapon, a reroll costs nothing.
@@ -255,6 +254,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, con
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
         reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
+    // The same weapon stays on offer, now priced against what the purchase left.
+    UpdateUIs();
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -12,6 +12,7 @@
 #include "home/screen/main_screen_ui.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/screen_point.h"
+#include "ui/widgets/text_count_remaining_time.h"
 
 namespace Zorvan3D::inline UI::WeaponOfferRules {
 
@@ -66,6 +67,12 @@ std::optional<int> LastCoinAmount(const IAPPackage& package) {
     for (const IAPCurrency& item : package.ListIAPCurrencies())
         if (item.CurrencyKind() == Currentcy::Coin) coins = item.Amount();
     return coins;
+}
+
+void StartCountdown(const engine::Ref<Zorvan3D_TextCountRemainingTime>& countdown, double seconds) {
+    if (!countdown) return;
+    countdown->Object().SetActive(true);
+    countdown->SetupText(seconds);
 }
 
 void RefuseShortfall(const engine::Ref<engine::Button>& button, engine::Vector2 drift) {

@@ -13,6 +13,8 @@ class Button;
 
 namespace Zorvan3D::inline UI {
 
+class Zorvan3D_TextCountRemainingTime;
+
 // What the two weapon offers of the shop have in common: a day between free rerolls, a bonus of random weapons, and
 // the refusal of a purchase or reroll that the player cannot pay.
 namespace WeaponOfferRules {
@@ -30,6 +32,8 @@ std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int cou
 CurrencyBag PayAndCredit(const IAPPackage& package);
 int SumOfWeaponTokens(const IAPPackage& package);
 std::optional<int> LastCoinAmount(const IAPPackage& package);
+// Counts down to the next free reroll. A countdown that ran out has hidden itself: it shows again.
+void StartCountdown(const engine::Ref<Zorvan3D_TextCountRemainingTime>& countdown, double seconds);
 void RefuseShortfall(const engine::Ref<engine::Button>& button, engine::Vector2 drift);
 void RebuildInventoryAndHeader();
 

@@ -77,7 +77,7 @@ void Zorvan3D_GameplayTutorial::ScheduleSwitchHint() {
 // Having been shown the hint counts as having learnt it.
 engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
     co_await engine::Seconds(SWITCH_HINT_DELAY);
-    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
+    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
     if (!_tfmUIForChangeAndReloadWeaponTutorial || !_eventTriggerOfSwitchWeaponForTutorial) co_return;
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(true);
     _tfmUIForChangeAndReloadWeaponTutorial->SetPosition(_eventTriggerOfSwitchWeaponForTutorial->Object().Position());

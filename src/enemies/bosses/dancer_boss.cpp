@@ -27,7 +27,7 @@ void Zorvan3D_DancerBoss::Describe(engine::Fields& fields) {
 
 void Zorvan3D_DancerBoss::OnCreate() {
     SkillBoss::OnCreate();
-    if (const auto* skills = dynamic_cast<const Zorvan3D_DancerBossConfigurations*>(_configurations.Get())) {
+    if (const auto skills = _configurations.As<Zorvan3D_DancerBossConfigurations>()) {
         mShootAround360DegreesSkillInfo = skills->ShootAround360DegreesSkill();
         mShootPoisonGrenadeSkillInfo = skills->ShootPoisonGrenadeSkill();
     }

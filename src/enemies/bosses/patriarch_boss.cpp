@@ -33,8 +33,7 @@ void Zorvan3D_PatriarchBoss::DescribeClipEvents(engine::ClipEvents& events) {
 
 void Zorvan3D_PatriarchBoss::OnCreate() {
     SkillBoss::OnCreate();
-    if (const auto* skills =
-            dynamic_cast<const Zorvan3D_Zorvan3D_PatriarchBossConfigurations*>(_configurations.Get())) {
+    if (const auto skills = _configurations.As<Zorvan3D_Zorvan3D_PatriarchBossConfigurations>()) {
         mCollectionSkillInfos = {skills->FireRainSkill(), skills->PoisonBushSkill(), skills->LockSpellSkill()};
         mHasSkillInfos = true;
     }

@@ -48,7 +48,7 @@ void Zorvan3D_SumoBoss::DescribeClipEvents(engine::ClipEvents& events) {
 
 void Zorvan3D_SumoBoss::OnCreate() {
     SkillBoss::OnCreate();
-    if (const auto* skills = dynamic_cast<const Zorvan3D_SumoBossConfigurations*>(_configurations.Get())) {
+    if (const auto skills = _configurations.As<Zorvan3D_SumoBossConfigurations>()) {
         mStompingSkillInfo = skills->StompingSkill();
         mRollingSkillInfo = skills->RollingSkill();
         mMaxRangeOfRoll = GetRealDistanceFromCellDistance(skills->MaxRangeOfRollingSkill());

@@ -37,10 +37,10 @@ Progress Advance(Zorvan3D_SceneInfo& position) {
     return Progress::NextMap;
 }
 
-void CarryHeroTo(const std::string& scene) {
+void CarryHeroTo(Zorvan3D_GameManager& game, const std::string& scene) {
     if (const auto hero = engine::Find<Zorvan3D_BaseHero>()) {
-        Zorvan3D_GameManager::Instance->SetRemainingHeroHP(hero->CurrentHealth());
-        Zorvan3D_GameManager::Instance->SetRemainingShield(hero->BonusShield());
+        game.SetRemainingHeroHP(hero->CurrentHealth());
+        game.SetRemainingShield(hero->BonusShield());
     }
     Scenes::LoadScene(scene);
 }
@@ -107,11 +107,11 @@ void Zorvan3D_TepeportGateOfWin::CheckWinResult() {
     if (!HasPassedForGameplayTutorials()) return;
     switch (game->PlayingGameMode()) {
         case GameMode::NormalMap:
-            return CheckForNormalSceneInfo();
+            return CheckForNormalSceneInfo(*game);
         case GameMode::ClassicMode:
-            return CheckForClassicModeSceneInfo();
+            return CheckForClassicModeSceneInfo(*game);
         case GameMode::DefusalBombMode:
-            return CheckForDefusalBombModeSceneInfo();
+            return CheckForDefusalBombModeSceneInfo(*game);
         case GameMode::Endless:
             return;
     }
@@ -133,13 +133,13 @@ bool Zorvan3D_TepeportGateOfWin::HasPassedForGameplayTutorials() {
     return true;
 }
 
-void Zorvan3D_TepeportGateOfWin::CheckForNormalSceneInfo() {
+void Zorvan3D_TepeportGateOfWin::CheckForNormalSceneInfo(Zorvan3D_GameManager& game) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
-    Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->PlayingNormalSceneInfo();
+    Zorvan3D_SceneInfo position = game.PlayingNormalSceneInfo();
     const Progress progress = Advance(position);
-    Zorvan3D_GameManager::Instance->SetPlayingNormalSceneInfo(position);
-    if (progress == Progress::NextArea) return CarryHeroTo(Scenes::GetStageSceneName(position));
+    game.SetPlayingNormalSceneInfo(position);
+    if (progress == Progress::NextArea) return CarryHeroTo(game, Scenes::GetStageSceneName(position));
 
     if (progress == Progress::NextMap) save->UpdateForUnlockNewChapterState(false);
     save->UpdateMapIndex(position.MapIndex());
@@ -148,22 +148,22 @@ void Zorvan3D_TepeportGateOfWin::CheckForNormalSceneInfo() {
 }
 
 // An event's progress is stored by the result popup.
-void Zorvan3D_TepeportGateOfWin::CheckForClassicModeSceneInfo() {
-    Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->PlayingClassicSceneInfo();
+void Zorvan3D_TepeportGateOfWin::CheckForClassicModeSceneInfo(Zorvan3D_GameManager& game) {
+    Zorvan3D_SceneInfo position = game.PlayingClassicSceneInfo();
     const Progress progress = Advance(position);
-    Zorvan3D_GameManager::Instance->SetPlayingClassicSceneInfo(position);
-    progress == Progress::NextArea ? CarryHeroTo(Scenes::GetClassicSceneName(position)) : ShowResultPopup();
+    game.SetPlayingClassicSceneInfo(position);
+    progress == Progress::NextArea ? CarryHeroTo(game, Scenes::GetClassicSceneName(position)) : ShowResultPopup();
 }
 
-void Zorvan3D_TepeportGateOfWin::CheckForDefusalBombModeSceneInfo() {
-    Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->PlayingDefusalBombSceneInfo();
+void Zorvan3D_TepeportGateOfWin::CheckForDefusalBombModeSceneInfo(Zorvan3D_GameManager& game) {
+    Zorvan3D_SceneInfo position = game.PlayingDefusalBombSceneInfo();
     const Progress progress = Advance(position);
-    Zorvan3D_GameManager::Instance->SetPlayingDefusalBombSceneInfo(position);
-    progress == Progress::NextArea ? CarryHeroTo(Scenes::GetDefusalBombSceneName(position)) : ShowResultPopup();
+    game.SetPlayingDefusalBombSceneInfo(position);
+    progress == Progress::NextArea ? CarryHeroTo(game, Scenes::GetDefusalBombSceneName(position)) : ShowResultPopup();
 }
 
 void Zorvan3D_TepeportGateOfWin::ShowResultPopup() {
-    Zorvan3D_GameplayManager::Instance->ShowResultPopup();
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ShowResultPopup();
 }
 
 }  // namespace Zorvan3D::inline Entity

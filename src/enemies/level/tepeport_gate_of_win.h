@@ -8,6 +8,10 @@ namespace engine {
 class Animator;
 }
 
+namespace Zorvan3D::inline Manager {
+class Zorvan3D_GameManager;
+}
+
 namespace Zorvan3D::inline Entity {
 
 class Zorvan3D_BaseHero;
@@ -32,9 +36,9 @@ private:
 
     engine::Routine CheckToShowGateAnimation();
     bool HasPassedForGameplayTutorials();
-    void CheckForNormalSceneInfo();
-    void CheckForClassicModeSceneInfo();
-    void CheckForDefusalBombModeSceneInfo();
+    void CheckForNormalSceneInfo(Zorvan3D_GameManager& game);
+    void CheckForClassicModeSceneInfo(Zorvan3D_GameManager& game);
+    void CheckForDefusalBombModeSceneInfo(Zorvan3D_GameManager& game);
     static void ShowResultPopup();
 
     Zorvan3D_AudioClipData _audioClipForFallInOfGate;

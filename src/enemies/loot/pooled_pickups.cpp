@@ -1,5 +1,6 @@
 #include "enemies/loot/pooled_pickups.h"
 
+#include "core/config/economy/currency_configuration.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "enemies/loot/stored_loot_item_manager.h"
 #include "engine/base/text.h"
@@ -34,12 +35,17 @@ void Zorvan3D_CashLootItem::GetItem() {
 
 void Zorvan3D_TokenLootItem::Describe(engine::Fields& fields) {
     Zorvan3D_CashLootItem::Describe(fields);
-    ENGINE_FIELDS(fields, _tokenText);
+    ENGINE_FIELDS(fields, _tokenText, _currencyConfiguration);
 }
 
 void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
     Zorvan3D_CashLootItem::SetCurrency(kind, amount);
-    if (_tokenText) _tokenText->SetText(engine::Format("{0} ({1})", kind, amount));
+    if (!_tokenText) return;
+    if (_currencyConfiguration) {
+        _tokenText->SetText(engine::Format("+{0} {1}", amount, _currencyConfiguration->GetCurrencyName(kind)));
+    } else {
+        _tokenText->SetText(engine::Format("{0} ({1})", kind, amount));
+    }
 }
 
 void Zorvan3D_HPLootItem::Describe(engine::Fields& fields) {

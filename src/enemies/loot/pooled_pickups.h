@@ -3,6 +3,10 @@
 #include "core/game_consts.h"
 #include "enemies/loot/base_loot_item.h"
 
+namespace Zorvan3D::inline Configuration {
+class Zorvan3D_CurrencyConfiguration;
+}  // namespace Zorvan3D::inline Configuration
+
 namespace engine {
 class Text;
 }
@@ -23,7 +27,7 @@ private:
     int _amountValue = 0;
 };
 
-// Any other currency, under a label that says which and how many.
+// Any other currency, under a label that says which and how many, as the player reads them.
 class Zorvan3D_TokenLootItem : public Zorvan3D_CashLootItem {
 public:
     void Describe(engine::Fields& fields) override;
@@ -32,6 +36,7 @@ public:
 
 private:
     engine::Ref<engine::Text> _tokenText;
+    engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
 };
 
 // Health. It waits on the ground for as long as the hero is unhurt.

@@ -23,7 +23,6 @@ struct TimeSpan {
     double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
     double TotalMinutes() const { return TotalSeconds() / 60.; }
     double TotalHours() const { return TotalMinutes() / 60.; }
-    double TotalDays() const { return TotalHours() / 24.; }
 
     // The whole parts as a clock shows them; each has the sign of the span.
     int Days() const { return static_cast<int>(ticks / TICKS_PER_SECOND / 86'400); }

@@ -51,12 +51,6 @@ std::string ToString(E value) {
 }
 
 template <NamedEnum E>
-std::optional<E> ParseEnum(std::string_view name) {
-    const std::optional<int> value = EnumeratorsOf(E{}).Parse(name);
-    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
-}
-
-template <NamedEnum E>
 std::vector<E> ValuesOf() {
     std::vector<E> values;
     for (const int value : EnumeratorsOf(E{}).Values()) values.push_back(static_cast<E>(value));

@@ -35,13 +35,6 @@ public:
         return list.at(Range(0, static_cast<int>(std::size(list))));
     }
 
-    template <class List>
-    void Shuffle(List& list) {
-        for (int count = static_cast<int>(std::size(list)); count > 1; --count) {
-            std::swap(list[count - 1], list[Range(0, count)]);
-        }
-    }
-
 private:
     std::uint64_t mState;
 };

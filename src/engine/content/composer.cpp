@@ -112,7 +112,12 @@ void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node
         const std::string& name = replaced->Text();
         if (!object.Find(name)) mErrors.Add(replaced->Where(), Format("there is no {} to replace", name));
         component = object.ValueOr(name);
-        object.Remove(name);
+        // The newcomer takes the other's place, so that the object's components keep their order.
+        if (object.Find(key)) {
+            object.Remove(name);
+        } else {
+            object.Rename(name, key);
+        }
         overlay = overlay.Without("replaces");
     }
     if (const Node* name = overlay.Find("style")) {

@@ -162,7 +162,7 @@ std::unique_ptr<SceneObject> Content::BuildScene(const std::string& name) {
     return mErrors.Faults() == faults ? std::move(stage) : nullptr;
 }
 
-void Content::LoadEverything() {
+void Content::LoadEverything(Scenes scenes) {
     mFiles.ParseAll();
     std::set<std::string_view> folders{Asset::FOLDER};
     for (const ClassInfo* info : RegisteredClasses()) {
@@ -170,6 +170,7 @@ void Content::LoadEverything() {
     }
     for (const std::string_view folder : folders) LoadFolder(folder);
     for (const std::string& name : TemplateNames()) LoadTemplate(name);
+    if (scenes == Scenes::KnownSound) return;
     for (const auto& [name, file] : mScenes) BuildScene(name);
 }
 

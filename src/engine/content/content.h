@@ -24,8 +24,11 @@ public:
     Errors& Problems() { return mErrors; }
     ContentFiles& Files() { return mFiles; }
 
-    // Loads every asset and template, and builds every scene once, so that Problems() is complete.
-    void LoadEverything();
+    enum class Scenes { Build, KnownSound };
+    // Loads every asset and template, and builds every scene once, so that Problems() is complete. A scene is built
+    // anew each time that it is loaded, so scenes known to be sound, from an earlier check of the same files, may be
+    // left until then.
+    void LoadEverything(Scenes scenes = Scenes::Build);
     // The registered classes that nothing loaded so far uses.
     std::vector<std::string> UnplacedClasses() const;
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/encoding.h"
 #include "engine/base/failure.h"
 #include "engine/content/yaml.h"
 
@@ -65,6 +66,19 @@ std::optional<Node> ContentFiles::Parse(File& file) {
     if (!file.isBroken) return file.parsed;
     mErrors.AddKnown();
     return std::nullopt;
+}
+
+std::optional<std::uint64_t> ContentFiles::Fingerprint() const {
+    Digest digest;
+    for (const auto& [name, file] : mFiles) {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file.path, error);
+        const auto changed = std::filesystem::last_write_time(file.path, error);
+        if (error) return std::nullopt;
+        digest.Add(name).Add(file.path.native()).Add(static_cast<std::uint64_t>(bytes));
+        digest.Add(static_cast<std::uint64_t>(changed.time_since_epoch().count()));
+    }
+    return digest.Value();
 }
 
 void ContentFiles::ParseAll() {

@@ -35,6 +35,9 @@ public:
     std::optional<Node> Parse(File& file);
     // Parses every YAML file now, on all cores.
     void ParseAll();
+    // Of every file's name, place, size and time of change: the same while no file is added, removed or written.
+    // Nothing when a file cannot be looked at.
+    std::optional<std::uint64_t> Fingerprint() const;
 
 private:
     void Index(const std::filesystem::path& folder);

@@ -141,6 +141,15 @@ void MapEditor::Remove(std::string_view key) {
     mPositions.erase(std::string(key));
 }
 
+void MapEditor::Rename(std::string_view from, std::string_view to) {
+    const std::optional<std::size_t> position = PositionOf(from);
+    if (!position || PositionOf(to)) return;
+    mEntries[*position]->key = std::string(to);
+    if (mPositions.empty()) return;
+    mPositions.erase(std::string(from));
+    mPositions.emplace(to, *position);
+}
+
 Node MapEditor::Map(Origin origin) const {
     std::vector<Node::Entry> entries;
     entries.reserve(mEntries.size());

@@ -84,6 +84,8 @@ public:
     // Replaces the value in its place, or adds the key at the end.
     void Set(std::string_view key, Node value);
     void Remove(std::string_view key);
+    // Gives an entry another key in its place; nothing when `from` is absent or `to` is taken.
+    void Rename(std::string_view from, std::string_view to);
 
     Node Map(Origin origin) const;
     Origin Where() const { return mOrigin; }

@@ -30,6 +30,14 @@ fs::path UserDataFolder(std::string_view application) {
     return fs::path(home) / ".local/share" / application;
 }
 
+std::optional<fs::path> UserCacheFolder(std::string_view application) {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && fs::path(cacheHome).is_absolute()) return fs::path(cacheHome) / application;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return std::nullopt;
+    return fs::path(home) / ".cache" / application;
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "game-XXXXXX";
     if (!mkdtemp(name.data())) Fail(Format("cannot make {}: {}", name, std::strerror(errno)));

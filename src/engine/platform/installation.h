@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,8 @@ std::filesystem::path InstallationFolder();
 
 // The application's own folder among the user's data. It may not exist yet.
 std::filesystem::path UserDataFolder(std::string_view application);
+// Its folder among the user's caches, for what can be made again; nothing when the user has none. It may not exist yet.
+std::optional<std::filesystem::path> UserCacheFolder(std::string_view application);
 
 // A new, empty folder that is removed with everything in it.
 class TemporaryFolder {

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/drawing/atlas.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,19 @@ void Fill(DrawList& list, const View& view, std::span<const Drawable* const> dra
 }  // namespace
 
 std::span<const Pass> FramePasses::Gather() {
+    Atlas& atlas = Atlas::Shared();
+    atlas.TakePromises();
+    try {
+        GatherOnce();
+    } catch (...) {
+        atlas.BreakPromises();
+        throw;
+    }
+    if (atlas.KeepPromises()) GatherOnce();
+    return mPasses;
+}
+
+void FramePasses::GatherOnce() {
     const std::vector<const Drawable*> drawables = AllRunning<Drawable>();
     const std::vector<const Light*> lights = AllRunning<Light>();
     const std::vector<Ref<Camera>> cameras = Camera::All();
@@ -63,7 +77,6 @@ std::span<const Pass> FramePasses::Gather() {
         pass.background = camera ? camera->Background() : std::nullopt;
         pass.target = camera ? camera->Target() : nullptr;
     }
-    return mPasses;
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     std::span<const Pass> Gather();
 
 private:
+    void GatherOnce();
+
     std::vector<Pass> mPasses;
 };
 

@@ -52,10 +52,6 @@ Look Material::CurrentLook() const {
     return look;
 }
 
-bool Material::HasColor(std::string_view name) const {
-    return FindColor(name) != nullptr;
-}
-
 Color Material::GetColor(std::string_view name) const {
     return mLook.*ColorNamed(name);
 }

@@ -32,7 +32,6 @@ public:
     void SetMainTexture(std::shared_ptr<const Texture> texture) { mTexture = std::move(texture); }
     void SetMainTextureScale(Vector2 scale) { mLook.textureScale = scale; }
 
-    bool HasColor(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color color);
     void SetFloat(std::string_view name, float value);

@@ -108,10 +108,10 @@ std::shared_ptr<Mesh> Model::SharedMesh(const Palette& recolored) const {
     return mMeshes.emplace_back(recolored, std::make_shared<Mesh>(assembly.TakeMesh())).second;
 }
 
-Pixels Model::Icon(int size) const {
+std::function<Pixels()> Model::IconDrawing(int size) const {
     const Quaternion turn =
         AngleAxis(icon.turn.z, FORWARD) * AngleAxis(icon.turn.x, RIGHT) * AngleAxis(icon.turn.y, UP);
-    return DrawIcon(*SharedMesh(), turn, icon.zoom, size);
+    return [mesh = SharedMesh(), turn, zoom = icon.zoom, size] { return DrawIcon(*mesh, turn, zoom, size); };
 }
 
 void Model::CheckShape(const Shape& shape, const Report& report) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/content/asset.h"
@@ -27,7 +28,9 @@ public:
     // One mesh for all who ask with the same colours in place of the palette's.
     std::shared_ptr<Mesh> SharedMesh(const Palette& recolored = {}) const;
     // A square picture for the interface, drawn anew at each call. It needs no GPU.
-    Pixels Icon(int size) const;
+    Pixels Icon(int size) const { return IconDrawing(size)(); }
+    // The same, to be drawn later on any thread: it holds what it needs, and outlives the model.
+    std::function<Pixels()> IconDrawing(int size) const;
 
 private:
     struct IconView {

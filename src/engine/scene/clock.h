@@ -20,7 +20,6 @@ public:
     float Scale() const { return mScale; }
     void SetScale(float scale);
 
-    bool IsInStep() const { return mIsInStep; }
     // How far the frame lies between the last physics step and the next, from 0 to 1.
     float StepFraction() const;
 

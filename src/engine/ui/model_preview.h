@@ -20,7 +20,6 @@ public:
     // caller destroys it; models shown before stay.
     Ref<SceneObject> Show(Ref<SceneObject> original) const;
     Ref<SceneObject> Anchor() const { return anchor; }
-    Layer PreviewLayer() const { return layer; }
 
 private:
     void OnCreate() override;

@@ -14,10 +14,8 @@ public:
     void Check(const Report& report) const override;
 
     Ref<RectTransform> Content() const { return content; }
-    void SetHorizontal(bool scrolls) { horizontal = scrolls; }
     void SetVertical(bool scrolls) { vertical = scrolls; }
     void SetElastic(bool isElastic) { elastic = isElastic; }
-    bool IsHorizontal() const { return horizontal; }
     bool IsVertical() const { return vertical; }
 
     // 0 shows the content's left end and 1 its right end.

@@ -40,10 +40,6 @@ void Zorvan3D_GearDetailUI::OnCreate() {
         &Zorvan3D_GearDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_GearDetailUI::OnClickOnThisUI);
 }
 
-void Zorvan3D_GearDetailUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(_eventTriggerShowConfirmUpgradeOrUseGearUI, this);
-}
-
 void Zorvan3D_GearDetailUI::CacheHeavyComponents() {
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>();
     if (!mGearWorkShopUI) mGearWorkShopUI = engine::Find<Zorvan3D_GearWorkshopUI>(engine::Inactive::Include);

@@ -35,12 +35,6 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::OnFrame() {
     DoAnimation();
 }
 
-void Zorvan3D_GearModelShowOnGearDetailPopup::OnDestroy() {
-    for (const Subscription& subscription : mListTouchEvents) {
-        if (subscription.area) subscription.area->OnTouch.Remove(subscription.token);
-    }
-}
-
 float Zorvan3D_GearModelShowOnGearDetailPopup::GetWaitDurationsToDoAnimation() const {
     return engine::Random().Range(SHORTEST_WAIT_FRACTION * _maxWaitDurationsToDoAnimation,
                                   _maxWaitDurationsToDoAnimation);
@@ -59,13 +53,9 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::LastFrameGlide_AnimationEvent() {
 void Zorvan3D_GearModelShowOnGearDetailPopup::SetTouchOnImageToRotateModelUI(
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> touchOnImageToRotateModelUI) {
     if (!touchOnImageToRotateModelUI) return;
-    const bool isKnown = std::ranges::any_of(mListTouchEvents, [&](const Subscription& subscription) {
-        return subscription.area == touchOnImageToRotateModelUI;
-    });
-    if (isKnown) return;
-    const engine::ListenerToken token =
-        touchOnImageToRotateModelUI->OnTouch.Add(this, &Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel);
-    mListTouchEvents.push_back({touchOnImageToRotateModelUI, token});
+    if (std::ranges::find(mListTouchEvents, touchOnImageToRotateModelUI) != mListTouchEvents.end()) return;
+    touchOnImageToRotateModelUI->OnTouch.Add(this, &Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel);
+    mListTouchEvents.push_back(touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel(TouchState touchState) {

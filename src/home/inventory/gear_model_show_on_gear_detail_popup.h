@@ -29,7 +29,6 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
     engine::Vector3 _ratationSpeed{0.f, -0.9f, 0.f};  // degrees each sixtieth of a second, about the world's axes
     float _draggingSpeed = 5.f;                       // degrees for each unit of the pointer's axes
@@ -39,11 +38,7 @@ private:
     engine::Vector3 mOriginalLocalRotation{0.f};
     bool mIsTouching = false;
     engine::Ref<engine::Animator> mAnimator;
-    struct Subscription {
-        engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> area;
-        engine::ListenerToken token;
-    };
-    std::vector<Subscription> mListTouchEvents;
+    std::vector<engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI>> mListTouchEvents;  // listened to once each
 };
 
 }  // namespace Zorvan3D::inline UI

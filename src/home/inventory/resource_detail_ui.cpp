@@ -31,10 +31,6 @@ void Zorvan3D_ResourceDetailUI::OnCreate() {
         &Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup);
 }
 
-void Zorvan3D_ResourceDetailUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(Trigger(), this);
-}
-
 void Zorvan3D_ResourceDetailUI::OnFirstFrame() {
     if (const auto parent = Object().Parent()) mScrollView = parent->GetComponentInParent<engine::ScrollView>();
     if (mScrollView) mAllowScrollingMainScreenUIs = mScrollView->GetComponent<Zorvan3D_AllowScrollingMainScreenUIs>();

@@ -40,10 +40,6 @@ void Zorvan3D_WeaponDetailUI::OnCreate() {
         &Zorvan3D_WeaponDetailUI::OnRunAnimation_PointerUp, &Zorvan3D_WeaponDetailUI::OnClickOnThisUI);
 }
 
-void Zorvan3D_WeaponDetailUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemovePressAndClickListeners(_eventTriggerShowConfirmUpgradeOrUseWeaponUI, this);
-}
-
 void Zorvan3D_WeaponDetailUI::CacheHeavyComponents() {
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>();
 }

@@ -50,7 +50,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;

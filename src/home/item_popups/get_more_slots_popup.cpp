@@ -61,15 +61,6 @@ void Zorvan3D_GetMoreSlotsPopup::OnFirstFrame() {
     AddListener(_eventTriggerButtonClose, engine::PointerEventKind::Up, this, &Zorvan3D_GetMoreSlotsPopup::OnClose_Up);
 }
 
-void Zorvan3D_GetMoreSlotsPopup::OnDestroy() {
-    using namespace Zorvan3D_EventTriggerExtensions;
-    for (const auto& button : {_btnIncreaseSlotsWillBuy, _btnDecreaseSlotsWillBuy, _btnExpand}) {
-        if (button) button->OnClick().RemoveAll(this);
-    }
-    RemoveListener(_eventTriggerButtonClose, engine::PointerEventKind::Down, this);
-    RemoveListener(_eventTriggerButtonClose, engine::PointerEventKind::Up, this);
-}
-
 void Zorvan3D_GetMoreSlotsPopup::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
     mAmountSlotsWillBuy = 0;

@@ -36,7 +36,6 @@ protected:
 
 private:
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     engine::Ref<engine::EventTrigger> _eventTriggerButtonClose;
     engine::Ref<engine::Button> _btnIncreaseSlotsWillBuy;

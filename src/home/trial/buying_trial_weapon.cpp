@@ -7,6 +7,7 @@
 #include "core/flow/game_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/economy.h"
 #include "core/utils/texts.h"
 #include "core/utils/weapon_progression.h"
 #include "engine/base/log.h"
@@ -41,6 +42,8 @@ std::optional<int> RubiesOf(const IAPPackage& package) {
 bool Covers(const IAPPackage& package, int price) {
     return RubiesOf(package).value_or(0) >= price;
 }
+
+constexpr auto UNKNOWN_PRICE = "Unknow";
 
 std::string RubyText(int rubies) {
     return "<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(rubies);
@@ -81,12 +84,16 @@ void Zorvan3D_BuyingTrialWeapon::Setup() {
     const Zorvan3D_WeaponConfigurations& weapon = *game->TrialWeaponInfo().WeaponConfiguration();
     mAmountRubyToBuyTrialWeapon = game->GetAmountRubyToBuyTrialWeapon();
     UpdateWeaponModelUI(weapon);
-    mLevels = Zorvan3D_GameUtils::TryToSetupTrialWeaponBasedOnBestUsingWeaponsInCurrentBackpack().value_or(
-        Zorvan3D_GameUtils::WeaponLevels());
+    const Zorvan3D_GameUtils::WeaponLevels best =
+        Zorvan3D_GameUtils::TryToSetupTrialWeaponBasedOnBestUsingWeaponsInCurrentBackpack().value_or(
+            Zorvan3D_GameUtils::WeaponLevels());
+    mUpgradeLevelOfTrialWeapon = best.upgradeLevel;
+    mLimitBreakLevelOfTrialWeapon = static_cast<std::uint8_t>(best.limitBreakLevel);
+    mRankingLevelOfTrialWeapon = static_cast<std::uint8_t>(best.rankingLevel);
     UpdateLevelSymbols(weapon.AmountStars());
     if (_textWeaponName) _textWeaponName->SetText(weapon.DisplayName());
     if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
-    SetUpPackages();
+    ShowAffordability();
 }
 
 void Zorvan3D_BuyingTrialWeapon::UpdateWeaponModelUI(const Zorvan3D_WeaponConfigurations& weapon) {
@@ -94,57 +101,75 @@ void Zorvan3D_BuyingTrialWeapon::UpdateWeaponModelUI(const Zorvan3D_WeaponConfig
 }
 
 void Zorvan3D_BuyingTrialWeapon::UpdateLevelSymbols(int stars) const {
-    const int limitBreaks = mLevels.limitBreakLevel;
+    const int limitBreaks = mLimitBreakLevelOfTrialWeapon;
     const int ranks = limitBreaks < stars ? Zorvan3D_GameUtils::GetRankingLevelForCurrentLimitBreakLevel(
-                                                mLevels.rankingLevel, limitBreaks)
+                                                mRankingLevelOfTrialWeapon, limitBreaks)
                                           : limitBreaks - 1;
     const auto mark = [](const std::vector<engine::Ref<engine::Image>>& images, int count,
                          const engine::Ref<engine::Sprite>& sprite) {
         for (const auto& image : images | std::views::take(std::max(count, 0)))
             if (image) image->SetSprite(sprite);
     };
-    if (mLevels.upgradeLevel <= 0) return;
+    if (mUpgradeLevelOfTrialWeapon <= 0) return;
     mark(_listLimitBreakSymbols, limitBreaks, _upgradedSymbolForLimitBreak);
     mark(_listRankingSymbols, ranks, _upgradedSymbolForRanking);
 }
 
 // Short of rubies, the player is offered the money path, and only through a package that leaves nothing to pay.
-void Zorvan3D_BuyingTrialWeapon::SetUpPackages() {
+void Zorvan3D_BuyingTrialWeapon::ShowAffordability() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const int rubies = save ? save->GetAmountCurrencies(Currentcy::Ruby) : 0;
     const bool isShort = rubies < mAmountRubyToBuyTrialWeapon;
-    mIAPPackage = isShort ? GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
-                                _listConfigurationOfIAPPackages, RemotePackageIDs(), mAmountRubyToBuyTrialWeapon)
-                          : std::nullopt;
+    mIAPPackage.reset();
+    if (isShort) {
+        const std::optional<IAPData> remote = RemotePackageIDs();
+        SetUpPackages(remote, GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+                                  _listConfigurationOfIAPPackages, remote, mAmountRubyToBuyTrialWeapon));
+    } else if (_textPrice) {
+        _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
+    }
     SetShown(_warningNotEnoughRubyToBuy, isShort);
     if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
     if (_buttonBuy) _buttonBuy->SetInteractable(!isShort || mIAPPackage);
-    if (!_textPrice) return;
-    if (!isShort || !mIAPPackage) return _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
-    const auto purchases = Zorvan3D_IAPManager::Instance;
-    const std::string localized = purchases ? purchases->GetPriceFromStoreConfigAsString(*mIAPPackage) : "";
-    _textPrice->SetText(localized.empty() ? engine::Format("$ {}", mIAPPackage->Price()) : localized);
 }
 
-std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+// Without a package to offer, the button shows the price in rubies and buys nothing.
+void Zorvan3D_BuyingTrialWeapon::SetUpPackages(
+    const std::optional<IAPData>& iapData, const engine::Ref<Zorvan3D_IAPPackageConfigurations>& currentIAPPackageSO) {
+    mIAPPackage = PackageToOffer(currentIAPPackageSO.Get(), iapData, mAmountRubyToBuyTrialWeapon);
+    if (!_textPrice) return;
+    if (!mIAPPackage) return _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
+    const std::string configured = engine::Format("$ {}", mIAPPackage->Price());
+    const auto purchases = Zorvan3D_IAPManager::Instance;
+    if (!purchases) return _textPrice->SetText(configured);
+    const std::string localized = purchases->GetPriceFromStoreConfigAsString(*mIAPPackage);
+    if (!localized.empty()) return _textPrice->SetText(localized);
+    _textPrice->SetText(currentIAPPackageSO->CurrencyConfiguration() ? configured : UNKNOWN_PRICE);
+}
+
+engine::Ref<Zorvan3D_IAPPackageConfigurations>
+Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
     const Configurations& configurations, const std::optional<IAPData>& iapData, int price) {
     const auto covering = [price](const auto& configuration) {
         return configuration && Covers(configuration->IAPPackage(), price);
     };
     const auto backwards = configurations | std::views::reverse;
     const auto last = std::ranges::find_if(backwards, covering);
-    if (last == backwards.end()) return std::nullopt;
-    engine::Ref<Zorvan3D_IAPPackageConfigurations> chosen = *last;
-    const std::string kind = chosen->IAPPackage().PackageKind();
+    if (last == backwards.end()) return nullptr;
+    const std::string kind = (*last)->IAPPackage().PackageKind();
     const std::optional<std::string> remoteID =
         iapData && !kind.empty() ? iapData->FindPackageID(kind) : std::optional<std::string>();
-    if (remoteID) {
-        const auto swapped = std::ranges::find_if(configurations, [&](const auto& configuration) {
-            return configuration && configuration->IAPPackage().PackageID() == *remoteID;
-        });
-        if (swapped != configurations.end()) chosen = *swapped;
-    }
-    IAPPackage package = chosen->IAPPackage();
+    if (!remoteID) return *last;
+    const auto swapped = std::ranges::find_if(configurations, [&](const auto& configuration) {
+        return configuration && configuration->IAPPackage().PackageID() == *remoteID;
+    });
+    return swapped != configurations.end() ? *swapped : *last;
+}
+
+std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::PackageToOffer(
+    const Zorvan3D_IAPPackageConfigurations* configuration, const std::optional<IAPData>& iapData, int price) {
+    if (!configuration) return std::nullopt;
+    IAPPackage package = configuration->IAPPackage();
     if (iapData && !package.PackageKind().empty()) {
         if (auto id = iapData->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
     }
@@ -175,7 +200,7 @@ void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& 
         engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
         save->SaveCurrency(Currentcy::Ruby, change + price, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
         if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
-        return SetUpPackages();
+        return ShowAffordability();
     }
     if (save) save->SaveCurrency(Currentcy::Ruby, change, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
     GrantWeapon();
@@ -187,14 +212,14 @@ void Zorvan3D_BuyingTrialWeapon::GrantWeapon() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (game && weapons && Zorvan3D_GameUtils::IsValidForWeaponInfo(game->TrialWeaponInfo())) {
         const std::string id = weapons->SetupForWeaponJustOwned(game->TrialWeaponInfo().WeaponConfiguration());
-        if (save && mLevels.upgradeLevel > 0)
-            save->UpdateWeaponUpgradeLevel(id, mLevels.upgradeLevel,
+        if (save && mUpgradeLevelOfTrialWeapon > 0)
+            save->UpdateWeaponUpgradeLevel(id, mUpgradeLevelOfTrialWeapon,
                                            save->GetSecurityCompareValueInRuntimeFor_WeaponUpgradeLevel());
-        if (save && mLevels.limitBreakLevel != 0)
-            save->UpdateWeaponLimitBreakLevel(id, mLevels.limitBreakLevel,
+        if (save && mLimitBreakLevelOfTrialWeapon != 0)
+            save->UpdateWeaponLimitBreakLevel(id, mLimitBreakLevelOfTrialWeapon,
                                               save->GetSecurityCompareValueInRuntimeFor_WeaponLimitBreakLevel());
-        if (save && mLevels.rankingLevel != 0)
-            save->UpdateWeaponRankingLevel(id, mLevels.rankingLevel,
+        if (save && mRankingLevelOfTrialWeapon != 0)
+            save->UpdateWeaponRankingLevel(id, mRankingLevelOfTrialWeapon,
                                            save->GetSecurityCompareValueInRuntimeFor_WeaponRankingLevel());
         if (const auto hero = engine::Find<Zorvan3D_BaseHero>(); hero && !id.empty())
             hero->ReplaceUsingWeapon(game->UsingLoadoutForTrialWeapon(), id);

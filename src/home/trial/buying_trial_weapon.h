@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "core/records/iap_package.h"
-#include "core/utils/economy.h"
 #include "home/trial/trial_popup.h"
 
 namespace engine {
@@ -40,11 +40,15 @@ public:
     void DoActionIfBoughtSuccessfully(const IAPPackage& package, int price);
     void OnClose() override;
 
-    // Among `configurations`, the package that pays a price in rubies for money, with its store id as the remote
-    // configuration has it; none when none covers the price.
-    static std::optional<IAPPackage> GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+    // Among `configurations`, the last that pays at least `price` in rubies, or the one the remote configuration
+    // names for its kind instead. None when none covers the price.
+    static engine::Ref<Zorvan3D_IAPPackageConfigurations> GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
         const std::vector<engine::Ref<Zorvan3D_IAPPackageConfigurations>>& configurations,
         const std::optional<IAPData>& iapData, int price);
+    // The package that `configuration` sells, with its store id as the remote configuration has it; none when it
+    // would not cover the price, as a remote swap may have it.
+    static std::optional<IAPPackage> PackageToOffer(const Zorvan3D_IAPPackageConfigurations* configuration,
+                                                    const std::optional<IAPData>& iapData, int price);
 
 private:
     void OnCreate() override;
@@ -52,7 +56,9 @@ private:
 
     void UpdateWeaponModelUI(const Zorvan3D_WeaponConfigurations& weapon);
     void UpdateLevelSymbols(int stars) const;
-    void SetUpPackages();
+    void ShowAffordability();
+    void SetUpPackages(const std::optional<IAPData>& iapData,
+                       const engine::Ref<Zorvan3D_IAPPackageConfigurations>& currentIAPPackageSO);
     void GrantWeapon();
 
     std::vector<engine::Ref<Zorvan3D_IAPPackageConfigurations>> _listConfigurationOfIAPPackages;
@@ -69,7 +75,10 @@ private:
     std::vector<engine::Ref<engine::Image>> _listRankingSymbols;
 
     int mAmountRubyToBuyTrialWeapon = UNAFFORDABLE;
-    Zorvan3D_GameUtils::WeaponLevels mLevels;
+    // The levels of the best weapon in the backpack, which the bought weapon receives.
+    int mUpgradeLevelOfTrialWeapon = 0;
+    std::uint8_t mLimitBreakLevelOfTrialWeapon = 0;
+    std::uint8_t mRankingLevelOfTrialWeapon = 0;
     std::optional<IAPPackage> mIAPPackage;
     engine::Ref<engine::SceneObject> mTfmWeaponModelUI;
 };

@@ -96,15 +96,6 @@ void Zorvan3D_GearWorkshopUI::OnCreate() {
     }
 }
 
-void Zorvan3D_GearWorkshopUI::OnDestroy() {
-    for (const auto& trigger : {_etSwitchToSellUI, _etSwitchToCraftUI, _etSell, _etCraft}) {
-        Zorvan3D_EventTriggerExtensions::RemoveListener(trigger, engine::PointerEventKind::Click, this);
-    }
-    for (const auto& button : _listSelectingGearsBasedOnStarButtons) {
-        Zorvan3D_EventTriggerExtensions::RemoveListener(button._etSelectToSell, engine::PointerEventKind::Click, this);
-    }
-}
-
 void Zorvan3D_GearWorkshopUI::OnEnable() {
     OnSwitchToSellUI();
     SetShown(_tfmButtonSellIsSelected, IsShowingSellUI());

@@ -80,7 +80,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void TakeManagers();
     void SwitchTo(bool isSell);

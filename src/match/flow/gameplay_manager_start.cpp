@@ -52,7 +52,7 @@ void Zorvan3D_GameplayManager::FillLoadoutFromBackpack() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
     for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
-        const auto button = static_cast<LoadoutButton>(slot);
+        const auto button = LoadoutButtonOf(slot);
         const std::string weaponID = save->GetIDOfUsingWeaponForBackpackSlot(slot, save->GetIndexOfUsingBackpack());
         save->RemoveUsingWeapon(button);
         if (!weaponID.empty()) save->UpdateUsingWeapon(button, weaponID);

@@ -49,6 +49,8 @@ void Zorvan3D_BaseVirtualJoystick::OnFirstFrame() {
 
 void Zorvan3D_BaseVirtualJoystick::OnFrame() {
     if (const auto hub = Zorvan3D_GameplayManager::Instance; hub && !hub->IsCompletedForWaitCutScene()) return;
+    // A popup that freezes the match under a finger draws below this canvas: the stick lets go until a new touch.
+    if (engine::Time::Scale() == 0.f && IsShowingMovementJoystick()) PointerUp();
     if (const auto touch = engine::Input::FirstTouch()) {
         if (touch->phase == engine::TouchPhase::Began) {
             PointerDown(touch->position);

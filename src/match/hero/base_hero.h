@@ -158,6 +158,7 @@ private:
     void InitWeapons();
     Weapon AddWeaponToDictionary(const std::string& weaponID, LoadoutButton slot);
     void OnInitTrialWeapon(LoadoutButton slot, const std::string& trialWeaponID);
+    bool EquipInSlot(LoadoutButton slot, const std::string& weaponID);
     engine::Routine FindWeaponSlotWillBeUsedForFirstTime(float waitDurations);
     void OnSwitchWeapon(LoadoutButton slot);
     void TakeInHand(LoadoutButton slot);

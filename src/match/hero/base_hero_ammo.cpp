@@ -46,8 +46,8 @@ void Zorvan3D_BaseHero::SwitchToUsingWeaponIfOverAMMO() {
         const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
         if (weapon && weapon->IsReadyToFire()) return OnSwitchWeapon(slot);
     }
-    Zorvan3D_GameplayManager::Instance->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon,
-                                                                    mUsingWeapon->TotalCooldown());
+    if (const auto hub = Zorvan3D_GameplayManager::Instance)
+        hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
     ShowAttackRange(false, false);
     Enter(State::Idle);
 }

@@ -56,23 +56,26 @@ engine::Routine Zorvan3D_BaseHero::CheckForPickupNewWeapon(std::string weaponID,
     if (!save || save->HasUsedWeaponForBackpack(weaponID, save->GetIndexOfUsingBackpack())) co_return;
     for (const auto slot : engine::ValuesOf<LoadoutButton>()) {
         if (mDicWeaponsInCurrentLayout.Contains(slot)) continue;
-        ReplaceUsingWeapon(slot, weaponID);
+        EquipInSlot(slot, weaponID);
         break;
     }
 }
 
 void Zorvan3D_BaseHero::ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, const std::string& newUsingWeaponID) {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const Weapon replaced = mDicWeaponsInCurrentLayout.Get(usingLoadoutButton);
-    if (!save || !AddWeaponToDictionary(newUsingWeaponID, usingLoadoutButton)) return;
-    if (replaced) replaced->Object().Destroy();
-    OnSwitchWeapon(usingLoadoutButton);
+    if (EquipInSlot(usingLoadoutButton, newUsingWeaponID) && replaced) replaced->Object().Destroy();
+}
 
-    save->UpdateUsingWeapon(usingLoadoutButton, newUsingWeaponID);
-    if (const auto game = Zorvan3D_GameManager::Instance) {
-        save->UpdateUsingWeaponForBackpackSlot(static_cast<WeaponBackpackSlot>(usingLoadoutButton),
-                                               game->CurrentIndexOfBackpack(), newUsingWeaponID, true);
-    }
+// The weapon is taken in hand at once, and stored in the slot of the same number of the backpack in play, so that it
+// comes back in the next area and on the home screen.
+bool Zorvan3D_BaseHero::EquipInSlot(LoadoutButton slot, const std::string& weaponID) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save || !AddWeaponToDictionary(weaponID, slot)) return false;
+    OnSwitchWeapon(slot);
+    save->UpdateUsingWeapon(slot, weaponID);
+    if (const auto game = Zorvan3D_GameManager::Instance)
+        save->UpdateUsingWeaponForBackpackSlot(BackpackSlotOf(slot), game->CurrentIndexOfBackpack(), weaponID, true);
+    return true;
 }
 
 // Nothing is stored, so the next area brings the displaced weapon back.
@@ -82,7 +85,7 @@ void Zorvan3D_BaseHero::OnInitTrialWeapon(LoadoutButton slot, const std::string&
     if (const Weapon displaced = mDicWeaponsInCurrentLayout.Get(slot)) displaced->ControlShowForThisWeapon(false);
     mDicWeaponsInCurrentLayout[slot] = trialWeapon;
     ShowAMMO(slot, true);
-    Zorvan3D_GameplayManager::Instance->ChangeUsingWeapon(slot);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ChangeUsingWeapon(slot);
 }
 
 engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float waitDurations) {
@@ -131,8 +134,8 @@ void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
 
 void Zorvan3D_BaseHero::AnnounceUsingWeapon() {
     ShowAttackRange(!mUsingWeapon->IsLockedAttack(), true);
-    Zorvan3D_GameplayManager::Instance->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(
-        mLoadoutButtonOfUsingWeapon);
+    if (const auto hub = Zorvan3D_GameplayManager::Instance)
+        hub->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(mLoadoutButtonOfUsingWeapon);
     ShowAMMO(mLoadoutButtonOfUsingWeapon, true);
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
         effects->ShowEffectForSwapWeapon(&Object(), Object().Position(),

@@ -47,13 +47,15 @@ constexpr float RESUME_GLIMPSE_SECONDS = 0.1f;
 constexpr float RESUME_TWO_SECONDS = 1.f;
 constexpr float RESUME_ONE_SECONDS = 0.25f;
 
-void CountTo(int balance, int& shown, engine::Ref<Zorvan3D_TextEffect> label,
-             Zorvan3D_AudioClipData Zorvan3D_SoundManager::*clip) {
+// The label counts from the balance shown to the one stored, to the sound of that currency.
+void CountTo(const Zorvan3D_SaveAndLoadDataManager& save, Currentcy currency, int& shown,
+             engine::Ref<Zorvan3D_TextEffect> label) {
+    const int balance = save.GetAmountCurrencies(currency);
     const int before = std::exchange(shown, balance);
     if (!label) return;
     label->UpdateText(balance, engine::ToInt(std::abs(std::int64_t{balance} - before)), balance > before, "", "", true);
     if (const auto sound = Zorvan3D_SoundManager::Instance; sound && balance != before) {
-        sound->PlayLoop2DEffectSound((*sound).*clip, {}, label->EffectDurations());
+        sound->PlayLoop2DEffectSound(sound->SoundOfChangeOf(currency), {}, label->EffectDurations());
     }
 }
 
@@ -147,12 +149,10 @@ void Zorvan3D_GameplayUI::UpdateCurrencyOnGamePlay() {
 }
 
 void Zorvan3D_GameplayUI::UpdateCurrencyTextEffectOnGamePlay() {
-    using Sounds = Zorvan3D_SoundManager;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
-    CountTo(save->GetAmountCurrencies(Currentcy::Coin), mCurrentMoney, _moneyTextEffect,
-            &Sounds::_audioClipForChangeCoin);
-    CountTo(save->GetAmountCurrencies(Currentcy::Ruby), mCurrentGem, _gemTextEffect, &Sounds::_audioClipForChangeGem);
+    CountTo(*save, Currentcy::Coin, mCurrentMoney, _moneyTextEffect);
+    CountTo(*save, Currentcy::Ruby, mCurrentGem, _gemTextEffect);
 }
 
 void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool isDefused) {
@@ -163,13 +163,14 @@ void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool 
                                               {this, [this] { SetShown(_tfmContainerDefusalBombUI, false); }});
 }
 
-// The pause and the offer of the trial weapon go too: they would lie over the popups' own buttons, and a pause
-// resumed from behind a popup would set the match going under it.
+// The pause, the skip and the offer of the trial weapon go too: they would lie over the popups' own buttons, and a
+// pause resumed or a skip taken from behind a popup would set the match going under it.
 void Zorvan3D_GameplayUI::ControlListShowOrHideUIs(bool isShow) {
     for (const auto& controls : _listShowOrHideAnimationNeedToControl) {
         if (controls) isShow ? controls->ShowUI() : controls->HideUI();
     }
     SetShown(_buttonPause, isShow);
+    SetShown(_buttonSkipToShowWinPopupImmediately, isShow && mIsOfferingSkip);
     SetShown(_buttonShowTrialWeaponToBuy, isShow && mIsOfferingTrialWeapon);
 }
 
@@ -185,6 +186,7 @@ void Zorvan3D_GameplayUI::HideRedScreen() {
 }
 
 void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing) {
+    mIsOfferingSkip = isShowing;
     SetShown(_buttonSkipToShowWinPopupImmediately, isShowing);
 }
 

@@ -165,6 +165,7 @@ private:
     int mCurrentGem = 0;
     engine::RoutineHandle mResumeCountdown;
     bool mIsOfferingTrialWeapon = false;  // its button has come up
+    bool mIsOfferingSkip = false;         // the area is cleared
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -150,6 +150,12 @@ TEST_F(StoredValues, WritersKeepTheirRules) {
 
     Saved().UpdateCountTimeChest(0, DateTime::FromTicks(5));
     EXPECT_EQ(mStore.GetText("open_chest_time_0"), "4611686018427387909");
+
+    // The chest that waits for a free slot reads back as two bytes.
+    Saved().UpdateChestNeedToReplace(0x103);
+    Saved().UpdateChestArenaIndexNeedToReplace(-1);
+    EXPECT_EQ(Saved().GetKindOfChestNeedToReplace(), 3);
+    EXPECT_EQ(Saved().GetArenaIndexChestNeedToReplace(), 255);
 }
 
 TEST_F(StoredValues, OnlyANewVersionOrALostStartBeginsANewSeason) {

@@ -1,6 +1,9 @@
 #include "economy/shop/buying_legendary_weapon_popup.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -44,9 +47,15 @@ TEST_F(LegendaryOffer, ARerollMayOfferTheSameWeaponAndAPurchaseKeepsTheOffer) {
     EXPECT_EQ(Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID(), offered);
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 1800);
 
+    popup->Setup({Package("legendary_rifle")}, nullptr);
+    const auto cost = popup->Object().FindChild("Panel/Body/Buy/Cost")->GetComponent<Text>();
+    EXPECT_THAT(cost->GetText(), testing::EndsWith(" 1800"));
+    EXPECT_EQ(cost->GetColor(), Color::WHITE);
+
     const std::size_t owned = Saved().GetListOwnedWeapons().size();
     popup->OnBuy();
     RunFrames(3);
+    EXPECT_EQ(cost->GetColor(), Color::RED) << "what the purchase left no longer pays for it";
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 0);
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::ARToken), 300);
     EXPECT_EQ(Saved().GetListOwnedWeapons().size(), owned + 1 + 9) << "the package's weapon and nine random ones";

@@ -1,6 +1,7 @@
 #include "economy/shop/buying_weapon_5_stars_popup.h"
 
 #include "core/config/weapons/weapon_configurations.h"
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
@@ -58,6 +59,20 @@ TEST_F(FiveStarOffer, ARerollThatFindsNoOtherWeaponCostsNothing) {
     EXPECT_EQ(Rubies(), 100);
     EXPECT_EQ(Offered(), offered);
     EXPECT_EQ(mRerolls, 0);
+}
+
+// A day gone by: the countdown has run out and hidden itself. The free reroll starts the next day, which shows.
+TEST_F(FiveStarOffer, AFreeRerollBringsBackTheCountdownOfTheNextDay) {
+    Saved().UpdateBeganTimeRerolledForBuyingWeapon5Stars(CurrentDevice().UtcNow() - TimeSpan::FromDays(2));
+    Zorvan3D_BuyingWeapon5StarsPopup& popup = Open();
+    SceneObject& countdown = *popup.Object().FindChild("Panel/Body/Reroll/Countdown");
+    RunFrames(3);
+    EXPECT_FALSE(countdown.IsActive()) << "nothing to count down while the reroll is free";
+    popup.OnReroll(true);
+    RunFrames(3);
+    EXPECT_EQ(mRerolls, 1);
+    EXPECT_EQ(Rubies(), 0);
+    EXPECT_TRUE(countdown.IsActive());
 }
 
 }  // namespace

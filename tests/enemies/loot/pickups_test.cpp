@@ -74,7 +74,7 @@ TEST_F(PickupsTest, WorthlessMoneyStaysAwayAndTokensAreLabelled) {
     EXPECT_FALSE(engine::Find<Zorvan3D_CashLootItem>());
     Loot().SpawnCurrency(Currentcy::PistolToken, NearHero(), 7);
     const auto label = engine::Find<Zorvan3D_TokenLootItem>()->Object().GetComponentInChildren<engine::Text>();
-    EXPECT_EQ(label->GetText(), "PistolToken (7)");
+    EXPECT_EQ(label->GetText(), "+7 Pistol Tokens");
 }
 
 TEST_F(PickupsTest, HealthWaitsUntilTheHeroIsHurt) {

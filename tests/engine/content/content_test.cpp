@@ -129,6 +129,20 @@ children:
     EXPECT_THAT(content.UnplacedClasses(), AllOf(testing::Contains("Catalogue"), Not(testing::Contains("Lamp"))));
 }
 
+TEST_F(ContentTest, AReplacingComponentTakesThePlaceOfTheOneItReplaces) {
+    Content& content = Load({
+        {"templates/pair", "Lamp: {_bulb: null, _stars: 4}\nLamp#2: {_bulb: null, _stars: 1}"},
+        {"scenes/Yard", "children: {One: {extends: pair, Searchlight: {replaces: Lamp}}}"},
+    });
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    const auto stage = content.BuildScene("Yard");
+    const auto lamps = stage->GetComponentsInChildren<Lamp>();
+    ASSERT_EQ(lamps.size(), 2);
+    EXPECT_TRUE(lamps[0].As<Searchlight>());
+    EXPECT_EQ(lamps[0]->_stars, 4);
+    EXPECT_EQ(lamps[1]->_stars, 1);
+}
+
 TEST_F(ContentTest, AssetsExtendGrowAndReferToEachOtherAndToTemplates) {
     Content& content = Load({
         {"templates/lamp", "children: {Inner: {Lamp: {_bulb: .., _stars: 5}}}"},

@@ -8,6 +8,7 @@
 #include "home/trial/buying_trial_weapon.h"
 #include "home/trial/replacing_trial_weapon.h"
 #include "home/trial/super_weapon_trial.h"
+#include "match/flow/gameplay_manager.h"
 #include "services/remote/remote_data.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
@@ -21,7 +22,7 @@ class Trial : public ProfileTest {
 protected:
     // An area's hub, its registry and the trial's canvas.
     void EnterArea() {
-        Spawn(R"(children:
+        mArea = Spawn(R"(children:
   Game: managers/game
   Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}
   Hud: hud/hud
@@ -50,6 +51,7 @@ protected:
     static std::size_t Owned() { return Weapons().GetCollectionOwnedWeapons().size(); }
 
     int mTaken = 0;
+    Ref<SceneObject> mArea;
 };
 
 TEST_F(Trial, PaidForInRubiesTheTrialWeaponTakesOneSlotOnceHoweverOftenItIsTapped) {
@@ -121,6 +123,22 @@ TEST_F(Trial, WithNothingToLendNothingIsPaidAndClosingResumes) {
     EXPECT_FALSE(slots->IsShowing());
 }
 
+// A skip taken from behind a popup would end the area under it, with the match thawed.
+TEST_F(Trial, TheHudsButtonsStayOutOfReachWhileAnOfferHoldsTheMatch) {
+    EnterArea();
+    Zorvan3D_GameplayManager::Instance->OnShowSkipButtonToOpenWinPopupImmediately.Raise(true);
+    const Ref<SceneObject> skip = mArea->FindChild("Hud/Skip");
+    const Ref<SceneObject> pause = mArea->FindChild("Hud/Pause");
+    ASSERT_TRUE(skip && pause);
+    EXPECT_TRUE(skip->IsActive());
+    Zorvan3D_SuperWeaponTrial& offer = Offer();
+    EXPECT_FALSE(skip->IsActive());
+    EXPECT_FALSE(pause->IsActive());
+    offer.OnClose();
+    EXPECT_TRUE(skip->IsActive()) << "it comes back with the HUD";
+    EXPECT_TRUE(pause->IsActive());
+}
+
 IAPPackage RubyPack(int amount, std::string kind) {
     return FromJson<IAPPackage>(Format(R"({{"_packageKind": "{}", "_packageID": "store.{}",
         "_listIAPCurrencies": [{{"_currencyKind": "Ruby", "_amount": {}}}]}})",
@@ -135,8 +153,9 @@ TEST_F(Trial, OnlyAPackageThatCoversThePriceIsOffered) {
     for (const char* name : {"shop/rubies_1", "shop/rubies_4", "shop/rubies_5"})
         packages.push_back(content.LoadAsset<Zorvan3D_IAPPackageConfigurations>(name));
     const auto choose = [&](const std::optional<IAPData>& remote, int price) {
-        const auto package = Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
+        const auto chosen = Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
             packages, remote, price);
+        const auto package = Zorvan3D_BuyingTrialWeapon::PackageToOffer(chosen.Get(), remote, price);
         return package ? package->PackageID() : "none";
     };
     const IAPData renamed{{{"remote.rubies_5", "rubies_5"}}};

@@ -80,6 +80,21 @@ TEST_F(VirtualJoystick, IgnoresATouchThatBeginsWhilePausedOrOnAButton) {
     EXPECT_EQ(mTraction, 0.f);
 }
 
+// A popup that freezes the match would otherwise have the stick drawn over it while the finger stays down.
+TEST_F(VirtualJoystick, LetsGoWhenTheMatchFreezesUnderAFinger) {
+    Drag({TRAVEL, 0.f});
+    ASSERT_TRUE(mStick->IsShowingMovementJoystick());
+    Zorvan3D_GameplayManager::PauseGame();
+    RunFrames();
+    EXPECT_FALSE(mStick->IsShowingMovementJoystick());
+    EXPECT_EQ(mTraction, 0.f);
+    Zorvan3D_GameplayManager::UnPauseGame();
+    engine::Input::Move(0, START + Vector2(0.f, TRAVEL));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(mStick->IsShowingMovementJoystick()) << "only a new touch raises it again";
+    Lift();
+}
+
 TEST_F(VirtualJoystick, LetsGoWhenDeactivatedUnderAFinger) {
     Drag({TRAVEL, 0.f});
     mStick->Object().SetActive(false);

@@ -1,7 +1,10 @@
 #include "engine/ui/drawing/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,6 +15,7 @@ constexpr int PAGE_SIZE = 1024;
 constexpr std::size_t HELD_PIXELS = 4 * PAGE_SIZE * PAGE_SIZE;
 constexpr int LARGEST_SHARED_SIDE = 512;
 constexpr int SHELF_STEP = 16;
+constexpr std::size_t MOST_DRAWING_THREADS = 8;
 
 constexpr float RUNGS_PER_DOUBLING = 2.f;
 constexpr float SMALLEST_PICTURE = 8.f;
@@ -62,13 +66,69 @@ std::uint32_t Atlas::NewSource() {
 }
 
 const Atlas::Entry* Atlas::Find(const Key& key) const {
-    const auto found = mEntries.find(key);
-    return found == mEntries.end() ? nullptr : &found->second;
+    if (const auto found = mEntries.find(key); found != mEntries.end()) return &found->second;
+    const auto promised = mPromisedKeys.find(key);
+    return promised == mPromisedKeys.end() ? nullptr : &promised->second->standIn;
 }
 
 const Atlas::Entry& Atlas::Add(const Key& key, const Pixels& pixels, const Vector2& origin) {
+    if (mIsTakingPromises) return Promised(key, {}, pixels, origin);
     mPixelCount += pixels.colors.size();
     return mEntries[key] = {Place(pixels), Vector2(pixels.width, pixels.height), origin};
+}
+
+Picture Atlas::FindOrDraw(const Key& key, const Drawing& draw) {
+    if (const Entry* known = Find(key)) return known->picture;
+    if (mIsTakingPromises) return Promised(key, draw, {}, {}).picture;
+    return Add(key, draw()).picture;
+}
+
+const Atlas::Entry& Atlas::Promised(const Key& key, Drawing draw, Pixels pixels, const Vector2& origin) {
+    const Vector2 size(pixels.width, pixels.height);
+    const Promise& promise = mPromises.emplace_back(key, std::move(draw), std::move(pixels), Entry{{}, size, origin});
+    mPromisedKeys[key] = &promise;
+    return promise.standIn;
+}
+
+void Atlas::TakePromises() {
+    mIsTakingPromises = true;
+}
+
+void Atlas::BreakPromises() {
+    mIsTakingPromises = false;
+    mPromises.clear();
+    mPromisedKeys.clear();
+}
+
+bool Atlas::KeepPromises() {
+    mIsTakingPromises = false;
+    if (mPromises.empty()) return false;
+    std::vector<Promise*> drawings;
+    for (Promise& promise : mPromises) {
+        if (promise.draw) drawings.push_back(&promise);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < drawings.size(); i = next++) {
+            try {
+                drawings[i]->pixels = drawings[i]->draw();
+            } catch (...) {
+                drawings[i]->failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers(std::clamp<std::size_t>(drawings.size(), 1, MOST_DRAWING_THREADS) - 1);
+        for (std::jthread& worker : workers) worker = std::jthread(work);
+        work();
+    }
+    const std::deque<Promise> promises = std::exchange(mPromises, {});
+    mPromisedKeys.clear();
+    for (const Promise& promise : promises) {
+        if (promise.failure) std::rethrow_exception(promise.failure);
+        Add(promise.key, promise.pixels, promise.standIn.origin);
+    }
+    return true;
 }
 
 Picture Atlas::White() {

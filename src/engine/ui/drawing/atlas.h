@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -42,11 +44,26 @@ public:
         Vector2 origin;  // where its bottom left corner lies in the source's own space, in pixels
     };
 
+    // Rasterises a picture. It may run on any thread, so it reads only what nothing writes meanwhile.
+    using Drawing = std::function<Pixels()>;
+
     static Atlas& Shared();
     static std::uint32_t NewSource();
 
     const Entry* Find(const Key& key) const;
     const Entry& Add(const Key& key, const Pixels& pixels, const Vector2& origin = {});
+    // The picture of the key, drawn first if it is new.
+    Picture FindOrDraw(const Key& key, const Drawing& draw);
+
+    // From now on a new picture is promised instead of placed, and a stand-in with its size but no texture is given
+    // for it, until KeepPromises. A frame is gathered once so, and again only if it promised anything: what is drawn
+    // then is what it would have been, at a fraction of the wait, since new pictures are rasterised side by side.
+    void TakePromises();
+    // Rasterises what was promised on all cores, and places it all in the order of the promises, as it would have
+    // been placed without them. Whether anything was promised.
+    bool KeepPromises();
+    // For a frame abandoned half gathered.
+    void BreakPromises();
     // Opaque white all over, for plain rectangles.
     Picture White();
     // Call only between frames.
@@ -64,8 +81,17 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    struct Promise {
+        Key key;
+        Drawing draw;  // none when the pixels came with it
+        Pixels pixels;
+        Entry standIn;
+        std::exception_ptr failure;
+    };
+
     Shelf& FindShelf(int width, int height);
     Picture Place(const Pixels& pixels);
+    const Entry& Promised(const Key& key, Drawing draw, Pixels pixels, const Vector2& origin);
 
     std::unordered_map<Key, Entry, KeyHash> mEntries;
     std::vector<std::unique_ptr<Texture>> mPages;
@@ -75,6 +101,9 @@ private:
     std::size_t mPixelCount = 0;
     std::size_t mPixelsNeededAtOnce = 0;
     bool mWasJustEmptied = false;
+    bool mIsTakingPromises = false;
+    std::deque<Promise> mPromises;
+    std::unordered_map<Key, const Promise*, KeyHash> mPromisedKeys;
 };
 
 }  // namespace engine

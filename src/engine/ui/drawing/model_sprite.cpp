@@ -17,7 +17,7 @@ public:
         const RasterScale scale(pixelsPerUnit, SIDE);
         const Atlas::Key key{.source = mSource, .rung = scale.Rung()};
         if (const Atlas::Entry* known = Atlas::Shared().Find(key)) return known->picture;
-        return Atlas::Shared().Add(key, model->Icon(CeilToInt(SIDE * scale.PixelsPerUnit()))).picture;
+        return Atlas::Shared().FindOrDraw(key, model->IconDrawing(CeilToInt(SIDE * scale.PixelsPerUnit())));
     }
 
 private:

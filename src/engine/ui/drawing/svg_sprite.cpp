@@ -26,8 +26,7 @@ public:
     Picture PictureAt(float pixelsPerUnit) const override {
         const RasterScale scale(pixelsPerUnit, std::max(Size().x, Size().y));
         const Atlas::Key key{.source = mSource, .rung = scale.Rung()};
-        if (const Atlas::Entry* known = Atlas::Shared().Find(key)) return known->picture;
-        return Atlas::Shared().Add(key, mDrawing->Rasterise(scale.PixelsPerUnit())).picture;
+        return Atlas::Shared().FindOrDraw(key, [this, scale] { return mDrawing->Rasterise(scale.PixelsPerUnit()); });
     }
 
 private:

@@ -1,0 +1,58 @@
+#include "app/checked_content.h"
+
+#include <fstream>
+#include <random>
+
+#include "engine/base/encoding.h"
+#include "engine/base/text.h"
+#include "engine/platform/installation.h"
+
+namespace Zorvan3D {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* APPLICATION = "zorvan3d";
+constexpr const char* STAMP_FILE = "checked-content";
+
+// A rebuilt program may read the same files differently.
+std::optional<std::uint64_t> ProgramFingerprint() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const std::uintmax_t bytes = error ? 0 : fs::file_size(program, error);
+    const auto changed = error ? fs::file_time_type() : fs::last_write_time(program, error);
+    if (error) return std::nullopt;
+    engine::Digest digest;
+    digest.Add(engine::ProgramVersion()).Add(program.native()).Add(static_cast<std::uint64_t>(bytes));
+    return digest.Add(static_cast<std::uint64_t>(changed.time_since_epoch().count())).Value();
+}
+
+}  // namespace
+
+CheckedContent::CheckedContent(const engine::ContentFiles& files) : mStamp(engine::UserCacheFolder(APPLICATION)) {
+    const std::optional<std::uint64_t> content = files.Fingerprint();
+    const std::optional<std::uint64_t> program = ProgramFingerprint();
+    if (content && program) mFingerprint = engine::Digest().Add(*content).Add(*program).Value();
+    if (mStamp) *mStamp /= STAMP_FILE;
+}
+
+bool CheckedContent::IsKnownSound() const {
+    if (!mStamp || !mFingerprint) return false;
+    std::ifstream stamp(*mStamp);
+    std::string text;
+    return std::getline(stamp, text) && text == std::to_string(*mFingerprint);
+}
+
+void CheckedContent::Remember() const {
+    if (!mStamp || !mFingerprint) return;
+    // Written aside and renamed, so that two games launched at once never read half a stamp.
+    const fs::path draft = engine::Format("{}.{}", mStamp->native(), std::random_device()());
+    std::error_code error;
+    fs::create_directories(mStamp->parent_path(), error);
+    if (error) return;
+    if (!(std::ofstream(draft) << *mFingerprint << '\n')) return fs::remove(draft, error), void();
+    fs::rename(draft, *mStamp, error);
+    if (error) fs::remove(draft, error);
+}
+
+}  // namespace Zorvan3D

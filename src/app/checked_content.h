@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/content/content.h"
+
+namespace Zorvan3D {
+
+// Building every scene proves the content sound before the save is touched, and takes much of a launch. That proof is
+// kept among the user's caches, and holds while neither the content's files nor the program have changed since. A
+// stamp that cannot be read or written only costs the next launch its time.
+class CheckedContent {
+public:
+    explicit CheckedContent(const engine::ContentFiles& files);
+
+    bool IsKnownSound() const;
+    // After a check of every scene found nothing wrong.
+    void Remember() const;
+
+private:
+    std::optional<std::filesystem::path> mStamp;
+    std::optional<std::uint64_t> mFingerprint;
+};
+
+}  // namespace Zorvan3D
