@@ -63,7 +63,7 @@ std::vector<Area> AllAreas(bool isQuick) {
 
 // As the gate brings the hero into the next area: the position is the game's, and the scene replaces this one at the
 // end of the frame.
-float LoadAndDraw(Driver& driver, Area& area) {
+float LoadAndDraw(Driver& driver, engine::Offscreen& screen, Area& area) {
     Zorvan3D_GameManager& game = *Zorvan3D_GameManager::Instance;
     game.SetPlayingGameMode(area.mode->mode);
     (game.*area.mode->place)(area.position);
@@ -73,7 +73,7 @@ float LoadAndDraw(Driver& driver, Area& area) {
                            Scenes::LoadScene(scene);
                            driver.RunFrame();
                            if (engine::ActiveSceneName() != scene) engine::Fail("the area did not come: " + scene);
-                           area.firstFrame = engine::World::Get<engine::Offscreen>().Draw();
+                           area.firstFrame = screen.Draw();
                        })
         .front();
 }
@@ -84,9 +84,8 @@ struct Look {
 };
 
 // The bot fights in the area, and the frame that draws the most triangles is drawn again and timed.
-Look Busiest(const Trial& trial, Driver& driver, Area& area) {
-    LoadAndDraw(driver, area);
-    engine::Offscreen& screen = engine::World::Get<engine::Offscreen>();
+Look Busiest(const Trial& trial, Driver& driver, engine::Offscreen& screen, Area& area) {
+    LoadAndDraw(driver, screen, area);
     Look busiest;
     int frame = 0;
     PlayUntil(driver, trial.isQuick ? 1.f : FIGHT_SECONDS, [&] {
@@ -103,14 +102,16 @@ const Benchmark AREAS("areas", [](const Trial& trial) {
     Driver driver(trial.options, {});
     Obey(driver, "skip-tutorials");
     Obey(driver, "start normal 0 0");
-    // The window has drawn the home screen and the loading screen by then.
-    engine::World::Get<engine::Offscreen>().Draw();
+    // Drawn as the window draws, which smooths no edges on a software rasteriser. The window has drawn the home
+    // screen and the loading screen by then.
+    engine::Offscreen screen(engine::Renderer::Edges::SmoothIfAffordable);
+    screen.Draw();
 
     std::vector<Area> areas = AllAreas(trial.isQuick);
     float slowest = 0.f;
     for (Area& area : areas) {
         float quickest = std::numeric_limits<float>::max();
-        for (int i = 0; i < LOADS_AN_AREA; ++i) quickest = std::min(quickest, LoadAndDraw(driver, area));
+        for (int i = 0; i < LOADS_AN_AREA; ++i) quickest = std::min(quickest, LoadAndDraw(driver, screen, area));
         slowest = std::max(slowest, quickest);
     }
     PrintFigure("area_load_ms", slowest);
@@ -118,7 +119,7 @@ const Benchmark AREAS("areas", [](const Trial& trial) {
     std::ranges::sort(areas, std::greater{}, [](const Area& area) { return area.firstFrame.triangles; });
     Look busiest;
     for (std::size_t i = 0; i < std::min<std::size_t>(FIGHTS, areas.size()); ++i) {
-        const Look look = Busiest(trial, driver, areas[i]);
+        const Look look = Busiest(trial, driver, screen, areas[i]);
         if (look.counts.triangles > busiest.counts.triangles) busiest = look;
     }
     PrintFigure("draw_ms", busiest.drawMilliseconds);
