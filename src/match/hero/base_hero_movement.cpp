@@ -14,7 +14,9 @@ namespace {
 constexpr float RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN = 0.5f;  // also the slowest that the hero goes
 constexpr float MASS_THAT_HALVES_SPEED = 10.f;
 constexpr float STANDING_FRICTION = 5.f;
-constexpr float MOVING_FRICTION = 0.2f;
+// Any grip on a wall eats the share of a slanted push that runs along it, and a push within a few degrees of square
+// pins him to it.
+constexpr float MOVING_FRICTION = 0.f;
 
 constexpr float FOOT_RADIUS = 3.f;
 constexpr float FALL_SPEED = 50.f;
