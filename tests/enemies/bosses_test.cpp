@@ -2,6 +2,7 @@
 
 #include "enemies/bosses/rolling_skill.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/time.h"
 #include "support/enemy_test.h"
 
@@ -106,6 +107,27 @@ TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
     EXPECT_LT(engine::Angle(engine::Vector3{sumo->Object().Forward().x, 0.f, sumo->Object().Forward().z},
                             engine::Vector3{toHero.x, 0.f, toHero.z}),
               15.f);
+}
+
+// Its hidden body rides with the ball. Where the ball stops against a wall with the hero in between, that body must not
+// press him into the wall, where he could no longer move; it meets him again once he has stepped clear.
+TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfIt) {
+    constexpr float WALL_FACE = 95.f;
+    constexpr float HERO_RADIUS = 4.f;
+    mHero->Object().SetPosition({0.f, 0.f, 90.f});
+    const Enemy sumo = Spawn("{extends: bosses/sumo, position: [0, 0, 40]}")->GetComponent<Zorvan3D_BaseEnemy>();
+    const auto rolling = [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); };
+    ASSERT_TRUE(Within(20.f, rolling));
+    float deepest = -engine::INFINITE;
+    Within(4.f, [&] {
+        deepest = std::max(deepest, mHero->Object().Position().z + HERO_RADIUS);
+        return !rolling() && engine::Distance(sumo->Object().Position(), mHero->Object().Position()) > 30.f;
+    });
+    EXPECT_LT(deepest, WALL_FACE + 0.5f);
+
+    mHero->Object().SetPosition(engine::ZERO);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(sumo->GetComponent<engine::Rigidbody>()->DetectsCollisions());
 }
 
 TEST_F(Boss, WavesDueAtItsDeathBringNobody) {

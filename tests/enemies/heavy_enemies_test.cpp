@@ -79,3 +79,25 @@ TEST_F(EnemyTest, TheVehicleDrivesOnAfterAStrongHitAndAFreezeShootsAndDies) {
     RunSeconds(3.f);
     EXPECT_FALSE(IsHeroHurtWithin(3.f));
 }
+
+// The game moves an enemy, which does not give way: a big one that walks, or is set down each frame, on a hero who
+// stands against a wall presses him into it. He steps back out before he has sunk too deep to walk away.
+TEST_F(EnemyTest, AHeroPressedIntoAWallStepsBackOut) {
+    constexpr float WALL_FACE = 95.f;
+    constexpr float HERO_RADIUS = 4.f;
+    const auto pusher = Spawn(R"({layer: Enemy, Rigidbody: {isKinematic: true},
+                                  CapsuleCollider: {center: [0, 10, 0], radius: 9, height: 20}})");
+    for (const float step : {1.f, 4.f}) {
+        mHero->Object().SetPosition({0.f, 0.f, WALL_FACE - HERO_RADIUS});
+        float deepest = 0.f;
+        for (float z = 60.f; z < WALL_FACE; z += step) {
+            pusher->SetPosition({0.f, 0.f, z});
+            RunFrames();
+            deepest = std::max(deepest, mHero->Object().Position().z + HERO_RADIUS - WALL_FACE);
+        }
+        EXPECT_LT(deepest, HERO_RADIUS) << "at a step of " << step;
+        pusher->SetPosition({0.f, 0.f, -100.f});
+        RunSeconds(0.5f);
+        EXPECT_LT(mHero->Object().Position().z, WALL_FACE - HERO_RADIUS + 0.5f) << "at a step of " << step;
+    }
+}

@@ -2,6 +2,7 @@
 #include "engine/base/text.h"
 #include "engine/online/stand_ins/service_screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
 #include "services/purchases/iap_manager.h"
@@ -138,6 +139,17 @@ TEST_F(Services, OnlyAConfirmedPurchaseIsGranted) {
     Click("ConfirmPurchase");
     EXPECT_EQ(grants, 1);
     EXPECT_TRUE(Saved().IsPremiumUser());
+}
+
+TEST_F(Services, TheStoresSheetNamesWhatAPackageHoldsAsThePlayerReadsIt) {
+    int grants = 0;
+    Buy("bundle_starter", grants);
+    std::string title;
+    for (const auto& text : engine::Find<engine::ServiceScreen>()->Object().GetComponentsInChildren<engine::Text>()) {
+        if (text->Object().Name() == "Product") title = text->GetText();
+    }
+    EXPECT_EQ(title, "300 Rubies + 6000 Coins + 20 Hero Tokens");
+    Click("CancelPurchase");
 }
 
 TEST_F(Services, AnInterruptedPaymentGrantsItsOwnProductOnceAfterARestart) {

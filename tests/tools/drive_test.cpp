@@ -144,4 +144,5 @@ TEST_F(Bot, FailsWhenItCanNeitherHurtNorReachAnyone) {
     const Outcome outcome = Drive("skip-tutorials\nstart normal 0 0\nautoplay 300\n", "--overlay walled");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.log, HasSubstr("autoplay 300: stuck in Map_0_Level_0_Area_0 at "));
+    EXPECT_THAT(outcome.log, HasSubstr(", result Unavailable, with 1 alive, gun_turret1 at -30, 15"));
 }

@@ -1,5 +1,8 @@
 // Starting a level, and having it played.
 
+#include <algorithm>
+#include <ranges>
+
 #include "bot/bot.h"
 #include "bot/thumb.h"
 #include "core/flow/game_manager.h"
@@ -8,6 +11,8 @@
 #include "drive/expectation.h"
 #include "drive/levels.h"
 #include "drive/targets.h"
+#include "enemies/base/base_enemy.h"
+#include "enemies/base/enemies_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "home/trial/replacing_trial_weapon.h"
@@ -137,6 +142,28 @@ private:
     std::optional<float> mAskedAt;
 };
 
+// Where the hero stands, his health, the match's result so far, how many it still counts alive, and who is left,
+// nearest first (an enemy out of play, say one not yet shown, in brackets): what a stuck bot was after.
+std::string Stuck(const Zorvan3D_BaseHero& hero) {
+    const engine::Vector3 place = hero.Object().Position();
+    const Zorvan3D_EnemiesManager& registry = *Zorvan3D_EnemiesManager::Instance;
+    std::string report = engine::Format("stuck in {} at {:.0f}, {:.0f}, health {}, result {}, with {} alive",
+                                        engine::ActiveSceneName(), place.x, place.z, hero.CurrentHealth(),
+                                        engine::ToString(Zorvan3D_GameplayManager::Instance->MatchResult()),
+                                        registry.AmountRemainingEnemiesAlive());
+    auto enemies = registry.ListEnemies();
+    std::erase_if(enemies, [](const auto& enemy) { return enemy->IsDeath(); });
+    std::ranges::sort(enemies, {},
+                      [&](const auto& enemy) { return engine::Distance(enemy->Object().Position(), place); });
+    for (const auto& enemy : enemies | std::views::take(3)) {
+        const engine::Vector3 at = enemy->Object().Position();
+        const std::string_view open = enemy->IsInPlay() ? "" : "(";
+        const std::string_view close = enemy->IsInPlay() ? "" : ")";
+        report += engine::Format(", {}{} at {:.0f}, {:.0f}{}", open, enemy->Object().Name(), at.x, at.z, close);
+    }
+    return report;
+}
+
 }  // namespace
 
 bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDone) {
@@ -150,10 +177,7 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         thumb.Steer(hero ? bot->Decide() : engine::ZERO);
         if (const auto slot = hero ? bot->WeaponToTake() : std::nullopt) TapLoadoutButton(thumb, *slot);
         trial.Act(thumb);
-        if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) {
-            const engine::Vector3 place = hero->Object().Position();
-            engine::Fail(engine::Format("stuck in {} at {:.0f}, {:.0f}", engine::ActiveSceneName(), place.x, place.z));
-        }
+        if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) engine::Fail(Stuck(*hero));
         return false;
     });
 }

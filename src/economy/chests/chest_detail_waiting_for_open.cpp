@@ -94,8 +94,10 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
         ShowGuaranteedLine(weaponRarity, count);
     } else {
         ShowGuaranteedLine(1, 1);
-        if (const auto& items = _resourcesUI[TILE_ITEMS])
+        if (const auto& items = _resourcesUI[TILE_ITEMS]) {
             items->SetupResourceItem(FrameOfRarity(_frameWeaponIconSprites, 1), 1);
+            SetShown(items, true);
+        }
         if (const auto outside = Object().GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) outside->SetEnabled(false);
     }
     SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
@@ -104,23 +106,25 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
     if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
+// A kind of reward that the chest does not give has no tile: a "0" would read as a prize.
 void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
+    const auto setup = [&](int tile, engine::Ref<engine::Sprite> icon, int amount) {
+        if (!_resourcesUI[tile]) return;
+        _resourcesUI[tile]->SetupResourceItem(icon, amount);
+        SetShown(_resourcesUI[tile], amount > 0);
+    };
     if (const auto least = mChestConfiguration->GetMinRewardChestAtAreanaShowOnUI(arena)) {
         const auto fill = [&](int tile, Currentcy currency) {
-            const int* amount = least->Find(currency);
-            if (!amount || !_resourcesUI[tile]) return;
-            const auto icon = Zorvan3D_GameUtils::GetIconForCurrency(_listIconSetupForResourceUpgrade, currency);
-            _resourcesUI[tile]->SetupResourceItem(icon, *amount);
+            if (const int* amount = least->Find(currency))
+                setup(tile, Zorvan3D_GameUtils::GetIconForCurrency(_listIconSetupForResourceUpgrade, currency),
+                      *amount);
         };
         fill(TILE_COINS, _coinToken);
         fill(TILE_RUBIES, _gemToken);
     }
-    if (const auto& tokens = _resourcesUI[TILE_TOKENS])
-        tokens->SetupResourceItem(_weaponIconSprite, mChestConfiguration->GetMinTokenReward(arena));
-    if (const auto& items = _resourcesUI[TILE_ITEMS]) {
-        const int amount = mChestConfiguration->GetAmountWeapon(arena) + mChestConfiguration->GetAmountGear(arena);
-        items->SetupResourceItem(FrameOfRarity(_frameWeaponIconSprites, 1), amount);
-    }
+    setup(TILE_TOKENS, _weaponIconSprite, mChestConfiguration->GetMinTokenReward(arena));
+    setup(TILE_ITEMS, FrameOfRarity(_frameWeaponIconSprites, 1),
+          mChestConfiguration->GetAmountWeapon(arena) + mChestConfiguration->GetAmountGear(arena));
 }
 
 // A chest authored with no guaranteed rarity has no frame to show, and keeps the one it had.

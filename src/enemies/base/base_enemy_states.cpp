@@ -17,7 +17,12 @@ void Zorvan3D_BaseEnemy::ControlState() {
             break;
         case State::Running:
             DoAnimation(State::Running, mMaxRunningSpeed > 0.f ? mCurrentRunningSpeed / mMaxRunningSpeed : 1.f);
-            if (mIsDetectedTarget) ChaseTargetWhenJustDetected();
+            // One that has lost the hero, say while it rolled past him as he hid, looks for him on patrol.
+            if (mIsDetectedTarget) {
+                ChaseTargetWhenJustDetected();
+            } else {
+                SwitchToIdleOrWalkStateIfHasNotPathOrHeroIsInvisibling();
+            }
             break;
         case State::Attack:
             if (!mIsLockRotation) TurnToHero();

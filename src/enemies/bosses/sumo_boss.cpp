@@ -4,6 +4,8 @@
 #include "core/utils/aiming.h"
 #include "core/utils/units.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "match/camera/camera_custom.h"
 #include "match/hero/base_hero.h"
@@ -64,6 +66,29 @@ void Zorvan3D_SumoBoss::OnFirstFrame() {
         mAppearEffect = engine::Instantiate(_templateAppearEffect);
         mAppearEffect->SetActive(false);
     }
+}
+
+// Curled up, it is only the ball, which hurts by nearness and meets nothing but walls. Its own body, carried along
+// unseen, would bulldoze a hero who stands in the way into the wall behind, and it stays out of the hero's way where
+// it stops until the hero has stepped clear: the hero would otherwise be pressed into a wall that it cannot leave.
+void Zorvan3D_SumoBoss::OnFrame() {
+    SkillBoss::OnFrame();
+    const bool isRolling = mRollingSkill && mRollingSkill->IsRolling();
+    if (mIsPassingThroughHero && !isRolling && !IsOverlappingHero()) PassThroughHero(false);
+}
+
+void Zorvan3D_SumoBoss::PassThroughHero(bool isPassing) {
+    mIsPassingThroughHero = isPassing;
+    if (!mIsDeath && mRigidbody) mRigidbody->SetDetectCollisions(!isPassing);
+}
+
+bool Zorvan3D_SumoBoss::IsOverlappingHero() const {
+    const auto body = GetComponent<engine::Collider>();
+    const auto heroBody = mHero ? mHero->GetComponent<engine::Collider>() : nullptr;
+    if (!body || !heroBody) return false;
+    const float apart = (body->WorldBounds().Size().x + heroBody->WorldBounds().Size().x) / 2.f;
+    return engine::Distance(engine::WithY(Object().Position(), 0.f), engine::WithY(mHero->Object().Position(), 0.f)) <
+           apart;
 }
 
 // A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
@@ -161,6 +186,7 @@ void Zorvan3D_SumoBoss::PerformRollingSkill() {
         mNavigationAgent->SetEnabled(false);
     }
     if (!mRollingSkill) return;
+    PassThroughHero(true);
     mRollingSkill->Object().SetActive(true);
     mRollingSkill->Setup(this, mHero, GetDamageInfo(), Object().Forward(), Object().Position() + BALL_DROP,
                          mMaxRangeOfRoll);

@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void Dealth() override;
     bool IsRollDue() const { return mCurrentSkill == SkillType::Rolling; }
     const Zorvan3D_SkillInfo& CurrentSkillInfo() const override;
@@ -45,6 +46,8 @@ private:
     void LastFrameOfEndRollingAnim_AnimationEvent();
     void PerformRollingSkill();
     void ShowOrHideListTransformsNeedToDisableIfPerformingForRollingSkill(bool isShow) const;
+    void PassThroughHero(bool isPassing);
+    bool IsOverlappingHero() const;
 
     Zorvan3D_AudioClipData _audioclipForSkill_Stomping;
     Zorvan3D_AudioClipData _audioclipForSkill_Rolling;
@@ -64,6 +67,7 @@ private:
     float mMaxRangeOfRoll = 0.f;
     engine::Vector3 mPositionToAttack;
     bool mIsBootForRollingSkill = false;  // from the wind-up until it stands again
+    bool mIsPassingThroughHero = false;   // from the roll until the hero is clear of where it stopped
     engine::Ref<Zorvan3D_RollingSkill> mRollingSkill;
     engine::Ref<engine::SceneObject> mAppearEffect;
 };

@@ -483,10 +483,12 @@ void Zorvan3D_InventoryUI::UpdateDataWeaponShowInUI(const std::string& weaponID)
     }
 }
 
+// The list's tabs go while comparing, which gives them back: the popup's ribbon would lie over them on a short screen.
 void Zorvan3D_InventoryUI::RepositionForShowComparePopup() {
     ResetContentLocalPositionForListViewOfInventory();
     LiftHeroAreaOutOfView();
     if (_listViewOfInventory) _listViewOfInventory->SetVertical(false);
+    for (const auto& tab : {_btnShowListOwningWeapons, _btnShowListResources, _btnShowListGears}) SetShown(tab, false);
 }
 
 // The hero heads the list, and the compare popup covers its lower half: the backpack's row of buttons goes to the top

@@ -38,6 +38,11 @@ void Zorvan3D_CompareWeaponPopupUI::Describe(engine::Fields& fields) {
                   _lowerPowerOrAttributeColor);
 }
 
+void Zorvan3D_CompareWeaponPopupUI::OnCreate() {
+    Zorvan3D_BasePopup::OnCreate();
+    if (_powerWeaponLeft) mPlainColor = _powerWeaponLeft->GetColor();
+}
+
 void Zorvan3D_CompareWeaponPopupUI::OnFirstFrame() {
     mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
     RegisterListener();
@@ -85,15 +90,16 @@ void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo
         if (card) card->Setup(frame, configuration.SpriteForWeaponIcon(), powerText, level, rank, limitBreak, stars);
     };
 
+    // Alone, a weapon's values are neither better nor worse: they are coloured once the other side is filled.
     if (isCurrentWeapon) {
         if (_attributeWeaponLeft) {
             _attributeWeaponLeft->SetText(percentText);
-            _attributeWeaponLeft->SetColor(_lowerPowerOrAttributeColor);
+            _attributeWeaponLeft->SetColor(mPlainColor);
             mCurrentWeaponAttribute = percent;
         }
         if (!_powerWeaponLeft) return;
         _powerWeaponLeft->SetText(powerText);
-        _powerWeaponLeft->SetColor(_lowerPowerOrAttributeColor);
+        _powerWeaponLeft->SetColor(mPlainColor);
         mCurrentWeaponPower = static_cast<float>(power);
         return fill(_selectedCompareWeaponDetailUI);
     }
@@ -119,8 +125,11 @@ void Zorvan3D_CompareWeaponPopupUI::SelectCurrentWeapon(const Zorvan3D_WeaponInf
     mComparedWeaponConfiguration = {};
     SetupCompareWeapon(currentWeaponInfo, true, false);
     SetShown(_tfmComparedWeapon, true);
-    if (_powerWeaponRight) _powerWeaponRight->SetText(UNKNOWN);
-    if (_attributeWeaponRight) _attributeWeaponRight->SetText(UNKNOWN);
+    for (const auto& label : {_powerWeaponRight, _attributeWeaponRight}) {
+        if (!label) continue;
+        label->SetText(UNKNOWN);
+        label->SetColor(mPlainColor);
+    }
     if (_baseCompareButtonImage && _compareSelectedSprite) _baseCompareButtonImage->SetSprite(_compareSelectedSprite);
     if (_maxCompareButtonImage && _compareUnselectedSprite) _maxCompareButtonImage->SetSprite(_compareUnselectedSprite);
 }

@@ -45,6 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override { RemoveListener(); }
     void RegisterListener();
@@ -74,7 +75,8 @@ private:
     Zorvan3D_WeaponInfo mCurrentWeaponConfiguration;
     Zorvan3D_WeaponInfo mComparedWeaponConfiguration;
     float mCurrentWeaponPower = 0.f;
-    float mCurrentWeaponAttribute = 0.f;  // a fraction
+    float mCurrentWeaponAttribute = 0.f;               // a fraction
+    engine::Color mPlainColor = engine::Color::WHITE;  // the labels' own, while there is nothing to compare with
     engine::ListenerToken mPageSwitchListener;
 };
 

@@ -71,6 +71,7 @@ void Zorvan3D_BaseHero::OnCreate() {
 void Zorvan3D_BaseHero::OnPhysicsStep() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (mIsDeath || (hub && !hub->IsReadyToPlay())) return;
+    StepOutOfWalls();
     HandleAdverceEffectBeforeMovingAndAttacking();
     if (mIsStunning) return;
     FindTargetAndAttackIfFound();

@@ -179,6 +179,7 @@ private:
     void ShowTraction(float traction);
     void CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
     void Move();
+    void StepOutOfWalls();
     void CheckToJump();
 
     // Animation.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/utils/aiming.h"
+#include "engine/navigation/navigation_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -19,6 +20,9 @@ constexpr float STANDING_FRICTION = 5.f;
 constexpr float MOVING_FRICTION = 0.f;
 
 constexpr float FOOT_RADIUS = 3.f;
+constexpr float MIDDLE_HEIGHT = 10.f;
+constexpr float CORE_RADIUS = 1.f;  // a body whose middle comes this near a wall has sunk well into it
+constexpr float WAY_OUT = 20.f;     // to the ground that can be walked
 constexpr float FALL_SPEED = 50.f;
 constexpr float DEEPEST_FALL = 1000.f;
 constexpr float MIN_DISTANCE_TO_GROUND_TO_SWITCH_TO_JUMP_ANIMATION = 8.f;
@@ -81,6 +85,16 @@ void Zorvan3D_BaseHero::Move() {
     const engine::Vector3 stride = mMovementDirection * mMovementSpeed * (1.f - mSlowRatioFromAdverceEffect);
     mRigidbody->SetVelocity(engine::WithY(stride, isGrounded ? rise : -FALL_SPEED));
     Zorvan3D_GameUtils::RotateGameObject_OnlyAxisY(&Object(), mMovementDirection, _rotateSpeedWhenMovement);
+}
+
+// An enemy is moved by the game, and does not give way: one that walks or is set down on a hero who stands against a
+// wall presses him into it, as deep as it likes, and he could never walk out. He steps back onto the walkable ground.
+void Zorvan3D_BaseHero::StepOutOfWalls() {
+    const engine::Vector3 position = Object().Position();
+    if (!engine::CheckSphere(position + engine::UP * MIDDLE_HEIGHT, CORE_RADIUS, _layerMaskForStaticMap)) return;
+    if (const auto ground = engine::NearestMeshPoint(position, WAY_OUT)) {
+        Object().SetPosition(engine::WithY(*ground, position.y));
+    }
 }
 
 void Zorvan3D_BaseHero::CheckToJump() {

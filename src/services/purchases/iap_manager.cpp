@@ -1,5 +1,6 @@
 #include "services/purchases/iap_manager.h"
 
+#include "core/config/economy/currency_configuration.h"
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "engine/base/log.h"
@@ -13,10 +14,15 @@ namespace {
 namespace AppStore = engine::AppStore;
 
 // What the store's sheet calls a package: "500 Ruby", or for one without currencies its kind, "Elite pass".
-std::string TitleOf(const IAPPackage& package) {
+// The store's title of a package: what it holds, in the names the player reads elsewhere.
+std::string TitleOf(const Zorvan3D_IAPPackageConfigurations& configuration) {
+    const IAPPackage& package = configuration.IAPPackage();
+    const auto names = configuration.CurrencyConfiguration();
     std::vector<std::string> amounts;
     for (const IAPCurrency& currency : package.ListIAPCurrencies()) {
-        amounts.push_back(engine::Format("{} {}", currency.Amount(), currency.CurrencyKind()));
+        const std::string name = names ? names->GetCurrencyName(currency.CurrencyKind()) : std::string();
+        amounts.push_back(name.empty() ? engine::Format("{} {}", currency.Amount(), currency.CurrencyKind())
+                                       : engine::Format("{} {}", currency.Amount(), name));
     }
     if (!amounts.empty()) return engine::Join(amounts, " + ");
     const std::string kind = engine::Replace(package.PackageKind(), "_", " ");
@@ -52,7 +58,7 @@ void Zorvan3D_IAPManager::InitializePurchasing() {
         const IAPPackage& package = configuration->IAPPackage();
         if (package.PackageID().empty() || package.PackageKind().empty()) continue;
         if (mProductTypes.Add(package.PackageID(), package.ProductType())) {
-            products.push_back({package.PackageID(), TitleOf(package), package.Price()});
+            products.push_back({package.PackageID(), TitleOf(*configuration), package.Price()});
         }
     }
     AppStore::Initialize(std::move(products), this);

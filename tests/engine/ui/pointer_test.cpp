@@ -29,7 +29,8 @@ protected:
     std::vector<std::string> mHeard;
 };
 
-TEST_F(PointerTest, EveryHandlerOfTheNearestObjectHearsUpThenClickThenDragEnd) {
+// A finger that wanders a little still taps; one that drags does not, even back onto what it pressed.
+TEST_F(PointerTest, EveryHandlerOfTheNearestObjectHearsUpThenClickAndADragIsNoTap) {
     Show(R"(
       Outer:
         EventTrigger: {}
@@ -42,10 +43,16 @@ TEST_F(PointerTest, EveryHandlerOfTheNearestObjectHearsUpThenClickThenDragEnd) {
     Press(CENTER);
     Move(CENTER + Vector2(10.f, 0.f));
     EXPECT_EQ(Heard(), "Tile down");
-    Move(CENTER + Vector2(50.f, 0.f));
     RunFrames(3);
     Release();
-    EXPECT_EQ(Heard(), "Tile begin, Tile drag, Tile up, Tile click, Tile button, Tile end");
+    EXPECT_EQ(Heard(), "Tile up, Tile click, Tile button");
+
+    Press(CENTER);
+    Move(CENTER + Vector2(50.f, 0.f));
+    Move(CENTER);
+    RunFrames(3);
+    Release();
+    EXPECT_EQ(Heard(), "Tile down, Tile begin, Tile drag, Tile drag, Tile up, Tile end");
 
     Press(CENTER);
     Move({0.f, 0.f});

@@ -98,6 +98,23 @@ TEST_F(InventoryTest, AClosedComparisonIgnoresPageSwitches) {
     EXPECT_FALSE(Part("Slots/Panel/Body/Weapons").IsActive());
 }
 
+// A weapon alone is neither a gain nor a loss; once compared, the better side of each pair is green and the other red.
+TEST_F(InventoryTest, TheComparisonColoursOnlyWhatIsCompared) {
+    const std::string weak = Equip(WeaponBackpackSlot::Slot_0, 1);
+    const std::string strong = NewWeapon(4);
+    GoToInventory();
+    Compare(strong);
+    const auto colour = [](const std::string& tail) { return Part(tail).GetComponent<engine::Text>()->GetColor(); };
+    const engine::Color plain = colour("Right/Power");
+    for (const char* label : {"Left/Power", "Left/Bonus", "Right/Bonus"}) EXPECT_EQ(colour(label), plain) << label;
+
+    PopupOf<Zorvan3D_CompareWeaponPopupUI>().SetupCompareWeapon(Weapons().GetWeaponInfo(weak));
+    RunFrames();
+    for (const char* label : {"Left/Power", "Left/Bonus"}) EXPECT_NE(colour(label), colour("Right/Power")) << label;
+    EXPECT_EQ(colour("Left/Power"), colour("Left/Bonus"));
+    EXPECT_NE(colour("Left/Power"), plain);
+}
+
 // A page switch while comparing still closes it, and gives the list back.
 TEST_F(InventoryTest, APageSwitchClosesAComparisonAndATabSwitchGivesTheScrollingBack) {
     const std::string id = Equip(WeaponBackpackSlot::Slot_0);
@@ -106,11 +123,13 @@ TEST_F(InventoryTest, APageSwitchClosesAComparisonAndATabSwitchGivesTheScrolling
     Compare(id);
     EXPECT_FALSE(Scrolls());
     EXPECT_FALSE(IsShown("Content/Weapons"));
+    EXPECT_FALSE(IsShown("Content/Tabs/Gears"));
     Home().SwitchScreenUIsOfHomeScreen(ScreenUIKind::MainScreenUI);
     RunSeconds(0.3f);
     EXPECT_FALSE(PopupOf<Zorvan3D_CompareWeaponPopupUI>().IsShowing());
     EXPECT_TRUE(Scrolls());
     EXPECT_TRUE(IsShown("Content/Weapons"));
+    EXPECT_TRUE(IsShown("Content/Tabs/Gears"));
 
     Home().SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
     RunSeconds(0.3f);

@@ -108,8 +108,9 @@ void PointerRouter::Move(Gesture& gesture) {
         if (Distance(gesture.event.position, gesture.event.pressPosition) < threshold) return;
         gesture.isDragging = true;
         Send(gesture.dragged, &DragHandler::OnBeginDrag, gesture.event);
+        // A drag is not a tap, even when it ends on what it began on.
+        gesture.clicked = nullptr;
         if (gesture.pressed != gesture.dragged) {
-            gesture.clicked = nullptr;
             Send(std::exchange(gesture.pressed, nullptr), &PressHandler::OnPointerUp, gesture.event);
         }
     }
