@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/text.h"
 
@@ -94,6 +95,13 @@ const Query SHOWN("shown TARGET", [](Driver&, const Words& words) -> Answer {
         }
     }
     return std::ranges::any_of(objects, [](const auto& object) { return IsShown(*object); }) ? "true" : "false";
+});
+
+// A greyed button still takes the tap, so that it can say why it refuses.
+const Query ENABLED("enabled TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto button = TheOnly(FindTargets(words)).GetComponent<engine::Button>();
+    if (!button) engine::Fail("the target is no button");
+    return button->IsInteractable() ? "true" : "false";
 });
 
 // Of the target, or of the first text below it, so that a button can be asked for its label.

@@ -78,6 +78,10 @@ void Zorvan3D_DailyGiftPopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
     OnClick(_btnClaimGift, this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
     OnClick(_btnClaimGiftByWatchAds, this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
+    // Greyed once today's gift is claimed, the buttons still say so when tapped.
+    if (_btnClaimGift) _btnClaimGift->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
+    if (_btnClaimGiftByWatchAds)
+        _btnClaimGiftByWatchAds->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
 }
 
 void Zorvan3D_DailyGiftPopup::Setup() {
@@ -92,6 +96,8 @@ void Zorvan3D_DailyGiftPopup::Setup() {
         SetShown(tile->_tfmCanClaim, isDue && day == claimed);
         ShowTile(*tile, day);
     }
+    for (const auto& button : {_btnClaimGift, _btnClaimGiftByWatchAds})
+        if (button) button->SetInteractable(isDue);
 }
 
 void Zorvan3D_DailyGiftPopup::ShowTile(Zorvan3D_DailyGiftUI& tile, int day) const {

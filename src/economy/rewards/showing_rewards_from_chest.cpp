@@ -22,7 +22,6 @@
 #include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
 #include "services/remote/firebase_sdk_manager.h"
-#include "ui/animation/press_feedback.h"
 #include "ui/badges/notification_badge_manager.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
@@ -329,19 +328,12 @@ void Zorvan3D_ShowingRewardsFromChest::TurnOnOrTurnOffListRewardUIs(bool isTurnO
     pop(mListCurrencyRewardUIs_UseAsElementOfScrollView);
     pop(mListWeaponRewardUIs_UseAsElementOfScrollView);
     pop(mListGearRewardUIs_UseAsElementOfScrollView);
-    // The claim button pops in from nothing: its press feedback learns its size at rest once it is there, or a press
-    // would shrink it to nothing and leave the reveal with no way out.
-    if (_buttonClose) {
-        const auto feedback = _buttonClose->GetComponent<PressFeedback>();
-        WaitForScalingAnimation(&_buttonClose->Object(), index).AppendCallback(this, [feedback] {
-            if (feedback) feedback->GetOriginalTransform();
-        });
-    }
+    if (_buttonClose) WaitForScalingAnimation(&_buttonClose->Object(), index);
 }
 
-engine::Sequence Zorvan3D_ShowingRewardsFromChest::WaitForScalingAnimation(Part container, int index) {
+void Zorvan3D_ShowingRewardsFromChest::WaitForScalingAnimation(Part container, int index) {
     container->SetLocalScale(engine::ZERO);
-    return engine::Sequence(container)
+    engine::Sequence(container)
         .AppendInterval(static_cast<float>(index) * _delayDurationsForScaleNextUI)
         .Append(engine::TweenScale(container, POP_PEAK, _durationsForScalingEachUI_Start))
         .Append(engine::TweenScale(container, _endScaleRatioForRewardUIUseAsElementOfScrollView,

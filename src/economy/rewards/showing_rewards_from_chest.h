@@ -15,7 +15,6 @@ class Button;
 class GridLayout;
 class ParticleSystem;
 class ScrollView;
-class Sequence;
 }  // namespace engine
 
 namespace Zorvan3D::inline Configuration {
@@ -87,7 +86,7 @@ private:
     void ShowCurrencyRewardUI(Currentcy kind, int amount, bool isChestMode);
     void ShowWeaponRewardUI(const engine::Ref<Zorvan3D_WeaponConfigurations>& weapon, bool isChestMode);
     void ShowGearRewardUI(const engine::Ref<Zorvan3D_GearConfigurations>& gear, bool isChestMode);
-    engine::Sequence WaitForScalingAnimation(Part container, int index);
+    void WaitForScalingAnimation(Part container, int index);
     void SetupGridLayoutGroupOfScrollViewContent(int rewards);
     void TrackEventOpenShopChest(ChestKind chestKind) const;
     void DisableAllRewardUIs();

@@ -9,6 +9,7 @@
 #include "economy/shop/base_package_ui.h"
 #include "economy/shop/shop_package_ui.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/widgets/show.h"
 
@@ -59,7 +60,22 @@ void Zorvan3D_ShopUI::ScrollToCurrencyPackage(ShopKind kind) {
     const auto location = std::ranges::find(_listScrollLocations, kind, &CurrencyPackageScrollLocation::_shopKind);
     if (location == _listScrollLocations.end()) return;
     _listViewForShopUI->StopMovement();
-    _listViewForShopUI->SetVerticalPosition(location->_scrollLocation);
+    const float hidden = RoomOfHiddenElitePassTile();
+    if (hidden <= 0.f) return _listViewForShopUI->SetVerticalPosition(location->_scrollLocation);
+    // Without the tile every section below it has risen by its room: the place, as a distance from the top of the
+    // list as it was configured, rises as much.
+    const float travel = _listViewForShopUI->VerticalTravel();
+    const float fromTop = engine::Clamp((1.f - location->_scrollLocation) * (travel + hidden) - hidden, 0.f, travel);
+    _listViewForShopUI->SetVerticalPosition(travel > 0.f ? 1.f - fromTop / travel : 1.f);
+}
+
+// What the list lost when the elite pass's section hid: its height and the gap after it.
+float Zorvan3D_ShopUI::RoomOfHiddenElitePassTile() const {
+    const auto section = _elitePassPackageUI ? _elitePassPackageUI->Object().Parent() : nullptr;
+    if (!section || section->IsActive()) return 0.f;
+    const auto rectangle = section->GetComponent<engine::RectTransform>();
+    const auto column = section->Parent() ? section->Parent()->GetComponent<engine::LineLayout>() : nullptr;
+    return (rectangle ? rectangle->Size().y : 0.f) + (column ? column->Spacing() : 0.f);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -21,7 +21,8 @@ class Zorvan3D_ShopPackageUI;
 // tile shows only while its season runs and the pass is not bought.
 class Zorvan3D_ShopUI : public engine::Component {
 public:
-    // Where the list shows one of its sections: 1 is its top, 0 its bottom.
+    // Where the list shows one of its sections: 1 is its top, 0 its bottom, in the list laid out with the elite pass
+    // tile showing.
     struct CurrencyPackageScrollLocation {
         void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _shopKind, _scrollLocation); }
 
@@ -38,6 +39,7 @@ private:
     void OnFirstFrame() override;
     void SetupElitePassTile();
     void SetupLock();
+    float RoomOfHiddenElitePassTile() const;
 
     std::vector<engine::Ref<Zorvan3D_ShopPackageUI>> _listShopPackageUIs;
     std::vector<engine::Ref<Zorvan3D_BasePackageUI>> _listWeaponPackageUI;

@@ -32,7 +32,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable) mOnClick.Raise();
+    (interactable ? mOnClick : mOnRefusedClick).Raise();
 }
 
 void Button::ShowState(float seconds) {

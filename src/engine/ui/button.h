@@ -9,12 +9,14 @@ namespace engine {
 class Sprite;
 
 // Raises an event when its object, or a graphic below it, is clicked. The image on its own object darkens under the
-// finger, and greys while the button is not interactable; such a button still swallows its clicks.
+// finger, and greys while the button is not interactable; such a button still swallows its clicks, and tells of them
+// only to those who listen for a refusal, so that a spent button can still say why.
 class Button : public Widget, public PressHandler, public ClickHandler {
 public:
     void Describe(Fields& fields) override;
 
     Event<>& OnClick() { return mOnClick; }
+    Event<>& OnRefusedClick() { return mOnRefusedClick; }
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool isInteractable);
@@ -36,6 +38,7 @@ private:
     float fadeDuration = 0.08f;
 
     Event<> mOnClick;
+    Event<> mOnRefusedClick;
     Tween mFade;
     bool mIsPressed = false;
 };

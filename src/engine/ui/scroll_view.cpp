@@ -51,6 +51,12 @@ float ScrollView::Position(int axis) const {
     return (range.high - content->AnchoredPosition()[axis]) / (range.high - range.low);
 }
 
+float ScrollView::VerticalTravel() const {
+    Layout::RebuildNow(content->Object());
+    const Range range = RangeAlong(1);
+    return range.high - range.low;
+}
+
 void ScrollView::SetPosition(int axis, float fraction) {
     Layout::RebuildNow(content->Object());
     const Range range = RangeAlong(axis);

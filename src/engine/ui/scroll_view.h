@@ -24,6 +24,8 @@ public:
     // 0 shows the content's bottom and 1 its top.
     float VerticalPosition() const { return Position(1); }
     void SetVerticalPosition(float fraction) { SetPosition(1, fraction); }
+    // How far the content can move up and down; 0 when it fits in the view.
+    float VerticalTravel() const;
     void StopMovement() { mVelocity = {}; }
 
     void OnPossibleDrag() override { StopMovement(); }

@@ -1,9 +1,16 @@
 #include "ui/animation/button_animation.h"
 
+#include "engine/scene/time.h"
 #include "ui/animation/group_pop_in.h"
 #include "ui/widgets/event_trigger_extensions.h"
 
 namespace Zorvan3D::inline UI {
+
+namespace {
+
+constexpr float SECONDS_TO_SETTLE = 2.f;  // real time, longer than any pop-in
+
+}  // namespace
 
 ENGINE_REGISTER(Zorvan3D_ButtonAnimation);
 ENGINE_REGISTER(Zorvan3D_ButtonAnimationUnscaleTime);
@@ -23,6 +30,17 @@ engine::Routine Zorvan3D_ButtonAnimation::CheckToWaitForParentScaleAnimationComp
     if (KnowsRestPose()) co_return;
     const auto popIn = Object().GetComponentInParent<GroupPopIn>();
     co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
+    // An element can also pop in by itself, from nothing: its pose at rest is the size at which it holds still, never
+    // one it passes through, or a press would shrink it for good. One that pulses for ever rests where it is after a
+    // while, so long as it can be seen.
+    auto scaleBefore = Object().LocalScale();
+    float secondsMoving = 0.f;
+    co_await engine::Until([&] {
+        const auto scale = Object().LocalScale();
+        const bool isStill = scale == scaleBefore || (secondsMoving += engine::Time::RealDelta()) > SECONDS_TO_SETTLE;
+        scaleBefore = scale;
+        return isStill && !IsFlat(scale);
+    });
     GetOriginalTransform();
 }
 

@@ -46,8 +46,12 @@ void PressFeedback::CompleteTweens() const {
     if (const auto image = GetComponent<engine::Image>()) engine::CompleteTweens(image);
 }
 
+bool PressFeedback::IsFlat(engine::Vector3 scale) {
+    return std::abs(scale.x) < engine::NEGLIGIBLE_LENGTH || std::abs(scale.y) < engine::NEGLIGIBLE_LENGTH;
+}
+
 void PressFeedback::Press() {
-    if (mRestPose)
+    if (mRestPose && !IsFlat(mRestPose->scale))
         TweenTo({mRestPose->scale * _scaleRatio, mRestPose->alpha * _fadeRatio, _targetAnchorPosition}, true);
 }
 

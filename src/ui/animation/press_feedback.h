@@ -27,6 +27,8 @@ protected:
 
     virtual bool IsRealTime() const = 0;
     bool KnowsRestPose() const { return mRestPose.has_value(); }
+    // An element shrunk to nothing on one axis shows nothing and cannot be pressed back into view.
+    static bool IsFlat(engine::Vector3 scale);
     void CompleteTweens() const;
     void Press();
 

@@ -1,7 +1,10 @@
 #include "economy/shop/shop_ui.h"
 
+#include <map>
+
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/season.h"
+#include "engine/ui/rect_transform.h"
 #include "support/profile_test.h"
 
 using namespace engine;
@@ -45,6 +48,39 @@ TEST_F(ShopPage, ShowsTheElitePassTileOnlyWhileItsSeasonRunsAndItIsNotBought) {
             EXPECT_TRUE(page->FindChild("Content/ElitePass/Tile/Time")->IsActive()) << c.name << ": its countdown runs";
         }
         page->Destroy();
+        RunFrames();
+    }
+}
+
+// The shortcuts' places were set with the pass's tile in the list; without it each section still lands where it would
+// with the tile, not a tile's height lower under the header.
+TEST_F(ShopPage, AShortcutLandsOnItsSectionWhetherOrNotThePassTileShows) {
+    const std::pair<ShopKind, const char*> sections[] = {
+        {ShopKind::Ruby, "Rubies"}, {ShopKind::Coin, "Coins"}, {ShopKind::Token, "Tokens"}};
+    std::map<const char*, float> landedWithTheTile;
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "for sale");
+        Saved().UpdateBuyStateOfElitePassIAP(bought);
+        const auto screen = Spawn(R"(Canvas: {}
+children:
+  Page: {extends: home/shop/page, _elitePassPackageUI: Content/ElitePass/Tile,
+         children: {Content/ElitePass: home/elite_pass/tile}})");
+        RunFrames(2);
+        const auto page = screen->FindChild("Page");
+        ASSERT_EQ(page->FindChild("Content/ElitePass")->IsActive(), !bought);
+        for (const auto& [kind, section] : sections) {
+            page->GetComponent<Zorvan3D_ShopUI>()->ScrollToCurrencyPackage(kind);
+            RunFrames();
+            const auto top = [&](const std::string& path) {
+                return page->FindChild(path)->GetComponent<RectTransform>()->WorldCorners()[1].y;
+            };
+            const float below = top(".") - top(std::string("Content/") + section + "/Banner");
+            if (!bought)
+                landedWithTheTile[section] = below;
+            else
+                EXPECT_NEAR(below, landedWithTheTile[section], 1.f) << section;
+        }
+        screen->Destroy();
         RunFrames();
     }
 }

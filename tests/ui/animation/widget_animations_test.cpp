@@ -1,4 +1,6 @@
 #include "engine/base/text.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "support/screen_test.h"
 #include "ui/animation/move_animation_ui.h"
@@ -35,6 +37,40 @@ TEST_F(WidgetAnimations, APressComesBackToRestEvenWhenHiddenUnderTheFinger) {
             EXPECT_EQ(Get<engine::Image>("Key").Alpha(), 1.f);
         }
     }
+}
+
+// A button that grows from nothing by a tween of its own, as a reward's claim button does: a press held while it
+// grows must not make the passing size its rest, or the button shrinks to nothing and the screen has no way out.
+TEST_F(WidgetAnimations, AButtonThatPopsInFromNothingKeepsItsFullSize) {
+    Show("Key: {RectTransform: {size: 300}, Image: {}, Zorvan3D_ButtonAnimation: {_animationUIConfiguration: null}}");
+    auto& key = At("Key");
+    key.SetLocalScale(engine::ZERO);
+    engine::Sequence(key)
+        .AppendInterval(0.2f)
+        .Append(engine::TweenScale(key, 1.2f, 0.3f))
+        .Append(engine::TweenScale(key, 1.f, 0.1f));
+    RunSeconds(0.35f);
+    Press(CENTER);
+    RunSeconds(1.f);
+    Release();
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(key.LocalScale().x, 1.f);
+
+    Press(CENTER);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(key.LocalScale().x, 0.83f);
+    Release();
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(key.LocalScale().x, 1.f);
+
+    // One that pulses for ever never holds still, and answers the finger all the same.
+    Show("Pulse: {RectTransform: {size: 300}, Image: {}, Zorvan3D_ButtonAnimation: {_animationUIConfiguration: null}}");
+    auto& pulse = At("Pulse");
+    engine::TweenScale(pulse, 1.1f, 0.5f).Loops(engine::ENDLESS, engine::LoopKind::Yoyo);
+    RunSeconds(3.f);
+    Press(CENTER);
+    RunSeconds(0.3f);
+    EXPECT_LT(pulse.LocalScale().x, 0.95f);
 }
 
 TEST_F(WidgetAnimations, APopInTakesTurnsAndNeverStrandsAnElement) {

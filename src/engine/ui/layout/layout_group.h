@@ -52,6 +52,8 @@ class LineLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
 
+    float Spacing() const { return spacing; }
+
 private:
     Block Pack(Children children) const override;
 
