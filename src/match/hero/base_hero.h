@@ -179,6 +179,7 @@ private:
     void ShowTraction(float traction);
     void CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
     void Move();
+    engine::Vector3 AlongWhatBlocks(engine::Vector3 stride) const;
     void StepOutOfWalls();
     void CheckToJump();
 

@@ -16,6 +16,8 @@ constexpr float RATIO_MOVEMENT_SPEED_TO_WALK_INSTEAD_OF_RUN = 0.5f;  // also the
 constexpr float MASS_THAT_HALVES_SPEED = 10.f;
 constexpr float STANDING_FRICTION = 5.f;
 constexpr float MOVING_FRICTION = 0.2f;
+constexpr float SKIN = 0.5f;       // how near a solid thing must be for the stride to give way to it
+constexpr int MOST_FACES_MET = 2;  // a corner
 
 constexpr float FOOT_RADIUS = 3.f;
 constexpr float MIDDLE_HEIGHT = 10.f;
@@ -80,7 +82,8 @@ void Zorvan3D_BaseHero::Move() {
         }
     }
     const bool isGrounded = engine::CheckSphere(Object().Position(), FOOT_RADIUS, _layerMaskForStaticMap);
-    const engine::Vector3 stride = mMovementDirection * mMovementSpeed * (1.f - mSlowRatioFromAdverceEffect);
+    const engine::Vector3 stride =
+        AlongWhatBlocks(mMovementDirection * mMovementSpeed * (1.f - mSlowRatioFromAdverceEffect));
     mRigidbody->SetVelocity(engine::WithY(stride, isGrounded ? rise : -FALL_SPEED));
     Zorvan3D_GameUtils::RotateGameObject_OnlyAxisY(&Object(), mMovementDirection, _rotateSpeedWhenMovement);
 }
@@ -93,6 +96,27 @@ void Zorvan3D_BaseHero::StepOutOfWalls() {
     if (const auto ground = engine::NearestMeshPoint(position, WAY_OUT)) {
         Object().SetPosition(engine::WithY(*ground, position.y));
     }
+}
+
+// The share of a stride that presses into a wall or a stand is dropped before the step. Pushed into it, he would grip
+// it with his own friction, which eats the share that runs along it: a push within some twenty degrees of square
+// would pin him, and a slanter one would crawl.
+engine::Vector3 Zorvan3D_BaseHero::AlongWhatBlocks(engine::Vector3 stride) const {
+    static const engine::LayerMask stands = engine::LayerMask::Of(engine::Layer::Named("Default"));
+    const float radius = mCapsuleCollider->Radius() - SKIN;
+    const engine::Vector3 middle = Object().Position() + engine::UP * MIDDLE_HEIGHT;
+    for (int face = 0; face < MOST_FACES_MET && stride != engine::ZERO; ++face) {
+        const float reach = engine::Length(stride) * engine::Time::STEP + 2.f * SKIN;
+        const auto hit = engine::SphereCast(middle, radius, stride, reach, _layerMaskForStaticMap | stands);
+        if (!hit) break;
+        const engine::Vector3 normal = engine::Normalized(engine::WithY(hit->normal, 0.f));
+        // He still closes what room is left before the face.
+        const float room = std::max(hit->distance - SKIN, 0.f) / engine::Time::STEP;
+        const float into = -engine::Dot(stride, normal);
+        if (into <= room || normal == engine::ZERO) break;
+        stride += normal * (into - room);
+    }
+    return stride;
 }
 
 void Zorvan3D_BaseHero::CheckToJump() {

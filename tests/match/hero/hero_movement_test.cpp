@@ -1,0 +1,97 @@
+#include "support/hero_test.h"
+
+namespace Zorvan3D {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float RADIUS = 4.f;  // the hero's
+constexpr float STAND = 7.f;   // the trial stand's radius
+
+std::string Box(Vector3 at, Vector3 size) {
+    const auto number = [](float value) { return std::to_string(value); };
+    return "{extends: areas/low_wall, position: [" + number(at.x) + ", 0, " + number(at.z) + "], scale: [" +
+           number(size.x) + ", 1, " + number(size.z) + "]}";
+}
+
+class HeroMovementTest : public HeroTest {
+protected:
+    // With a submachine gun, which is light and so as fast as he goes.
+    void Begin() {
+        Pack(SECOND, WeaponKind::SMG);
+        Arrive();
+        StartFight();
+        mStart = mHero->Object().Position();
+    }
+
+    Vector3 Moved() const { return mHero->Object().Position() - mStart; }
+
+    Vector3 mStart;
+};
+
+// A push at a slant keeps the part of the stride along what stops him, as a player expects of a thumb that is
+// never quite square to a wall.
+TEST_F(HeroMovementTest, APushAtASlantSlidesAlongWhatStopsIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> solids;  // placed from the hero, in units
+        Vector2 direction;
+        std::function<void(Vector3 moved)> expect;
+    };
+    Begin();
+    const float angle = 25.f * engine::DEGREES_TO_RADIANS;
+    const std::vector<Case> cases = {
+        {"a wall 25 degrees off square",
+         {Box({10.f, 0.f, 20.f}, {8.f, 1.f, 60.f})},
+         {std::cos(angle), std::sin(angle)},
+         [](Vector3 moved) {
+             EXPECT_LE(moved.x, 6.f - RADIUS + 0.1f);
+             EXPECT_GT(moved.z, 8.f);
+         }},
+        {"a stand met off its middle",
+         {"{CapsuleCollider: {radius: 7, height: 24, center: [0, 12, 0]}, position: [3, 0, 20]}"},
+         {0.f, 1.f},
+         [](Vector3 moved) { EXPECT_GT(moved.z, 20.f + STAND + RADIUS); }},
+        {"the near corner of two boxes in a row",
+         {Box({8.f, 0.f, 15.f}, {10.f, 1.f, 10.f}), Box({8.f, 0.f, 25.f}, {10.f, 1.f, 10.f})},
+         {0.f, 1.f},
+         [](Vector3 moved) {
+             EXPECT_LE(moved.x, 3.f - RADIUS + 0.1f);
+             EXPECT_GT(moved.z, 30.f + RADIUS);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<engine::Ref<engine::SceneObject>> solids;
+        for (const std::string& solid : c.solids) {
+            solids.push_back(Spawn(solid));
+            solids.back()->SetPosition(mStart + solids.back()->Position());
+        }
+        Steer(c.direction, 1.f, 2.f);
+        c.expect(Moved());
+        EXPECT_NEAR(Moved().y, 0.f, 0.2f);
+
+        for (const auto& solid : solids) solid->Destroy();
+        mHero->Object().SetPosition(mStart);
+        Steer({}, 0.f, 0.2f);
+    }
+}
+
+// Into the inner corner of two boxes he stops, passes through neither, and still shoots at what he sees.
+TEST_F(HeroMovementTest, IntoACornerItStopsWithoutPassingThroughAndStillShoots) {
+    Begin();
+    Spawn(Box(mStart + Vector3(-14.f, 0.f, 0.f), {8.f, 1.f, 30.f}));
+    Spawn(Box(mStart + Vector3(-6.f, 0.f, -12.f), {24.f, 1.f, 6.f}));
+    Steer(Vector2(-1.f, -1.f) * 0.7071f, 1.f, 1.5f);
+    EXPECT_NEAR(Moved().x, -10.f + RADIUS, 0.1f);
+    EXPECT_NEAR(Moved().z, -9.f + RADIUS, 0.1f);
+
+    const int before = In(SECOND)->RemainingAMMO();
+    Steer({}, 0.f, 0.8f);
+    EXPECT_EQ(mHero->GetLockedEnemyTarget(), mDummy);
+    EXPECT_LT(In(SECOND)->RemainingAMMO(), before);
+}
+
+}  // namespace
+}  // namespace Zorvan3D
