@@ -5,6 +5,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 #include "engine/online/stand_ins/event_journal.h"
+#include "engine/render/picture_cache.h"
 #include "engine/scene/scene.h"
 
 namespace Zorvan3D {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* BOOT_SCENE = "LoadingHomeScreen";
 constexpr const char* EVENTS_FILE = "events.jsonl";
+constexpr const char* PICTURES_FOLDER = "pictures";
 constexpr const char* SETTINGS_FILE = "settings.yaml";
 
 struct NetworkSettings {
@@ -60,6 +62,8 @@ Game::Game(const Options& options, engine::Device& device)
       mContent(LoadContent(options)),
       mStore(options.SaveFolder(), IsDamaged),
       mWorld({*mContent, device, mStore, mSettings}) {
+    const std::optional<std::filesystem::path> cache = GameCacheFolder();
+    engine::PictureCache::KeepIn(cache ? std::optional(*cache / PICTURES_FOLDER) : std::nullopt);
     device.SetScreenSize(options.screenSize.value_or(device.ScreenSize()));
     device.SetReachable(mSettings.Get<NetworkSettings>().reachable);
     engine::EventJournal::WriteTo(options.SaveFolder() / EVENTS_FILE);
