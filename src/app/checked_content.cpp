@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* APPLICATION = "zorvan3d";
 constexpr const char* STAMP_FILE = "checked-content";
+constexpr const char* PARSED_FILE = "parsed-content";
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::optional<fs::path> GameCacheFolder() {
     return engine::UserCacheFolder(APPLICATION);
 }
 
-CheckedContent::CheckedContent(const engine::ContentFiles& files) : mStamp(GameCacheFolder()) {
+CheckedContent::CheckedContent(const engine::ContentFiles& files) : mFolder(GameCacheFolder()), mStamp(mFolder) {
     const std::optional<std::uint64_t> content = files.Fingerprint();
     // A rebuilt program may read the same files differently.
     const std::optional<std::uint64_t> program = engine::ProgramFingerprint();
@@ -34,6 +35,11 @@ bool CheckedContent::IsKnownSound() const {
     std::ifstream stamp(*mStamp);
     std::string text;
     return std::getline(stamp, text) && text == std::to_string(*mFingerprint);
+}
+
+std::optional<engine::KeptTrees> CheckedContent::ParsedFiles() const {
+    if (!mFolder || !mFingerprint) return std::nullopt;
+    return engine::KeptTrees{*mFolder / PARSED_FILE, *mFingerprint};
 }
 
 void CheckedContent::Remember() const {

@@ -20,8 +20,11 @@ public:
     bool IsKnownSound() const;
     // After a check of every scene found nothing wrong.
     void Remember() const;
+    // Where the parsed files are kept beside the stamp, under the same fingerprint.
+    std::optional<engine::KeptTrees> ParsedFiles() const;
 
 private:
+    std::optional<std::filesystem::path> mFolder;
     std::optional<std::filesystem::path> mStamp;
     std::optional<std::uint64_t> mFingerprint;
 };

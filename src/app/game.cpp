@@ -30,7 +30,8 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     if (!content->HasScene(BOOT_SCENE)) engine::Fail(engine::Format("{} has no scene {}", folders[0], BOOT_SCENE));
     const CheckedContent checked(content->Files());
     const bool isKnownSound = checked.IsKnownSound();
-    content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build);
+    content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build,
+                            checked.ParsedFiles());
     content->Problems().FailIfAny();
     if (!isKnownSound) checked.Remember();
     return content;
