@@ -14,24 +14,18 @@ namespace fs = std::filesystem;
 
 constexpr const char* APPLICATION = "zorvan3d";
 constexpr const char* STAMP_FILE = "checked-content";
-
-// A rebuilt program may read the same files differently.
-std::optional<std::uint64_t> ProgramFingerprint() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const std::uintmax_t bytes = error ? 0 : fs::file_size(program, error);
-    const auto changed = error ? fs::file_time_type() : fs::last_write_time(program, error);
-    if (error) return std::nullopt;
-    engine::Digest digest;
-    digest.Add(engine::ProgramVersion()).Add(program.native()).Add(static_cast<std::uint64_t>(bytes));
-    return digest.Add(static_cast<std::uint64_t>(changed.time_since_epoch().count())).Value();
-}
+constexpr const char* PARSED_FILE = "parsed-content";
 
 }  // namespace
 
-CheckedContent::CheckedContent(const engine::ContentFiles& files) : mStamp(engine::UserCacheFolder(APPLICATION)) {
+std::optional<fs::path> GameCacheFolder() {
+    return engine::UserCacheFolder(APPLICATION);
+}
+
+CheckedContent::CheckedContent(const engine::ContentFiles& files) : mFolder(GameCacheFolder()), mStamp(mFolder) {
     const std::optional<std::uint64_t> content = files.Fingerprint();
-    const std::optional<std::uint64_t> program = ProgramFingerprint();
+    // A rebuilt program may read the same files differently.
+    const std::optional<std::uint64_t> program = engine::ProgramFingerprint();
     if (content && program) mFingerprint = engine::Digest().Add(*content).Add(*program).Value();
     if (mStamp) *mStamp /= STAMP_FILE;
 }
@@ -41,6 +35,11 @@ bool CheckedContent::IsKnownSound() const {
     std::ifstream stamp(*mStamp);
     std::string text;
     return std::getline(stamp, text) && text == std::to_string(*mFingerprint);
+}
+
+std::optional<engine::KeptTrees> CheckedContent::ParsedFiles() const {
+    if (!mFolder || !mFingerprint) return std::nullopt;
+    return engine::KeptTrees{*mFolder / PARSED_FILE, *mFingerprint};
 }
 
 void CheckedContent::Remember() const {

@@ -5,6 +5,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 #include "engine/online/stand_ins/event_journal.h"
+#include "engine/render/picture_cache.h"
 #include "engine/scene/scene.h"
 
 namespace Zorvan3D {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* BOOT_SCENE = "LoadingHomeScreen";
 constexpr const char* EVENTS_FILE = "events.jsonl";
+constexpr const char* PICTURES_FOLDER = "pictures";
 constexpr const char* SETTINGS_FILE = "settings.yaml";
 
 struct NetworkSettings {
@@ -28,7 +30,8 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     if (!content->HasScene(BOOT_SCENE)) engine::Fail(engine::Format("{} has no scene {}", folders[0], BOOT_SCENE));
     const CheckedContent checked(content->Files());
     const bool isKnownSound = checked.IsKnownSound();
-    content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build);
+    content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build,
+                            checked.ParsedFiles());
     content->Problems().FailIfAny();
     if (!isKnownSound) checked.Remember();
     return content;
@@ -60,6 +63,8 @@ Game::Game(const Options& options, engine::Device& device)
       mContent(LoadContent(options)),
       mStore(options.SaveFolder(), IsDamaged),
       mWorld({*mContent, device, mStore, mSettings}) {
+    const std::optional<std::filesystem::path> cache = GameCacheFolder();
+    engine::PictureCache::KeepIn(cache ? std::optional(*cache / PICTURES_FOLDER) : std::nullopt);
     device.SetScreenSize(options.screenSize.value_or(device.ScreenSize()));
     device.SetReachable(mSettings.Get<NetworkSettings>().reachable);
     engine::EventJournal::WriteTo(options.SaveFolder() / EVENTS_FILE);

@@ -162,8 +162,8 @@ std::unique_ptr<SceneObject> Content::BuildScene(const std::string& name) {
     return mErrors.Faults() == faults ? std::move(stage) : nullptr;
 }
 
-void Content::LoadEverything(Scenes scenes) {
-    mFiles.ParseAll();
+void Content::LoadEverything(Scenes scenes, const std::optional<KeptTrees>& kept) {
+    mFiles.ParseAll(kept);
     std::set<std::string_view> folders{Asset::FOLDER};
     for (const ClassInfo* info : RegisteredClasses()) {
         if (!info->folder.empty()) folders.insert(info->folder);

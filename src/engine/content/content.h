@@ -28,7 +28,7 @@ public:
     // Loads every asset and template, and builds every scene once, so that Problems() is complete. A scene is built
     // anew each time that it is loaded, so scenes known to be sound, from an earlier check of the same files, may be
     // left until then.
-    void LoadEverything(Scenes scenes = Scenes::Build);
+    void LoadEverything(Scenes scenes = Scenes::Build, const std::optional<KeptTrees>& kept = {});
     // The registered classes that nothing loaded so far uses.
     std::vector<std::string> UnplacedClasses() const;
 

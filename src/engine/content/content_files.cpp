@@ -81,7 +81,8 @@ std::optional<std::uint64_t> ContentFiles::Fingerprint() const {
     return digest.Value();
 }
 
-void ContentFiles::ParseAll() {
+void ContentFiles::ParseAll(const std::optional<KeptTrees>& kept) {
+    if (kept && ReadKept(*kept)) return;
     std::vector<File*> files;
     for (auto& [name, file] : mFiles) {
         if (file.IsYaml() && !file.parsed) files.push_back(&file);
@@ -95,8 +96,34 @@ void ContentFiles::ParseAll() {
             if (errors.Faults() == 0) files[i]->parsed = std::move(node);
         }
     };
-    std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    for (std::jthread& worker : workers) worker = std::jthread(work);
+    {
+        std::vector<std::jthread> workers(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        for (std::jthread& worker : workers) worker = std::jthread(work);
+    }
+    if (kept) Keep(*kept);
+}
+
+bool ContentFiles::ReadKept(const KeptTrees& kept) {
+    const auto origin = [this](std::string_view name) -> std::optional<std::string_view> {
+        const File* file = Find(name);
+        return file && file->IsYaml() ? std::optional(file->origin.file) : std::nullopt;
+    };
+    std::optional<std::vector<KeptTrees::Tree>> trees = kept.Read(origin);
+    if (!trees) return false;
+    for (auto& [name, root] : *trees) {
+        File& file = *Find(name);
+        if (!file.parsed) file.parsed = std::move(root);
+    }
+    return true;
+}
+
+// A broken file is left out, to be parsed and reported in its turn.
+void ContentFiles::Keep(const KeptTrees& kept) const {
+    std::vector<KeptTrees::Tree> trees;
+    for (const auto& [name, file] : mFiles) {
+        if (file.parsed && !file.isBroken) trees.emplace_back(name, *file.parsed);
+    }
+    kept.Write(trees);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/content/errors.h"
+#include "engine/content/kept_trees.h"
 
 namespace engine {
 
@@ -33,14 +34,17 @@ public:
 
     // Parsed once; nothing, and an error, when the file does not parse.
     std::optional<Node> Parse(File& file);
-    // Parses every YAML file now, on all cores.
-    void ParseAll();
+    // Parses every YAML file now, on all cores, or reads the trees kept by an earlier run with the same key, and keeps
+    // them for the next.
+    void ParseAll(const std::optional<KeptTrees>& kept = {});
     // Of every file's name, place, size and time of change: the same while no file is added, removed or written.
     // Nothing when a file cannot be looked at.
     std::optional<std::uint64_t> Fingerprint() const;
 
 private:
     void Index(const std::filesystem::path& folder);
+    bool ReadKept(const KeptTrees& kept);
+    void Keep(const KeptTrees& kept) const;
 
     Errors& mErrors;
     std::map<std::string, File, std::less<>> mFiles;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/encoding.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 
@@ -12,6 +13,17 @@ namespace fs = std::filesystem;
 
 std::string_view ProgramVersion() {
     return PROGRAM_VERSION;
+}
+
+std::optional<std::uint64_t> ProgramFingerprint() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const std::uintmax_t bytes = error ? 0 : fs::file_size(program, error);
+    const auto changed = error ? fs::file_time_type() : fs::last_write_time(program, error);
+    if (error) return std::nullopt;
+    Digest digest;
+    digest.Add(ProgramVersion()).Add(program.native()).Add(static_cast<std::uint64_t>(bytes));
+    return digest.Add(static_cast<std::uint64_t>(changed.time_since_epoch().count())).Value();
 }
 
 fs::path InstallationFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,9 @@
 namespace engine {
 
 std::string_view ProgramVersion();
+// Of the running program's version, place, size and time of change: what is worked out from the same files by another
+// program may differ. Nothing when the program cannot be looked at.
+std::optional<std::uint64_t> ProgramFingerprint();
 
 // The nearest folder at or above the running program's that holds a `content` folder: the checkout, or wherever the
 // game was unpacked.

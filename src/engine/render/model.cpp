@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include "engine/render/models/icon.h"
+#include "engine/render/picture_cache.h"
 
 namespace engine {
 namespace {
@@ -111,7 +112,9 @@ std::shared_ptr<Mesh> Model::SharedMesh(const Palette& recolored) const {
 std::function<Pixels()> Model::IconDrawing(int size) const {
     const Quaternion turn =
         AngleAxis(icon.turn.z, FORWARD) * AngleAxis(icon.turn.x, RIGHT) * AngleAxis(icon.turn.y, UP);
-    return [mesh = SharedMesh(), turn, zoom = icon.zoom, size] { return DrawIcon(*mesh, turn, zoom, size); };
+    return [mesh = SharedMesh(), turn, zoom = icon.zoom, size] {
+        return PictureCache::Find(IconKey(*mesh, turn, zoom, size), [&] { return DrawIcon(*mesh, turn, zoom, size); });
+    };
 }
 
 void Model::CheckShape(const Shape& shape, const Report& report) const {

@@ -1,5 +1,6 @@
 #include "engine/render/models/icon.h"
 
+#include "engine/base/encoding.h"
 #include "engine/render/lighting.h"
 #include "engine/render/raster.h"
 
@@ -129,6 +130,23 @@ Pixels Outlined(const Pixels& picture, int radius) {
         }
     }
     return result;
+}
+
+std::uint64_t IconKey(const Mesh& mesh, const Quaternion& turn, float zoom, int size) {
+    Digest digest;
+    const auto add = [&](std::span<const float> numbers) {
+        for (const float number : numbers) digest.Add(number);
+    };
+    for (const MeshVertex& vertex : mesh.Vertices()) {
+        add({&vertex.position.x, 3});
+        add({&vertex.normal.x, 3});
+        add({&vertex.uv.x, 2});
+        digest.Add(vertex.color.r).Add(vertex.color.g).Add(vertex.color.b).Add(vertex.color.a);
+        digest.Add(vertex.bone).Add(vertex.glow);
+    }
+    for (const std::uint32_t corner : mesh.AllTriangles()) digest.Add(std::uint64_t{corner});
+    add({&turn.x, 4});
+    return digest.Add(zoom).Add(size).Value();
 }
 
 Pixels DrawIcon(const Mesh& mesh, const Quaternion& turn, float zoom, int size) {

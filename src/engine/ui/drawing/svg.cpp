@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/base/encoding.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 
@@ -70,8 +71,19 @@ Svg::Svg(std::string text) : mText(std::move(text)) {
     mBorder = ReadBorder(root, mSize);
 }
 
+int Svg::WidthAt(float pixelsPerUnit) const {
+    return std::max(1, RoundToInt(mSize.x * pixelsPerUnit));
+}
+
+std::uint64_t Svg::PictureKey(float pixelsPerUnit) const {
+    const SDL_version& rasteriser = *IMG_Linked_Version();
+    Digest digest;
+    digest.Add(mText).Add(WidthAt(pixelsPerUnit));
+    return digest.Add(int{rasteriser.major}).Add(int{rasteriser.minor}).Add(int{rasteriser.patch}).Value();
+}
+
 Pixels Svg::Rasterise(float pixelsPerUnit) const {
-    const int width = std::max(1, RoundToInt(mSize.x * pixelsPerUnit));
+    const int width = WidthAt(pixelsPerUnit);
     SDL_RWops* source = SDL_RWFromConstMem(mText.data(), static_cast<int>(mText.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(source, width, 0),
                                                                            SDL_FreeSurface);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/math.h"
@@ -18,8 +19,12 @@ public:
     // The nine-slice border from the root's `data-border`: left, bottom, right, top.
     const Insets& Border() const { return mBorder; }
     Pixels Rasterise(float pixelsPerUnit) const;
+    // Of the drawing, the scale and the rasteriser: the same for the same picture on every run.
+    std::uint64_t PictureKey(float pixelsPerUnit) const;
 
 private:
+    int WidthAt(float pixelsPerUnit) const;
+
     std::string mText;
     Vector2 mSize;
     Insets mBorder;

@@ -1,4 +1,5 @@
 #include "engine/base/failure.h"
+#include "engine/render/picture_cache.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/drawing/svg.h"
 #include "engine/ui/sprite.h"
@@ -26,7 +27,11 @@ public:
     Picture PictureAt(float pixelsPerUnit) const override {
         const RasterScale scale(pixelsPerUnit, std::max(Size().x, Size().y));
         const Atlas::Key key{.source = mSource, .rung = scale.Rung()};
-        return Atlas::Shared().FindOrDraw(key, [this, scale] { return mDrawing->Rasterise(scale.PixelsPerUnit()); });
+        return Atlas::Shared().FindOrDraw(key, [this, scale] {
+            const float pixelsPerUnit = scale.PixelsPerUnit();
+            return PictureCache::Find(mDrawing->PictureKey(pixelsPerUnit),
+                                      [&] { return mDrawing->Rasterise(pixelsPerUnit); });
+        });
     }
 
 private:
