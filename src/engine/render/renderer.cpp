@@ -3,8 +3,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/render/gpu/gpu_painter.h"
+#include "engine/render/pass_memory.h"
 
 namespace engine {
 namespace {
@@ -28,11 +30,24 @@ void KeepFreedMemory() {
 struct Renderer::Gpu {
     explicit Gpu(bool smoothEdges) : smoothEdges(smoothEdges), uploads(smoothEdges) {}
 
+    // True when the pass's texture already holds what it would draw, which it then remembers.
+    bool IsDrawn(const Pass& pass);
+
     bool smoothEdges;
     Uploads uploads;
     GpuPainter painter{uploads};
     std::optional<Framebuffer> screen;
+    // By camera texture, dropped with it as its framebuffer is.
+    std::map<std::weak_ptr<const void>, PassMemory, std::owner_less<>> drawnTargets;
 };
+
+bool Renderer::Gpu::IsDrawn(const Pass& pass) {
+    std::erase_if(drawnTargets, [](const auto& entry) { return entry.first.expired(); });
+    PassMemory& memory = drawnTargets[pass.target->Changes().Lifetime()];
+    if (memory.Shows(pass)) return true;
+    memory.Remember(pass);
+    return false;
+}
 
 Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {
     KeepFreedMemory();
@@ -41,7 +56,7 @@ Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smo
 Renderer::~Renderer() = default;
 
 DrawCounts Renderer::Draw(std::span<const Pass> passes, Vector2Int screenSize) {
-    auto& [smoothEdges, uploads, painter, screen] = *mGpu;
+    auto& [smoothEdges, uploads, painter, screen, drawnTargets] = *mGpu;
     uploads.DropUnused();
     if (!screen || Vector2Int(screen->Width(), screen->Height()) != screenSize) {
         screen.emplace(screenSize.x, screenSize.y, smoothEdges);
@@ -50,6 +65,7 @@ DrawCounts Renderer::Draw(std::span<const Pass> passes, Vector2Int screenSize) {
     DrawCounts counts;
     painter.Clear(*screen, Color::BLACK);
     for (const Pass& pass : passes) {
+        if (pass.target && mGpu->IsDrawn(pass)) continue;
         const Framebuffer& target = pass.target ? uploads.TargetOf(*pass.target) : *screen;
         painter.Clear(target, pass.target ? pass.background.value_or(Color::CLEAR) : pass.background);
         counts.triangles += painter.Draw(pass.list, pass.lighting);
