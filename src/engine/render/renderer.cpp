@@ -25,6 +25,12 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 8);
 }
 
+// A texture starts clear, and the screen black, cleared by the first pass that draws on it.
+std::optional<Color> ClearColor(const Pass& pass, bool isScreenCleared) {
+    if (pass.target) return pass.background.value_or(Color::CLEAR);
+    return isScreenCleared ? pass.background : pass.background.value_or(Color::BLACK);
+}
+
 }  // namespace
 
 struct Renderer::Gpu {
@@ -63,15 +69,19 @@ DrawCounts Renderer::Draw(std::span<const Pass> passes, Vector2Int screenSize) {
     }
 
     DrawCounts counts;
-    painter.Clear(*screen, Color::BLACK);
+    // A clear of the screen's own, before the textures are drawn, would cost a software rasteriser a whole picture of
+    // writes.
+    bool isScreenCleared = false;
     for (const Pass& pass : passes) {
         if (pass.target && mGpu->IsDrawn(pass)) continue;
         const Framebuffer& target = pass.target ? uploads.TargetOf(*pass.target) : *screen;
-        painter.Clear(target, pass.target ? pass.background.value_or(Color::CLEAR) : pass.background);
+        painter.Clear(target, ClearColor(pass, isScreenCleared));
+        isScreenCleared = isScreenCleared || !pass.target;
         counts.triangles += painter.Draw(pass.list, pass.lighting);
         counts.draws += static_cast<int>(pass.list.Items().size());
         if (pass.target) target.Resolve();
     }
+    if (!isScreenCleared) painter.Clear(*screen, Color::BLACK);
     screen->Resolve();
     return counts;
 }
