@@ -16,7 +16,16 @@ constexpr std::string_view OPEN_PAGES[] = {
     "store state_effect_unlocked_event_ui int 1",
     "store user_exp protected 400",
 };
-constexpr std::string_view PAGE_TABS[] = {"Tabs/Shop", "Tabs/Inventory", "Tabs/Battle", "Tabs/Events"};
+struct Page {
+    std::string_view tab;
+    std::string_view page;
+};
+constexpr Page PAGES[] = {
+    {"Tabs/Shop", "ShopPage"},
+    {"Tabs/Inventory", "InventoryPage"},
+    {"Tabs/Battle", "MainPage"},
+    {"Tabs/Events", "EventPage"},
+};
 // Long enough for a page's slide and its previews' first turns to end.
 constexpr float SETTLE_SECONDS = 1.5f;
 constexpr int DRAWS_A_PAGE = 30;
@@ -35,13 +44,16 @@ bool IsShown(Driver& driver, std::string_view target) {
     return std::get<std::string>(Query::Run(driver, Words(engine::Format("shown {}", target)))) == "true";
 }
 
-// The median draw of the slowest page, each drawn as the window would, once it has settled.
+// The median draw of the slowest page, each drawn as the window would, once it has settled. A tab tapped in the home
+// screen's first moments does nothing, so each page is seen to be the one on the screen before it counts.
 float HeaviestPageMilliseconds(const Trial& trial, Driver& driver) {
     engine::Offscreen& screen = engine::World::Get<engine::Offscreen>();
     float heaviest = 0.f;
-    for (const std::string_view tab : PAGE_TABS) {
+    driver.WaitUntil(SETTLE_SECONDS, [] { return false; });
+    for (const auto& [tab, page] : PAGES) {
         Obey(driver, engine::Format("tap {}", tab));
         driver.WaitUntil(SETTLE_SECONDS, [] { return false; });
+        if (!IsShown(driver, page)) engine::Fail(engine::Format("{} does not bring up {}", tab, page));
         screen.Draw();
         heaviest = std::max(heaviest, Median(SortedTimes(trial.Count(DRAWS_A_PAGE), [&] { screen.Draw(); })));
     }

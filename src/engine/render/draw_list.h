@@ -16,6 +16,8 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     Look look;
+
+    bool operator==(const MeshDraw&) const = default;
 };
 
 // Everything that one camera, or the overlay, draws in a frame. Drawables add to it; it needs no GPU. What one
@@ -29,6 +31,8 @@ public:
         std::uint32_t first = 0;  // into `Poses` or `FlatIndices`
         std::uint32_t count = 0;
         float depth = 0.f;
+
+        bool operator==(const Item&) const = default;
     };
 
     // Empties the list, keeping its memory.

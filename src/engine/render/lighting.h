@@ -10,6 +10,8 @@ struct PointLight {
     Vector3 position;
     float range = 0.f;
     Vector3 color;  // times the intensity
+
+    bool operator==(const PointLight&) const = default;
 };
 
 // The light of one view. The defaults are a warm sun from the upper left and a cool sky, balanced so that a floor
@@ -27,6 +29,8 @@ struct Lighting {
     Vector3 sky{0.65f, 0.70f, 0.80f};
     Vector3 ground{0.64f, 0.57f, 0.66f};
     std::vector<PointLight> points;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ struct Look {
     Vector2 textureScale{1.f};
     float outlineWidth = 0.f;  // thousandths of the view's height
     int order = 0;             // as a paint's; opaque meshes all come first
+
+    bool operator==(const Look&) const = default;
 };
 
 }  // namespace engine

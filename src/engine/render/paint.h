@@ -18,6 +18,8 @@ struct FlatVertex {
     Vector3 position;  // in the world; in the overlay, screen pixels from the bottom left
     Vector2 uv;
     PackedColor color;
+
+    bool operator==(const FlatVertex&) const = default;
 };
 
 // How flat triangles are drawn. Neighbours in the drawing order that have equal paints become one draw.

@@ -3,8 +3,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/render/gpu/gpu_painter.h"
+#include "engine/render/pass_memory.h"
 
 namespace engine {
 namespace {
@@ -23,16 +25,35 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, KEPT_BYTES / 8);
 }
 
+// A texture starts clear, and the screen black, cleared by the first pass that draws on it.
+std::optional<Color> ClearColor(const Pass& pass, bool isScreenCleared) {
+    if (pass.target) return pass.background.value_or(Color::CLEAR);
+    return isScreenCleared ? pass.background : pass.background.value_or(Color::BLACK);
+}
+
 }  // namespace
 
 struct Renderer::Gpu {
     explicit Gpu(bool smoothEdges) : smoothEdges(smoothEdges), uploads(smoothEdges) {}
 
+    // True when the pass's texture already holds what it would draw, which it then remembers.
+    bool IsDrawn(const Pass& pass);
+
     bool smoothEdges;
     Uploads uploads;
     GpuPainter painter{uploads};
     std::optional<Framebuffer> screen;
+    // By camera texture, dropped with it as its framebuffer is.
+    std::map<std::weak_ptr<const void>, PassMemory, std::owner_less<>> drawnTargets;
 };
+
+bool Renderer::Gpu::IsDrawn(const Pass& pass) {
+    std::erase_if(drawnTargets, [](const auto& entry) { return entry.first.expired(); });
+    PassMemory& memory = drawnTargets[pass.target->Changes().Lifetime()];
+    if (memory.Shows(pass)) return true;
+    memory.Remember(pass);
+    return false;
+}
 
 Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {
     KeepFreedMemory();
@@ -41,21 +62,26 @@ Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smo
 Renderer::~Renderer() = default;
 
 DrawCounts Renderer::Draw(std::span<const Pass> passes, Vector2Int screenSize) {
-    auto& [smoothEdges, uploads, painter, screen] = *mGpu;
+    auto& [smoothEdges, uploads, painter, screen, drawnTargets] = *mGpu;
     uploads.DropUnused();
     if (!screen || Vector2Int(screen->Width(), screen->Height()) != screenSize) {
         screen.emplace(screenSize.x, screenSize.y, smoothEdges);
     }
 
     DrawCounts counts;
-    painter.Clear(*screen, Color::BLACK);
+    // A clear of the screen's own, before the textures are drawn, would cost a software rasteriser a whole picture of
+    // writes.
+    bool isScreenCleared = false;
     for (const Pass& pass : passes) {
+        if (pass.target && mGpu->IsDrawn(pass)) continue;
         const Framebuffer& target = pass.target ? uploads.TargetOf(*pass.target) : *screen;
-        painter.Clear(target, pass.target ? pass.background.value_or(Color::CLEAR) : pass.background);
+        painter.Clear(target, ClearColor(pass, isScreenCleared));
+        isScreenCleared = isScreenCleared || !pass.target;
         counts.triangles += painter.Draw(pass.list, pass.lighting);
         counts.draws += static_cast<int>(pass.list.Items().size());
         if (pass.target) target.Resolve();
     }
+    if (!isScreenCleared) painter.Clear(*screen, Color::BLACK);
     screen->Resolve();
     return counts;
 }

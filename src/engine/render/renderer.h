@@ -21,7 +21,8 @@ struct DrawCounts {
     int triangles = 0;
 };
 
-// Draws passes with the GPU. A Window must outlive it.
+// Draws passes with the GPU. A pass into a texture that already holds what the pass shows is left out, and counts
+// nothing. A Window must outlive it.
 class Renderer {
 public:
     enum class Edges { Smooth, SmoothIfAffordable };

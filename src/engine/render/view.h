@@ -25,6 +25,8 @@ struct View {
     Vector3 right{1.f, 0.f, 0.f};
     Vector3 up{0.f, 1.f, 0.f};
     Vector3 forward{0.f, 0.f, 1.f};
+
+    bool operator==(const View&) const = default;
 };
 
 }  // namespace engine

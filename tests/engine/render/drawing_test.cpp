@@ -111,6 +111,24 @@ TEST_F(DrawingTest, ATargetShowsUprightAndClearWhereNothingWasDrawn) {
     EXPECT_EQ(At(0, -30), Color::BLUE);
 }
 
+TEST_F(DrawingTest, ATargetIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
+    AddCamera("layers: UI, background: '#0000FF'");
+    const Ref<ModelRenderer> cube = AddCube("#FF0000", "position: [0, 30, 0]");
+    Add<Poster>()->paint.texture = AddCamera("targetSize: 64")->Target();
+    EXPECT_EQ(Draws(), 2);
+    EXPECT_EQ(Draws(), 1);  // the poster alone
+
+    cube->Object().SetPosition({0.f, -30.f, 0.f});
+    EXPECT_EQ(At(0, -30), Color::RED);
+    EXPECT_EQ(At(0, 30), Color::BLUE);
+    const auto tinted = Material::Plain()->Copy();
+    tinted->SetColor("_Color", Color::BLACK);
+    cube->SetSharedMaterials({tinted.get()});
+    EXPECT_EQ(Draws(), 2);
+    EXPECT_NE(At(0, -30), Color::RED);
+    EXPECT_EQ(Draws(), 1);
+}
+
 TEST_F(DrawingTest, PaintsAreOrderedJoinedAndKeptCurrent) {
     Texture texture(Pixels(4, 4, Pack(Color::RED)));
     Add<Poster>()->paint = {.texture = &texture, .order = 2};
