@@ -15,11 +15,12 @@
 namespace Zorvan3D::inline Tools {
 namespace {
 
-// Drawn as the window would draw it, though nobody waits for it to be shown.
+// Drawn as the window would draw it, with no smoothed edges on a software rasteriser, though nobody waits for it to be
+// shown.
 void DrawFirstPicture(const Options& options) {
     Driver driver(options, {});
     driver.Boot();
-    engine::World::Get<engine::Offscreen>().Draw();
+    engine::Offscreen(engine::Renderer::Edges::SmoothIfAffordable).Draw();
     std::cout << "drawn" << std::endl;
     driver.Close();
 }

@@ -46,8 +46,7 @@ bool IsShown(Driver& driver, std::string_view target) {
 
 // The median draw of the slowest page, each drawn as the window would, once it has settled. A tab tapped in the home
 // screen's first moments does nothing, so each page is seen to be the one on the screen before it counts.
-float HeaviestPageMilliseconds(const Trial& trial, Driver& driver) {
-    engine::Offscreen& screen = engine::World::Get<engine::Offscreen>();
+float HeaviestPageMilliseconds(const Trial& trial, Driver& driver, engine::Offscreen& screen) {
     float heaviest = 0.f;
     driver.WaitUntil(SETTLE_SECONDS, [] { return false; });
     for (const auto& [tab, page] : PAGES) {
@@ -62,8 +61,7 @@ float HeaviestPageMilliseconds(const Trial& trial, Driver& driver) {
 
 // From the frame that takes the tap on Claim to the first finished picture of the home screen, with every frame in
 // between drawn as the window would draw it. The popup has been on the screen for a while by then.
-float WayHomeMilliseconds(Driver& driver) {
-    engine::Offscreen& screen = engine::World::Get<engine::Offscreen>();
+float WayHomeMilliseconds(Driver& driver, engine::Offscreen& screen) {
     const auto isClaimShown = [&] {
         screen.Draw();
         return IsShown(driver, "Claim");
@@ -86,17 +84,19 @@ const Benchmark HOME("home", [](const Trial& trial) {
     Driver driver(trial.options, {});
     Obey(driver, "skip-tutorials");
     for (const std::string_view line : OPEN_PAGES) Obey(driver, line);
-    // The player saw the home screen before the level, and the window drew the level all along.
+    // Drawn as the window draws, which smooths no edges on a software rasteriser. The player saw the home screen
+    // before the level, and the window drew the level all along.
+    engine::Offscreen screen(engine::Renderer::Edges::SmoothIfAffordable);
     Obey(driver, "until 30 scene HomeScreen");
-    engine::World::Get<engine::Offscreen>().Draw();
+    screen.Draw();
     Obey(driver, "start normal 0 0");
     int frame = 0;
     PlayUntil(driver, LEVEL_SECONDS, [&] {
-        if (++frame % FRAMES_BETWEEN_DRAWS == 0) engine::World::Get<engine::Offscreen>().Draw();
+        if (++frame % FRAMES_BETWEEN_DRAWS == 0) screen.Draw();
         return IsShown(driver, "Claim");
     });
-    PrintFigure("home_load_ms", WayHomeMilliseconds(driver));
-    PrintFigure("home_draw_ms", HeaviestPageMilliseconds(trial, driver));
+    PrintFigure("home_load_ms", WayHomeMilliseconds(driver, screen));
+    PrintFigure("home_draw_ms", HeaviestPageMilliseconds(trial, driver, screen));
     driver.Close();
 });
 
