@@ -57,6 +57,7 @@ Mesh Scenery::Merge(const Patch& patch) const {
         for (int x = patch.firstCell.x; x < patch.endCell.x; ++x) terrain.AddCell(mesh, {x, y});
     }
     mesh.RemoveFaces(FacesAway);
+    mesh.ShrinkToFit();
     return mesh;
 }
 

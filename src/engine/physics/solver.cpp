@@ -14,6 +14,16 @@ bool AreTouching(const btPersistentManifold& contacts, bool needsOverlap) {
 
 }  // namespace
 
+// The pools are written through when they are made, so all of them stays resident. The usual sizes hold thousands of
+// touching pairs, where even a crowd of 800 gunmen makes some fifty; a pair past the pool is allocated by itself.
+btDefaultCollisionConstructionInfo Solver::Pools() {
+    constexpr int POOLED = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = POOLED;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = POOLED;
+    return pools;
+}
+
 Solver::Solver() {
     mWorld.getPairCache()->setOverlapFilterCallback(&mFilter);
     // Each rigid body adds gravity to its own velocity, as it must also do while it has no collider.

@@ -31,10 +31,11 @@ private:
         }
     };
 
+    static btDefaultCollisionConstructionInfo Pools();
     void Enter(Body& body);
 
     PairFilter mFilter;
-    btDefaultCollisionConfiguration mConfiguration;
+    btDefaultCollisionConfiguration mConfiguration{Pools()};
     btCollisionDispatcher mDispatcher{&mConfiguration};
     btDbvtBroadphase mTree;
     btSequentialImpulseConstraintSolver mConstraints;

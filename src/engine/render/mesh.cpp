@@ -74,6 +74,12 @@ void Mesh::RemoveFaces(bool (*isUnwanted)(const Vector3& normal)) {
     mRevision.Advance();
 }
 
+void Mesh::ShrinkToFit() {
+    mVertices.shrink_to_fit();
+    mOutlineNormals.shrink_to_fit();
+    for (Indices& indices : mSubMeshes) indices.shrink_to_fit();
+}
+
 void Mesh::SetOutlineNormals(std::vector<Vector3> normals) {
     mOutlineNormals = std::move(normals);
     mRevision.Advance();

@@ -47,6 +47,8 @@ public:
 
     // Drops the triangles whose normal the test picks. Their vertices stay.
     void RemoveFaces(bool (*isUnwanted)(const Vector3& normal));
+    // Gives back the room that growing left spare, for a mesh that is finished and kept.
+    void ShrinkToFit();
 
     // The directions in which an outline pushes the vertices. Where there is none, or zero, the normal serves.
     const std::vector<Vector3>& OutlineNormals() const { return mOutlineNormals; }

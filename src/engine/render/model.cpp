@@ -21,7 +21,10 @@ class Assembly {
 public:
     explicit Assembly(const Model& model) : mSkeleton(model.Rig()) {}
 
-    Mesh TakeMesh() { return std::move(mMesh); }
+    Mesh TakeMesh() {
+        mMesh.ShrinkToFit();
+        return std::move(mMesh);
+    }
 
     void AddModel(const Model& model, Palette recolored, Context context) {
         recolored.insert(model.Colors().begin(), model.Colors().end());

@@ -87,6 +87,30 @@ TEST(AtlasTest, StartsAfreshWhenFullButNotEveryFrame) {
     EXPECT_TRUE(atlas.Find({.source = 1}));
 }
 
+// Icons and letters come in many heights; a page takes them side by side, and no picture covers another.
+TEST(AtlasTest, PacksPicturesOfManyHeightsOntoOnePage) {
+    Atlas atlas;
+    std::vector<std::pair<Picture, PackedColor>> placed;
+    for (int i = 0; i < 40; ++i) {
+        const PackedColor color{static_cast<std::uint8_t>(i * 6), 255, static_cast<std::uint8_t>(255 - i * 6), 255};
+        const Pixels pixels(30 + i * 7 % 90, 20 + i * 13 % 230, color);
+        placed.emplace_back(atlas.Add({.source = 1, .variant = static_cast<std::uint64_t>(i)}, pixels).picture, color);
+    }
+    const Texture& page = *placed.front().first.texture;
+    for (const auto& [picture, color] : placed) {
+        ASSERT_EQ(picture.texture, &page);
+        const Vector2 topLeft = Vector2(picture.bottomLeft.x, picture.topRight.y) * static_cast<float>(page.Width());
+        const Vector2 bottomRight =
+            Vector2(picture.topRight.x, picture.bottomLeft.y) * static_cast<float>(page.Width());
+        for (int y = RoundToInt(topLeft.y); y < RoundToInt(bottomRight.y); ++y) {
+            for (int x = RoundToInt(topLeft.x); x < RoundToInt(bottomRight.x); ++x) {
+                const std::uint8_t* bytes = &page.Bytes()[(y * page.Width() + x) * sizeof(PackedColor)];
+                ASSERT_EQ((PackedColor{bytes[0], bytes[1], bytes[2], bytes[3]}), color) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(SvgTest, IsRasterisedAtAnyScaleAndRefusesWhatWouldBeSkipped) {
     const Svg svg(R"(<svg stroke-width="3" width="20" height="10" data-border="1 2 3 4">
         <rect width="20" height="5" fill="#FF0000"/></svg>)");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int PAGE_SIZE = 1024;
 constexpr std::size_t HELD_PIXELS = 4 * PAGE_SIZE * PAGE_SIZE;
 constexpr int LARGEST_SHARED_SIDE = 512;
-constexpr int SHELF_STEP = 16;
 constexpr std::size_t MOST_DRAWING_THREADS = 8;
 
 constexpr float RUNGS_PER_DOUBLING = 2.f;
@@ -142,24 +142,51 @@ void Atlas::EmptyIfOverflowing() {
     mWasJustEmptied = mPixelCount > HELD_PIXELS + mPixelsNeededAtOnce;
     if (!mWasJustEmptied) return;
     mEntries.clear();
-    mShelves.clear();
     mPages.clear();
     mLargePictures.clear();
     mPixelCount = 0;
 }
 
-Atlas::Shelf& Atlas::FindShelf(int width, int height) {
-    height = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    for (Shelf& shelf : mShelves) {
-        if (shelf.height == height && shelf.used + width <= PAGE_SIZE) return shelf;
+// The highest spot of the first page with room, and of those the leftmost.
+Atlas::Spot Atlas::FindSpot(int width, int height) {
+    for (Page& page : mPages) {
+        std::optional<Spot> best;
+        for (std::size_t first = 0; first < page.outline.size(); ++first) {
+            const int x = page.outline[first].x;
+            if (x + width > PAGE_SIZE) break;
+            int y = 0;
+            for (std::size_t i = first; i < page.outline.size() && page.outline[i].x < x + width; ++i) {
+                y = std::max(y, page.outline[i].y);
+            }
+            if (y + height <= PAGE_SIZE && (!best || y < best->y)) best = Spot{&page, x, y};
+        }
+        if (best) return *best;
     }
-    if (mPages.empty() || mFreeTop + height > PAGE_SIZE) {
-        mPages.push_back(std::make_unique<Texture>(PAGE_SIZE, PAGE_SIZE));
-        mFreeTop = 0;
+    Page& page =
+        mPages.emplace_back(std::make_unique<Texture>(PAGE_SIZE, PAGE_SIZE), std::vector{Ledge{0, 0, PAGE_SIZE}});
+    return {&page, 0, 0};
+}
+
+// The outline then runs along the picture's bottom edge where it lies, with neighbours of one height merged.
+void Atlas::Occupy(Page& page, int x, int y, int width, int height) {
+    const int end = x + width;
+    std::vector<Ledge> outline;
+    const auto add = [&](const Ledge& ledge) {
+        if (ledge.width <= 0) return;
+        if (!outline.empty() && outline.back().y == ledge.y) {
+            outline.back().width += ledge.width;
+        } else {
+            outline.push_back(ledge);
+        }
+    };
+    for (const Ledge& ledge : page.outline) {
+        const int ledgeEnd = ledge.x + ledge.width;
+        add({ledge.x, ledge.y, std::min(ledgeEnd, x) - ledge.x});
+        if (ledge.x <= x && x < ledgeEnd) add({x, y + height, width});
+        const int rest = std::max(ledge.x, end);
+        add({rest, ledge.y, ledgeEnd - rest});
     }
-    mShelves.push_back({mPages.back().get(), mFreeTop, height, 0});
-    mFreeTop += height;
-    return mShelves.back();
+    page.outline = std::move(outline);
 }
 
 Picture Atlas::Place(const Pixels& pixels) {
@@ -167,12 +194,13 @@ Picture Atlas::Place(const Pixels& pixels) {
         return {mLargePictures.emplace_back(std::make_unique<Texture>(pixels)).get()};
     }
     const Pixels framed = Framed(pixels);
-    Shelf& shelf = FindShelf(framed.width, framed.height);
-    shelf.page->Write(shelf.used, shelf.top, framed);
-    const Vector2 topLeft(shelf.used + 1, shelf.top + 1);
-    shelf.used += framed.width;
+    const Spot spot = FindSpot(framed.width, framed.height);
+    Occupy(*spot.page, spot.x, spot.y, framed.width, framed.height);
+    Texture& page = *spot.page->texture;
+    page.Write(spot.x, spot.y, framed);
+    const Vector2 topLeft(spot.x + 1, spot.y + 1);
     constexpr float SIDE = PAGE_SIZE;
-    return {shelf.page, (topLeft + Vector2(0, pixels.height)) / SIDE, (topLeft + Vector2(pixels.width, 0)) / SIDE};
+    return {&page, (topLeft + Vector2(0, pixels.height)) / SIDE, (topLeft + Vector2(pixels.width, 0)) / SIDE};
 }
 
 }  // namespace engine

@@ -70,11 +70,24 @@ public:
     void EmptyIfOverflowing();
 
 private:
-    struct Shelf {
-        Texture* page;
-        int top;
-        int height;
-        int used;
+    // A run of columns of a page whose pictures reach down to the same row: where the next picture may rest.
+    struct Ledge {
+        int x;
+        int y;
+        int width;
+    };
+
+    // Pictures are laid as high as they fit on the outline of those placed before, so that pictures of many heights
+    // fill a page instead of each height opening a row of its own.
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::vector<Ledge> outline;
+    };
+
+    struct Spot {
+        Page* page;
+        int x;
+        int y;
     };
 
     struct KeyHash {
@@ -89,15 +102,14 @@ private:
         std::exception_ptr failure;
     };
 
-    Shelf& FindShelf(int width, int height);
+    Spot FindSpot(int width, int height);
+    static void Occupy(Page& page, int x, int y, int width, int height);
     Picture Place(const Pixels& pixels);
     const Entry& Promised(const Key& key, Drawing draw, Pixels pixels, const Vector2& origin);
 
     std::unordered_map<Key, Entry, KeyHash> mEntries;
-    std::vector<std::unique_ptr<Texture>> mPages;
+    std::vector<Page> mPages;
     std::vector<std::unique_ptr<Texture>> mLargePictures;
-    std::vector<Shelf> mShelves;
-    int mFreeTop = 0;  // of the last page
     std::size_t mPixelCount = 0;
     std::size_t mPixelsNeededAtOnce = 0;
     bool mWasJustEmptied = false;
