@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t LOOK_AHEAD = 4;
+
+}  // namespace
 
 void Pose::Bind(SceneObject& root, const AnimationClip& clip) {
     for (const AnimationClip::Curve& curve : clip.Curves()) {
@@ -27,6 +32,8 @@ void Pose::Follow(const AnimationClip& clip) {
 // By index, since showing an object runs game code, which may give the animator more to drive.
 void Pose::Show(float progress, float weight, const SceneObject* heldStill) {
     for (std::size_t i = 0; i < mSlots.size(); ++i) {
+        // The bones lie all over the heap; each is asked for a few slots early.
+        if (i + LOOK_AHEAD < mSlots.size()) mSlots[i + LOOK_AHEAD].target.Prefetch();
         Slot& slot = mSlots[i];
         const bool isPlacing = slot.channel == Channel::Move || slot.channel == Channel::Turn;
         if (heldStill && isPlacing && slot.target.Get() == static_cast<const Tracked*>(heldStill)) continue;

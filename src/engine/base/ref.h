@@ -82,6 +82,9 @@ public:
 
     Tracked* Holder() const { return *this ? &Tracked::Behind(mHandle) : nullptr; }
 
+    // Asks for the target's memory ahead of a walk through many, without following the handle, which would wait.
+    void Prefetch() const { __builtin_prefetch(mTarget); }
+
     friend bool operator==(const Ref& left, const Ref& right) { return left.Get() == right.Get(); }
 
 private:

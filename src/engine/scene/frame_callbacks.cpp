@@ -5,6 +5,11 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t LOOK_AHEAD = 4;
+
+}  // namespace
 
 bool FrameCallbacks::Entry::operator<(const Entry& other) const {
     return std::pair(priority, creationNumber) < std::pair(other.priority, other.creationNumber);
@@ -57,7 +62,10 @@ void FrameCallbacks::Run(List& list, void (Component::*callback)()) {
         list.joining.clear();
     }
     std::size_t kept = 0;
-    for (const Entry& entry : list.entries) {
+    for (std::size_t i = 0, count = list.entries.size(); i < count; ++i) {
+        // Each component is somewhere else on the heap; it is asked for a few callbacks early.
+        if (i + LOOK_AHEAD < count) list.entries[i + LOOK_AHEAD].component.Prefetch();
+        const Entry& entry = list.entries[i];
         Component* component = entry.component.Get();
         if (!component) continue;
         if (!component->mIsRunning || component->IsDoomed() || component->mClass->unusedFrameCallbacks & list.kind) {

@@ -23,12 +23,16 @@ public:
         // The gaps that leavers leave are closed only once they are many, since that moves every later member.
         if (mGaps * 2 > mMembers.size()) Close();
         for (std::size_t i = 0, count = mMembers.size(); i < count; ++i) {
+            // Each member is somewhere else on the heap; it is asked for a few ticks early.
+            if (i + LOOK_AHEAD < count) __builtin_prefetch(mMembers[i + LOOK_AHEAD]);
             Member* const member = mMembers[i];
             if (member && !member->Object().IsDoomed()) RunAs(*member, [member] { member->Tick(); });
         }
     }
 
 private:
+    static constexpr std::size_t LOOK_AHEAD = 4;
+
     void Add(Member& member) {
         const auto [slot, isNew] = mSlots.try_emplace(&member, mMembers.size());
         // One that is in twice is only ever taken out by a search.

@@ -19,6 +19,7 @@ constexpr std::size_t SIZE_CLASSES = 0;
 constexpr std::size_t SIZE_CLASSES = 16;
 #endif
 constexpr std::size_t SIZE_STEP = 64;
+constexpr std::size_t LOOK_AHEAD = 4;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -95,6 +96,12 @@ Routines::Entry* Routines::Find(std::uint64_t id) {
 // A stopped routine is only freed here, where none is in mid-step.
 void Routines::Update() {
     for (std::size_t i = 0, count = mEntries.size(); i < count; ++i) {
+        // Each owner and each routine's frame is somewhere else on the heap; they are asked for a few routines early.
+        if (i + LOOK_AHEAD < count) {
+            const Entry& ahead = mEntries[i + LOOK_AHEAD];
+            ahead.owner.Prefetch();
+            __builtin_prefetch(ahead.routine.mCoroutine.address());
+        }
         if (IsAlive(mEntries[i]) && IsDue(mEntries[i])) Resume(i);
     }
     std::erase_if(mEntries, [](const Entry& entry) { return !IsAlive(entry); });

@@ -4,6 +4,8 @@ namespace engine {
 
 void SceneObject::MarkPoseStale() {
     if (std::exchange(mIsPoseStale, true)) return;
+    // The bones of a figure lie all over the heap: asked for together, they arrive together.
+    for (const auto& child : mChildren) __builtin_prefetch(&child->mIsPoseStale);
     for (const auto& child : mChildren) child->MarkPoseStale();
     if (!mIsWatched) return;
     for (const auto& component : mComponents) component->OnMoved();
