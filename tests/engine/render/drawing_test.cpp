@@ -142,6 +142,22 @@ TEST_F(DrawingTest, PaintsAreOrderedJoinedAndKeptCurrent) {
     EXPECT_EQ(At(-25, -40), Color::GREEN);
 }
 
+// Over black, a translucent texture shows its colours with the alpha multiplied in, rounded to the nearest. Nine
+// pixels, so that some fall past a whole number of fours.
+TEST_F(DrawingTest, TranslucentTexturesShowTheirColoursTimesTheirAlpha) {
+    const Ref<Poster> poster = Add<Poster>();
+    for (const PackedColor straight : {PackedColor{200, 100, 50, 128}, PackedColor{255, 255, 255, 1},
+                                       PackedColor{17, 250, 3, 254}, PackedColor{0, 128, 255, 77}}) {
+        Texture texture(Pixels(3, 3, straight));
+        poster->paint.texture = &texture;
+        const PackedColor shown = World::Get<Offscreen>().Shoot().At(50, 50);
+        const auto times = [&](std::uint8_t channel) { return (channel * straight.a + 127) / 255; };
+        EXPECT_EQ((std::array{+shown.r, +shown.g, +shown.b}),
+                  (std::array{times(straight.r), times(straight.g), times(straight.b)}));
+        poster->paint.texture = nullptr;
+    }
+}
+
 TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndLampsLightWhatIsNear) {
     Spawn("{position: [0, 100, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographicSize: 50}}");
     Spawn("ModelRenderer: {model: {shapes: [{box: [100, 2, 100], at: [0, -1, 0], color: '#808080'}]}}");

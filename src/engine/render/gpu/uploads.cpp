@@ -1,6 +1,9 @@
 #include "engine/render/gpu/uploads.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
+#include <span>
 
 namespace engine {
 namespace {
@@ -38,6 +41,27 @@ void UploadRowsAsTheyAre(const Texture& texture, int first, int count, const std
                     bytes);
 }
 
+// Each colour channel becomes (channel * alpha + 127) / 255, red and blue in one 32-bit word, four pixels a step so
+// that the compiler takes them at once: a large page is otherwise a visible part of the first picture. Each product
+// fits its 16 bits, and (t + 1 + (t >> 8)) >> 8 is t / 255 for every t that they reach. A pixel past the last group
+// of four is left as it is, so the caller rounds the count up.
+constexpr std::size_t PIXELS_AT_ONCE = 4;
+
+void MultiplyAlphaIn(std::span<std::uint32_t> pixels) {
+    static_assert(std::endian::native == std::endian::little, "alpha is taken as the top byte of a pixel");
+    constexpr std::uint32_t LOW_BYTES = 0x00FF00FF;
+    const auto divide = [](std::uint32_t t) { return ((t + 0x00010001 + ((t >> 8) & LOW_BYTES)) >> 8) & LOW_BYTES; };
+    for (std::size_t group = 0; group + PIXELS_AT_ONCE <= pixels.size(); group += PIXELS_AT_ONCE) {
+        for (std::size_t i = group; i < group + PIXELS_AT_ONCE; ++i) {
+            const std::uint32_t pixel = pixels[i];
+            const std::uint32_t alpha = pixel >> 24;
+            const std::uint32_t redAndBlue = divide((pixel & LOW_BYTES) * alpha + 0x007F007F);
+            const std::uint32_t green = divide((pixel >> 8 & 0xFF) * alpha + 0x7F);
+            pixels[i] = redAndBlue | green << 8 | (pixel & 0xFF000000);
+        }
+    }
+}
+
 // The GPU holds colours with their alpha multiplied in; filtering would otherwise fringe every sprite. A row that was
 // never written is clear, which needs no multiplying; the rest go a few at a time, so that a large page needs no
 // copy of its own size.
@@ -46,7 +70,7 @@ void UploadRows(const Texture& texture, int first, int count) {
     const bool isAlpha = texture.PixelFormat() == Texture::Format::Alpha;
     const std::size_t rowSize = texture.Bytes().size() / texture.Height();
     const auto needsNoMultiplying = [&](int row) { return isAlpha || texture.RowRevision(row) == 0; };
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> pixels;
     for (int row = first, end = first; row < first + count; row = end) {
         const bool asTheyAre = needsNoMultiplying(row);
         while (end < first + count && needsNoMultiplying(end) == asTheyAre && (asTheyAre || end - row < ROWS_AT_ONCE))
@@ -56,13 +80,11 @@ void UploadRows(const Texture& texture, int first, int count) {
             UploadRowsAsTheyAre(texture, row, end - row, rows);
             continue;
         }
-        bytes.assign(rows, rows + (end - row) * rowSize);
-        for (std::size_t i = 0; i < bytes.size(); i += sizeof(PackedColor)) {
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                bytes[i + channel] = static_cast<std::uint8_t>((bytes[i + channel] * bytes[i + 3] + 127) / 255);
-            }
-        }
-        UploadRowsAsTheyAre(texture, row, end - row, bytes.data());
+        const std::size_t size = (end - row) * rowSize;
+        pixels.resize((size / sizeof(PackedColor) + PIXELS_AT_ONCE - 1) / PIXELS_AT_ONCE * PIXELS_AT_ONCE);
+        std::memcpy(pixels.data(), rows, size);
+        MultiplyAlphaIn(pixels);
+        UploadRowsAsTheyAre(texture, row, end - row, reinterpret_cast<const std::uint8_t*>(pixels.data()));
     }
 }
 
