@@ -115,6 +115,8 @@ TEST(SvgTest, IsRasterisedAtAnyScaleAndRefusesWhatWouldBeSkipped) {
     const Svg svg(R"(<svg stroke-width="3" width="20" height="10" data-border="1 2 3 4">
         <rect width="20" height="5" fill="#FF0000"/></svg>)");
     EXPECT_EQ(svg.Border(), (Insets{1.f, 2.f, 3.f, 4.f}));
+    EXPECT_EQ(svg.Detail(), 1.f);
+    EXPECT_EQ(Svg(R"(<svg width="8" height="8" data-detail="0.25"></svg>)").Detail(), 0.25f);
     const Pixels pixels = svg.Rasterise(4.f);
     ASSERT_EQ(Vector2Int(pixels.width, pixels.height), Vector2Int(80, 40));
     EXPECT_EQ(pixels.At(70, 10), (PackedColor{255, 0, 0, 255}));
@@ -122,7 +124,9 @@ TEST(SvgTest, IsRasterisedAtAnyScaleAndRefusesWhatWouldBeSkipped) {
 
     for (const char* bad : {R"(<svg width="8" height="8"><use href="#a"/></svg>)", "<svg></svg>", "a shopping list",
                             R"(<svg width="8" height="8"><clipPath id="a"/></svg>)",
-                            R"(<svg width="8" height="8" data-border="5 0 5 0"></svg>)"}) {
+                            R"(<svg width="8" height="8" data-border="5 0 5 0"></svg>)",
+                            R"(<svg width="8" height="8" data-detail="0"></svg>)",
+                            R"(<svg width="8" height="8" data-detail="2"></svg>)"}) {
         EXPECT_THROW(Svg{bad}, Failure) << bad;
     }
 }

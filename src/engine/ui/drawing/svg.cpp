@@ -60,6 +60,13 @@ Insets ReadBorder(std::string_view root, const Vector2& size) {
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
+float ReadDetail(std::string_view root) {
+    const std::vector<float> detail = Numbers(root, "data-detail");
+    if (detail.empty()) return 1.f;
+    if (detail.size() != 1 || detail[0] <= 0.f || detail[0] > 1.f) Fail("data-detail is one number above 0, up to 1");
+    return detail[0];
+}
+
 }  // namespace
 
 Svg::Svg(std::string text) : mText(std::move(text)) {
@@ -69,6 +76,7 @@ Svg::Svg(std::string text) : mText(std::move(text)) {
     const std::string_view root = RootElement(mText);
     mSize = ReadSize(root);
     mBorder = ReadBorder(root, mSize);
+    mDetail = ReadDetail(root);
 }
 
 int Svg::WidthAt(float pixelsPerUnit) const {

@@ -18,6 +18,9 @@ public:
     const Vector2& Size() const { return mSize; }
     // The nine-slice border from the root's `data-border`: left, bottom, right, top.
     const Insets& Border() const { return mBorder; }
+    // The share of its size on the screen at which to rasterise it, from the root's `data-detail`: below 1 only for
+    // a drawing without edges, such as a soft gradient, where filtering makes up the rest.
+    float Detail() const { return mDetail; }
     Pixels Rasterise(float pixelsPerUnit) const;
     // Of the drawing, the scale and the rasteriser: the same for the same picture on every run.
     std::uint64_t PictureKey(float pixelsPerUnit) const;
@@ -28,6 +31,7 @@ private:
     std::string mText;
     Vector2 mSize;
     Insets mBorder;
+    float mDetail = 1.f;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     Insets Border() const override { return mDrawing->Border(); }
 
     Picture PictureAt(float pixelsPerUnit) const override {
-        const RasterScale scale(pixelsPerUnit, std::max(Size().x, Size().y));
+        const RasterScale scale(pixelsPerUnit * mDrawing->Detail(), std::max(Size().x, Size().y));
         const Atlas::Key key{.source = mSource, .rung = scale.Rung()};
         return Atlas::Shared().FindOrDraw(key, [this, scale] {
             const float pixelsPerUnit = scale.PixelsPerUnit();
