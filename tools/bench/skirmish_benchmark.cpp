@@ -130,11 +130,10 @@ void Measure(const Trial& trial, const std::string& name, int gunmen) {
     PrintFigure(name + "_p99_ms", times[times.size() * 99 / 100]);
 }
 
-const Benchmark SKIRMISH("skirmish", [](const Trial& trial) {
-    Measure(trial, "skirmish", GUNMEN);
-    Measure(trial, "skirmish_4x", 4 * GUNMEN);
-    Measure(trial, "skirmish_16x", 16 * GUNMEN);
-});
+// Each size in a process of its own, so that the larger ones do not build on a heap that the smaller left in pieces.
+const Benchmark SKIRMISH("skirmish", [](const Trial& trial) { Measure(trial, "skirmish", GUNMEN); });
+const Benchmark SKIRMISH_4X("skirmish_4x", [](const Trial& trial) { Measure(trial, "skirmish_4x", 4 * GUNMEN); });
+const Benchmark SKIRMISH_16X("skirmish_16x", [](const Trial& trial) { Measure(trial, "skirmish_16x", 16 * GUNMEN); });
 
 }  // namespace
 
