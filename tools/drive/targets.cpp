@@ -112,6 +112,24 @@ std::optional<Vector2> ShownPoint(engine::SceneObject& object) {
     return FirstPointInView(object, [](Vector2) { return true; });
 }
 
+std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {
+    const auto rectangle = object.GetComponent<engine::RectTransform>();
+    if (!rectangle || !IsShown(object)) return std::nullopt;
+    const engine::Surface surface(object.WorldMatrix());
+    const engine::Rect rect = rectangle->LocalRect();
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const Vector2& corner :
+         {rect.Min(), rect.Max(), Vector2(rect.x, rect.Max().y), Vector2(rect.Max().x, rect.y)}) {
+        const Vector2 point = engine::Canvas::ScreenPointOf(object, surface.ToWorld(corner));
+        xs.push_back(point.x);
+        ys.push_back(point.y);
+    }
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [bottom, top] = std::ranges::minmax(ys);
+    return engine::Rect::Between({left, bottom}, {right, top});
+}
+
 // A label takes no hits itself: it is reached through what it lies on, or through the button that it is a part of.
 std::optional<Vector2> TouchPoint(engine::SceneObject& object) {
     return FirstPointInView(object, [&](Vector2 point) {

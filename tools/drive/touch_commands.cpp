@@ -111,6 +111,22 @@ const Query TEXT("text TARGET", [](Driver&, const Words& words) -> Answer {
     return OnOneLine(engine::Trim(engine::WithoutTags(text->GetText())));
 });
 
+std::optional<engine::Rect> BoxOfAny(const Words& words) {
+    const Objects found = FindTargets(words);
+    return found.empty() ? std::nullopt : ScreenBox(TheOnly(found));
+}
+
+// Whether the two, both shown, share some of the screen: a banner that lies over the buttons that should make room for
+// it, say. One that is not there yet shares nothing.
+const Query OVERLAP("overlap TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    const std::optional<engine::Rect> first = BoxOfAny(words.Without(0, 1));
+    const std::optional<engine::Rect> second = BoxOfAny(words.Without(1));
+    if (!first || !second) return "false";
+    const engine::Vector2 low = {std::max(first->x, second->x), std::max(first->y, second->y)};
+    const engine::Vector2 high = {std::min(first->Max().x, second->Max().x), std::min(first->Max().y, second->Max().y)};
+    return low.x < high.x && low.y < high.y ? "true" : "false";
+});
+
 const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& object : AllObjects()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/screen/main_screen_ui.h"
+#include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -37,24 +38,33 @@ void Zorvan3D_ChestDetailCanDropInMap::Setup(
     }
 }
 
+namespace {
+
+// An amount's line is what holds its label: the icon beside it goes with it.
+void ShowAmount(const engine::Ref<engine::Text>& label, int amount) {
+    if (!label) return;
+    label->SetText(std::to_string(amount));
+    ShowRewardLine(label->Object().Parent(), amount);
+}
+
+}  // namespace
+
 void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zorvan3D_ChestConfiguration& chest,
                                                int arenaIndex) const {
     if (const auto least = chest.GetMinRewardChestAtAreanaShowOnUI(arenaIndex)) {
         const auto show = [&](const engine::Ref<engine::Text>& label, Currentcy currency) {
-            if (const int* amount = least->Find(currency); amount && label) label->SetText(std::to_string(*amount));
+            if (const int* amount = least->Find(currency)) ShowAmount(label, *amount);
         };
         show(row._amountGemText, Currentcy::Ruby);
         show(row._amountCoinText, Currentcy::Coin);
     }
     if (row._nameChest) row._nameChest->SetText(chest.ChestName());
     if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
-    if (row._amountWeaponTokenText)
-        row._amountWeaponTokenText->SetText(std::to_string(chest.GetMinTokenReward(arenaIndex)));
+    ShowAmount(row._amountWeaponTokenText, chest.GetMinTokenReward(arenaIndex));
     const int rarity = chest.GetRarityGuarantedWeapon(arenaIndex);
-    if (row._amountGuarantedWeaponText) {
-        row._amountGuarantedWeaponText->SetText(std::to_string(chest.GetAmountGuarantedWeapon(arenaIndex)));
+    ShowAmount(row._amountGuarantedWeaponText, chest.GetAmountGuarantedWeapon(arenaIndex));
+    if (row._amountGuarantedWeaponText)
         row._amountGuarantedWeaponText->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
-    }
     const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
     if (row._guarantedWeaponIcon && frame) row._guarantedWeaponIcon->SetSprite(frame);
 }

@@ -106,12 +106,12 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
     if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
-// A kind of reward that the chest does not give has no tile: a "0" would read as a prize.
+// A kind of reward that the chest does not give has no tile.
 void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
     const auto setup = [&](int tile, engine::Ref<engine::Sprite> icon, int amount) {
         if (!_resourcesUI[tile]) return;
         _resourcesUI[tile]->SetupResourceItem(icon, amount);
-        SetShown(_resourcesUI[tile], amount > 0);
+        ShowRewardLine(_resourcesUI[tile], amount);
     };
     if (const auto least = mChestConfiguration->GetMinRewardChestAtAreanaShowOnUI(arena)) {
         const auto fill = [&](int tile, Currentcy currency) {

@@ -44,7 +44,7 @@ void Initialize(Callback<const std::string&, bool> done);
 // `done` is given the advert, or none and an error.
 void Load(Format format, const std::string& unitId,
           Callback<std::shared_ptr<FullScreenAdvert>, const std::string&> done);
-// It appears once it has loaded.
+// It appears once it has loaded, in the frame that hears Loaded.
 std::shared_ptr<Banner> LoadBanner(const std::string& unitId);
 
 }  // namespace engine::Adverts

@@ -295,7 +295,7 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
             const auto entry = std::ranges::find(sell, row._currencyKind, &Zorvan3D_CurrencyInfo::_currencyKind);
             if (entry != sell.end()) total += entry->_amountCurrency;
         }
-        SetShown(row._tfmContainCurrencyUI, total > 0);
+        ShowRewardLine(row._tfmContainCurrencyUI, total);
         if (_currencyConfiguration) {
             if (row._iconCurrency)
                 row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));

@@ -2,6 +2,7 @@
 
 #include "core/config/heroes/heroes_manager.h"
 #include "support/home_test.h"
+#include "ui/badges/notification_badge_icon.h"
 
 using namespace Zorvan3D;
 
@@ -42,6 +43,19 @@ TEST_F(BadgeTest, NewWeaponsComeBeforeUpgradesWhichFollowTheBalances) {
     EXPECT_EQ(Badge("GearBadge"), "hidden");
     GrowRich();
     EXPECT_EQ(Badge("WeaponBadge"), "green 3");
+}
+
+// A tab says one thing: the inventory's tells of the weapons, and the gears have their own tab inside the page.
+TEST_F(BadgeTest, ATabCarriesOneBadgeAtMost) {
+    CompleteTutorial();
+    Saved().UpdateFlagStatusOfNewWeapon(true, NewWeapon(1));
+    Saved().UpdateFlagStatusOfNewGear(true, NewGear(1));
+    GoHome();
+    for (const auto& tab : At("Dock/Tabs").Children()) {
+        EXPECT_LE(tab->GetComponentsInChildren<Zorvan3D_NotificationBadgeIcon>().size(), 1u) << tab->Path();
+    }
+    EXPECT_EQ(Badge("Tabs/Inventory/WeaponBadge"), "red 1");
+    EXPECT_EQ(Badge("Tabs/Gears/GearBadge"), "red 1");
 }
 
 TEST_F(BadgeTest, NoneShowsBeforeTheHomeTutorialIsOver) {

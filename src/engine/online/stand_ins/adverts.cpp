@@ -73,11 +73,16 @@ public:
         if (mStrip && !mStrip->Object().IsDoomed()) mStrip->Object().Root()->Destroy();
     }
 
+    // The strip shows in the frame that hears Loaded, so that a screen can make room for it before that frame is
+    // drawn; shown any sooner, it would lie over whatever stands at the bottom.
     void Appear() {
         mStrip = ShowServiceTemplate("banner")->GetComponentInChildren<Button>();
         mStrip->OnClick().Add(mStrip, [banner = weak_from_this()] { Report(banner, {Happening::Clicked}); });
         SetVisible(mIsVisible);
-        Report(weak_from_this(), {Happening::Loaded, Happening::Impression, Happening::Paid});
+        AnswerLater([banner = weak_from_this()] {
+            if (const auto alive = banner.lock()) alive->Unveil();
+        });
+        Report(weak_from_this(), {Happening::Impression, Happening::Paid});
     }
 
     float HeightInPixels() const override {
@@ -88,12 +93,19 @@ public:
 
     void SetVisible(bool isVisible) override {
         mIsVisible = isVisible;
-        if (mStrip) mStrip->Object().SetActive(isVisible);
+        if (mStrip) mStrip->Object().SetActive(isVisible && mIsLoaded);
     }
 
 private:
+    void Unveil() {
+        mIsLoaded = true;
+        SetVisible(mIsVisible);
+        happenings.Raise(Happening::Loaded, {});
+    }
+
     Ref<Button> mStrip;
     bool mIsVisible = true;
+    bool mIsLoaded = false;
 };
 
 }  // namespace
