@@ -53,7 +53,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _chestIcon, _nameChestText, _nameArenaText, _resourcesUI, _coinToken, _gemToken,
                   _listIconSetupForResourceUpgrade, _weaponIconSprite, _frameWeaponIconSprites,
-                  _imageIconCorrespondingWeaponStar, _textAmoutWeaponHighStarWillBeClaimed);
+                  _imageIconCorrespondingWeaponStar, _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine);
     ENGINE_FIELDS(fields, _newChestFooterTfm, _openNewChestButton, _timeTextForOpenNewChest, _chestInCountDownFooterTfm,
                   _openNewChestImmediatelyButton, _resourceNeedForOpenNewChestImmediateText,
                   _watchAdsToOpenNewChestImmediatelyButton, _newChestNotInCountDownFooterTfm,
@@ -127,8 +127,10 @@ void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
           mChestConfiguration->GetAmountWeapon(arena) + mChestConfiguration->GetAmountGear(arena));
 }
 
-// A chest authored with no guaranteed rarity has no frame to show, and keeps the one it had.
+// A chest authored with no guaranteed rarity has no frame to show, and keeps the one it had. One that guarantees
+// nothing has no line: "Guaranteed items 0" would read as a promise.
 void Zorvan3D_ChestDetailWaitingForOpen::ShowGuaranteedLine(int rarity, int count) {
+    ShowRewardLine(_guaranteedLine, count);
     const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
     if (_imageIconCorrespondingWeaponStar && frame) _imageIconCorrespondingWeaponStar->SetSprite(frame);
     if (!_textAmoutWeaponHighStarWillBeClaimed) return;

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -83,6 +84,7 @@ private:
     std::vector<engine::Ref<engine::Sprite>> _frameWeaponIconSprites;
     engine::Ref<engine::Image> _imageIconCorrespondingWeaponStar;
     Text _textAmoutWeaponHighStarWillBeClaimed;
+    engine::Ref<engine::RectTransform> _guaranteedLine;  // the caption, frame and amount together
 
     Part _newChestFooterTfm;
     Button _openNewChestButton;
