@@ -216,7 +216,8 @@ engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {
     });
 }
 
-// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest.
+// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest. One that he has not
+// yet stepped off since it last sent or received him would hold him there for good.
 std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
     const Vector3 here = Position();
     if (engine::Distance(here, std::exchange(mLastPosition, here)) > CROSSING) mSinceCrossing = 0.f;
@@ -226,6 +227,7 @@ std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
 
     const float walk = WalkingDistance(here, goal);
     for (int pad = 0; pad < 2; ++pad) {
+        if (!pads[pad]->IsReadyToTeleport()) continue;
         const Vector3 entry = pads[pad]->Object().Position();
         const Vector3 exit = pads[1 - pad]->Object().Position();
         if (WalkingDistance(here, entry) + WalkingDistance(exit, goal) + PAD_DETOUR < walk) return entry;
