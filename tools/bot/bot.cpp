@@ -6,10 +6,8 @@
 #include "enemies/level/nuclear_bomb.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/base_loot_item.h"
-#include "enemies/loot/trial_weapon_collectible.h"
 #include "enemies/props/sewer.h"
 #include "engine/navigation/navigation_surface.h"
-#include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "match/flow/gameplay_manager.h"
@@ -45,9 +43,6 @@ constexpr float PAD_REST_SECONDS = 4.f;  // so that it steps off the pad it arri
 constexpr float BETTER_BY = 1.3f;
 constexpr float SWITCH_SECONDS = 1.f;
 
-constexpr float STAND_BERTH = 4.f;  // kept between the hero and the stand as he goes round it
-constexpr float SKIN = 0.5f;        // so that a cast from a hero who touches cover does not start inside it
-
 void Append(Threats& threats, const Threats& more) {
     threats.insert(threats.end(), more.begin(), more.end());
 }
@@ -55,15 +50,6 @@ void Append(Threats& threats, const Threats& more) {
 float WalkingDistance(Vector3 from, Vector3 to) {
     const std::optional<engine::Way> way = engine::FindWay(from, to);
     return std::max(way ? way->length : 0.f, engine::Distance(from, to));
-}
-
-// Whether a body that goes straight from one point to the other comes within reach of the centre, ahead of it.
-bool Meets(Vector3 from, Vector3 to, Vector3 centre, float reach) {
-    const Vector3 leg = to - from;
-    const float ahead = engine::Dot(centre - from, leg);
-    if (ahead <= 0.f) return false;
-    const float share = std::min(ahead / engine::LengthSquared(leg), 1.f);
-    return engine::Distance(from + leg * share, centre) < reach;
 }
 
 // Of the components that pass the test; empty when none does.
@@ -230,7 +216,8 @@ engine::Ref<Zorvan3D_BaseLootItem> Bot::NextLoot() const {
     });
 }
 
-// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest.
+// Of the two pads of an area, each sends the hero to the other; just after a crossing they rest. One that he has not
+// yet stepped off since it last sent or received him would hold him there for good.
 std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
     const Vector3 here = Position();
     if (engine::Distance(here, std::exchange(mLastPosition, here)) > CROSSING) mSinceCrossing = 0.f;
@@ -240,6 +227,7 @@ std::optional<Vector3> Bot::PadOnTheWay(Vector3 goal) {
 
     const float walk = WalkingDistance(here, goal);
     for (int pad = 0; pad < 2; ++pad) {
+        if (!pads[pad]->IsReadyToTeleport()) continue;
         const Vector3 entry = pads[pad]->Object().Position();
         const Vector3 exit = pads[1 - pad]->Object().Position();
         if (WalkingDistance(here, entry) + WalkingDistance(exit, goal) + PAD_DETOUR < walk) return entry;
@@ -260,40 +248,7 @@ Vector3 Bot::Towards(Vector3 goal) {
     }
     const std::optional<engine::Way> way = engine::FindWay(Position(), goal);
     const Vector3 next = way && way->length > ARRIVED ? way->nextCorner : goal;
-    return engine::WithY(RoundTheStand(next, goal) - Position(), 0.f);
-}
-
-// The stand of a super weapon is solid, but the mesh is baked without it, so a way can run through it. Pressed into
-// it, the hero slides off to the side that the push leans to, which may be a notch between it and the cover beside it,
-// and there he stays. So while the way meets it, he goes round it, keeping it on one hand: the one whose first step is
-// clear of cover, and of those the shorter way.
-Vector3 Bot::RoundTheStand(Vector3 next, Vector3 goal) {
-    const auto stand = engine::Find<Zorvan3D_TrialWeaponCollectible>();
-    const auto body = stand ? stand->GetComponent<engine::CapsuleCollider>() : nullptr;
-    const auto hero = mHero->Object().GetComponent<engine::CapsuleCollider>();
-    if (!body || !hero) return next;
-
-    const Vector3 here = Position();
-    const Vector3 centre = engine::WithY(stand->Object().Position(), here.y);
-    const float reach = body->Radius() + hero->Radius();
-    const float berth = reach + STAND_BERTH;
-    if (!Meets(here, engine::WithY(next, here.y), centre, reach) ||
-        engine::Distance(engine::WithY(goal, here.y), centre) < berth) {
-        mHandOnStand = 0.f;
-        return next;
-    }
-    const Vector3 towards = engine::Normalized(centre - here);
-    const auto beside = [&](float hand) { return centre + Vector3(towards.z, 0.f, -towards.x) * (hand * berth); };
-    const auto cost = [&](float hand) {
-        const auto cover = engine::LayerMask::Of(engine::Layer::Named("StaticMap")) |
-                           engine::LayerMask::Of(engine::Layer::Named("Barrier"));
-        const Vector3 step = beside(hand) - here;
-        const bool isOpen =
-            !engine::SphereCast(mHero->GetBodyPosition(), hero->Radius() - SKIN, step, engine::Length(step), cover);
-        return isOpen ? engine::Length(step) + WalkingDistance(beside(hand), goal) : engine::INFINITE;
-    };
-    if (mHandOnStand == 0.f) mHandOnStand = cost(1.f) <= cost(-1.f) ? 1.f : -1.f;
-    return beside(mHandOnStand);
+    return engine::WithY(next - Position(), 0.f);
 }
 
 }  // namespace Zorvan3D::inline Tools

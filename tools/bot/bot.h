@@ -45,7 +45,6 @@ private:
 
     engine::Vector3 Position() const;
     engine::Vector3 Towards(engine::Vector3 goal);
-    engine::Vector3 RoundTheStand(engine::Vector3 next, engine::Vector3 goal);
     std::optional<engine::Vector3> PadOnTheWay(engine::Vector3 goal);
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
@@ -63,7 +62,6 @@ private:
     float mSinceSwitch = 0.f;
     float mSinceCrossing = 0.f;
     engine::Vector3 mLastPosition;
-    float mHandOnStand = 0.f;  // while it goes round the stand: -1 with it on the right hand, 1 on the left
 
     std::vector<engine::Ref<Zorvan3D_BaseLootItem>> mVisitedLoot;
 };

@@ -18,6 +18,9 @@ class Zorvan3D_Sewer : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
+    // Whether it would send a hero who stood on it now.
+    bool IsReadyToTeleport() const { return mIsAllowToContinuesTeleport; }
+
 private:
     static constexpr float WAIT_DURATIONS_TO_TELEPORT_HERO = 1.8f;  // seconds
 

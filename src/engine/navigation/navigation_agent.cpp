@@ -60,6 +60,7 @@ void NavigationAgent::CompleteLink() {
 }
 
 bool NavigationAgent::FollowObject() {
+    if (mRoute && !mRoute->IsOn(World::Get<NavigationSystem>().pathfinder)) MoveToNewMesh();
     if (!mRoute) {
         if (IsRunning()) JoinMesh();
     } else if (Object().Position() != mPlaced) {
@@ -79,6 +80,14 @@ void NavigationAgent::JoinMesh() {
     if (!start) return;
     mRoute = std::make_unique<Route>(pathfinder, *start, links != LinkUse::Never);
     PlaceObject();
+}
+
+// From where it stands, and on to the same destination.
+void NavigationAgent::MoveToNewMesh() {
+    const std::optional<Vector3> destination = mRoute->Destination();
+    mRoute.reset();
+    JoinMesh();
+    if (mRoute && destination) mRoute->Aim(*destination);
 }
 
 void NavigationAgent::PlaceObject() {

@@ -67,6 +67,7 @@ private:
     // Catches up with whoever else has moved the object. False when that leaves it off the mesh.
     bool FollowObject();
     void JoinMesh();
+    void MoveToNewMesh();
     void PlaceObject();
     Vector3 Foot() const { return Object().Position() - UP * baseOffset; }
     bool IsThrown() const;

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_surface.h"
 
+#include <algorithm>
+
 #include "engine/navigation/mesh_baker.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/navigation/route.h"
@@ -18,23 +20,41 @@ constexpr int LONGEST_WALK = 4096;  // polygons
 ENGINE_REGISTER(NavigationSurface);
 
 void NavigationSurface::OnEnable() {
+    Bake();
+}
+
+void NavigationSurface::OnDisable() {
+    mObstacles.clear();
+    World::Get<NavigationSystem>().pathfinder.reset();
+}
+
+void NavigationSurface::OnFrame() {
+    if (std::ranges::any_of(mObstacles,
+                            [](const Ref<Collider>& obstacle) { return !obstacle || !obstacle->IsRunning(); }))
+        Bake();
+}
+
+void NavigationSurface::Bake() {
     MeshPlan plan{.clearance = clearance};
+    mObstacles.clear();
     for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (!collider->IsEnabled() || collider->IsTrigger() || !solidLayers.Has(collider->Object().GetLayer()))
             continue;
         const Bounds bounds = collider->WorldBounds();
         const float rise = bounds.max.y - Object().Position().y;
-        if (rise > -LEVEL_TOLERANCE) (rise < LEVEL_TOLERANCE ? plan.floors : plan.obstacles).push_back(bounds);
+        if (rise < -LEVEL_TOLERANCE) continue;
+        if (rise < LEVEL_TOLERANCE) {
+            plan.floors.push_back(bounds);
+        } else {
+            plan.obstacles.push_back(bounds);
+            mObstacles.push_back(collider);
+        }
     }
     for (const Ref<NavigationLink>& link : FindAll<NavigationLink>()) {
         plan.links.push_back({link->Object().Position(), link->WorldEnd()});
     }
-    if (const auto mesh = BakeMesh(plan))
-        World::Get<NavigationSystem>().pathfinder = std::make_shared<Pathfinder>(mesh);
-}
-
-void NavigationSurface::OnDisable() {
-    World::Get<NavigationSystem>().pathfinder.reset();
+    const auto mesh = BakeMesh(plan);
+    World::Get<NavigationSystem>().pathfinder = mesh ? std::make_shared<Pathfinder>(mesh) : nullptr;
 }
 
 std::optional<Vector3> NearestMeshPoint(const Vector3& point, float maxDistance) {

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class Collider;
+
 // Bakes the scene's navigation mesh as the scene loads, from the solid colliders on some layers. Those whose top is
-// level with this object are the floor, and those that rise above it are obstacles. A scene has at most one.
+// level with this object are the floor, and those that rise above it are obstacles. An obstacle that is later disabled,
+// or whose object is deactivated or destroyed, leaves the mesh: it is baked again without it at the next frame's
+// update, and the agents carry on to their destinations over the new one. A scene has at most one.
 class NavigationSurface : public Component {
 public:
     void Describe(Fields& fields) override { ENGINE_FIELDS(fields, solidLayers, clearance); }
@@ -17,9 +22,13 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFrame() override;
+    void Bake();
 
     LayerMask solidLayers;
     float clearance = 4.f;  // between an agent's middle and an obstacle
+
+    std::vector<Ref<Collider>> mObstacles;
 };
 
 // A way, in both directions, between two points of the mesh that have no ground between them: its object's position,

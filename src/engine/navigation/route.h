@@ -20,7 +20,9 @@ public:
     Route(std::shared_ptr<Pathfinder> pathfinder, const MeshPoint& start, bool usesLinks);
 
     Vector3 Position() const;
+    bool IsOn(const std::shared_ptr<Pathfinder>& pathfinder) const { return mPathfinder == pathfinder; }
     bool HasGoal() const { return mGoal.has_value(); }
+    std::optional<Vector3> Destination() const { return mGoal ? std::optional(mDestination) : std::nullopt; }
     bool FallsShort() const { return mGoal && mCorridor.getLastPoly() != mGoal->polygon; }
 
     // Heads for the point of the mesh nearest to a destination. It searches anew only when that changes polygon.

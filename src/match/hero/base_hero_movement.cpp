@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/utils/aiming.h"
 #include "engine/navigation/navigation_surface.h"
@@ -98,16 +99,24 @@ void Zorvan3D_BaseHero::StepOutOfWalls() {
     }
 }
 
-// The share of a stride that presses into a wall or a stand is dropped before the step. Pushed into it, he would grip
-// it with his own friction, which eats the share that runs along it: a push within some twenty degrees of square
-// would pin him, and a slanter one would crawl.
+// The share of a stride that presses into something that stops his feet is dropped before the step. Pushed into it, he
+// would grip it with his own friction, which eats the share that runs along it: a push within some twenty degrees of
+// square would pin him, and a slanter one would crawl. Against a kerb lower than his round foot he would ride up onto
+// it instead.
 engine::Vector3 Zorvan3D_BaseHero::AlongWhatBlocks(engine::Vector3 stride) const {
-    static const engine::LayerMask stands = engine::LayerMask::Of(engine::Layer::Named("Default"));
+    static const engine::LayerMask barriers = engine::LayerMask::Of(engine::Layer::Named("Barrier"));
     const float radius = mCapsuleCollider->Radius() - SKIN;
-    const engine::Vector3 middle = Object().Position() + engine::UP * MIDDLE_HEIGHT;
+    // A ball in the round of his foot, which clears the floor by the skin, and one at his middle.
+    const engine::Vector3 position = Object().Position();
+    const std::array<engine::Vector3, 2> origins = {position + engine::UP * mCapsuleCollider->Radius(),
+                                                    position + engine::UP * MIDDLE_HEIGHT};
     for (int face = 0; face < MOST_FACES_MET && stride != engine::ZERO; ++face) {
         const float reach = engine::Length(stride) * engine::Time::STEP + 2.f * SKIN;
-        const auto hit = engine::SphereCast(middle, radius, stride, reach, _layerMaskForStaticMap | stands);
+        std::optional<engine::Hit> hit;
+        for (const engine::Vector3& origin : origins) {
+            const auto met = engine::SphereCast(origin, radius, stride, reach, _layerMaskForStaticMap | barriers);
+            if (met && (!hit || met->distance < hit->distance)) hit = met;
+        }
         if (!hit) break;
         const engine::Vector3 normal = engine::Normalized(engine::WithY(hit->normal, 0.f));
         // He still closes what room is left before the face.

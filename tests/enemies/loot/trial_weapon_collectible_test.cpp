@@ -1,6 +1,7 @@
 #include "enemies/loot/trial_weapon_collectible.h"
 
 #include "core/flow/game_manager.h"
+#include "engine/navigation/navigation_surface.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -37,6 +38,17 @@ TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
     bumpAfter(2.5f);
     EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), 0);
     EXPECT_FALSE(game.CanShowBuyingTrialWeapon());
+}
+
+// Enemies' paths go round it as they go round cover.
+TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
+    Author("scenes/Yard.yaml",
+           "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nmap: |\n  ...\n  .X.\n  ...\n");
+    Enter("Yard");
+    RunFrames();
+    const auto stand = engine::Find<Zorvan3D_TrialWeaponCollectible>();
+    ASSERT_TRUE(stand);
+    EXPECT_FALSE(engine::NearestMeshPoint(stand->Object().Position(), 10.f));
 }
 
 }  // namespace

@@ -161,5 +161,37 @@ TEST_F(Agents, TheNearestPointRespectsItsDistance) {
     EXPECT_TRUE(NearestMeshPoint(RIGHT * 900.f, 1000.f));
 }
 
+using PlacedSolids = AreaTest;
+
+// A crate that is taken away leaves the mesh, and an agent that was going round it walks on through its place.
+TEST_F(PlacedSolids, LeaveTheMeshWhenTheyGoAndAgentsWalkOnOverTheNewOne) {
+    EnterArea({"...g...",  //
+               ".......",  //
+               "...c...",  //
+               ".......",  //
+               "...s..."},
+              "{s: {name: Start}, g: {name: Goal}, "
+              "c: {name: Crate, layer: Barrier, BoxCollider: {center: [0, 5, 0], size: [30, 10, 10]}}}");
+    const Vector3 start = Named("Start")->Position();
+    const Vector3 goal = Named("Goal")->Position();
+    const Vector3 crate = Named("Crate")->Position();
+    EXPECT_FALSE(NearestMeshPoint(crate, 1.f));
+    EXPECT_GT(std::abs(FindWay(start, goal).value().nextCorner.x - start.x), 15.f);
+
+    const Ref<SceneObject> object = Spawn("NavigationAgent: {}");
+    object->SetPosition(start);
+    const Ref<NavigationAgent> agent = object->GetComponent<NavigationAgent>();
+    agent->SetDestination(goal);
+    RunSeconds(0.2f);
+    Named("Crate")->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(NearestMeshPoint(crate, 1.f));
+    EXPECT_LT(Distance(FindWay(start, goal).value().nextCorner, goal), 0.5f);
+    EXPECT_TRUE(agent->IsOnMesh());
+    RunSeconds(3.f);
+    EXPECT_LT(Distance(object->Position(), goal), 0.5f);
+    EXPECT_FALSE(agent->HasPath());
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,13 +6,16 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float RADIUS = 4.f;  // the hero's
-constexpr float STAND = 7.f;   // the trial stand's radius
+constexpr float RADIUS = 4.f;       // the hero's
+constexpr float STAND = 7.f;        // the trial stand's radius
+constexpr float KERB = 3.f / 22.f;  // of a low wall's height: lower than the hero's round foot
+const float ROUND_FOOT_ON_A_KERB = std::sqrt(RADIUS * RADIUS - 1.f);  // how far the kerb's edge is from his middle
 
-std::string Box(Vector3 at, Vector3 size) {
+// A body of the areas' stretched over a rectangle. `size.y` scales its height.
+std::string Box(Vector3 at, Vector3 size, const char* kind = "low_wall") {
     const auto number = [](float value) { return std::to_string(value); };
-    return "{extends: areas/low_wall, position: [" + number(at.x) + ", 0, " + number(at.z) + "], scale: [" +
-           number(size.x) + ", 1, " + number(size.z) + "]}";
+    return std::string("{extends: areas/") + kind + ", position: [" + number(at.x) + ", 0, " + number(at.z) +
+           "], scale: [" + number(size.x) + ", " + number(size.y) + ", " + number(size.z) + "]}";
 }
 
 class HeroMovementTest : public HeroTest {
@@ -49,8 +52,22 @@ TEST_F(HeroMovementTest, APushAtASlantSlidesAlongWhatStopsIt) {
              EXPECT_LE(moved.x, 6.f - RADIUS + 0.1f);
              EXPECT_GT(moved.z, 8.f);
          }},
+        {"a kerb 25 degrees off square, which he does not climb",
+         {Box({10.f, 0.f, 20.f}, {8.f, KERB, 60.f})},
+         {std::cos(angle), std::sin(angle)},
+         [](Vector3 moved) {
+             EXPECT_LE(moved.x, 6.f - ROUND_FOOT_ON_A_KERB + 0.1f);
+             EXPECT_GT(moved.z, 8.f);
+         }},
+        {"water's edge 25 degrees off square",
+         {Box({10.f, 0.f, 20.f}, {8.f, 1.f, 60.f}, "pit")},
+         {std::cos(angle), std::sin(angle)},
+         [](Vector3 moved) {
+             EXPECT_LE(moved.x, 6.f - RADIUS + 0.1f);
+             EXPECT_GT(moved.z, 8.f);
+         }},
         {"a stand met off its middle",
-         {"{CapsuleCollider: {radius: 7, height: 24, center: [0, 12, 0]}, position: [3, 0, 20]}"},
+         {"{layer: Barrier, CapsuleCollider: {radius: 7, height: 24, center: [0, 12, 0]}, position: [3, 0, 20]}"},
          {0.f, 1.f},
          [](Vector3 moved) { EXPECT_GT(moved.z, 20.f + STAND + RADIUS); }},
         {"the near corner of two boxes in a row",
