@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <future>
+
 #include "app/checked_content.h"
 #include "core/save/protected_int.h"
 #include "engine/base/failure.h"
@@ -37,6 +39,13 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     return content;
 }
 
+std::unique_ptr<engine::Content> LoadContentAlongside(const Options& options, const std::function<void()>& alongside) {
+    if (!alongside) return LoadContent(options);
+    std::future<std::unique_ptr<engine::Content>> loading = std::async(std::launch::async, LoadContent, options);
+    alongside();
+    return loading.get();
+}
+
 bool IsDamaged(std::string_view key, const engine::Preference& value) {
     const std::string* text = std::get_if<std::string>(&value);
     return text && Zorvan3D_GameUtils::Int_IsDamaged(key, *text);
@@ -58,9 +67,9 @@ engine::Settings LoadSettings(const Options& options) {
     return settings;
 }
 
-Game::Game(const Options& options, engine::Device& device)
+Game::Game(const Options& options, engine::Device& device, const std::function<void()>& alongside)
     : mSettings(LoadSettings(options)),
-      mContent(LoadContent(options)),
+      mContent(LoadContentAlongside(options, alongside)),
       mStore(options.SaveFolder(), IsDamaged),
       mWorld({*mContent, device, mStore, mSettings}) {
     const std::optional<std::filesystem::path> cache = GameCacheFolder();

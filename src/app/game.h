@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/options.h"
 #include "engine/content/content.h"
 #include "engine/platform/device.h"
@@ -17,7 +19,9 @@ engine::Settings LoadSettings(const Options& options);
 // scene arrives with the first frame, so the store can be prepared until then.
 class Game {
 public:
-    Game(const Options& options, engine::Device& device);
+    // `alongside` runs on this thread while the content loads on another, since a window and its graphics driver take
+    // about as long to start. It must not touch the game.
+    Game(const Options& options, engine::Device& device, const std::function<void()>& alongside = {});
 
     engine::PreferenceStore& Store() { return mStore; }
     engine::World& World() { return mWorld; }

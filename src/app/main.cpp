@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -31,15 +32,15 @@ void Play(const Options& options, bool& hasStarted) {
     engine::RealDevice device;
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
-    Game game(options, device);
+    std::optional<engine::Window> window;
+    Game game(options, device, [&] { window.emplace("Zorvan3D", options.screenSize); });
     if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {
         engine::ShowMessageBox("Zorvan3D", notice, [&] { return device.IsQuitRequested(); });
     }
-    engine::Window window("Zorvan3D", options.screenSize);
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
     hasStarted = true;
-    engine::RunInWindow(game.World(), window);
+    engine::RunInWindow(game.World(), *window);
     game.Close();
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "bench/child_process.h"
 #include "drive/driver.h"
@@ -16,11 +17,12 @@ namespace Zorvan3D::inline Tools {
 namespace {
 
 // Drawn as the window would draw it, with no smoothed edges on a software rasteriser, though nobody waits for it to be
-// shown.
+// shown. Its context opens while the content loads, as the window's does.
 void DrawFirstPicture(const Options& options) {
-    Driver driver(options, {});
+    std::optional<engine::Offscreen> screen;
+    Driver driver(options, {}, [&] { screen.emplace(engine::Renderer::Edges::SmoothIfAffordable); });
     driver.Boot();
-    engine::Offscreen(engine::Renderer::Edges::SmoothIfAffordable).Draw();
+    screen->Draw();
     std::cout << "drawn" << std::endl;
     driver.Close();
 }

@@ -5,8 +5,8 @@
 
 namespace Zorvan3D::inline Tools {
 
-Driver::Driver(const Options& options, const Simulation& simulation)
-    : mSimulation(simulation), mGame(options, mDevice) {
+Driver::Driver(const Options& options, const Simulation& simulation, const std::function<void()>& alongside)
+    : mSimulation(simulation), mGame(options, mDevice, alongside) {
     mDevice.SetUtcNow(simulation.utc);
     engine::Random().Seed(simulation.seed);
     // With the seed alone, a second run on one save would give out the first run's item ids again.

@@ -19,7 +19,8 @@ struct Simulation {
 // real-time seconds of the simulated clock.
 class Driver {
 public:
-    Driver(const Options& options, const Simulation& simulation);
+    // `alongside` runs while the content loads, as the game opens its window then.
+    Driver(const Options& options, const Simulation& simulation, const std::function<void()>& alongside = {});
 
     engine::SimulatedDevice& Device() { return mDevice; }
     engine::PreferenceStore& Store() { return mGame.Store(); }

@@ -71,7 +71,31 @@ void Mesh::RemoveFaces(bool (*isUnwanted)(const Vector3& normal)) {
         }
         indices.erase(kept, indices.end());
     }
+    DropUnusedVertices();
     mRevision.Advance();
+}
+
+// Those that are left keep their order, so the mesh draws exactly as before; the bounds stay as they were.
+void Mesh::DropUnusedVertices() {
+    constexpr std::uint32_t UNUSED = ~std::uint32_t{0};
+    std::vector<std::uint32_t> newIndex(mVertices.size(), UNUSED);
+    for (const Indices& indices : mSubMeshes) {
+        for (const std::uint32_t index : indices) newIndex[index] = 0;
+    }
+    std::uint32_t kept = 0;
+    const bool hasOutlineNormals = mOutlineNormals.size() == mVertices.size();
+    for (std::size_t old = 0; old < mVertices.size(); ++old) {
+        if (newIndex[old] == UNUSED) continue;
+        newIndex[old] = kept;
+        mVertices[kept] = mVertices[old];
+        if (hasOutlineNormals) mOutlineNormals[kept] = mOutlineNormals[old];
+        ++kept;
+    }
+    mVertices.resize(kept);
+    if (hasOutlineNormals) mOutlineNormals.resize(kept);
+    for (Indices& indices : mSubMeshes) {
+        for (std::uint32_t& index : indices) index = newIndex[index];
+    }
 }
 
 void Mesh::ShrinkToFit() {

@@ -45,7 +45,7 @@ public:
     // Adds all of `other`, moved by `placement`, which may mirror. A `bone` replaces those of its vertices.
     void Append(const Mesh& other, const Matrix& placement, const Color& tint = {}, std::optional<int> bone = {});
 
-    // Drops the triangles whose normal the test picks. Their vertices stay.
+    // Drops the triangles whose normal the test picks, and the vertices that only they used.
     void RemoveFaces(bool (*isUnwanted)(const Vector3& normal));
     // Gives back the room that growing left spare, for a mesh that is finished and kept.
     void ShrinkToFit();
@@ -58,6 +58,7 @@ public:
 
 private:
     void AddVertex(const MeshVertex& vertex);
+    void DropUnusedVertices();
 
     std::vector<MeshVertex> mVertices;
     std::vector<Vector3> mOutlineNormals;

@@ -17,6 +17,10 @@ bool IsSoftwareRasteriser() {
                                [&](const char* word) { return name.find(word) != name.npos; });
 }
 
+// Its threads draw what they were handed while the rest of the picture is being sent. Fewer hand-overs leave them
+// idle for longer; many more cost each a pass over the picture's tiles.
+constexpr int SOFTWARE_HAND_OVER_TRIANGLES = 5'000;
+
 // A software rasteriser allocates and frees megabytes every frame. Handing them back to the system each time, only to
 // fault them in again, costs more than the drawing.
 void KeepFreedMemory() {
@@ -34,14 +38,15 @@ std::optional<Color> ClearColor(const Pass& pass, bool isScreenCleared) {
 }  // namespace
 
 struct Renderer::Gpu {
-    explicit Gpu(bool smoothEdges) : smoothEdges(smoothEdges), uploads(smoothEdges) {}
+    Gpu(bool smoothEdges, std::optional<int> handOverTriangles)
+        : smoothEdges(smoothEdges), uploads(smoothEdges), painter(uploads, handOverTriangles) {}
 
     // True when the pass's texture already holds what it would draw, which it then remembers.
     bool IsDrawn(const Pass& pass);
 
     bool smoothEdges;
     Uploads uploads;
-    GpuPainter painter{uploads};
+    GpuPainter painter;
     std::optional<Framebuffer> screen;
     // By camera texture, dropped with it as its framebuffer is.
     std::map<std::weak_ptr<const void>, PassMemory, std::owner_less<>> drawnTargets;
@@ -55,7 +60,10 @@ bool Renderer::Gpu::IsDrawn(const Pass& pass) {
     return false;
 }
 
-Renderer::Renderer(Edges edges) : mGpu(std::make_unique<Gpu>(edges == Edges::Smooth || !IsSoftwareRasteriser())) {
+Renderer::Renderer(Edges edges) {
+    const bool isSoftware = IsSoftwareRasteriser();
+    mGpu = std::make_unique<Gpu>(edges == Edges::Smooth || !isSoftware,
+                                 isSoftware ? std::optional(SOFTWARE_HAND_OVER_TRIANGLES) : std::nullopt);
     KeepFreedMemory();
 }
 

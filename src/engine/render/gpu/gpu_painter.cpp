@@ -83,7 +83,9 @@ int GpuPainter::Draw(const DrawList& list, const Lighting& lighting) {
     if (!list.FlatIndices().empty()) mFlatGeometry.Upload(list.FlatVertices(), list.FlatIndices());
     int triangles = 0;
     for (const DrawList::Item& item : list.Items()) {
-        triangles += item.mesh.mesh ? DrawMesh(list, item, lighting) : DrawFlat(list.CurrentView(), item);
+        const int drawn = item.mesh.mesh ? DrawMesh(list, item, lighting) : DrawFlat(list.CurrentView(), item);
+        CountTowardsHandOver(drawn);
+        triangles += drawn;
     }
     return triangles;
 }
@@ -129,6 +131,14 @@ int GpuPainter::DrawFlat(const View& view, const DrawList::Item& item) {
     SetOutlinePass(Shading::Unlit);
     mFlatGeometry.Draw(item.first, item.count);
     return static_cast<int>(item.count / 3);
+}
+
+void GpuPainter::CountTowardsHandOver(int triangles) {
+    if (!mHandOverTriangles) return;
+    mTrianglesNotHandedOver += triangles;
+    if (mTrianglesNotHandedOver < *mHandOverTriangles) return;
+    glFlush();
+    mTrianglesNotHandedOver = 0;
 }
 
 Shader& GpuPainter::Use(const ShaderFeatures& features, const View& view) {
