@@ -32,6 +32,7 @@ void Play(const Options& options, bool& hasStarted) {
     engine::RealDevice device;
     engine::Random().Seed(FreshSeed());
     engine::SeedGuids(FreshSeed());
+    engine::StartVideo();  // before the content starts loading on a thread of its own
     std::optional<engine::Window> window;
     Game game(options, device, [&] { window.emplace("Zorvan3D", options.screenSize); });
     if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {

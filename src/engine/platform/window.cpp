@@ -15,15 +15,6 @@ constexpr Vector2Int SMALLEST_SIZE{135, 240};
 
 using Kind = WindowEvent::Kind;
 
-// Video and the graphics driver stay up until the process ends, because drivers leak when they are unloaded.
-void StartVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
-        Fail(std::string("there is no display to open a window on: ") + SDL_GetError());
-}
-
 Vector2Int FittingSize() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Device::DEFAULT_SCREEN_SIZE;
@@ -32,6 +23,15 @@ Vector2Int FittingSize() {
 }
 
 }  // namespace
+
+// Video and the graphics driver stay up until the process ends, because drivers leak when they are unloaded.
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail(std::string("there is no display to open a window on: ") + SDL_GetError());
+}
 
 Rect PictureIn(Vector2Int windowPixels) {
     const Vector2 window(glm::max(windowPixels, 1));

@@ -12,6 +12,11 @@ union SDL_Event;
 
 namespace engine {
 
+// Starts the video system, which a window needs, and with it the desktop's message bus. Reaching the bus can start a
+// process, and a process started beside a running thread can hang on a lock that the thread held, so a program that
+// runs threads of its own starts video before them. A failure says that there is no display.
+void StartVideo();
+
 // The part of a window of that many pixels that the game fills: all of it from 9:16 to 9:21, else between bars.
 Rect PictureIn(Vector2Int windowPixels);
 
