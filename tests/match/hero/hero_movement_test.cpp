@@ -1,3 +1,5 @@
+#include "engine/area/floor_plan.h"
+#include "engine/base/text.h"
 #include "support/hero_test.h"
 
 namespace Zorvan3D {
@@ -108,6 +110,80 @@ TEST_F(HeroMovementTest, IntoACornerItStopsWithoutPassingThroughAndStillShoots) 
     Steer({}, 0.f, 0.8f);
     EXPECT_EQ(mHero->GetLockedEnemyTarget(), mDummy);
     EXPECT_LT(In(SECOND)->RemainingAMMO(), before);
+}
+
+// The yard with a pool drawn as the first tutorial's is: a block of water with a cell that juts out of its side.
+class HeroAtAPoolTest : public HeroMovementTest {
+protected:
+    static constexpr std::string_view YARD = R"(+####.G.####+
+#...........#
+#.....d.....#
+#...........#
+#......~~...#
+#.....~~~...#
+#......~~...#
+#...........#
+#.....H.....#
+#...........#
++###########+)";
+
+    void SetUp() override {
+        HeroMovementTest::SetUp();
+        std::string map;
+        for (const std::string_view line : engine::Split(YARD, '\n')) map += "  " + std::string(line) + "\n";
+        Author("scenes/Yard.yaml",
+               "extends: match/area\ntheme: desert\nlegend: {d: {extends: enemies/brute, "
+               "_configurations: enemies/dummy}}\nmap: |\n" +
+                   map);
+        StartManagers();
+    }
+
+    // How far his middle is from the nearest water as it is drawn, a cell of it to each '~'.
+    static float FromTheWater(const Vector3& position) {
+        const engine::FloorPlan plan(YARD);
+        float nearest = engine::INFINITE;
+        for (const engine::Vector2Int& cell : plan.Cells()) {
+            if (plan.At(cell) != '~') continue;
+            const auto water = engine::Bounds::Around(plan.CenterOf(cell),
+                                                      Vector3(engine::FloorPlan::CELL, 0.f, engine::FloorPlan::CELL));
+            const Vector3 flat = engine::WithY(position, 0.f);
+            nearest = std::min(nearest, engine::Distance(flat, water.ClosestPoint(flat)));
+        }
+        return nearest;
+    }
+};
+
+// Pushed at a slant into the pool from each side, and into each of its corners, he stops with his round foot
+// outside the water as it is drawn, and goes all the way to its edge.
+TEST_F(HeroAtAPoolTest, PushedAtASlantFromEachSideHeStopsAtTheDrawnEdge) {
+    struct Case {
+        const char* name;
+        engine::Vector2Int start;  // a cell of the yard, from its bottom left
+        float degrees;             // of the push, anticlockwise from +x
+    };
+    const std::vector<Case> cases = {
+        {"the jut, from the left", {4, 5}, 25.f},         {"the jut, from the near side", {6, 3}, 65.f},
+        {"the jut, from the far side", {6, 7}, -65.f},    {"the pool, from the near side", {8, 2}, 115.f},
+        {"the pool, from the far side", {8, 8}, -115.f},  {"the pool, from the right", {10, 5}, 155.f},
+        {"the jut's near corner", {5, 4}, 40.f},          {"the jut's far corner", {5, 6}, -40.f},
+        {"the pool's near left corner", {6, 3}, 50.f},    {"the pool's far left corner", {6, 7}, -50.f},
+        {"the pool's near right corner", {10, 3}, 125.f}, {"the pool's far right corner", {10, 7}, -125.f},
+    };
+    Begin();
+    const engine::FloorPlan plan(YARD);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mHero->Object().SetPosition(plan.CenterOf(c.start));
+        Steer({}, 0.f, 0.2f);
+        const float angle = c.degrees * engine::DEGREES_TO_RADIANS;
+        float nearest = engine::INFINITE;
+        for (float time = 0.f; time < 1.5f; time += FRAME) {
+            Steer({std::cos(angle), std::sin(angle)}, 1.f, FRAME);
+            nearest = std::min(nearest, FromTheWater(mHero->Object().Position()));
+        }
+        EXPECT_GE(nearest, RADIUS - 0.1f);
+        EXPECT_LE(nearest, RADIUS + 0.5f) << "he reached the water";
+    }
 }
 
 }  // namespace
