@@ -13,12 +13,7 @@ protected:
 
     void SetUp() override { AuthorStages({"Stage"}); }
 
-    void AuthorStages(std::initializer_list<std::string> scenes) {
-        for (const std::string& scene : scenes) {
-            Author("scenes/" + scene + ".yaml", R"(
-extends: match/area
-theme: desert
-map: |
+    static constexpr std::string_view SMALL_YARD = R"(
   #,G,#
   #...#
   #...#
@@ -28,7 +23,12 @@ map: |
   #...#
   #.H.#
   #####
-)");
+)";
+
+    // Each an empty area with that picture.
+    void AuthorStages(std::initializer_list<std::string> scenes, std::string_view map = SMALL_YARD) {
+        for (const std::string& scene : scenes) {
+            Author("scenes/" + scene + ".yaml", "extends: match/area\ntheme: desert\nmap: |" + std::string(map));
         }
         StartManagers();
         Spawn("extends: managers/game");

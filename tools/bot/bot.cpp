@@ -8,6 +8,7 @@
 #include "enemies/loot/base_loot_item.h"
 #include "enemies/props/sewer.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "match/flow/gameplay_manager.h"
@@ -33,6 +34,7 @@ constexpr float CHEST_REACH = Zorvan3D_GameplayChest::OPENING_DISTANCE * 0.75f;
 constexpr float LOOT_SETTLING_SECONDS = 2.f;
 constexpr float LOOT_CHASE_SECONDS = 8.f;  // after which what cannot be reached, say behind a pillar, is left
 constexpr float ARRIVED = 1.f;
+constexpr float DOORWAY_BERTH = 6.f;  // kept between the hero's middle and the open gate's doorway
 
 constexpr float PAD_REACH = 3.f;         // well inside the circle that holds the hero
 constexpr float PAD_DETOUR = 60.f;       // of walking, worth the wait on a pad
@@ -62,6 +64,61 @@ engine::Ref<Component> NearestOnFoot(Vector3 from, const std::vector<engine::Ref
         if (distance < shortest) std::tie(shortest, nearest) = std::pair(distance, one);
     }
     return nearest;
+}
+
+// Whether the segment crosses the box, seen from above.
+bool Crosses(Vector3 from, Vector3 to, const engine::Bounds& box) {
+    float enter = 0.f;
+    float leave = 1.f;
+    for (const int axis : {0, 2}) {
+        const float travel = to[axis] - from[axis];
+        if (std::abs(travel) < 1e-4f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float toMin = (box.min[axis] - from[axis]) / travel;
+        const float toMax = (box.max[axis] - from[axis]) / travel;
+        enter = std::max(enter, std::min(toMin, toMax));
+        leave = std::min(leave, std::max(toMin, toMax));
+    }
+    return enter <= leave;
+}
+
+// The open gate's doorway in the gate's own space, where it reaches from the wall along -z, with a berth round it.
+engine::Bounds DoorwayOf(const engine::SceneObject& gate) {
+    engine::Bounds doorway;
+    for (const auto& collider : gate.GetComponentsInChildren<engine::Collider>()) {
+        if (!collider->IsTrigger()) continue;
+        const engine::Bounds box = collider->WorldBounds();
+        doorway.Include(gate.ToLocalPoint(box.min));
+        doorway.Include(gate.ToLocalPoint(box.max));
+    }
+    if (!doorway.IsEmpty()) {
+        doorway.min -= Vector3(DOORWAY_BERTH, 0.f, DOORWAY_BERTH);
+        doorway.max += Vector3(DOORWAY_BERTH, 0.f, 0.f);
+    }
+    return doorway;
+}
+
+// Where to go first, so as not to cross the doorway on the way from one point to the other: out to its front by the
+// corner on the hero's side, along its front to the corner on the far side, or up to its front, when what he is after
+// lies within. The way along its front keeps a little off it, so that the hero does not brush it.
+std::optional<Vector3> RoundTheDoorway(const engine::SceneObject& gate, Vector3 from, Vector3 to) {
+    constexpr float LANE = 2.f;
+    const engine::Bounds doorway = DoorwayOf(gate);
+    const Vector3 here = gate.ToLocalPoint(from);
+    const Vector3 there = gate.ToLocalPoint(to);
+    if (doorway.IsEmpty() || !Crosses(here, there, doorway)) return std::nullopt;
+
+    const auto corner = [&](float x) { return x < doorway.Center().x ? doorway.min.x - LANE : doorway.max.x + LANE; };
+    const bool isWithin = there.x > doorway.min.x && there.x < doorway.max.x;
+    float x = 0.f;
+    if (here.z > doorway.min.z) {
+        x = corner(here.x);
+    } else {
+        x = isWithin ? there.x : corner(there.x);
+    }
+    return gate.ToWorldPoint({x, here.y, doorway.min.z - LANE});
 }
 
 }  // namespace
@@ -185,7 +242,7 @@ Vector3 Bot::NearestEnemy() const {
 Vector3 Bot::Leave() {
     const auto loot = NextLoot();
     if (const auto chest = engine::Find<Zorvan3D_GameplayChest>(); !loot && chest && !chest->IsOpenedChest()) {
-        return StandBy(chest->Object().Position(), CHEST_REACH);
+        return Gather(chest->Object().Position(), CHEST_REACH);
     }
     if (!loot) return Towards(engine::Find<Zorvan3D_TepeportGateOfWin>()->Object().Position());
 
@@ -195,7 +252,7 @@ Vector3 Bot::Leave() {
     const bool isOnTheWay = engine::Distance(Position(), place) > LOOT_REACH && way && way->length > ARRIVED;
     mLootChase = loot == mChasedLoot ? mLootChase + engine::Time::Delta() : 0.f;
     mChasedLoot = loot;
-    if (isOnTheWay && mLootChase < LOOT_CHASE_SECONDS) return Towards(closest);
+    if (isOnTheWay && mLootChase < LOOT_CHASE_SECONDS) return Gather(closest, 0.f);
 
     mLootWait += engine::Time::Delta();
     if (mLootWait > LOOT_SETTLING_SECONDS || isOnTheWay) {
@@ -204,6 +261,15 @@ Vector3 Bot::Leave() {
     }
     mProgressTime = engine::Time::RealNow();
     return engine::ZERO;
+}
+
+// As a player does, it walks round the open doorway to what is left to gather, since crossing it would end the area.
+Vector3 Bot::Gather(Vector3 place, float reach) {
+    const Vector3 way = StandBy(place, reach);
+    const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>();
+    if (way == engine::ZERO || !gate) return way;
+    const std::optional<Vector3> detour = RoundTheDoorway(gate->Object(), Position(), Position() + way);
+    return detour ? engine::WithY(*detour - Position(), 0.f) : way;
 }
 
 Vector3 Bot::StandBy(Vector3 place, float reach) {

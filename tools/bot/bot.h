@@ -40,6 +40,7 @@ private:
     engine::Vector3 NearestEnemy() const;
 
     engine::Vector3 Leave();
+    engine::Vector3 Gather(engine::Vector3 place, float reach);
     engine::Vector3 StandBy(engine::Vector3 place, float reach);
     engine::Ref<Zorvan3D_BaseLootItem> NextLoot() const;
 

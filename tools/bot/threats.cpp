@@ -3,6 +3,7 @@
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/enemies_manager.h"
 #include "enemies/hazards/lasting_hazard.h"
+#include "enemies/melee/melee_enemy.h"
 #include "enemies/obstacles/electric_fence.h"
 #include "enemies/obstacles/rolling_wood.h"
 #include "engine/navigation/navigation_surface.h"
@@ -72,8 +73,9 @@ bool IsOn(engine::SceneObject& object, std::string_view effect, bool (engine::Pa
     return system && child->IsActiveInHierarchy() && ((*system).*test)();
 }
 
+// By what it is rather than by its kind, which for a brute with a club is that of a boss.
 bool FightsHandToHand(const Zorvan3D_BaseEnemy& enemy) {
-    return enemy.GetEnemyKind() < EnemyKind::MachineGun_Enemy;
+    return dynamic_cast<const Zorvan3D_MeleeEnemy*>(&enemy) != nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "core/flow/load_scene_manager.h"
 #include "core/flow/tutorial_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "match/hero/base_hero.h"
 #include "support/stage_test.h"
 
@@ -119,6 +122,139 @@ TEST_F(Gate, HandsOneTutorialOverToTheNextWhereOnlyTheChestOpensIt) {
     WinAndLeaveTwice();
     EXPECT_TRUE(Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestInGameplay));
     EXPECT_EQ(Reached(), std::tuple(0, 0, 0));
+}
+
+// As long and as wide as the areas of the campaign, so that the camera stands as far back from the gate as it does
+// there.
+constexpr std::string_view FULL_SIZE_YARD = R"(
+  +#####G#####+
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #...........#
+  #.....H.....#
+  #...........#
+  +###########+
+)";
+
+// A hero led up to the open gate a little at a time, along a line straight at it. Distances are in front of the gate.
+class GateApproach : public Gate {
+protected:
+    // What the open gate shows while it beckons.
+    struct Sight {
+        float swirl = 0.f;  // the farthest from its middle that the swirl's arms clearly reach, world units
+        std::pair<float, float> nearArrow{engine::INFINITE, -engine::INFINITE};  // the floor it covers at any time
+        std::pair<float, float> farArrow{-engine::INFINITE, engine::INFINITE};   // the floor it covers all the time
+    };
+    struct Walk {
+        Sight sight;
+        std::optional<float> taken;            // where the gate took him
+        std::optional<float> drawnInTheSwirl;  // where the camera drew his head within the swirl, and he was left
+    };
+
+    void SetUp() override { AuthorStages({"Yard"}, FULL_SIZE_YARD); }
+
+    Walk WalkIn(float side) {
+        constexpr float START = 50.f;
+        constexpr float STEP = 0.5f;
+        constexpr float FACE_OF_THE_PILLARS = 9.f;  // the nearest that a hero in the opening's width can come
+        Game().SetPlayingNormalSceneInfo(At(0, 1, 2));
+        EnterAndThaw("Yard");
+        mGate = Named("Gate");
+        mHero = engine::Find<Zorvan3D_BaseHero>();
+        StandAt(side, START);
+        Hub().UpdateMatchResult(MatchResult::Win);
+        Walk walk{.sight = Watch()};
+        for (float before = START; before > FACE_OF_THE_PILLARS && !walk.taken; before -= STEP) {
+            StandAt(side, before);
+            if (Reached() != std::tuple(0, 1, 2)) {
+                walk.taken = before;
+            } else if (!walk.drawnInTheSwirl && IsHeadDrawnWithin(walk.sight.swirl)) {
+                walk.drawnInTheSwirl = before;
+            }
+        }
+        return walk;
+    }
+
+private:
+    void StandAt(float side, float before) {
+        mHero->Object().SetPosition(mGate->ToWorldPoint({side, 0.f, -before}));
+        RunFrames(2);
+    }
+
+    Sight Watch() {
+        constexpr float SECONDS = 1.5f;       // more than a particle's life and two rounds of the beckoning
+        constexpr float CLEARLY_SEEN = 0.5f;  // of a particle's full opacity
+        constexpr float ARMS_REACH = 0.78f;   // of the half-width of the swirl's picture
+        const auto swirl = Named("Gate/Open/Swirl");
+        const auto system = swirl->GetComponent<engine::ParticleSystem>();
+        Sight sight;
+        for (float time = 0.f; time < SECONDS; time += FRAME) {
+            RunFrames();
+            for (const engine::Particle& particle : system->Particles()) {
+                if (particle.color.a < CLEARLY_SEEN) continue;
+                const engine::Vector3 place =
+                    system->IsLocal() ? swirl->ToWorldPoint(particle.position) : particle.position;
+                const float arms = particle.size * swirl->WorldScale().x * 0.5f * ARMS_REACH;
+                sight.swirl = std::max(sight.swirl, engine::Distance(place, swirl->Position()) + arms);
+            }
+            const auto [nearFront, nearBack] = Floor("Near");
+            sight.nearArrow = {std::min(sight.nearArrow.first, nearFront), std::max(sight.nearArrow.second, nearBack)};
+            const auto [farFront, farBack] = Floor("Far");
+            sight.farArrow = {std::max(sight.farArrow.first, farFront), std::min(sight.farArrow.second, farBack)};
+        }
+        return sight;
+    }
+
+    // From its nearest edge to its farthest.
+    std::pair<float, float> Floor(std::string_view arrow) {
+        const engine::Bounds bounds =
+            Named("Gate/Open/Arrows/" + std::string(arrow))->GetComponent<engine::ModelRenderer>()->WorldBounds();
+        const auto before = [&](engine::Vector3 point) { return -mGate->ToLocalPoint(point).z; };
+        return std::minmax({before(bounds.min), before(bounds.max)});
+    }
+
+    // The top of his head, as the camera draws it, within that reach of the swirl's middle.
+    bool IsHeadDrawnWithin(float reach) {
+        const auto lens = engine::Camera::Main();
+        float height = 0.f;
+        for (const auto& part : mHero->Object().GetComponentsInChildren<engine::ModelRenderer>()) {
+            height = std::max(height, part->WorldBounds().max.y);
+        }
+        const auto onScreen = [&](engine::Vector3 point) { return engine::Vector2(lens->WorldToScreenPoint(point)); };
+        const engine::Vector3 middle = Named("Gate/Open/Swirl")->Position();
+        const float rim = engine::Distance(onScreen(middle + lens->Object().Up() * reach), onScreen(middle));
+        return engine::Distance(onScreen(engine::WithY(mHero->Object().Position(), height)), onScreen(middle)) < rim;
+    }
+
+    engine::Ref<engine::SceneObject> mGate;
+    engine::Ref<Zorvan3D_BaseHero> mHero;
+};
+
+// Wherever the near arrow is drawn as it beckons, the hero is taken, and where the far arrow always lies he is not. Off
+// the middle too, and beside the arrows, where a thumb that drags a little to one side brings him.
+TEST_F(GateApproach, TakesTheHeroOnTheNearArrowOrDrawnInTheSwirlButNotOnTheFarArrow) {
+    for (const float side : {0.f, 6.f, -6.f, 9.f}) {
+        SCOPED_TRACE(side);
+        const Walk walk = WalkIn(side);
+        ASSERT_TRUE(walk.taken);
+        EXPECT_GE(*walk.taken, walk.sight.nearArrow.second);
+        EXPECT_LT(*walk.taken, walk.sight.farArrow.first);
+        EXPECT_EQ(walk.drawnInTheSwirl, std::nullopt);
+    }
 }
 
 }  // namespace
