@@ -3,6 +3,8 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -11,21 +13,37 @@ constexpr std::size_t LOOK_AHEAD = 4;
 
 }  // namespace
 
+Pose::Slot::Slot(Channel channel, Ref<Tracked> target, const Vector4& rest)
+    : channel(channel), target(std::move(target)), shown(rest), rest(rest), fadingFrom(rest) {
+    posed = OverRest(channel, rest, keyed);
+}
+
+// A bone that holds still, or that a clip keys once for all of it, is given the same value frame after frame, and a
+// turn is dear to work out afresh. The bits are compared, so that the pose is the one that the value would give.
+const Vector4& Pose::Slot::Over(const Vector4& value) {
+    if (std::memcmp(&value, &keyed, sizeof(Vector4)) != 0) {
+        keyed = value;
+        posed = OverRest(channel, rest, value);
+    }
+    return posed;
+}
+
 void Pose::Bind(SceneObject& root, const AnimationClip& clip) {
     for (const AnimationClip::Curve& curve : clip.Curves()) {
-        if (std::ranges::any_of(mSlots, [&](const Slot& slot) { return slot.Plays(curve); })) continue;
+        const auto slots = std::views::iota(std::size_t{0}, mSlots.size());
+        if (std::ranges::any_of(slots, [&](std::size_t slot) { return Plays(slot, curve); })) continue;
         const Ref<Tracked> target = FindAnimated(root, curve.target, curve.channel);
         if (!target) continue;
-        const Vector4 rest = ReadChannel(*target, curve.channel);
-        mSlots.push_back({curve.channel, target, nullptr, rest, rest, rest, curve.target});
+        mSlots.emplace_back(curve.channel, target, ReadChannel(*target, curve.channel));
+        mNames.push_back(curve.target);
     }
 }
 
 void Pose::Follow(const AnimationClip& clip) {
-    for (Slot& slot : mSlots) {
-        const auto curve = std::ranges::find_if(clip.Curves(), [&](const auto& each) { return slot.Plays(each); });
-        slot.track = curve == clip.Curves().end() ? nullptr : &curve->track;
-        slot.fadingFrom = slot.shown;
+    for (std::size_t i = 0; i < mSlots.size(); ++i) {
+        const auto curve = std::ranges::find_if(clip.Curves(), [&](const auto& each) { return Plays(i, each); });
+        mSlots[i].track = curve == clip.Curves().end() ? nullptr : &curve->track;
+        mSlots[i].fadingFrom = mSlots[i].shown;
     }
 }
 
@@ -37,7 +55,7 @@ void Pose::Show(float progress, float weight, const SceneObject* heldStill) {
         Slot& slot = mSlots[i];
         const bool isPlacing = slot.channel == Channel::Move || slot.channel == Channel::Turn;
         if (heldStill && isPlacing && slot.target.Get() == static_cast<const Tracked*>(heldStill)) continue;
-        slot.shown = slot.track ? OverRest(slot.channel, slot.rest, slot.track->Sample(progress)) : slot.rest;
+        slot.shown = slot.track ? slot.Over(slot.track->Sample(progress)) : slot.rest;
         if (weight < 1.f) slot.shown = Mix(slot.channel, slot.fadingFrom, slot.shown, weight);
         if (Tracked* target = slot.target.Get()) WriteChannel(*target, slot.channel, slot.shown);
     }

@@ -18,19 +18,28 @@ public:
     void Remap(const CopyMap& copies);
 
 private:
+    // What a showing reads comes first.
     struct Slot {
-        bool Plays(const AnimationClip::Curve& curve) const { return channel == curve.channel && name == curve.target; }
+        Slot(Channel channel, Ref<Tracked> target, const Vector4& rest);
+        const Vector4& Over(const Vector4& value);
 
         Channel channel;
         Ref<Tracked> target;
         const Track* track = nullptr;
-        Vector4 rest;
+        // The last keyed value and the pose that it stands for.
+        Vector4 keyed;
+        Vector4 posed;
         Vector4 shown;
+        Vector4 rest;
         Vector4 fadingFrom;
-        std::string name;
     };
 
+    bool Plays(std::size_t slot, const AnimationClip::Curve& curve) const {
+        return mSlots[slot].channel == curve.channel && mNames[slot] == curve.target;
+    }
+
     std::vector<Slot> mSlots;
+    std::vector<std::string> mNames;  // of each slot's target
 };
 
 }  // namespace engine

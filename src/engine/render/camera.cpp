@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/device.h"
@@ -63,8 +65,17 @@ float Camera::VerticalFieldOfView() const {
     const Vector2 size = PixelSize();
     const float shape = size.x / size.y;
     if (!(shape < keepWidthBelowShape)) return fieldOfView;
-    const float halfHeight = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS) * keepWidthBelowShape / shape;
+    const float halfHeight = HalfTangent() * keepWidthBelowShape / shape;
     return 2.f * std::atan(halfHeight) * RADIANS_TO_DEGREES;
+}
+
+// Every marker and bar on the screen needs it, many times a frame, and the field of view seldom changes.
+float Camera::HalfTangent() const {
+    if (std::bit_cast<std::uint32_t>(fieldOfView) != std::bit_cast<std::uint32_t>(mTangentOf)) {
+        mTangentOf = fieldOfView;
+        mTangent = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS);
+    }
+    return mTangent;
 }
 
 // The tangent of half the vertical field of view, without going through the angle: every marker and bar on the
@@ -72,7 +83,7 @@ float Camera::VerticalFieldOfView() const {
 float Camera::HalfHeightPerDistance() const {
     const Vector2 size = PixelSize();
     const float shape = size.x / size.y;
-    const float halfHeight = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS);
+    const float halfHeight = HalfTangent();
     return shape < keepWidthBelowShape ? halfHeight * keepWidthBelowShape / shape : halfHeight;
 }
 

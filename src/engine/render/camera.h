@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/render/texture.h"
@@ -50,6 +51,7 @@ public:
     View CurrentView() const;
 
 private:
+    float HalfTangent() const;
     float HalfHeightPerDistance() const;
     void OnEnable() override;
     void OnDisable() override;
@@ -67,6 +69,9 @@ private:
     std::optional<Vector2> targetSize;
 
     mutable std::optional<Texture> mTarget;
+    // The tangent of half the field of view, and the field that it was taken of.
+    mutable float mTangentOf = std::numeric_limits<float>::quiet_NaN();
+    mutable float mTangent = 0.f;
 };
 
 }  // namespace engine

@@ -194,6 +194,17 @@ TEST_F(AnimatorTest, OnlyRealTimePlaysOnWhileTheGameIsPaused) {
     EXPECT_THAT(Hear(4), ElementsAre("shoot1"));
 }
 
+// The idle clip keys the arm once for all of it, so every frame shows the same value.
+TEST_F(AnimatorTest, AnUnchangingKeyStillUndoesWhatCodeDidToTheBone) {
+    Choose(IDLE);
+    Hear(8);
+    const Quaternion held = mArm->LocalRotation();
+    EXPECT_LT(Angle(held, FromEuler(0.f, 30.f, 0.f)), 0.01f);
+    mArm->SetLocalEulerAngles({0.f, 90.f, 45.f});
+    Hear(1);
+    EXPECT_EQ(mArm->LocalRotation(), held);
+}
+
 TEST_F(AnimatorTest, ACopyMadeInMidStrideKnowsTheRestPose) {
     Choose(ATTACK);
     Hear(8);
