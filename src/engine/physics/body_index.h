@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "engine/physics/body.h"
 
@@ -38,11 +39,26 @@ private:
 
     std::array<btDbvt, Layer::COUNT> mTrees;
     btAlignedObjectArray<const btDbvtNode*> mStack;
+    std::vector<const btDbvtNode*> mNodes;
 };
 
 void BodyIndex::ForBodiesIn(const Bounds& bounds, LayerMask layers, auto visit) {
-    Visitor visitor(visit);
-    ForTrees(layers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(bounds), mStack, visitor); });
+    const btDbvtVolume volume = VolumeOf(bounds);
+    ForTrees(layers, [&](btDbvt& tree) {
+        if (!tree.m_root) return;
+        mNodes.assign(1, tree.m_root);
+        while (!mNodes.empty()) {
+            const btDbvtNode* node = mNodes.back();
+            mNodes.pop_back();
+            if (!Intersect(node->volume, volume)) continue;
+            if (node->isleaf()) {
+                visit(*static_cast<const Body*>(node->data));
+            } else {
+                mNodes.push_back(node->childs[0]);
+                mNodes.push_back(node->childs[1]);
+            }
+        }
+    });
 }
 
 void BodyIndex::ForBodiesAlong(const Vector3& from, const Vector3& to, float radius, LayerMask layers, auto visit) {

@@ -92,6 +92,51 @@ TEST_F(Queries, OverlapsComeInTheOrderOfEnabling) {
     EXPECT_EQ(first({RIGHT * 30.f, LEFT * 2.5f}, 1.5f), inside[4]);
 }
 
+// A projectile asks about its path in one look through the index, and must hear what the whole scene would say.
+TEST_F(Queries, AVicinityAnswersAsTheWholeSceneDoes) {
+    constexpr float RADIUS = 0.5f;
+    Spawn("{position: [0, 0, 20], BoxCollider: {size: 4}}");
+    Spawn("{position: [6, 0, 12], rotation: [0, 30, 0], BoxCollider: {size: [10, 2, 2]}}");
+    Spawn("{position: [-5, 0, 18], SphereCollider: {radius: 3}}");
+    const Ref<SceneObject> ignored = Spawn("{position: [2, 0, 6], CapsuleCollider: {radius: 1, height: 6}}");
+    int hits = 0;
+    int empty = 0;
+    for (const Vector3& step : {Vector3{0.f, 0.f, 1.4f}, Vector3{1.1f, 0.f, -0.9f}, Vector3{-0.3f, 0.2f, 0.6f}}) {
+        // A ray at 2 runs in the plane of the first box's top.
+        for (const float y : {0.3f, 2.f}) {
+            for (float x = -10.f; x <= 10.f; x += 0.5f) {
+                for (float z = 0.f; z <= 26.f; z += 0.7f) {
+                    const Vector3 from{x, y, z};
+                    const Vector3 to = from + step;
+                    const float length = Distance(from, to);
+                    const Vicinity around({glm::min(from, to) - RADIUS, glm::max(from, to) + RADIUS}, ALL);
+                    const std::optional<Hit> near = around.Raycast(from, step, length);
+                    const std::optional<Hit> far = Raycast(from, step, length, ALL);
+                    ASSERT_EQ(near.has_value(), far.has_value()) << x << " " << y << " " << z;
+                    if (far) {
+                        EXPECT_EQ(near->collider, far->collider);
+                        EXPECT_EQ(near->distance, far->distance);
+                        EXPECT_EQ(near->point, far->point);
+                        EXPECT_EQ(near->normal, far->normal);
+                    }
+                    const std::optional<Hit> wide = SphereCast(from, RADIUS, step, length, ALL);
+                    EXPECT_EQ(around.SphereCast(from, RADIUS, step, length).has_value(), wide.has_value());
+                    const std::array ends{to, from};
+                    const Ref<Collider> touched = FirstOverlap(ends, RADIUS, ALL, ignored.Get());
+                    EXPECT_EQ(around.FirstOverlap(ends, RADIUS, ignored.Get()), touched);
+                    if (around.IsEmpty()) {
+                        EXPECT_FALSE(far || wide || touched);
+                    }
+                    hits += far.has_value();
+                    empty += around.IsEmpty();
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 50);
+    EXPECT_GT(empty, 1000);
+}
+
 TEST_F(Queries, ACapsuleFeelsAlongItsWholeLength) {
     Spawn("{position: [0, 0, 4], SphereCollider: {radius: 2}}");
     EXPECT_TRUE(CheckCapsule(LEFT * 20.f, RIGHT * 20.f, 2.1f, ALL));
