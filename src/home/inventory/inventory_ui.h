@@ -129,7 +129,8 @@ public:
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
     void ResetContentLocalPositionForListViewOfInventory();
-    // Down to the end of the list, where the owned items stand clear of the bottom tabs.
+    // Down to the end of the list, where the owned items stand clear of the bottom tabs, with room below them for the
+    // bubble that a card opens underneath itself: scrolled only until a card clears the tabs, its bubble would not.
     void ScrollListViewOfInventoryToEnd();
     void RefreshContentOfInventoryListView();
 
