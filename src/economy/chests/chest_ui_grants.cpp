@@ -7,23 +7,15 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/enumerations.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
-#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "home/screen/main_screen_ui.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline UI {
-
-namespace {
-
-constexpr int MAX_STARS = 5;
-
-}  // namespace
 
 void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int areaIndex) {
     if (!chestConfiguration) return;
@@ -63,14 +55,8 @@ void Zorvan3D_ChestUI::AddWeaponSOsIntoList(std::vector<engine::Ref<Zorvan3D_Wea
     }
     const auto counts = chestConfiguration->GetWeaponReward(ArenaWithin(*chestConfiguration, areaIndex));
     if (!counts) return;
-    for (int stars = 1; stars <= MAX_STARS; ++stars) {
-        for (int made = 0; made < counts->Get(stars); ++made) {
-            const auto weapon = weapons->GetRandomWeaponSO_BasedOnStar(stars);
-            if (!weapon) continue;
-            weapons->SetupForWeaponJustOwned(weapon);
-            list.push_back(weapon);
-        }
-    }
+    for (int stars = 1; stars <= MAX_STARS; ++stars)
+        std::ranges::copy(weapons->GrantNewWeapons(stars, counts->Get(stars)), std::back_inserter(list));
 }
 
 void Zorvan3D_ChestUI::AddGearSOsIntoList(std::vector<engine::Ref<Zorvan3D_GearConfigurations>>& list,
@@ -79,17 +65,8 @@ void Zorvan3D_ChestUI::AddGearSOsIntoList(std::vector<engine::Ref<Zorvan3D_GearC
     if (!chestConfiguration || !gears) return;
     const auto counts = chestConfiguration->GetGearReward(ArenaWithin(*chestConfiguration, areaIndex));
     if (!counts) return;
-    const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-    for (int stars = 1; stars <= MAX_STARS; ++stars) {
-        for (int made = 0; made < counts->Get(stars); ++made) {
-            const auto kind =
-                *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(engine::Random().Range(0, kinds));
-            const auto gear = gears->GetGearConfigurationBasedOnGearStarAndGearKind(stars, kind);
-            if (!gear) continue;
-            gears->SetupForGearJustOwned(gear);
-            list.push_back(gear);
-        }
-    }
+    for (int stars = 1; stars <= MAX_STARS; ++stars)
+        std::ranges::copy(gears->GrantNewGears(stars, counts->Get(stars)), std::back_inserter(list));
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -171,31 +171,16 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
             return RecordClaim(order);
         case GiftKind::Weapons: {
-            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
-            if (const auto manager = Zorvan3D_WeaponManager::Instance) {
-                for (int drawn = 0; drawn < gift->AmountWeapon().Amount() * factor; ++drawn) {
-                    const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(gift->AmountWeapon().Rarity());
-                    if (weapon) manager->SetupForWeaponJustOwned(weapon);
-                    weapons.push_back(weapon);
-                }
-            }
-            RevealDrawnItems(&weapons, nullptr);
+            const AmountWeaponAndGear& weapons = gift->AmountWeapon();
+            const auto granted =
+                Zorvan3D_WeaponManager::Instance->GrantNewWeapons(weapons.Rarity(), weapons.Amount() * factor);
+            RevealDrawnItems(&granted, nullptr);
             return RecordClaim(order);
         }
         case GiftKind::Gears: {
-            Zorvan3D_ShowingRewardsFromChest::Gears gears;
-            if (const auto manager = Zorvan3D_GearManager::Instance) {
-                const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-                for (int drawn = 0; drawn < gift->AmountGear().Amount() * factor; ++drawn) {
-                    const int index = engine::Random().Range(0, kinds);
-                    const auto kind = *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(index);
-                    const auto gear =
-                        manager->GetGearConfigurationBasedOnGearStarAndGearKind(gift->AmountGear().Rarity(), kind);
-                    if (gear) manager->SetupForGearJustOwned(gear);
-                    gears.push_back(gear);
-                }
-            }
-            RevealDrawnItems(nullptr, &gears);
+            const AmountWeaponAndGear& gears = gift->AmountGear();
+            const auto granted = Zorvan3D_GearManager::Instance->GrantNewGears(gears.Rarity(), gears.Amount() * factor);
+            RevealDrawnItems(nullptr, &granted);
             return RecordClaim(order);
         }
         case GiftKind::None:

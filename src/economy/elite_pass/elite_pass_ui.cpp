@@ -278,13 +278,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     if (rewards.gearTokens > 0) offerTokens(rewards.gearTokens, false);
     if (rewards.weapons.Amount() > 0) {
         if (const auto manager = Zorvan3D_WeaponManager::Instance) {
-            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
-            for (int drawn = 0; drawn < rewards.weapons.Amount(); ++drawn) {
-                const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(rewards.weapons.Rarity());
-                if (!weapon) continue;
-                manager->SetupForWeaponJustOwned(weapon);
-                weapons.push_back(weapon);
-            }
+            const auto weapons = manager->GrantNewWeapons(rewards.weapons.Rarity(), rewards.weapons.Amount());
             RebuildOwnedLists();
             claimed();
             ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
@@ -292,18 +286,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     }
     if (rewards.gears.Amount() > 0) {
         if (const auto manager = Zorvan3D_GearManager::Instance) {
-            Zorvan3D_ShowingRewardsFromChest::Gears gears;
-            const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-            for (int drawn = 0; drawn < rewards.gears.Amount(); ++drawn) {
-                const auto kind =
-                    Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(engine::Random().Range(0, kinds));
-                const auto gear =
-                    kind ? manager->GetGearConfigurationBasedOnGearStarAndGearKind(rewards.gears.Rarity(), *kind)
-                         : nullptr;
-                if (!gear) continue;
-                manager->SetupForGearJustOwned(gear);
-                gears.push_back(gear);
-            }
+            const auto gears = manager->GrantNewGears(rewards.gears.Rarity(), rewards.gears.Amount());
             RebuildOwnedLists();
             claimed();
             ShowPopupForClaimedRewards(nullptr, nullptr, &gears);

@@ -243,10 +243,8 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::BuySuccess(const IAPPackage& package) 
     if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
     CurrencyBag credited = Rules::PayAndCredit(package);
     if (const auto weapons = Zorvan3D_WeaponManager::Instance) {
-        for (const IAPWeapon& item : package.ListIAPWeapons()) {
-            const auto weapon = weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID());
-            for (int copy = 0; weapon && copy < item.Amount(); ++copy) weapons->SetupForWeaponJustOwned(weapon);
-        }
+        for (const IAPWeapon& item : package.ListIAPWeapons())
+            weapons->GrantCopies(weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID()), item.Amount());
     }
     const auto random = Rules::GrantRandomWeapons(Rules::NUMBER_RANDOM_WEAPONS);
     Rules::RebuildInventoryAndHeader();

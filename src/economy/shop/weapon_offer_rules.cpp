@@ -22,18 +22,17 @@ std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>&
 }
 
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
-    std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted(count);
+    std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (!weapons) return granted;
-    for (auto& place : granted) {
+    for (int place = 0; place < count; ++place) {
         int stars = 1;
         if (Zorvan3D_GameUtils::CheckLuckyFromFactor(10.f)) {
             stars = 3;
         } else if (Zorvan3D_GameUtils::CheckLuckyFromFactor(20.f)) {
             stars = 2;
         }
-        place = weapons->GetRandomWeaponSO_BasedOnStar(stars);
-        if (place) weapons->SetupForWeaponJustOwned(place);
+        std::ranges::copy(weapons->GrantNewWeapons(stars, 1), std::back_inserter(granted));
     }
     return granted;
 }
