@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "services/marketing/apps_flyer_sdk_manager.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/package_for_sale.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
@@ -28,7 +29,6 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr auto NOT_ENOUGH = "Not enough resources";
-constexpr auto UNKNOWN_PRICE = "Unknow";
 
 std::string AmountText(int amount) {
     return Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ");
@@ -73,12 +73,7 @@ void Zorvan3D_ShopPackageUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ShopPackageUI::OnCreate() {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    if (remote && remote->HasLoaded()) {
-        ResetUpPackages(remote->DataFromFirebaseRemoteConfig().iapData);
-    } else if (_IAPPackageConfigurations) {
-        Setup(_IAPPackageConfigurations->IAPPackage());
-    }
+    if (_IAPPackageConfigurations) ResetUpPackages(PackageForSale::LoadedPackageData());
     Zorvan3D_EventTriggerExtensions::AddListener(_etBuy, engine::PointerEventKind::Click, this,
                                                  &Zorvan3D_ShopPackageUI::OnBuyIAP);
 }
@@ -112,11 +107,7 @@ std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {
 
 void Zorvan3D_ShopPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
     if (!_IAPPackageConfigurations) return;
-    IAPPackage copy = _IAPPackageConfigurations->IAPPackage();
-    if (data && !copy.PackageKind().empty()) {
-        if (auto id = data->FindPackageID(copy.PackageKind())) copy.SetPackageID(std::move(*id));
-    }
-    Setup(std::move(copy));
+    Setup(PackageForSale::WithRemoteProductID(_IAPPackageConfigurations->IAPPackage(), data));
 }
 
 void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
@@ -126,16 +117,9 @@ void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
     ShowContents();
 }
 
-// The store's own text when it knows the product, else the configured price after its currency's symbol.
 std::string Zorvan3D_ShopPackageUI::PriceText() const {
-    if (const auto store = Zorvan3D_IAPManager::Instance) {
-        std::string fromStore = store->GetPriceFromStoreConfigAsString(mIAPPackage);
-        if (!fromStore.empty()) return fromStore;
-    }
-    const auto currencies = _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration() : nullptr;
-    if (!currencies) return UNKNOWN_PRICE;
-    return engine::Format("{} {}", currencies->GetSymbolForTMPOfCurrency(mIAPPackage.BuyByCurrencyKind()),
-                          mIAPPackage.Price());
+    return PackageForSale::PriceText(
+        mIAPPackage, _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration().Get() : nullptr);
 }
 
 void Zorvan3D_ShopPackageUI::ShowContents() {

@@ -19,7 +19,7 @@
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "services/purchases/iap_manager.h"
-#include "services/remote/firebase_sdk_manager.h"
+#include "services/purchases/package_for_sale.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
@@ -47,11 +47,6 @@ constexpr auto UNKNOWN_PRICE = "Unknow";
 
 std::string RubyText(int rubies) {
     return "<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(rubies);
-}
-
-std::optional<IAPData> RemotePackageIDs() {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    return remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
 }
 
 }  // namespace
@@ -122,7 +117,7 @@ void Zorvan3D_BuyingTrialWeapon::ShowAffordability() {
     const bool isShort = rubies < mAmountRubyToBuyTrialWeapon;
     mIAPPackage.reset();
     if (isShort) {
-        const std::optional<IAPData> remote = RemotePackageIDs();
+        const std::optional<IAPData> remote = PackageForSale::LoadedPackageData();
         SetUpPackages(remote, GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
                                   _listConfigurationOfIAPPackages, remote, mAmountRubyToBuyTrialWeapon));
     } else if (_textPrice) {
@@ -169,10 +164,7 @@ Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTr
 std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::PackageToOffer(
     const Zorvan3D_IAPPackageConfigurations* configuration, const std::optional<IAPData>& iapData, int price) {
     if (!configuration) return std::nullopt;
-    IAPPackage package = configuration->IAPPackage();
-    if (iapData && !package.PackageKind().empty()) {
-        if (auto id = iapData->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
-    }
+    IAPPackage package = PackageForSale::WithRemoteProductID(configuration->IAPPackage(), iapData);
     // A remote swap may land on a smaller package, whose change would be negative.
     if (!Covers(package, price)) return std::nullopt;
     return package;
