@@ -7,6 +7,7 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "economy/rewards/owned_lists.h"
@@ -21,9 +22,8 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
     if (!chestConfiguration) return;
     const int arena = ArenaWithin(*chestConfiguration, areaIndex);
     const CurrencyBag currencies = chestConfiguration->GetRewardChestAtAreana(arena).value_or(CurrencyBag());
-    if (Zorvan3D_SaveAndLoadDataManager* save = Save()) {
-        for (const auto& [kind, amount] : currencies)
-            save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (Save()) {
+        for (const auto& [kind, amount] : currencies) Zorvan3D_GameUtils::Credit(kind, amount);
     }
     std::vector<engine::Ref<Zorvan3D_WeaponConfigurations>> weapons;
     AddWeaponSOsIntoList(weapons, chestConfiguration, arena);

@@ -11,6 +11,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/enumerations.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
@@ -156,8 +157,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
     switch (KindOf(*gift)) {
         case GiftKind::Currency: {
             const Zorvan3D_CurrencyInfo& currency = gift->CurrencyInfo();
-            save->SaveCurrency(currency._currencyKind, currency._amountCurrency * factor, true,
-                               save->GetSecurityCompareValueInRuntimeFor_Currency());
+            Zorvan3D_GameUtils::Credit(currency._currencyKind, currency._amountCurrency * factor);
             StartRoutine(
                 Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currency._currencyKind, from, FLIGHT_SECONDS));
             return RecordClaim(order);
@@ -195,8 +195,7 @@ void Zorvan3D_DailyGiftPopup::OfferTokens(int amount, bool isWeaponToken, int or
     if (!choice) return;
     choice->Setup(amount, isWeaponToken, !isWeaponToken,
                   {this, [this, amount, order, from](Currentcy kind) {
-                       const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-                       save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+                       Zorvan3D_GameUtils::Credit(kind, amount);
                        StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
                        RecordClaim(order);
                    }});

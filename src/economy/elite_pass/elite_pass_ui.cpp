@@ -11,6 +11,7 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/enumerations.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/season.h"
 #include "economy/chests/chest_ui.h"
@@ -261,8 +262,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     };
 
     const auto credit = [this, from, claimed](Currentcy kind, int amount) {
-        const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-        save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(kind, amount);
         StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
         RebuildOwnedLists();
         claimed();

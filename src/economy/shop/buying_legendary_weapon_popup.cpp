@@ -2,6 +2,7 @@
 
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -162,14 +163,10 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons)) return;
     const bool isFree = HasPassedWaitingTimeToFreeReroll();
-    if (!isFree && save->GetAmountCurrencies(Currentcy::Ruby) < Rules::PRICE_TO_REROLL)
+    if (!isFree && !Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, Rules::PRICE_TO_REROLL))
         return Rules::RefuseShortfall(_buttonReroll, Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
     DrawPackage(mListIAPPackageSOsForLegendaryWeapons);
-    if (!isFree) {
-        save->SaveCurrency(Currentcy::Ruby, Rules::PRICE_TO_REROLL, false,
-                           save->GetSecurityCompareValueInRuntimeFor_Currency());
-        Rules::RebuildInventoryAndHeader();
-    }
+    if (!isFree) Rules::RebuildInventoryAndHeader();
     Rerolled();
 }
 

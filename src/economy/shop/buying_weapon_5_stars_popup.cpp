@@ -2,6 +2,7 @@
 
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/text.h"
@@ -131,12 +132,12 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
             OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(), {this, [this] { AllowToReroll(); }});
         return;
     }
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < mPriceToReroll)
+    if (!Zorvan3D_GameUtils::CanPay(Currentcy::Ruby, mPriceToReroll))
         return WeaponOfferRules::RefuseShortfall(_buttonRerollByRuby,
                                                  Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
     const auto next = DrawAnotherWeapon();
     if (!next) return;
-    save->SaveCurrency(Currentcy::Ruby, mPriceToReroll, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, mPriceToReroll);
     WeaponOfferRules::RebuildInventoryAndHeader();
     OfferInstead(next);
 }

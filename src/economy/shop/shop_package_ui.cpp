@@ -6,6 +6,7 @@
 #include "core/config/chests/chest_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "economy/chests/chest_detail_waiting_for_open.h"
@@ -169,8 +170,7 @@ void Zorvan3D_ShopPackageUI::CreditCurrencies() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
     for (const IAPCurrency& item : mIAPPackage.ListIAPCurrencies()) {
-        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true,
-                           save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         StartRoutine(ShowClaimCurrenciesEffect(item.CurrencyKind()));
     }
 }
@@ -192,12 +192,13 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
                 popup->Object().SetActive(true);
             }
         }
-    } else if (save->GetAmountCurrencies(paying) < price) {
+    } else if (!Zorvan3D_GameUtils::CanPay(paying, price)) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         ShowWarningNotEnoughResources();
     } else {
+        // Credited first, on the balance as it was: a package of coins for coins is no cheaper for what it gives.
         CreditCurrencies();
-        save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::TryToPay(paying, price);
     }
     Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
 }
@@ -216,8 +217,7 @@ void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
         toOpen.push_back(chest);
     }
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
-    if (save->GetAmountCurrencies(paying) < price) return;
-    save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (!Zorvan3D_GameUtils::TryToPay(paying, price)) return;
     for (const auto& chest : toOpen) {
         const int lastArena = static_cast<int>(chest->ArenaChestRewards().size()) - 1;
         chestUI->OpenChestFromOtherSource(chest, std::clamp(save->GetCurrentMapIndex(), 0, lastArena));

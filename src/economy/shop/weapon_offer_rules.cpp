@@ -4,6 +4,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/chance.h"
+#include "core/utils/payment.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -41,10 +42,9 @@ CurrencyBag PayAndCredit(const IAPPackage& package) {
     CurrencyBag credited;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return credited;
-    const int compare = save->GetSecurityCompareValueInRuntimeFor_Currency();
-    save->SaveCurrency(package.BuyByCurrencyKind(), static_cast<int>(package.Price()), false, compare);
+    Zorvan3D_GameUtils::TryToPay(package.BuyByCurrencyKind(), static_cast<int>(package.Price()));
     for (const IAPCurrency& item : package.ListIAPCurrencies()) {
-        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true, compare);
+        Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         AddToBag(credited, item.CurrencyKind(), item.Amount());
     }
     return credited;

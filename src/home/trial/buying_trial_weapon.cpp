@@ -8,6 +8,7 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/economy.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "core/utils/weapon_progression.h"
 #include "engine/base/log.h"
@@ -175,10 +176,7 @@ void Zorvan3D_BuyingTrialWeapon::OnBuy() {
     const auto purchases = Zorvan3D_IAPManager::Instance;
     if (!save || !Zorvan3D_GameManager::Instance || !purchases) return;
     const int price = mAmountRubyToBuyTrialWeapon;
-    if (save->GetAmountCurrencies(Currentcy::Ruby) >= price) {
-        save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
-        return GrantWeapon();
-    }
+    if (Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) return GrantWeapon();
     if (!mIAPPackage) return;
     const IAPPackage package = *mIAPPackage;
     purchases->BuyProductID(package, {this, [this, package, price] { DoActionIfBoughtSuccessfully(package, price); }});
@@ -190,11 +188,11 @@ void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& 
     if (save && change < 0) {
         // Never offered; should it happen, the player keeps the rubies that were paid for.
         engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
-        save->SaveCurrency(Currentcy::Ruby, change + price, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change + price);
         if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
         return ShowAffordability();
     }
-    if (save) save->SaveCurrency(Currentcy::Ruby, change, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (save) Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change);
     GrantWeapon();
 }
 
