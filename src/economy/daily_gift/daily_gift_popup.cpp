@@ -170,6 +170,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
             save->UpdateEnergyResource(gift->AmountEnergy() * factor, true);
             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
             return RecordClaim(order);
+        // The reveal lists only what was granted, never an empty place.
         case GiftKind::Weapons: {
             const AmountWeaponAndGear& weapons = gift->AmountWeapon();
             const auto granted =
