@@ -14,7 +14,6 @@
 #include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/scene/scene.h"
 #include "home/screen/main_screen_ui.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -32,11 +31,8 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
 
     RebuildOwnedLists();
     LoadChestFromSaveAndLoadData();
-    if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        if (const auto reveal = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>()) {
-            reveal->SetupRewards(chestConfiguration->ChestKind(), &currencies, &weapons, &gears, mIsHaveTutorialChest);
-        }
-    }
+    Zorvan3D_ShowingRewardsFromChest::Reveal(chestConfiguration->ChestKind(), &currencies, &weapons, &gears,
+                                             mIsHaveTutorialChest);
     if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
         home->UpdateTextAmountCurrency(Currentcy::Coin);
         home->UpdateTextAmountCurrency(Currentcy::Ruby);

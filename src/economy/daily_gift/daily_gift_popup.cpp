@@ -10,12 +10,10 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/enumerations.h"
 #include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
-#include "engine/base/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -54,9 +52,7 @@ GiftKind KindOf(const GiftInfo& gift) {
 void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
                       const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
     RebuildOwnedLists();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        reveal->SetupRewards(nullptr, weapons, gears);
+    Zorvan3D_ShowingRewardsFromChest::Reveal(nullptr, weapons, gears);
 }
 
 }  // namespace

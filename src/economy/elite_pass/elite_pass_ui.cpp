@@ -10,7 +10,6 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/enumerations.h"
 #include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/season.h"
@@ -19,7 +18,6 @@
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -327,9 +325,7 @@ void Zorvan3D_ElitePassUI::ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassT
 void Zorvan3D_ElitePassUI::ShowPopupForClaimedRewards(const CurrencyBag* currencies,
                                                       const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
                                                       const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto screen = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        screen->SetupRewards(currencies, weapons, gears);
+    Zorvan3D_ShowingRewardsFromChest::Reveal(currencies, weapons, gears);
 }
 
 void Zorvan3D_ElitePassUI::ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,

@@ -136,9 +136,7 @@ void Zorvan3D_WeaponOfferPopup::Sell(const IAPPackage& package, const std::funct
     Weapons revealed = WeaponOfferRules::GrantRandomWeapons(WeaponOfferRules::NUMBER_RANDOM_WEAPONS);
     revealed.insert(revealed.end(), offered.begin(), offered.end());
     WeaponOfferRules::RebuildInventoryAndHeader();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
+    Zorvan3D_ShowingRewardsFromChest::Reveal(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
     UpdateUIs();
 }
 
