@@ -48,6 +48,10 @@ TEST_F(AuthoringRules, AnAssetThatWouldCostThePlayerIsRefused) {
         {"config/economy/elite_pass.yaml", "ToUnlock: 0", "ToUnlock: 5", "the first tier must need no medals"},
         {"config/economy/user_levels.yaml", "_level: 2,", "_level: 3,", "user levels count from 1"},
         {"config/loot/campaign.yaml", "_rarity: 5", "_rarity: 0", "of rarities 1 to 5"},
+        {"config/economy/daily_gifts.yaml", "_amountWeapon: {_rarity: 3, _amount: 1}", "_amountWeapon: {_amount: 1}",
+         "daily_gifts.yaml:10: new weapons or gears need a rarity from 1 to 5"},
+        {"config/economy/elite_pass.yaml", "_newWeaponElitePass: {_rarity: 5", "_newWeaponElitePass: {_rarity: 6",
+         "elite_pass.yaml:63: new weapons or gears need a rarity from 1 to 5"},
     });
 }
 

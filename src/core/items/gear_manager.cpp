@@ -1,7 +1,9 @@
 #include "core/items/gear_manager.h"
 
 #include "core/items/item_rolls.h"
+#include "core/utils/chance.h"
 #include "core/utils/managers.h"
+#include "engine/base/log.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -58,6 +60,21 @@ void Zorvan3D_GearManager::RemoveElementFromCollectionOwnedGears(std::string gea
 std::string Zorvan3D_GearManager::SetupForGearJustOwned() {
     return StoreGearDataAfterJustOwned(
         ItemRolls::Configuration(_listGearConfigurations, [](const auto&) { return true; }));
+}
+
+std::vector<ConfigurationRef> Zorvan3D_GearManager::GrantNewGears(int stars, int count) {
+    std::vector<ConfigurationRef> granted;
+    for (int made = 0; made < count; ++made) {
+        const GearKind kind = Zorvan3D_GameUtils::GetRandomGearKind();
+        const ConfigurationRef gear = GetGearConfigurationBasedOnGearStarAndGearKind(stars, kind);
+        if (!gear) {
+            engine::LogError("the catalogue holds no {} of {} stars to grant", kind, stars);
+            continue;
+        }
+        SetupForGearJustOwned(gear);
+        granted.push_back(gear);
+    }
+    return granted;
 }
 
 std::string Zorvan3D_GearManager::StoreGearDataAfterJustOwned(ConfigurationRef configuration) {

@@ -34,6 +34,9 @@ public:
         return StoreGearDataAfterJustOwned(configuration);
     }
     std::string SetupForGearJustOwned();
+    // Draws `count` gears of `stars`, each of a kind drawn at random, and makes each the player's, in the order drawn.
+    // As for weapons, content asks only for what the catalogue holds; a draw that finds none is logged and skipped.
+    std::vector<ConfigurationRef> GrantNewGears(int stars, int count);
     // Only a gadget has special attributes.
     void SetSpecialAttributesForGear(const std::string& gearID, ConfigurationRef configuration);
     bool HasSetupSpecialAttributesForGear(const std::string& gearID) const;

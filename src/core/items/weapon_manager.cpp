@@ -2,6 +2,7 @@
 
 #include "core/items/item_rolls.h"
 #include "core/utils/managers.h"
+#include "engine/base/log.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -67,6 +68,24 @@ std::string Zorvan3D_WeaponManager::SetupForWeaponJustOwned(ConfigurationRef con
     save->UpdateOwnershipStatusForWeapon(weaponID, save->GetSecurityCompareValueInRuntimeFor_OwnWeapon());
     save->UpdateFlagStatusOfNewWeapon(true, weaponID);
     return weaponID;
+}
+
+std::vector<ConfigurationRef> Zorvan3D_WeaponManager::GrantNewWeapons(int stars, int count) {
+    std::vector<ConfigurationRef> granted;
+    for (int made = 0; made < count; ++made) {
+        const ConfigurationRef weapon = GetRandomWeaponSO_BasedOnStar(stars);
+        if (!weapon) {
+            engine::LogError("the catalogue holds no weapon of {} stars to grant", stars);
+            break;
+        }
+        SetupForWeaponJustOwned(weapon);
+        granted.push_back(weapon);
+    }
+    return granted;
+}
+
+void Zorvan3D_WeaponManager::GrantCopies(const ConfigurationRef& configuration, int count) {
+    for (int copy = 0; configuration && copy < count; ++copy) SetupForWeaponJustOwned(configuration);
 }
 
 void Zorvan3D_WeaponManager::SetupAbilityBonusForWeapon(const Zorvan3D_WeaponInfo& weapon) {

@@ -31,6 +31,12 @@ public:
 
     // Rolls, stores and lists a new weapon, and gives its id.
     std::string SetupForWeaponJustOwned(ConfigurationRef configuration);
+    // Draws `count` weapons of `stars` and makes each the player's, in the order drawn. Content asks only for star
+    // counts that the catalogue holds, and check refuses any other; should a draw find none all the same, that is
+    // logged as the content fault it is, and the grant is that much smaller.
+    std::vector<ConfigurationRef> GrantNewWeapons(int stars, int count);
+    // So many copies of one weapon, each with an id and rolls of its own.
+    void GrantCopies(const ConfigurationRef& configuration, int count);
     void SetupAbilityBonusForWeapon(const Zorvan3D_WeaponInfo& weapon);
     bool HasSetuppedBonusAbilitiesForThisWeapon(const std::string& weaponID) const;
     std::vector<AbilityBonus> GetCollectionsForBonusAbilitiesOfWeapon(const Zorvan3D_WeaponInfo& weapon) const;

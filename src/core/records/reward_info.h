@@ -8,6 +8,10 @@ namespace Zorvan3D {
 class AmountWeaponAndGear {
 public:
     void Describe(engine::Fields& fields);
+    void Read(const engine::Node& node, engine::Reader& reader);
+    // The catalogue holds every kind at every star count, so a grant of a star count outside them is the one way
+    // that its draw can find nothing: it is refused here, at its own line.
+    void Check(const engine::Report& report) const;
 
     int Rarity() const { return _rarity; }
     int Amount() const { return _amount; }
@@ -15,6 +19,8 @@ public:
 private:
     int _rarity = 0;  // stars
     int _amount = 0;
+
+    engine::Origin mOrigin;
 };
 
 // One bundle of what a boss leaves behind.

@@ -66,6 +66,8 @@ std::optional<WeaponLevels> TryToSetupTrialWeaponBasedOnBestUsingWeaponsInCurren
     return best.upgradeLevel > 0 ? std::optional(best) : std::nullopt;
 }
 
+// The bought weapon gets the rank and the limit break of the best weapon as well as its upgrades, so the price counts
+// what each of the three costs; counting the upgrades alone would sell a weapon at rank 5 for the price of its levels.
 int GetPayingRubyToBuyTrialWeaponBasedOnBestUsingWeaponInCurrentBackpack(
     engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
     if (!weaponConfigurations) return PROHIBITIVE_PRICE;

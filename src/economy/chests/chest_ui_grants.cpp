@@ -7,31 +7,22 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/enumerations.h"
+#include "core/utils/payment.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
-#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "home/screen/main_screen_ui.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline UI {
-
-namespace {
-
-constexpr int MAX_STARS = 5;
-
-}  // namespace
 
 void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int areaIndex) {
     if (!chestConfiguration) return;
     const int arena = ArenaWithin(*chestConfiguration, areaIndex);
     const CurrencyBag currencies = chestConfiguration->GetRewardChestAtAreana(arena).value_or(CurrencyBag());
-    if (Zorvan3D_SaveAndLoadDataManager* save = Save()) {
-        for (const auto& [kind, amount] : currencies)
-            save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (Save()) {
+        for (const auto& [kind, amount] : currencies) Zorvan3D_GameUtils::Credit(kind, amount);
     }
     std::vector<engine::Ref<Zorvan3D_WeaponConfigurations>> weapons;
     AddWeaponSOsIntoList(weapons, chestConfiguration, arena);
@@ -40,11 +31,8 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
 
     RebuildOwnedLists();
     LoadChestFromSaveAndLoadData();
-    if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        if (const auto reveal = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>()) {
-            reveal->SetupRewards(chestConfiguration->ChestKind(), &currencies, &weapons, &gears, mIsHaveTutorialChest);
-        }
-    }
+    Zorvan3D_ShowingRewardsFromChest::Reveal(chestConfiguration->ChestKind(), &currencies, &weapons, &gears,
+                                             mIsHaveTutorialChest);
     if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
         home->UpdateTextAmountCurrency(Currentcy::Coin);
         home->UpdateTextAmountCurrency(Currentcy::Ruby);
@@ -63,14 +51,8 @@ void Zorvan3D_ChestUI::AddWeaponSOsIntoList(std::vector<engine::Ref<Zorvan3D_Wea
     }
     const auto counts = chestConfiguration->GetWeaponReward(ArenaWithin(*chestConfiguration, areaIndex));
     if (!counts) return;
-    for (int stars = 1; stars <= MAX_STARS; ++stars) {
-        for (int made = 0; made < counts->Get(stars); ++made) {
-            const auto weapon = weapons->GetRandomWeaponSO_BasedOnStar(stars);
-            if (!weapon) continue;
-            weapons->SetupForWeaponJustOwned(weapon);
-            list.push_back(weapon);
-        }
-    }
+    for (int stars = 1; stars <= MAX_STARS; ++stars)
+        std::ranges::copy(weapons->GrantNewWeapons(stars, counts->Get(stars)), std::back_inserter(list));
 }
 
 void Zorvan3D_ChestUI::AddGearSOsIntoList(std::vector<engine::Ref<Zorvan3D_GearConfigurations>>& list,
@@ -79,17 +61,8 @@ void Zorvan3D_ChestUI::AddGearSOsIntoList(std::vector<engine::Ref<Zorvan3D_GearC
     if (!chestConfiguration || !gears) return;
     const auto counts = chestConfiguration->GetGearReward(ArenaWithin(*chestConfiguration, areaIndex));
     if (!counts) return;
-    const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-    for (int stars = 1; stars <= MAX_STARS; ++stars) {
-        for (int made = 0; made < counts->Get(stars); ++made) {
-            const auto kind =
-                *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(engine::Random().Range(0, kinds));
-            const auto gear = gears->GetGearConfigurationBasedOnGearStarAndGearKind(stars, kind);
-            if (!gear) continue;
-            gears->SetupForGearJustOwned(gear);
-            list.push_back(gear);
-        }
-    }
+    for (int stars = 1; stars <= MAX_STARS; ++stars)
+        std::ranges::copy(gears->GrantNewGears(stars, counts->Get(stars)), std::back_inserter(list));
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -10,11 +10,10 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/enumerations.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
-#include "engine/base/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -53,9 +52,7 @@ GiftKind KindOf(const GiftInfo& gift) {
 void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
                       const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
     RebuildOwnedLists();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        reveal->SetupRewards(nullptr, weapons, gears);
+    Zorvan3D_ShowingRewardsFromChest::Reveal(nullptr, weapons, gears);
 }
 
 }  // namespace
@@ -156,8 +153,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
     switch (KindOf(*gift)) {
         case GiftKind::Currency: {
             const Zorvan3D_CurrencyInfo& currency = gift->CurrencyInfo();
-            save->SaveCurrency(currency._currencyKind, currency._amountCurrency * factor, true,
-                               save->GetSecurityCompareValueInRuntimeFor_Currency());
+            Zorvan3D_GameUtils::Credit(currency._currencyKind, currency._amountCurrency * factor);
             StartRoutine(
                 Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currency._currencyKind, from, FLIGHT_SECONDS));
             return RecordClaim(order);
@@ -170,32 +166,18 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
             save->UpdateEnergyResource(gift->AmountEnergy() * factor, true);
             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
             return RecordClaim(order);
+        // The reveal lists only what was granted, never an empty place.
         case GiftKind::Weapons: {
-            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
-            if (const auto manager = Zorvan3D_WeaponManager::Instance) {
-                for (int drawn = 0; drawn < gift->AmountWeapon().Amount() * factor; ++drawn) {
-                    const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(gift->AmountWeapon().Rarity());
-                    if (weapon) manager->SetupForWeaponJustOwned(weapon);
-                    weapons.push_back(weapon);
-                }
-            }
-            RevealDrawnItems(&weapons, nullptr);
+            const AmountWeaponAndGear& weapons = gift->AmountWeapon();
+            const auto granted =
+                Zorvan3D_WeaponManager::Instance->GrantNewWeapons(weapons.Rarity(), weapons.Amount() * factor);
+            RevealDrawnItems(&granted, nullptr);
             return RecordClaim(order);
         }
         case GiftKind::Gears: {
-            Zorvan3D_ShowingRewardsFromChest::Gears gears;
-            if (const auto manager = Zorvan3D_GearManager::Instance) {
-                const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-                for (int drawn = 0; drawn < gift->AmountGear().Amount() * factor; ++drawn) {
-                    const int index = engine::Random().Range(0, kinds);
-                    const auto kind = *Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(index);
-                    const auto gear =
-                        manager->GetGearConfigurationBasedOnGearStarAndGearKind(gift->AmountGear().Rarity(), kind);
-                    if (gear) manager->SetupForGearJustOwned(gear);
-                    gears.push_back(gear);
-                }
-            }
-            RevealDrawnItems(nullptr, &gears);
+            const AmountWeaponAndGear& gears = gift->AmountGear();
+            const auto granted = Zorvan3D_GearManager::Instance->GrantNewGears(gears.Rarity(), gears.Amount() * factor);
+            RevealDrawnItems(nullptr, &granted);
             return RecordClaim(order);
         }
         case GiftKind::None:
@@ -210,8 +192,7 @@ void Zorvan3D_DailyGiftPopup::OfferTokens(int amount, bool isWeaponToken, int or
     if (!choice) return;
     choice->Setup(amount, isWeaponToken, !isWeaponToken,
                   {this, [this, amount, order, from](Currentcy kind) {
-                       const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-                       save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+                       Zorvan3D_GameUtils::Credit(kind, amount);
                        StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
                        RecordClaim(order);
                    }});

@@ -1,7 +1,5 @@
 #include "economy/elite_pass/elite_pass_package_ui.h"
 
-#include <sstream>
-
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "economy/elite_pass/buying_elite_pass_popup.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/package_for_sale.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
@@ -28,9 +27,7 @@ void Zorvan3D_ElitePassPackageUI::Describe(engine::Fields& fields) {
 void Zorvan3D_ElitePassPackageUI::OnCreate() {
     Zorvan3D_BasePackageUI::OnCreate();
     OnClick(_btnBuy, this, &Zorvan3D_ElitePassPackageUI::OnBuy);
-    if (!_iapPackageConfigurations) return;
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    ResetUpPackages(remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt);
+    if (_iapPackageConfigurations) ResetUpPackages(PackageForSale::LoadedPackageData());
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
@@ -49,25 +46,16 @@ void Zorvan3D_ElitePassPackageUI::OnDestroy() {
 }
 
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
-    if (!_iapPackageConfigurations) return;
-    IAPPackage package = _iapPackageConfigurations->IAPPackage();
-    if (data) {
-        if (auto id = data->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
-    }
-    Setup(package);
+    if (_iapPackageConfigurations)
+        Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
 }
 
+// Without the store there is no price to tell, since the pass is sold for money only.
 void Zorvan3D_ElitePassPackageUI::Setup(const IAPPackage& package) {
     mIAPPackage = package;
-    const auto store = Zorvan3D_IAPManager::Instance;
-    if (!store) return;
-    const std::string price = store->GetPriceFromStoreConfigAsString(mIAPPackage);
-    if (!price.empty()) return SetPrice(price);
-    const auto currencies = _iapPackageConfigurations ? _iapPackageConfigurations->CurrencyConfiguration() : nullptr;
-    if (!currencies) return SetPrice("Unknow");
-    std::ostringstream text;
-    text << currencies->GetSymbolForTMPOfCurrency(mIAPPackage.BuyByCurrencyKind()) << ' ' << mIAPPackage.Price();
-    SetPrice(text.str());
+    if (!Zorvan3D_IAPManager::Instance) return;
+    SetPrice(PackageForSale::PriceText(
+        mIAPPackage, _iapPackageConfigurations ? _iapPackageConfigurations->CurrencyConfiguration().Get() : nullptr));
 }
 
 void Zorvan3D_ElitePassPackageUI::SetPrice(const std::string& text) {

@@ -10,7 +10,7 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/utils/enumerations.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/season.h"
 #include "economy/chests/chest_ui.h"
@@ -18,7 +18,6 @@
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -261,8 +260,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     };
 
     const auto credit = [this, from, claimed](Currentcy kind, int amount) {
-        const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-        save->SaveCurrency(kind, amount, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(kind, amount);
         StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
         RebuildOwnedLists();
         claimed();
@@ -278,13 +276,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     if (rewards.gearTokens > 0) offerTokens(rewards.gearTokens, false);
     if (rewards.weapons.Amount() > 0) {
         if (const auto manager = Zorvan3D_WeaponManager::Instance) {
-            Zorvan3D_ShowingRewardsFromChest::Weapons weapons;
-            for (int drawn = 0; drawn < rewards.weapons.Amount(); ++drawn) {
-                const auto weapon = manager->GetRandomWeaponSO_BasedOnStar(rewards.weapons.Rarity());
-                if (!weapon) continue;
-                manager->SetupForWeaponJustOwned(weapon);
-                weapons.push_back(weapon);
-            }
+            const auto weapons = manager->GrantNewWeapons(rewards.weapons.Rarity(), rewards.weapons.Amount());
             RebuildOwnedLists();
             claimed();
             ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
@@ -292,18 +284,7 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     }
     if (rewards.gears.Amount() > 0) {
         if (const auto manager = Zorvan3D_GearManager::Instance) {
-            Zorvan3D_ShowingRewardsFromChest::Gears gears;
-            const int kinds = Zorvan3D_GameUtils::GetEnumLength<GearKind>();
-            for (int drawn = 0; drawn < rewards.gears.Amount(); ++drawn) {
-                const auto kind =
-                    Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<GearKind>(engine::Random().Range(0, kinds));
-                const auto gear =
-                    kind ? manager->GetGearConfigurationBasedOnGearStarAndGearKind(rewards.gears.Rarity(), *kind)
-                         : nullptr;
-                if (!gear) continue;
-                manager->SetupForGearJustOwned(gear);
-                gears.push_back(gear);
-            }
+            const auto gears = manager->GrantNewGears(rewards.gears.Rarity(), rewards.gears.Amount());
             RebuildOwnedLists();
             claimed();
             ShowPopupForClaimedRewards(nullptr, nullptr, &gears);
@@ -344,9 +325,7 @@ void Zorvan3D_ElitePassUI::ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassT
 void Zorvan3D_ElitePassUI::ShowPopupForClaimedRewards(const CurrencyBag* currencies,
                                                       const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
                                                       const Zorvan3D_ShowingRewardsFromChest::Gears* gears) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto screen = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        screen->SetupRewards(currencies, weapons, gears);
+    Zorvan3D_ShowingRewardsFromChest::Reveal(currencies, weapons, gears);
 }
 
 void Zorvan3D_ElitePassUI::ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,

@@ -23,6 +23,7 @@
 #include "services/adverts/end_points.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/badges/notification_badge_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
 
@@ -116,6 +117,20 @@ void Zorvan3D_ShowingRewardsFromChest::OnFirstFrame() {
 
 void Zorvan3D_ShowingRewardsFromChest::CacheSomeComponents() {
     if (!mGearManager) mGearManager = Zorvan3D_GearManager::Instance;
+}
+
+void Zorvan3D_ShowingRewardsFromChest::Reveal(const CurrencyBag* currencies, const Weapons* weapons,
+                                              const Gears* gears) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        reveal->SetupRewards(currencies, weapons, gears);
+}
+
+void Zorvan3D_ShowingRewardsFromChest::Reveal(ChestKind chestKind, const CurrencyBag* currencies,
+                                              const Weapons* weapons, const Gears* gears, bool isOpenChestOfTutorial) {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+        reveal->SetupRewards(chestKind, currencies, weapons, gears, isOpenChestOfTutorial);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::SetupRewards(const CurrencyBag* collectionOfCurrencyRewards,

@@ -65,6 +65,11 @@ public:
     void SetupRewards(ChestKind chestKind, const CurrencyBag* collectionOfCurrencyRewards,
                       const Weapons* listWeaponConfigurations, const Gears* listGearConfigurations,
                       bool isOpenChestOfTutorial);
+    // Each shows the reveal through the popup registry and sets it up so; nothing while it is showing already, since
+    // the registry keeps one.
+    static void Reveal(const CurrencyBag* currencies, const Weapons* weapons, const Gears* gears);
+    static void Reveal(ChestKind chestKind, const CurrencyBag* currencies, const Weapons* weapons, const Gears* gears,
+                       bool isOpenChestOfTutorial);
     // As a tap on the chest does. False when the tap came too soon after the last reward and was not taken.
     bool DoAnimationForShowingReward() { return RevealNextReward(); }
     void OnClose() override;

@@ -2,28 +2,23 @@
 
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "economy/rewards/showing_rewards_from_chest.h"
-#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
+#include "core/utils/payment.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/model_preview.h"
 #include "engine/ui/text.h"
-#include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
-#include "match/effects/decor/camera_for_rendering_texture.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/on_click.h"
-#include "ui/widgets/text_count_remaining_time.h"
 
 namespace Zorvan3D::inline UI {
 
 namespace {
 
 namespace Rules = WeaponOfferRules;
-constexpr engine::Vector2 BUY_REFUSAL_DRIFT = {0.f, 100.f};
 
 using Package = engine::Ref<Zorvan3D_IAPPackageConfigurations>;
 
@@ -46,30 +41,30 @@ Package DrawPackage(const Zorvan3D_BuyingLegendaryWeaponPopup::Packages& list) {
 ENGINE_REGISTER(Zorvan3D_BuyingLegendaryWeaponPopup);
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::Describe(engine::Fields& fields) {
-    Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, mListIAPPackageSOsForLegendaryWeapons, _currencyConfiguration,
-                  _buttonShowDetailOfLegendaryWeapon, _buttonReroll, _buttonCancel, _buttonBuy, _textCooldownToReroll,
-                  _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
-                  _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon, _cameraIsUsedToRenderWeaponModel,
-                  _touchOnImageToRotateModelUI);
-    ENGINE_OPTIONAL_FIELDS(fields, _textPriceToBuy);
+    Zorvan3D_WeaponOfferPopup::Describe(fields);
+    ENGINE_FIELDS(fields, mListIAPPackageSOsForLegendaryWeapons, _buttonShowDetailOfLegendaryWeapon, _buttonReroll,
+                  _tfmPosToShowLegendaryWeapon);
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnCreate() {
-    Zorvan3D_BasePopup::OnCreate();
-    if (_cameraIsUsedToRenderWeaponModel)
-        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
-            engine::Ref<engine::SceneObject>(&Object()));
+    Zorvan3D_WeaponOfferPopup::OnCreate();
     OnClick(_buttonShowDetailOfLegendaryWeapon, this,
             &Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons);
     OnClick(_buttonReroll, this, &Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll);
-    OnClick(_buttonCancel, this, [this] { OnClose(); });
-    OnClick(_buttonBuy, this, &Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy);
 }
 
-void Zorvan3D_BuyingLegendaryWeaponPopup::OnDestroy() {
-    for (const auto& button : {_buttonShowDetailOfLegendaryWeapon, _buttonReroll, _buttonCancel, _buttonBuy})
-        if (button) button->OnClick().RemoveAll(this);
+std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingLegendaryWeaponPopup::OwnButtons() const {
+    return {_buttonShowDetailOfLegendaryWeapon, _buttonReroll};
+}
+
+std::optional<engine::DateTime> Zorvan3D_BuyingLegendaryWeaponPopup::LastReroll() const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return save ? save->GetBeganTimeRerolledForNewLegendaryWeaponInShop() : std::nullopt;
+}
+
+void Zorvan3D_BuyingLegendaryWeaponPopup::StampReroll() const {
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateBeganTimeRerolledForBuyingLegendaryWeapon(
+        engine::CurrentDevice().UtcNow());
 }
 
 bool Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(const Packages* list) {
@@ -109,37 +104,14 @@ Package Zorvan3D_BuyingLegendaryWeaponPopup::PackageOfTheOffer(const Packages& l
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::Setup(Packages list, engine::Callback<> rerollSuccessAction) {
     mListIAPPackageSOsForLegendaryWeapons = std::move(list);
-    mRerollSuccessAction = std::move(rerollSuccessAction);
-    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
-    UpdateUIs();
-    UpdateTextCooldownToReroll();
-}
-
-void Zorvan3D_BuyingLegendaryWeaponPopup::OnClose() {
-    if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
-    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
-        _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
-    Zorvan3D_BasePopup::OnClose();
+    Open(std::move(rerollSuccessAction));
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     const auto offered = OfferedWeaponID();
-    if (!popups || !weapons || !offered) return;
-    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
-    if (!preview) return;
-    preview->Setup(weapons->GetWeaponSO_BasedOnID(*offered), "", {}, false);
-    if (const auto viewer =
-            mTfmWeapon ? mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr)
-        viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
-}
-
-bool Zorvan3D_BuyingLegendaryWeaponPopup::HasPassedWaitingTimeToFreeReroll() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto left =
-        Rules::SecondsToFreeReroll(save ? save->GetBeganTimeRerolledForNewLegendaryWeaponInShop() : std::nullopt);
-    return left && *left <= 0.;
+    if (!weapons || !offered) return;
+    ShowDetails(weapons->GetWeaponSO_BasedOnID(*offered), {});
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
@@ -151,7 +123,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
     }
     if (!Zorvan3D_SaveAndLoadDataManager::Instance || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons))
         return;
-    if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
+    HideModel();
     const auto package = PackageOfTheOffer(mListIAPPackageSOsForLegendaryWeapons);
     if (!package) return;
     UpdateTextAmountRewards(package->IAPPackage());
@@ -162,31 +134,20 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateWeaponModel(const IAPPackage& package, int weaponID) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (!weapons) return;
-    if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
-    for (const IAPWeapon& item : package.ListIAPWeapons()) {
-        if (item.WeaponConfigurationsID() != weaponID) continue;
-        const auto weapon = weapons->GetWeaponSO_BasedOnID(weaponID);
-        const auto model = weapon ? weapon->PrefabOfThisWeaponIsUsedForWeaponDetailPopup() : nullptr;
-        if (!model || !_tfmPosToShowLegendaryWeapon) continue;
-        if (mTfmWeapon) mTfmWeapon->Destroy();
-        mTfmWeapon = _tfmPosToShowLegendaryWeapon->Show(model);
-        if (const auto viewer = mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>())
-            viewer->SetTouchOnImageToRotateModelUI(_touchOnImageToRotateModelUI);
-    }
+    HideModel();
+    const auto& items = package.ListIAPWeapons();
+    if (std::ranges::find(items, weaponID, &IAPWeapon::WeaponConfigurationsID) != items.end())
+        ShowModel(_tfmPosToShowLegendaryWeapon, weapons->GetWeaponSO_BasedOnID(weaponID));
 }
 
+// Plain numbers, and the package's weapons besides the random ones.
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextAmountRewards(const IAPPackage& package) {
-    if (!package.ListIAPCurrencies().empty()) {
-        if (_textAmountTokensWillBeReceived)
-            _textAmountTokensWillBeReceived->SetText(std::to_string(Rules::SumOfWeaponTokens(package)));
-        if (const auto coins = Rules::LastCoinAmount(package); coins && _textAmountCoinsWillBeReceived)
-            _textAmountCoinsWillBeReceived->SetText(std::to_string(*coins));
-    }
     int weapons = Rules::NUMBER_RANDOM_WEAPONS;
     for (const IAPWeapon& item : package.ListIAPWeapons()) weapons += item.Amount();
-    if (_textAmountWeaponsWillBeReceived) _textAmountWeaponsWillBeReceived->SetText(std::to_string(weapons));
+    ShowRewardAmounts(package, weapons, [](int amount) { return std::to_string(amount); });
 }
 
+// On the buy button, so that the player sees what the purchase costs, in the currency that it takes.
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage& package) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!_textPriceToBuy || !_currencyConfiguration || !save) return;
@@ -197,35 +158,16 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage&
     _textPriceToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
 }
 
-void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextCooldownToReroll() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
-    const auto left = Rules::SecondsToFreeReroll(save->GetBeganTimeRerolledForNewLegendaryWeaponInShop());
-    if (!left) {
-        save->UpdateBeganTimeRerolledForBuyingLegendaryWeapon(engine::CurrentDevice().UtcNow());
-        Rules::StartCountdown(_textCooldownToReroll, Rules::COOLDOWN_TO_REROLL);
-    } else if (*left > 0.) {
-        Rules::StartCountdown(_textCooldownToReroll, *left);
-    }
-}
-
 // Short of rubies, the player is told so, as the five-star offer does.
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons)) return;
     const bool isFree = HasPassedWaitingTimeToFreeReroll();
-    if (!isFree && save->GetAmountCurrencies(Currentcy::Ruby) < Rules::PRICE_TO_REROLL)
+    if (!isFree && !Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, Rules::PRICE_TO_REROLL))
         return Rules::RefuseShortfall(_buttonReroll, Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
     DrawPackage(mListIAPPackageSOsForLegendaryWeapons);
-    save->UpdateBeganTimeRerolledForBuyingLegendaryWeapon(engine::CurrentDevice().UtcNow());
-    if (!isFree) {
-        save->SaveCurrency(Currentcy::Ruby, Rules::PRICE_TO_REROLL, false,
-                           save->GetSecurityCompareValueInRuntimeFor_Currency());
-        Rules::RebuildInventoryAndHeader();
-    }
-    UpdateUIs();
-    UpdateTextCooldownToReroll();
-    if (mRerollSuccessAction) mRerollSuccessAction();
+    if (!isFree) Rules::RebuildInventoryAndHeader();
+    Rerolled();
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy() {
@@ -234,26 +176,19 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy() {
     const auto package = PackageOfTheOffer(mListIAPPackageSOsForLegendaryWeapons);
     if (!package) return;
     const IAPPackage& offer = package->IAPPackage();
-    if (offer.Price() > static_cast<float>(save->GetAmountCurrencies(offer.BuyByCurrencyKind())))
-        return Rules::RefuseShortfall(_buttonBuy, BUY_REFUSAL_DRIFT);
-    BuySuccess(offer);
+    if (CanAfford(offer)) BuySuccess(offer);
 }
 
+// The package's own weapons are granted but not revealed: the player finds them in the inventory.
 void Zorvan3D_BuyingLegendaryWeaponPopup::BuySuccess(const IAPPackage& package) {
     if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
-    CurrencyBag credited = Rules::PayAndCredit(package);
-    if (const auto weapons = Zorvan3D_WeaponManager::Instance) {
-        for (const IAPWeapon& item : package.ListIAPWeapons()) {
-            const auto weapon = weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID());
-            for (int copy = 0; weapon && copy < item.Amount(); ++copy) weapons->SetupForWeaponJustOwned(weapon);
+    Sell(package, [&package] {
+        if (const auto weapons = Zorvan3D_WeaponManager::Instance) {
+            for (const IAPWeapon& item : package.ListIAPWeapons())
+                weapons->GrantCopies(weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID()), item.Amount());
         }
-    }
-    const auto random = Rules::GrantRandomWeapons(Rules::NUMBER_RANDOM_WEAPONS);
-    Rules::RebuildInventoryAndHeader();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &random, nullptr, false);
-    UpdateUIs();
+        return Weapons{};
+    });
 }
 
 }  // namespace Zorvan3D::inline UI

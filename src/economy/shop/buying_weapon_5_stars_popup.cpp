@@ -2,65 +2,54 @@
 
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
-#include "economy/rewards/showing_rewards_from_chest.h"
-#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/model_preview.h"
 #include "engine/ui/text.h"
-#include "home/inventory/inventory_ui.h"
-#include "home/screen/main_screen_ui.h"
-#include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
-#include "match/effects/decor/camera_for_rendering_texture.h"
 #include "ui/adverts/reward_advert.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/close_ui_if_click_outside_ui.h"
 #include "ui/widgets/on_click.h"
-#include "ui/widgets/screen_point.h"
-#include "ui/widgets/text_count_remaining_time.h"
 
 namespace Zorvan3D::inline UI {
 
 namespace {
 
 constexpr auto REROLL_END_POINT = "renew_iap_chest_offer_reward_ads";
-constexpr engine::Vector2 BUY_REFUSAL_DRIFT = {0.f, 100.f};
 
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_BuyingWeapon5StarsPopup);
 
 void Zorvan3D_BuyingWeapon5StarsPopup::Describe(engine::Fields& fields) {
-    Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, _currencyConfiguration, _buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby,
-                  _buttonRerollByWatchAds, _buttonCancel, _buttonBuy, _textCooldownToReroll, _textPriceToBuy,
-                  _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
-                  _textAmountTokensWillBeReceived, _textWeaponName, _tfmPosToShowWeapon5Stars,
-                  _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI, _closeUIIfClickOutsideUI);
+    Zorvan3D_WeaponOfferPopup::Describe(fields);
+    ENGINE_FIELDS(fields, _buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds,
+                  _textWeaponName, _tfmPosToShowWeapon5Stars, _closeUIIfClickOutsideUI);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {
-    Zorvan3D_BasePopup::OnCreate();
-    if (_cameraIsUsedToRenderWeaponModel)
-        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
-            engine::Ref<engine::SceneObject>(&Object()));
+    Zorvan3D_WeaponOfferPopup::OnCreate();
     OnClick(_buttonShowDetailOfWeapon5Stars, this, &Zorvan3D_BuyingWeapon5StarsPopup::OnShowDetailsOfWeapon5Stars);
     OnClick(_buttonRerollByRuby, this, [this] { OnReroll(true); });
     OnClick(_buttonRerollByWatchAds, this, [this] { OnReroll(false); });
-    OnClick(_buttonCancel, this, [this] { OnClose(); });
-    OnClick(_buttonBuy, this, &Zorvan3D_BuyingWeapon5StarsPopup::OnBuy);
 }
 
-void Zorvan3D_BuyingWeapon5StarsPopup::OnDestroy() {
-    for (const auto& button :
-         {_buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds, _buttonCancel, _buttonBuy})
-        if (button) button->OnClick().RemoveAll(this);
+std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingWeapon5StarsPopup::OwnButtons() const {
+    return {_buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds};
+}
+
+std::optional<engine::DateTime> Zorvan3D_BuyingWeapon5StarsPopup::LastReroll() const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return save ? save->GetBeganTimeRerolledForNewWeapon5StarsInShop() : std::nullopt;
+}
+
+void Zorvan3D_BuyingWeapon5StarsPopup::StampReroll() const {
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateBeganTimeRerolledForBuyingWeapon5Stars(
+        engine::CurrentDevice().UtcNow());
 }
 
 Zorvan3D_BuyingWeapon5StarsPopup::Weapon Zorvan3D_BuyingWeapon5StarsPopup::OfferedWeapon() {
@@ -78,30 +67,13 @@ Zorvan3D_BuyingWeapon5StarsPopup::Weapon Zorvan3D_BuyingWeapon5StarsPopup::Offer
 void Zorvan3D_BuyingWeapon5StarsPopup::Setup(engine::Ref<Zorvan3D_IAPPackageConfigurations> bonusReward,
                                              engine::Callback<> rerollSuccessAction) {
     mIAPPackageConfigurations_BonusReward = bonusReward;
-    mRerollSuccessAction = std::move(rerollSuccessAction);
-    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
-    UpdateUIs();
-    UpdateTextCooldownToReroll();
-}
-
-void Zorvan3D_BuyingWeapon5StarsPopup::OnClose() {
-    if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
-    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
-        _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
-    Zorvan3D_BasePopup::OnClose();
+    Open(std::move(rerollSuccessAction));
 }
 
 // Touches in the preview must not close the offer under it; closing the preview lets them again.
 void Zorvan3D_BuyingWeapon5StarsPopup::OnShowDetailsOfWeapon5Stars() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
-    if (!preview) return;
-    IsEnableForBorderCollider(false);
-    preview->Setup(OfferedWeapon(), "", {this, [this] { IsEnableForBorderCollider(true); }}, false);
-    if (const auto viewer =
-            mTfmWeapon ? mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr)
-        viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
+    if (ShowDetails(OfferedWeapon(), {this, [this] { IsEnableForBorderCollider(true); }}))
+        IsEnableForBorderCollider(false);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::IsEnableForBorderCollider(bool isEnabled) {
@@ -111,13 +83,6 @@ void Zorvan3D_BuyingWeapon5StarsPopup::IsEnableForBorderCollider(bool isEnabled)
 int Zorvan3D_BuyingWeapon5StarsPopup::GetCurrentAmountOfCurrency(Currentcy kind) const {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     return save ? save->GetAmountCurrencies(kind) : 0;
-}
-
-bool Zorvan3D_BuyingWeapon5StarsPopup::HasPassedWaitingTimeToFreeReroll() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto left = WeaponOfferRules::SecondsToFreeReroll(save ? save->GetBeganTimeRerolledForNewWeapon5StarsInShop()
-                                                                 : std::nullopt);
-    return left && *left <= 0.;
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
@@ -136,7 +101,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
     if (!save || !Zorvan3D_WeaponManager::Instance || !mIAPPackageConfigurations_BonusReward) return;
     const IAPPackage& package = mIAPPackageConfigurations_BonusReward->IAPPackage();
     UpdateTextPriceToBuy(package);
-    UpdateTextAmountRewards(package);
+    // The offered weapon and the nine random ones.
+    ShowRewardAmounts(package, mNumberRandomWeapons + 1, &Zorvan3D_GameUtils::GetValueShowInUI);
     UpdateWeaponModel(OfferedWeapon());
 }
 
@@ -148,39 +114,11 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextPriceToBuy(const IAPPackage& pa
     _textPriceToBuy->SetColor(package.Price() > static_cast<float>(rubies) ? engine::Color::RED : engine::Color::WHITE);
 }
 
-void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextAmountRewards(const IAPPackage& package) {
-    using Zorvan3D_GameUtils::GetValueShowInUI;
-    if (!package.ListIAPCurrencies().empty()) {
-        if (_textAmountTokensWillBeReceived)
-            _textAmountTokensWillBeReceived->SetText(GetValueShowInUI(WeaponOfferRules::SumOfWeaponTokens(package)));
-        const auto coins = WeaponOfferRules::LastCoinAmount(package);
-        if (_textAmountCoinsWillBeReceived && coins) _textAmountCoinsWillBeReceived->SetText(GetValueShowInUI(*coins));
-    }
-    if (_textAmountWeaponsWillBeReceived)
-        _textAmountWeaponsWillBeReceived->SetText(GetValueShowInUI(mNumberRandomWeapons + 1));
-}
-
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateWeaponModel(const Weapon& weapon) {
-    if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
+    HideModel();
     if (!weapon) return;
     if (_textWeaponName) _textWeaponName->SetText(weapon->DisplayName());
-    const auto model = weapon->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
-    if (!model || !_tfmPosToShowWeapon5Stars) return;
-    mTfmWeapon = _tfmPosToShowWeapon5Stars->Show(model);
-    if (const auto viewer = mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>())
-        viewer->SetTouchOnImageToRotateModelUI(_touchOnImageToRotateModelUI);
-}
-
-void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextCooldownToReroll() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
-    const auto left = WeaponOfferRules::SecondsToFreeReroll(save->GetBeganTimeRerolledForNewWeapon5StarsInShop());
-    if (!left) {
-        save->UpdateBeganTimeRerolledForBuyingWeapon5Stars(engine::CurrentDevice().UtcNow());
-        WeaponOfferRules::StartCountdown(_textCooldownToReroll, mCooldownDurationsToReroll);
-    } else if (*left > 0.) {
-        WeaponOfferRules::StartCountdown(_textCooldownToReroll, *left);
-    }
+    ShowModel(_tfmPosToShowWeapon5Stars, weapon);
 }
 
 // The new weapon is drawn before anything is paid: with no other five-star weapon, a reroll costs nothing.
@@ -194,12 +132,12 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
             OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(), {this, [this] { AllowToReroll(); }});
         return;
     }
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < mPriceToReroll)
+    if (!Zorvan3D_GameUtils::CanPay(Currentcy::Ruby, mPriceToReroll))
         return WeaponOfferRules::RefuseShortfall(_buttonRerollByRuby,
                                                  Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
     const auto next = DrawAnotherWeapon();
     if (!next) return;
-    save->SaveCurrency(Currentcy::Ruby, mPriceToReroll, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, mPriceToReroll);
     WeaponOfferRules::RebuildInventoryAndHeader();
     OfferInstead(next);
 }
@@ -217,15 +155,11 @@ void Zorvan3D_BuyingWeapon5StarsPopup::AllowToReroll() {
     if (const auto next = DrawAnotherWeapon()) OfferInstead(next);
 }
 
-// Every reroll, free or paid, restarts the day's clock.
 void Zorvan3D_BuyingWeapon5StarsPopup::OfferInstead(const Weapon& next) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save || !next) return;
     save->UpdateConfigIDOfWeapon5StarsIsShowingInShop(next->ConfigID());
-    save->UpdateBeganTimeRerolledForBuyingWeapon5Stars(engine::CurrentDevice().UtcNow());
-    UpdateUIs();
-    UpdateTextCooldownToReroll();
-    if (mRerollSuccessAction) mRerollSuccessAction();
+    Rerolled();
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
@@ -238,24 +172,17 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
     const auto weapon = OfferedWeapon();
     if (!weapon) return;
     const IAPPackage& package = mIAPPackageConfigurations_BonusReward->IAPPackage();
-    if (package.Price() > static_cast<float>(save->GetAmountCurrencies(package.BuyByCurrencyKind())))
-        return WeaponOfferRules::RefuseShortfall(_buttonBuy, BUY_REFUSAL_DRIFT);
-    BuySuccess(package, weapon);
+    if (CanAfford(package)) BuySuccess(package, weapon);
 }
 
+// The offered weapon is revealed last.
 void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, const Weapon& weapon) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (!Zorvan3D_SaveAndLoadDataManager::Instance || !weapons || !weapon) return;
-    CurrencyBag credited = WeaponOfferRules::PayAndCredit(package);
-    weapons->SetupForWeaponJustOwned(weapon);
-    auto revealed = WeaponOfferRules::GrantRandomWeapons(mNumberRandomWeapons);
-    revealed.push_back(weapon);
-    WeaponOfferRules::RebuildInventoryAndHeader();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
-        reveal->SetupRewards(ChestKind::XRay_Chest, &credited, &revealed, nullptr, false);
-    // The same weapon stays on offer, now priced against what the purchase left.
-    UpdateUIs();
+    Sell(package, [&] {
+        weapons->SetupForWeaponJustOwned(weapon);
+        return Weapons{weapon};
+    });
 }
 
 }  // namespace Zorvan3D::inline UI

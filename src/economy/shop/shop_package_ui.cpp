@@ -6,6 +6,7 @@
 #include "core/config/chests/chest_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "economy/chests/chest_detail_waiting_for_open.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "services/marketing/apps_flyer_sdk_manager.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/package_for_sale.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
@@ -28,7 +30,6 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr auto NOT_ENOUGH = "Not enough resources";
-constexpr auto UNKNOWN_PRICE = "Unknow";
 
 std::string AmountText(int amount) {
     return Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ");
@@ -73,12 +74,7 @@ void Zorvan3D_ShopPackageUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ShopPackageUI::OnCreate() {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    if (remote && remote->HasLoaded()) {
-        ResetUpPackages(remote->DataFromFirebaseRemoteConfig().iapData);
-    } else if (_IAPPackageConfigurations) {
-        Setup(_IAPPackageConfigurations->IAPPackage());
-    }
+    if (_IAPPackageConfigurations) ResetUpPackages(PackageForSale::LoadedPackageData());
     Zorvan3D_EventTriggerExtensions::AddListener(_etBuy, engine::PointerEventKind::Click, this,
                                                  &Zorvan3D_ShopPackageUI::OnBuyIAP);
 }
@@ -112,11 +108,7 @@ std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {
 
 void Zorvan3D_ShopPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
     if (!_IAPPackageConfigurations) return;
-    IAPPackage copy = _IAPPackageConfigurations->IAPPackage();
-    if (data && !copy.PackageKind().empty()) {
-        if (auto id = data->FindPackageID(copy.PackageKind())) copy.SetPackageID(std::move(*id));
-    }
-    Setup(std::move(copy));
+    Setup(PackageForSale::WithRemoteProductID(_IAPPackageConfigurations->IAPPackage(), data));
 }
 
 void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
@@ -126,16 +118,9 @@ void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
     ShowContents();
 }
 
-// The store's own text when it knows the product, else the configured price after its currency's symbol.
 std::string Zorvan3D_ShopPackageUI::PriceText() const {
-    if (const auto store = Zorvan3D_IAPManager::Instance) {
-        std::string fromStore = store->GetPriceFromStoreConfigAsString(mIAPPackage);
-        if (!fromStore.empty()) return fromStore;
-    }
-    const auto currencies = _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration() : nullptr;
-    if (!currencies) return UNKNOWN_PRICE;
-    return engine::Format("{} {}", currencies->GetSymbolForTMPOfCurrency(mIAPPackage.BuyByCurrencyKind()),
-                          mIAPPackage.Price());
+    return PackageForSale::PriceText(
+        mIAPPackage, _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration().Get() : nullptr);
 }
 
 void Zorvan3D_ShopPackageUI::ShowContents() {
@@ -185,8 +170,7 @@ void Zorvan3D_ShopPackageUI::CreditCurrencies() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return;
     for (const IAPCurrency& item : mIAPPackage.ListIAPCurrencies()) {
-        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true,
-                           save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         StartRoutine(ShowClaimCurrenciesEffect(item.CurrencyKind()));
     }
 }
@@ -208,12 +192,13 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
                 popup->Object().SetActive(true);
             }
         }
-    } else if (save->GetAmountCurrencies(paying) < price) {
+    } else if (!Zorvan3D_GameUtils::CanPay(paying, price)) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         ShowWarningNotEnoughResources();
     } else {
+        // Credited first, on the balance as it was: a package of coins for coins is no cheaper for what it gives.
         CreditCurrencies();
-        save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::TryToPay(paying, price);
     }
     Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
 }
@@ -232,8 +217,7 @@ void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
         toOpen.push_back(chest);
     }
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
-    if (save->GetAmountCurrencies(paying) < price) return;
-    save->SaveCurrency(paying, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (!Zorvan3D_GameUtils::TryToPay(paying, price)) return;
     for (const auto& chest : toOpen) {
         const int lastArena = static_cast<int>(chest->ArenaChestRewards().size()) - 1;
         chestUI->OpenChestFromOtherSource(chest, std::clamp(save->GetCurrentMapIndex(), 0, lastArena));

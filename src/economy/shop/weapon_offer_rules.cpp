@@ -4,6 +4,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/chance.h"
+#include "core/utils/payment.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -22,18 +23,17 @@ std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>&
 }
 
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
-    std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted(count);
+    std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (!weapons) return granted;
-    for (auto& place : granted) {
+    for (int place = 0; place < count; ++place) {
         int stars = 1;
         if (Zorvan3D_GameUtils::CheckLuckyFromFactor(10.f)) {
             stars = 3;
         } else if (Zorvan3D_GameUtils::CheckLuckyFromFactor(20.f)) {
             stars = 2;
         }
-        place = weapons->GetRandomWeaponSO_BasedOnStar(stars);
-        if (place) weapons->SetupForWeaponJustOwned(place);
+        std::ranges::copy(weapons->GrantNewWeapons(stars, 1), std::back_inserter(granted));
     }
     return granted;
 }
@@ -42,10 +42,9 @@ CurrencyBag PayAndCredit(const IAPPackage& package) {
     CurrencyBag credited;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return credited;
-    const int compare = save->GetSecurityCompareValueInRuntimeFor_Currency();
-    save->SaveCurrency(package.BuyByCurrencyKind(), static_cast<int>(package.Price()), false, compare);
+    Zorvan3D_GameUtils::TryToPay(package.BuyByCurrencyKind(), static_cast<int>(package.Price()));
     for (const IAPCurrency& item : package.ListIAPCurrencies()) {
-        save->SaveCurrency(item.CurrencyKind(), item.Amount(), true, compare);
+        Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         AddToBag(credited, item.CurrencyKind(), item.Amount());
     }
     return credited;

@@ -25,8 +25,8 @@ constexpr double COOLDOWN_TO_REROLL = 86'400.;
 
 // Seconds until the next free reroll, counted from the stored time of the last one; nothing without one.
 std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>& lastReroll);
-// Newly owned random weapons: three stars one time in ten, two one time in five of the rest, else one. A draw that
-// finds no weapon leaves its place empty.
+// Newly owned random weapons: three stars one time in ten, two one time in five of the rest, else one. The reveal shows
+// only what was granted, never an empty place: the catalogue is checked to hold every star count that this draws.
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count);
 // Pays the price, credits the currencies and returns them per kind.
 CurrencyBag PayAndCredit(const IAPPackage& package);

@@ -8,6 +8,7 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/economy.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "core/utils/weapon_progression.h"
 #include "engine/base/log.h"
@@ -19,7 +20,7 @@
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "services/purchases/iap_manager.h"
-#include "services/remote/firebase_sdk_manager.h"
+#include "services/purchases/package_for_sale.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
@@ -47,11 +48,6 @@ constexpr auto UNKNOWN_PRICE = "Unknow";
 
 std::string RubyText(int rubies) {
     return "<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(rubies);
-}
-
-std::optional<IAPData> RemotePackageIDs() {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    return remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ void Zorvan3D_BuyingTrialWeapon::ShowAffordability() {
     const bool isShort = rubies < mAmountRubyToBuyTrialWeapon;
     mIAPPackage.reset();
     if (isShort) {
-        const std::optional<IAPData> remote = RemotePackageIDs();
+        const std::optional<IAPData> remote = PackageForSale::LoadedPackageData();
         SetUpPackages(remote, GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
                                   _listConfigurationOfIAPPackages, remote, mAmountRubyToBuyTrialWeapon));
     } else if (_textPrice) {
@@ -169,10 +165,7 @@ Zorvan3D_BuyingTrialWeapon::GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTr
 std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::PackageToOffer(
     const Zorvan3D_IAPPackageConfigurations* configuration, const std::optional<IAPData>& iapData, int price) {
     if (!configuration) return std::nullopt;
-    IAPPackage package = configuration->IAPPackage();
-    if (iapData && !package.PackageKind().empty()) {
-        if (auto id = iapData->FindPackageID(package.PackageKind())) package.SetPackageID(std::move(*id));
-    }
+    IAPPackage package = PackageForSale::WithRemoteProductID(configuration->IAPPackage(), iapData);
     // A remote swap may land on a smaller package, whose change would be negative.
     if (!Covers(package, price)) return std::nullopt;
     return package;
@@ -183,10 +176,7 @@ void Zorvan3D_BuyingTrialWeapon::OnBuy() {
     const auto purchases = Zorvan3D_IAPManager::Instance;
     if (!save || !Zorvan3D_GameManager::Instance || !purchases) return;
     const int price = mAmountRubyToBuyTrialWeapon;
-    if (save->GetAmountCurrencies(Currentcy::Ruby) >= price) {
-        save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
-        return GrantWeapon();
-    }
+    if (Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) return GrantWeapon();
     if (!mIAPPackage) return;
     const IAPPackage package = *mIAPPackage;
     purchases->BuyProductID(package, {this, [this, package, price] { DoActionIfBoughtSuccessfully(package, price); }});
@@ -198,11 +188,11 @@ void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& 
     if (save && change < 0) {
         // Never offered; should it happen, the player keeps the rubies that were paid for.
         engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
-        save->SaveCurrency(Currentcy::Ruby, change + price, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change + price);
         if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
         return ShowAffordability();
     }
-    if (save) save->SaveCurrency(Currentcy::Ruby, change, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    if (save) Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change);
     GrantWeapon();
 }
 

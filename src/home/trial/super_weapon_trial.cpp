@@ -3,6 +3,7 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -88,13 +89,12 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save || RefuseWithoutWeapon()) return;
     const int price = PriceToTry();
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
         if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
         if (_buttonTrialByRuby)
             Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
         return;
     }
-    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
     AllowToTryWeapon();
 }

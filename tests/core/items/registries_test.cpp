@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/items/item_rolls.h"
+#include "engine/base/log.h"
 #include "support/profile_test.h"
 
 namespace Zorvan3D {
@@ -95,6 +96,49 @@ TEST_F(Registries, RandomPicksCoverWhatFitsAndNothingElse) {
     EXPECT_EQ(NewGear(6), "");
     EXPECT_THAT(mStore.All(), testing::IsEmpty());
     EXPECT_TRUE(Saved().HasOwnedGear(Gears().SetupForGearJustOwned()));
+}
+
+// Every grant of new items, from a chest, a gift, the pass or the shop, goes through these two.
+TEST_F(Registries, AGrantOwnsWhatItDrawsInOrderAndLogsAStarCountThatTheCatalogueLacks) {
+    struct Case {
+        int stars, count, granted;
+        bool isLogged;
+    };
+    for (const Case& grant : {Case{1, 2, 2, false}, Case{3, 1, 1, false}, Case{5, 3, 3, false}, Case{2, 0, 0, false},
+                              Case{0, 2, 0, true}, Case{6, 1, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << grant.stars << " stars, " << grant.count << " of them");
+        engine::LogCapture log;
+        const auto weapons = Weapons().GrantNewWeapons(grant.stars, grant.count);
+        const auto gears = Gears().GrantNewGears(grant.stars, grant.count);
+        EXPECT_EQ(Count(weapons), grant.granted);
+        EXPECT_EQ(Count(gears), grant.granted);
+        EXPECT_EQ(log.TakeErrors().empty(), !grant.isLogged);
+
+        const auto& owned = Weapons().GetCollectionOwnedWeapons();
+        const auto& ownedGears = Gears().CollectionOwnedGears();
+        for (int place = 0; place < grant.granted; ++place) {
+            EXPECT_EQ(weapons[place]->AmountStars(), grant.stars);
+            EXPECT_EQ(gears[place]->GearStar(), grant.stars);
+            const Zorvan3D_WeaponInfo& weapon = owned[owned.size() - grant.granted + place];
+            EXPECT_EQ(weapon.WeaponConfiguration(), weapons[place]);
+            EXPECT_TRUE(Saved().ISNewWeapon(weapon.WeaponID()));
+            EXPECT_EQ(ownedGears[ownedGears.size() - grant.granted + place].GearConfigurations(), gears[place]);
+        }
+    }
+}
+
+TEST_F(Registries, GrantedGearsComeInEveryKindAndCopiesAreSeparateWeapons) {
+    std::set<GearKind> kinds;
+    for (const auto& gear : Gears().GrantNewGears(2, 60)) kinds.insert(gear->GearKind());
+    EXPECT_EQ(Count(kinds), engine::ValuesOf<GearKind>().size());
+
+    const auto rifle = Weapons().GetRandomWeaponSO_BasedOnStar(5);
+    Weapons().GrantCopies(rifle, 2);
+    const auto& owned = Weapons().GetCollectionOwnedWeapons();
+    ASSERT_EQ(Count(owned), 2);
+    EXPECT_EQ(owned[0].WeaponConfiguration(), rifle);
+    EXPECT_EQ(owned[1].WeaponConfiguration(), rifle);
+    EXPECT_NE(owned[0].WeaponID(), owned[1].WeaponID());
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ void Zorvan3D_DailyGiftSO::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listDailyGift);
 }
 
+void Zorvan3D_DailyGiftSO::Check(const engine::Report& report) const {
+    for (const DailyGiftInfo& gift : _listDailyGift) {
+        gift.AmountWeapon().Check(report);
+        gift.AmountGear().Check(report);
+    }
+}
+
 const Zorvan3D_DailyGiftSO::DailyGiftInfo* Zorvan3D_DailyGiftSO::GetDailyGiftInfo(int dayIndex) const {
     return ElementAt(_listDailyGift, dayIndex);
 }

@@ -32,6 +32,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     // Days count from 0. Null outside the list.
     const DailyGiftInfo* GetDailyGiftInfo(int dayIndex) const;

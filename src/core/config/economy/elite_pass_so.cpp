@@ -33,6 +33,9 @@ void Zorvan3D_ElitePassSO::Check(const engine::Report& report) const {
     for (const TierInfo& tier : _listTierInfo) {
         report.Require(tier.GetAmountFreePassRewards() > 0 && tier.GetAmountElitePassRewards() > 0,
                        "each tier needs a reward on both tracks");
+        for (const AmountWeaponAndGear* grant :
+             {&tier.NewWeaponFreePass(), &tier.NewGearFreePass(), &tier.NewWeaponElitePass(), &tier.NewGearElitePass()})
+            grant->Check(report);
     }
 }
 
