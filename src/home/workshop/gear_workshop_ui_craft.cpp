@@ -273,7 +273,8 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     const engine::Vector3 centre = ScreenCentre();
     const int count = static_cast<int>(_listUIsForGearWillBeCrafted.size());
     const int middle = count / 2;
-    std::vector<engine::Ref<Zorvan3D_GearDetailUI>> copies;
+    ClearCraftShow();
+    std::vector<engine::Ref<Zorvan3D_GearDetailUI>>& copies = mCraftShowCopies;
     for (int i = 0; i < count; ++i) {
         const auto slot = _listUIsForGearWillBeCrafted[static_cast<std::size_t>(i)];
         if (!slot) continue;
@@ -327,13 +328,19 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     SetShown(_psCraftSuccessEffect, false);
     co_await engine::Seconds(SHOW_LEAVE_SECONDS);
 
+    ClearCraftShow();
+    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+}
+
+void Zorvan3D_GearWorkshopUI::ClearCraftShow() {
     if (_imgBlackUIForEffectWhileCrafting) engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
-    for (const auto& copy : copies) {
+    for (const auto& copy : mCraftShowCopies) {
         if (!copy) continue;
         engine::KillTweens(&copy->Object());
         copy->Object().Destroy();
     }
-    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+    mCraftShowCopies.clear();
+    SetShown(_psCraftSuccessEffect, false);
 }
 
 }  // namespace Zorvan3D::inline UI
