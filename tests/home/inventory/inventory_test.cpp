@@ -229,6 +229,12 @@ TEST_F(SlotPurchaseTest, BuysSlotsForRubiesAndRefusesAShortfall) {
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 5);
 }
 
+TEST_F(SlotPurchaseTest, CountsEveryOwnedItemPastTwoHundredAndFiftyFive) {
+    for (int i = 0; i < 257; ++i) NewWeapon(1);
+    Open(0);
+    EXPECT_EQ(LabelOf("Choice/Slots"), "257/<color=#FFFF00>20</color>");
+}
+
 TEST_F(SlotPurchaseTest, StopsAt150AndBuyingNoneCostsNothing) {
     auto& popup = Open(0);
     Choose(popup, 140);
