@@ -5,6 +5,7 @@
 #include "home/item_popups/compare_weapon_popup_ui.h"
 #include "home/item_popups/confirm_upgrade_or_use_weapon_popup.h"
 #include "home/item_popups/get_more_slots_popup.h"
+#include "home/workshop/gear_workshop_ui.h"
 #include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_inventory_full.h"
@@ -193,6 +194,31 @@ TEST_F(InventoryTest, TheListGrowsACardForEachNewWeapon) {
     RunFrames();
     EXPECT_EQ(shownCards(), 16);
     EXPECT_EQ(LabelOf("Tools/Count/Label"), "17/20");
+}
+
+// The craft slots of a workshop opened from the inventory show the inventory's placeholder of their kind while empty.
+TEST_F(InventoryTest, TheWorkshopsEmptyCraftSlotsShowThePlaceholderOfTheirKind) {
+    Author("scenes/HomeScreen.yaml", R"(
+children:
+  Game: managers/game
+  Home: tested_home
+  Popups:
+    extends: popups/registry
+    _listPopups: [Toasts, Claims, SmartShop, Workshop]
+    children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop}
+)");
+    StartManagers();
+    Saved().UpdateForUnlockNewChapterState(true);
+    GoToInventory();
+    Inventory().OnWorkshop();
+    RunFrames();
+    auto& workshop = PopupOf<UI::Zorvan3D_GearWorkshopUI>();
+    workshop.OnSwitchToCraftUI();
+    RunFrames();
+    const auto slot = Part("Slots/First/Container").GetComponent<engine::Image>();
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->Object().IsActiveInHierarchy());
+    EXPECT_EQ(slot->GetSprite(), Sprite("inventory/empty_head"));
 }
 
 class SlotPurchaseTest : public InventoryTest {
