@@ -258,6 +258,11 @@ void Zorvan3D_HeroesUI::ChangeHeroShowOnUI(bool isIncrease) {
 }
 
 void Zorvan3D_HeroesUI::OnClose() {
+    // The header's shortcuts close the view over an open ability panel, which goes first, with its entry.
+    if (_detailBonusABHeroTfm && _detailBonusABHeroTfm->IsActive()) {
+        OnCloseDetaiLBonusABHero();
+        Zorvan3D_BackbuttonManager::DropUIFromStack(std::string(Class().name) + _detailBonusABHeroTfm->Name());
+    }
     // The view takes its own entry off the back-key stack before it refreshes the power, whose change effect pushes an
     // entry of its own: the close button's pop would find that one on top and leave the view's entry for the back key.
     if (std::exchange(mIsOpeningHeroesUI, false))
