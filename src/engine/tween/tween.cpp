@@ -54,6 +54,11 @@ Tween Tween::OnComplete(Callback<> callback) const {
     return *this;
 }
 
+bool Tween::IsEndless() const {
+    const auto timeline = mTimeline.lock();
+    return timeline && timeline->IsEndless();
+}
+
 bool Tween::IsRunning() const {
     const auto timeline = mTimeline.lock();
     return timeline && timeline->IsRunning();
@@ -68,7 +73,14 @@ void Tween::Kill() const {
 }
 
 void CompleteTweens(TweenTarget target) {
-    for (const Tween& tween : World::Get<TweenSystem>().TweensOf(target)) tween.Complete();
+    auto& tweens = World::Get<TweenSystem>();
+    const std::vector<Tween> completed = tweens.TweensOf(target);
+    for (const Tween& tween : completed) tween.Complete();
+    // A callback that goes on with an endless loop, such as a swing after its first lean, would otherwise leave the
+    // target moving for good: completing an endless loop only stops it, so it stops here too.
+    for (const Tween& tween : tweens.TweensOf(target)) {
+        if (tween.IsEndless()) tween.Kill();
+    }
 }
 
 void KillTweens(TweenTarget target) {

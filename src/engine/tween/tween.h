@@ -50,6 +50,7 @@ public:
 
     // Also true during the delay; false in its own completion callback.
     bool IsRunning() const;
+    bool IsEndless() const;
     // Jumps to the end and calls back at once. An endless tween just stops.
     void Complete() const;
     // Stops where it is, and calls nothing.
@@ -61,7 +62,8 @@ private:
     std::weak_ptr<Timeline> mTimeline;
 };
 
-// Both leave alone the tweens that a sequence has taken, and those that the callbacks start.
+// Both leave alone the tweens that a sequence has taken. Completing also spares the tweens that its callbacks start,
+// but for endless loops on the same target, which stop: a completed target is left at rest.
 void CompleteTweens(TweenTarget target);
 void KillTweens(TweenTarget target);
 

@@ -92,6 +92,8 @@ engine::Routine Zorvan3D_DetailHeroUI::SelectAfterDelay() {
     if (mIsDragging) co_return;
     if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>())
         heroes->SelectHeroFromInventoryUI(mIndexHero, mHeroID, false);
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>())
+        inventory->SetupEquippedWeaponForTotalCPEffect(true);
     if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
         save && !mHeroID.empty() && save->HasOwnedHero(mHeroID)) {
         PlaySelectingReadyHeroSound();

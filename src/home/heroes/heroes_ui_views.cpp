@@ -1,5 +1,7 @@
 // Choosing heroes, placing their models, and the two views of the screen.
 
+#include <utility>
+
 #include "core/config/heroes/heroes_manager.h"
 #include "core/flow/backbutton_manager.h"
 #include "core/save/save_and_load_data_manager.h"
@@ -218,8 +220,9 @@ void Zorvan3D_HeroesUI::ShowDetailHero() {
     SetShown(_upgradeHeroBottomUITfm, true);
     ResetMilestoneScroll();
     ShowPurchaseButtons();
-    mIsOpeningHeroesUI = true;
-    if (const auto stack = Zorvan3D_BackbuttonManager::Instance) {
+    // The unlock show opens the view again over itself, and a second entry would make the back key close it twice.
+    const bool wasOpen = std::exchange(mIsOpeningHeroesUI, true);
+    if (const auto stack = Zorvan3D_BackbuttonManager::Instance; stack && !wasOpen) {
         stack->PushAction({std::string(Class().name), {this, &Zorvan3D_HeroesUI::OnClose}});
     }
 }
@@ -255,7 +258,15 @@ void Zorvan3D_HeroesUI::ChangeHeroShowOnUI(bool isIncrease) {
 }
 
 void Zorvan3D_HeroesUI::OnClose() {
-    mIsOpeningHeroesUI = false;
+    // The header's shortcuts close the view over an open ability panel, which goes first, with its entry.
+    if (_detailBonusABHeroTfm && _detailBonusABHeroTfm->IsActive()) {
+        OnCloseDetaiLBonusABHero();
+        Zorvan3D_BackbuttonManager::DropUIFromStack(std::string(Class().name) + _detailBonusABHeroTfm->Name());
+    }
+    // The view takes its own entry off the back-key stack before it refreshes the power, whose change effect pushes an
+    // entry of its own: the close button's pop would find that one on top and leave the view's entry for the back key.
+    if (std::exchange(mIsOpeningHeroesUI, false))
+        Zorvan3D_BackbuttonManager::DropUIFromStack(std::string(Class().name));
     SetShown(_upgradeHeroTopUITfm, false);
     SetShown(_upgradeHeroBottomUITfm, false);
     if (const auto inventory = InventoryUI()) {

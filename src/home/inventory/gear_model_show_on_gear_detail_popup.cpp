@@ -74,9 +74,10 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel(TouchState to
             break;
         }
         case TouchState::Up:
+            // The idle clip goes on as soon as the finger leaves; only the spin waits for the spring back.
+            if (mAnimator) mAnimator->SetEnabled(true);
             engine::TweenLocalRotation(model, mOriginalLocalRotation, SPRING_BACK_SECONDS).OnComplete(this, [this] {
                 mIsTouching = false;
-                if (mAnimator) mAnimator->SetEnabled(true);
             });
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/clip_events.h"
 #include "engine/scene/component.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
 
@@ -13,17 +14,21 @@ namespace Zorvan3D::inline UI {
 
 // On the model of a gear that a popup shows: it spins slowly about the world's up, now and then plays its idle clip,
 // turns under the player's finger and springs back to its pose when let go.
-class Zorvan3D_GearModelShowOnGearDetailPopup : public engine::Component {
+class Zorvan3D_GearModelShowOnGearDetailPopup : public engine::Component, public engine::ClipEventHandler {
 public:
     using TouchState = Zorvan3D_TouchOnImageToRotateModelUI::TouchState;
 
     void Describe(engine::Fields& fields) override;
+    void DescribeClipEvents(engine::ClipEvents& events) override {
+        ENGINE_CLIP_EVENT(events, LastFrameGlide_AnimationEvent);
+    }
 
     // Each area once, however often it is handed over.
     void SetTouchOnImageToRotateModelUI(engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> touchOnImageToRotateModelUI);
     void OnTouchOnWeaponModel(TouchState touchState);
     void DoAnimation();
     float GetWaitDurationsToDoAnimation() const;
+    // On the idle clip's last frame: back to rest until the next draw.
     void LastFrameGlide_AnimationEvent();
 
 private:

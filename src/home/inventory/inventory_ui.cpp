@@ -422,7 +422,8 @@ void Zorvan3D_InventoryUI::OnWorkshop() {
     if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
 }
 
-// The popup is filled before it shows, so that it never opens for no list at all.
+// The popup is filled before it shows, so that it never opens for no list at all. The owned count goes over whole, as
+// a list may hold far more than 255 items.
 void Zorvan3D_InventoryUI::OnGetMoreSlots() {
     if (mIsReplacingWeaponOrGearForBackpack) return;
     const auto popups = Zorvan3D_PopupManager::Instance;
@@ -430,9 +431,9 @@ void Zorvan3D_InventoryUI::OnGetMoreSlots() {
     const auto slots = popups->ShowAndGetPopupComponent<Zorvan3D_GetMoreSlotsPopup>(false);
     if (!slots) return;
     if (IsShowingForListWeapons()) {
-        slots->Setup(true, static_cast<std::uint8_t>(mListOwningWeapons.size()));
+        slots->Setup(true, static_cast<int>(mListOwningWeapons.size()));
     } else if (IsShowingForListGears()) {
-        slots->Setup(false, static_cast<std::uint8_t>(mListOwningGears.size()));
+        slots->Setup(false, static_cast<int>(mListOwningGears.size()));
     } else {
         return;
     }

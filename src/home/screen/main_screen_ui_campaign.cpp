@@ -75,7 +75,9 @@ void Zorvan3D_MainScreenUI::ShowMap(const MiniMapUI& map) {
 void Zorvan3D_MainScreenUI::ShowLevelSymbols(int levels, int level) {
     const float width = _templateMapLevelSymbol->Rectangle().Size().x;
     const float spacing = width * _templateMapLevelSymbol->Object().LocalScale().x + GAP_BETWEEN_SYMBOLS;
-    const auto xOf = [&](int index) { return spacing * static_cast<float>(2 * index - (levels - 1)) / 2.f; };
+    // Each symbol also takes the container's own x: moving the container on the page moves the symbols twice as far.
+    const float offset = _tfmContainsCurrentMapLevelSymbols->LocalPosition().x;
+    const auto xOf = [&](int index) { return spacing * static_cast<float>(2 * index - (levels - 1)) / 2.f + offset; };
 
     for (int index = 0; index < levels; ++index) {
         const Image symbol = engine::Instantiate(_templateMapLevelSymbol, {_tfmContainsCurrentMapLevelSymbols});

@@ -1,5 +1,6 @@
 // The buttons that lead to other screens.
 
+#include "core/flow/backbutton_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/daily_gift/daily_gift_popup.h"
@@ -38,7 +39,10 @@ bool Zorvan3D_MainScreenUI::IsShowingTutorial() const {
 void Zorvan3D_MainScreenUI::OnGoShop(ShopKind section) {
     if (IsShowingTutorial()) return;
     Zorvan3D_PopupManager::Instance->HideAllPopups();
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->OnClose();
+    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>(); heroes && heroes->IsOpeningHeroesUI()) {
+        heroes->OnClose();
+        Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(heroes->Class().name));
+    }
     SwitchScreenUIsOfHomeScreen(ScreenUIKind::ShopUI);
     if (const auto shop = engine::Find<Zorvan3D_ShopUI>()) shop->ScrollToCurrencyPackage(section);
 }

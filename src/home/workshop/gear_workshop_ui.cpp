@@ -105,6 +105,8 @@ void Zorvan3D_GearWorkshopUI::OnEnable() {
 }
 
 void Zorvan3D_GearWorkshopUI::OnDisable() {
+    // Closing ends the craft show's routine where it stands, so its copies would pile up in every later show.
+    ClearCraftShow();
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(std::string(BANNER));
     Zorvan3D_BasePopup::OnDisable();
 }

@@ -109,6 +109,8 @@ private:
                              const CurrencyBag& collectionOfUsingResources);
     void CompleteCraft(engine::Ref<Zorvan3D_GearConfigurations> result, const CurrencyBag& paid);
     engine::Routine ShowEffectWhileCrafting(Zorvan3D_GearInfo newGearInfoAfterCraftedSuccess);
+    // Takes the show's tile copies away, also when the popup closes in the middle of it.
+    void ClearCraftShow();
 
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
     engine::Ref<engine::ScrollView> _scrollRectOfListGears;
@@ -149,6 +151,7 @@ private:
 
     std::vector<Zorvan3D_GearInfo> mListOfOwningGears;
     std::vector<engine::Ref<Zorvan3D_GearDetailUI>> mListGearDetailUI;
+    std::vector<engine::Ref<Zorvan3D_GearDetailUI>> mCraftShowCopies;
     std::vector<Zorvan3D_GearInfo> mCollectionOfGearsWillBeSelled;
     std::vector<Zorvan3D_GearInfo> mCollectionOfGearsWillBeCrafted;
     // Drawn once for each craft selection, so that the gear paid for is the one whose cost was shown.

@@ -262,6 +262,7 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
 
 engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearInfo newGearInfoAfterCraftedSuccess) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(newGearInfoAfterCraftedSuccess)) co_return;
+    ClearCraftShow();
     if (_imgBlackUIForEffectWhileCrafting) {
         _imgBlackUIForEffectWhileCrafting->Object().SetActive(true);
         engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorBeganCraftEffectForBlackUI, SHOW_FADE_SECONDS);
@@ -273,13 +274,12 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     const engine::Vector3 centre = ScreenCentre();
     const int count = static_cast<int>(_listUIsForGearWillBeCrafted.size());
     const int middle = count / 2;
-    std::vector<engine::Ref<Zorvan3D_GearDetailUI>> copies;
     for (int i = 0; i < count; ++i) {
         const auto slot = _listUIsForGearWillBeCrafted[static_cast<std::size_t>(i)];
         if (!slot) continue;
         const engine::Vector3 from = slot->Object().Position();
         const auto copy = engine::Instantiate(slot, {.parent = stage, .position = from});
-        copies.push_back(copy);
+        mCraftShowCopies.push_back(copy);
         auto& object = copy->Object();
         if (i == middle) {
             engine::TweenPosition(&object, centre, SHOW_GATHER_SECONDS);
@@ -302,12 +302,12 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
 
     if (sounds) sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
     engine::Ref<Zorvan3D_GearDetailUI> reveal;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (!copies[i]) continue;
+    for (std::size_t i = 0; i < mCraftShowCopies.size(); ++i) {
+        if (!mCraftShowCopies[i]) continue;
         if (static_cast<int>(i) == middle) {
-            reveal = copies[i];
+            reveal = mCraftShowCopies[i];
         } else {
-            copies[i]->Object().SetActive(false);
+            mCraftShowCopies[i]->Object().SetActive(false);
         }
     }
     if (reveal) {
@@ -327,13 +327,19 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     SetShown(_psCraftSuccessEffect, false);
     co_await engine::Seconds(SHOW_LEAVE_SECONDS);
 
+    ClearCraftShow();
+    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+}
+
+void Zorvan3D_GearWorkshopUI::ClearCraftShow() {
     if (_imgBlackUIForEffectWhileCrafting) engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
-    for (const auto& copy : copies) {
+    for (const auto& copy : mCraftShowCopies) {
         if (!copy) continue;
         engine::KillTweens(&copy->Object());
         copy->Object().Destroy();
     }
-    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
+    mCraftShowCopies.clear();
+    SetShown(_psCraftSuccessEffect, false);
 }
 
 }  // namespace Zorvan3D::inline UI

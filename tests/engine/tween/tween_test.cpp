@@ -104,6 +104,20 @@ TEST_F(TweenTest, CompletingATargetIsReentrantAndSparesWhatCallbacksStart) {
     EXPECT_THAT(mNotes, ElementsAre(1, 2, 3));
 }
 
+// A lean that goes on into an endless swing, cancelled before the lean is over: the card must come to rest.
+TEST_F(TweenTest, CompletingATargetStopsTheEndlessLoopsThatItsCallbacksStart) {
+    Tween swing;
+    Tween other;
+    MoveTo(2.f, 0.1f).OnComplete(mBox, [&] {
+        swing = MoveTo(-2.f).Loops(ENDLESS, LoopKind::Yoyo);
+        other = MoveTo(5.f);
+    });
+    RunFrames(1, 0.05f);
+    CompleteTweens(mBox);
+    EXPECT_FALSE(swing.IsRunning());
+    EXPECT_TRUE(other.IsRunning());
+}
+
 TEST_F(TweenTest, ACallbackMayStartManyTweensAndDestroyItsTarget) {
     MoveTo(1.f, 0.f).OnComplete(mBox, [this] {
         for (int count = 0; count < 100; ++count) MoveTo(2.f, 0.f).OnComplete(Note(1));

@@ -5,6 +5,7 @@
 #include "home/item_popups/compare_weapon_popup_ui.h"
 #include "home/item_popups/confirm_upgrade_or_use_weapon_popup.h"
 #include "home/item_popups/get_more_slots_popup.h"
+#include "home/workshop/gear_workshop_ui.h"
 #include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_inventory_full.h"
@@ -195,6 +196,31 @@ TEST_F(InventoryTest, TheListGrowsACardForEachNewWeapon) {
     EXPECT_EQ(LabelOf("Tools/Count/Label"), "17/20");
 }
 
+// The craft slots of a workshop opened from the inventory show the inventory's placeholder of their kind while empty.
+TEST_F(InventoryTest, TheWorkshopsEmptyCraftSlotsShowThePlaceholderOfTheirKind) {
+    Author("scenes/HomeScreen.yaml", R"(
+children:
+  Game: managers/game
+  Home: tested_home
+  Popups:
+    extends: popups/registry
+    _listPopups: [Toasts, Claims, SmartShop, Workshop]
+    children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop}
+)");
+    StartManagers();
+    Saved().UpdateForUnlockNewChapterState(true);
+    GoToInventory();
+    Inventory().OnWorkshop();
+    RunFrames();
+    auto& workshop = PopupOf<UI::Zorvan3D_GearWorkshopUI>();
+    workshop.OnSwitchToCraftUI();
+    RunFrames();
+    const auto slot = Part("Slots/First/Container").GetComponent<engine::Image>();
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->Object().IsActiveInHierarchy());
+    EXPECT_EQ(slot->GetSprite(), Sprite("inventory/empty_head"));
+}
+
 class SlotPurchaseTest : public InventoryTest {
 protected:
     Zorvan3D_GetMoreSlotsPopup& Open(int rubies) {
@@ -227,6 +253,12 @@ TEST_F(SlotPurchaseTest, BuysSlotsForRubiesAndRefusesAShortfall) {
     EXPECT_TRUE(popup.IsShowing());
     EXPECT_EQ(Saved().GetAmountLimitSlotsForWeaponInventory(), 31);
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 5);
+}
+
+TEST_F(SlotPurchaseTest, CountsEveryOwnedItemPastTwoHundredAndFiftyFive) {
+    for (int i = 0; i < 257; ++i) NewWeapon(1);
+    Open(0);
+    EXPECT_EQ(LabelOf("Choice/Slots"), "257/<color=#FFFF00>20</color>");
 }
 
 TEST_F(SlotPurchaseTest, StopsAt150AndBuyingNoneCostsNothing) {

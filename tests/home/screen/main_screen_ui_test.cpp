@@ -60,6 +60,13 @@ TEST_F(MainScreenTest, ShowsThePlaceInTheCampaignAndHandsItToTheMatch) {
     EXPECT_EQ(ImageOf("Play").GetSprite(), Sprite("kit/button_danger"));
 }
 
+TEST_F(MainScreenTest, TheSymbolsTakeTheirContainersOwnOffset) {
+    AuthorHome("children: {Pages/Pager/MainPage/Controls/Slide/Symbols: {RectTransform: {at: [295, 282]}}}");
+    GoHome();
+    EXPECT_THAT(SymbolPlaces(), ElementsAre(0.5f, 1.5f, 2.5f, 3.5f));
+    EXPECT_EQ(At("Boss").LocalPosition().x, Symbols().back()->LocalPosition().x);
+}
+
 TEST_F(MainScreenTest, AFinishedCampaignShowsItsLastMapAllPassed) {
     Saved().UpdateMapIndex(2);
     GoHome();

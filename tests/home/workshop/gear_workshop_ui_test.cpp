@@ -107,6 +107,35 @@ TEST_F(WorkshopTest, ThreeEqualGearsMakeOneOfTheNextStar) {
     EXPECT_FALSE(Tile(other).IsLocking());
 }
 
+TEST_F(WorkshopTest, ClosingDuringTheCraftShowTakesItsTileCopiesAway) {
+    const auto copiesInTheShow = [this] {
+        const auto show = Workshop().Object().FindChild("Show");
+        return std::ranges::count_if(show->Children(), [](const auto& child) {
+            return child->IsActive() && child->template GetComponent<UI::Zorvan3D_GearDetailUI>();
+        });
+    };
+    const auto craft = [this] {
+        Workshop().OnSwitchToCraftUI();
+        RunFrames();
+        for (int i = 0; i < 3; ++i) TapTile(Workshop().ListOfOwningGears()[static_cast<std::size_t>(i)].GearID());
+        Workshop().OnCraft();
+        RunSeconds(1.f);
+    };
+    for (int i = 0; i < 6; ++i) NewGear(1);
+    Give(Currentcy::Coin, 600);
+    Give(Currentcy::HeadGearToken, 40);
+    Open();
+    craft();
+    EXPECT_EQ(copiesInTheShow(), 3);
+    Workshop().OnClose();
+    RunFrames();
+    Open();
+    craft();
+    EXPECT_EQ(copiesInTheShow(), 3);
+    RunSeconds(6.f);
+    EXPECT_EQ(copiesInTheShow(), 0);
+}
+
 TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem) {
     const std::vector<std::string> heads{NewGear(1), NewGear(1), NewGear(1)};
     Open();
