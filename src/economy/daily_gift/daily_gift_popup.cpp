@@ -9,7 +9,6 @@
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
@@ -128,7 +127,6 @@ void Zorvan3D_DailyGiftPopup::Refuse(const engine::Ref<engine::Button>& button, 
                                      float fontSize) const {
     const engine::Vector3 point = button ? ScreenPointOf(button->Object()) : ScreenPointOf(Object());
     Zorvan3D_WarningPopup::Show(message, point, fontSize);
-    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
 }
 
 void Zorvan3D_DailyGiftPopup::OnClaimGift() {

@@ -210,12 +210,18 @@ void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus
     (save->*records.setHasReward)(false);
     (save->*records.setCurrentLevel)((save->*records.currentLevel)() + 1);
     Setup();
+    // An event held past its day for this reward gives way now.
+    if (controller) controller->ControlEventUIs();
 }
 
 void Zorvan3D_BaseEventUI::ShowTextRemainingTime(double seconds, engine::Callback<> action) {
     if (!_textRemainingTime) return;
     _textRemainingTime->Object().SetActive(true);
     _textRemainingTime->SetupText(seconds, std::move(action));
+}
+
+void Zorvan3D_BaseEventUI::HideTextRemainingTime() {
+    if (_textRemainingTime) _textRemainingTime->Object().SetActive(false);
 }
 
 void Zorvan3D_BaseEventUI::PerformFirstShowingFX() {

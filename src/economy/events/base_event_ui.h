@@ -45,6 +45,7 @@ public:
     GameMode GetEventKind() const { return _eventKind; }
     virtual void Setup() {}
     void ShowTextRemainingTime(double seconds, engine::Callback<> action);
+    void HideTextRemainingTime();
     void PerformFirstShowingFX();
 
     engine::Ref<Zorvan3D_EventController> EventController();

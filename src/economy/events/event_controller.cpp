@@ -25,11 +25,12 @@ Zorvan3D_SaveAndLoadDataManager* Zorvan3D_EventController::Save() const {
     return Zorvan3D_SaveAndLoadDataManager::Instance.Get();
 }
 
+// The events run their days whether or not the player may see them yet.
 void Zorvan3D_EventController::OnFirstFrame() {
     if (const auto game = Zorvan3D_GameManager::Instance) {
         const bool isUnlocked = game->HasUnlockedForUI(UIName::Event);
         SetShown(_tfmBackgroundOfEventUI, isUnlocked);
-        if (!isUnlocked) return Object().SetActive(false);
+        Object().SetActive(isUnlocked);
     }
     ControlEventUIs();
 }
@@ -45,7 +46,7 @@ void Zorvan3D_EventController::ControlEventUIs() {
         save->UpdateBeganTimeOfShowingEvent(now, kind);
     } else if (start) {
         remaining = EVENT_DURATIONS - (now - *start).TotalSeconds();
-        if (remaining < 0.) {
+        if (remaining < 0. && !HasRewardToClaim(kind)) {
             kind = GetNextEvent(kind);
             save->UpdateIndexOfShowingEvent(kind);
             save->UpdateBeganTimeOfShowingEvent(now, kind);
@@ -53,14 +54,27 @@ void Zorvan3D_EventController::ControlEventUIs() {
             remaining = EVENT_DURATIONS;
         }
     }
+    // An event whose day is over while a won level's reward waits stays, without its countdown, until the reward is
+    // collected: the next event would reset it, and the reward would be lost.
+    const bool isHeldForItsReward = remaining < 0.;
     for (const auto& panel : _listEventUIs) {
         if (!panel) continue;
         const bool isRunning = panel->GetEventKind() == kind;
         panel->Object().SetActive(isRunning);
         if (!isRunning) continue;
         panel->Setup();
-        panel->ShowTextRemainingTime(remaining, {this, &Zorvan3D_EventController::ControlEventUIs});
+        if (isHeldForItsReward) {
+            panel->HideTextRemainingTime();
+        } else {
+            panel->ShowTextRemainingTime(remaining, {this, &Zorvan3D_EventController::ControlEventUIs});
+        }
     }
+}
+
+bool Zorvan3D_EventController::HasRewardToClaim(GameMode event) const {
+    const Zorvan3D_SaveAndLoadDataManager* save = Save();
+    if (event == GameMode::ClassicMode) return save->HasRewardToClaimForClassicMode();
+    return event == GameMode::DefusalBombMode && save->HasRewardToClaimForDefusalBombMode();
 }
 
 void Zorvan3D_EventController::ResetEvent(GameMode event) {

@@ -20,7 +20,8 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_BaseEventUI;
 
 // Runs one of the two events at a time, each for a day by the device's UTC clock from its stored start; then the
-// other starts afresh. A switch happens once a call, so after days away the other event starts, however many.
+// other starts afresh. A switch happens once a call, so after days away the other event starts, however many. An event
+// whose reward waits to be collected is not switched away until it is.
 class Zorvan3D_EventController : public engine::Component {
 public:
     static constexpr double EVENT_DURATIONS = 86'399.0;  // seconds: a day less one
@@ -29,6 +30,7 @@ public:
 
     // On every switch to the event page; pops the panels the first time only.
     void ShowAnimationAndEffectForFirstSwitchIntoEventUI();
+    // Also after every claim, which may end an event held for its reward.
     void ControlEventUIs();
 
     const EventMapInfo* GetEventMapInfoOfClassicEvent() const;
@@ -41,6 +43,7 @@ private:
     void OnFirstFrame() override;
 
     void ResetEvent(GameMode event);
+    bool HasRewardToClaim(GameMode event) const;
     const EventMapInfo* LevelRecordOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected, int level) const;
     int MaxLevelOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected) const;
     Zorvan3D_SaveAndLoadDataManager* Save() const;

@@ -32,15 +32,19 @@ void Zorvan3D_GameplayTutorial::Describe(engine::Fields& fields) {
 void Zorvan3D_GameplayTutorial::OnFirstFrame() {
     mHero = engine::Find<Zorvan3D_BaseHero>();
     mGameplayChest = engine::Find<Zorvan3D_GameplayChest>();
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    if (tutorial && tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
+        !tutorial->HasCompletedTutorial(SWITCHING)) {
+        StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
+    }
     SetShown(_tfmForAttackTutorial, false);
     Zorvan3D_EventTriggerExtensions::AddListener(_eventTriggerOfSwitchWeaponForTutorial, engine::PointerEventKind::Down,
                                                  this,
                                                  &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
+    if (tutorial) tutorial->SetupToUserReceiveFirstWeapon(true);
     if (const auto hub = Zorvan3D_GameplayManager::Instance) {
         hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
     }
-    ScheduleSwitchHint();
-    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetupToUserReceiveFirstWeapon(true);
 }
 
 void Zorvan3D_GameplayTutorial::OnFrame() {
@@ -66,21 +70,17 @@ void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
     if (mGameplayChest && mGameplayChest->IsOpenedChest()) SetShown(_textEffectForOpenChestTutorial, false);
 }
 
-void Zorvan3D_GameplayTutorial::ScheduleSwitchHint() {
-    const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (tutorial && tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
-        !tutorial->HasCompletedTutorial(SWITCHING)) {
-        mSwitchHintWait = StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
-    }
-}
-
-// Having been shown the hint counts as having learnt it.
+// Having been shown the hint counts as having learnt it. Due while the controls are away, the hint waits for their
+// return; and once they have been away, it takes the place that its button had before they first went, since the
+// button may be off the screen or on its way back.
 engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
     co_await engine::Seconds(SWITCH_HINT_DELAY);
     if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
     if (!_tfmUIForChangeAndReloadWeaponTutorial || !_eventTriggerOfSwitchWeaponForTutorial) co_return;
+    co_await engine::Until([this] { return !mAreControlsAway; });
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(true);
-    _tfmUIForChangeAndReloadWeaponTutorial->SetPosition(_eventTriggerOfSwitchWeaponForTutorial->Object().Position());
+    _tfmUIForChangeAndReloadWeaponTutorial->SetPosition(
+        mSwitchButtonPlace.value_or(_eventTriggerOfSwitchWeaponForTutorial->Object().Position()));
 }
 
 void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
@@ -89,10 +89,12 @@ void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
     if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
 }
 
-// A hint that is still to come waits for the controls' return, or it would take its button's place off the screen.
+// A hint not shown yet has no place of its own to slide back to.
 void Zorvan3D_GameplayTutorial::ShowOrHideFingerButton(bool isShow) {
-    mSwitchHintWait.Stop();
-    if (isShow) ScheduleSwitchHint();
+    mAreControlsAway = !isShow;
+    if (!isShow && !mSwitchButtonPlace && _eventTriggerOfSwitchWeaponForTutorial) {
+        mSwitchButtonPlace = _eventTriggerOfSwitchWeaponForTutorial->Object().Position();
+    }
     const auto hint = _tfmUIForChangeAndReloadWeaponTutorial;
     const auto slide = hint && hint->IsActive() ? hint->GetComponent<Zorvan3D_UIAnimation>() : nullptr;
     if (slide) isShow ? slide->ShowUI() : slide->HideUI();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,7 +27,6 @@ private:
 
     void CheckToShowOrHideAttackingTutorial();
     void CheckToShowOpenChestTextTutorial();
-    void ScheduleSwitchHint();
     engine::Routine WaitToShowUIForChangeAndReloadWeaponTutorial();
     void OnCompletedForTutorialOfChangingWeapon();
     void ShowOrHideFingerButton(bool isShow);
@@ -38,7 +39,8 @@ private:
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
     engine::Ref<Zorvan3D_GameplayChest> mGameplayChest;
-    engine::RoutineHandle mSwitchHintWait;
+    std::optional<engine::Vector3> mSwitchButtonPlace;  // where it was when the controls first went away
+    bool mAreControlsAway = false;
     bool mIsAttacked = false;
 };
 

@@ -204,7 +204,6 @@ void Zorvan3D_SalvagePopupUI::Salvage() {
 void Zorvan3D_SalvagePopupUI::Refuse(const std::string& message, float fontSize) {
     if (!engine::Camera::Main()) return;
     Zorvan3D_WarningPopup::Show(message, SalvageButtonPosition(), fontSize, {0.f, 100.f}, 1.f);
-    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
 }
 
 engine::Vector3 Zorvan3D_SalvagePopupUI::SalvageButtonPosition() const {

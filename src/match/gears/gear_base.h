@@ -37,7 +37,6 @@ public:
     // Timed bonuses, each to be started on the hero. A condition does not stack with itself.
     engine::Routine ChangeBonusValueForAPeriodOfTime_BonusImmediateDamageForWeapon(
         engine::Ref<Zorvan3D_BaseWeapon> weapon, float seconds, int change, Condition cause);
-    // The change is in world units a second.
     engine::Routine ChangeBonusValueForAPeriodOfTime_IncreaseMovementSpeedForHero(engine::Ref<Zorvan3D_BaseHero> hero,
                                                                                   float seconds, float change,
                                                                                   Condition cause);

@@ -69,7 +69,8 @@ public:
 
     // What gears and timed bonuses add. Resistances are fractions of a hit.
     int BonusShield() const { return mBonusShield; }
-    void SetBonusShield(int shield) { mBonusShield = shield; }
+    // The bar shows every change at once: a timed shield is seen as it comes and as it goes.
+    void SetBonusShield(int shield);
     float BonusMaxSpeed() const { return mBonusMaxSpeed; }
     void SetBonusMaxSpeed(float speed) { mBonusMaxSpeed = speed; }
     int BonusHPForHPLootItem() const { return mBonusHPForHPLootItem; }

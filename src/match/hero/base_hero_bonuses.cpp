@@ -30,10 +30,11 @@ void Zorvan3D_BaseHero::ChangeAttributesOfHeroFromWeaponAbilityBonusWhenBeganGam
                       mUsingWeapon->GetBonusValue(AbilityType::HeroSpeed, Condition::AffectImmediate);
 }
 
+// A gear's speed when hit is a speed of its own, not a share of the hero's as the weapons' are.
 void Zorvan3D_BaseHero::ActivateAbilityBonusIfBeingAttacked_GearAB(Zorvan3D_DamageInfo& damageInfo) {
     for (const auto& gear : mCollectionsForUsingGears) {
-        if (const float share = gear->GetBonusValue(GearAbilityType::HeroSpeed, GearCondition::BeHit); share != 0.f) {
-            const float speed = mOriginalMaxMovementSpeedDefault * share;
+        if (gear->TryToGetAbilityBonusBasedOnProperty(GearAbilityType::HeroSpeed, GearCondition::BeHit)) {
+            const float speed = gear->GetBonusValue(GearAbilityType::HeroSpeed, GearCondition::BeHit);
             const float seconds = gear->GetAffectValue(GearAbilityType::HeroSpeed, GearCondition::BeHit);
             StartRoutine(gear->ChangeBonusValueForAPeriodOfTime_IncreaseMovementSpeedForHero(this, seconds, speed,
                                                                                              GearCondition::BeHit));

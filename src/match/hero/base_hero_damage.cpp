@@ -62,6 +62,11 @@ int Zorvan3D_BaseHero::DamageAfterProtection(const Zorvan3D_DamageInfo& damageIn
     return std::max(damageInfo.mImmediateDamage - resisted - mArmor, 1);
 }
 
+void Zorvan3D_BaseHero::SetBonusShield(int shield) {
+    mBonusShield = shield;
+    _healthBar->UpdateShieldBar(mBonusShield);
+}
+
 void Zorvan3D_BaseHero::ReduceHealth(int takenDamage) {
     if (mIsImmortalState && !mIsDealthByNuclearBomb) return;
     const int absorbed = std::min(takenDamage, mBonusShield);

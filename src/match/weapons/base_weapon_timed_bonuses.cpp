@@ -54,14 +54,16 @@ Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusChanceToPierc
 
 Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(float seconds, float change,
                                                                              Condition cause) {
-    const auto add = [hero = mOwnerHero, seconds](float speed) {
-        hero->SetBonusMaxSpeed(hero->BonusMaxSpeed() + speed);
-        const auto effects = Zorvan3D_EffectManager::Instance;
-        if (speed <= 0.f || !effects) return;
-        effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(),
-                                            seconds);
+    const auto add = [hero = mOwnerHero](float speed) { hero->SetBonusMaxSpeed(hero->BonusMaxSpeed() + speed); };
+    // The rush shows at every trigger, also one that adds nothing to a rush under way.
+    const auto announce = [hero = mOwnerHero, seconds] {
+        if (const auto effects = Zorvan3D_EffectManager::Instance) {
+            effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(),
+                                                seconds);
+        }
     };
-    return mListConditions_AffectingToHeroSpeed.Run<float>(cause, seconds, change, {mOwnerHero, add});
+    return mListConditions_AffectingToHeroSpeed.Run<float>(cause, seconds, change, {mOwnerHero, add},
+                                                           {mOwnerHero, announce});
 }
 
 Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroShield(float seconds, float change,

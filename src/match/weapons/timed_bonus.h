@@ -17,9 +17,11 @@ class TimedBonus {
 public:
     // Calls `add` with the amount, and with its negative after so many seconds of game time. The routine may outlive
     // this record and the owner of `add`. Start it on the hero: one that is cut short never takes its amount back.
+    // `announce` runs at every start, also at one that the running bonus of its condition turns away.
     template <class Amount>
-    engine::Routine Run(Condition condition, float seconds, Amount amount, engine::Callback<Amount> add) {
-        return Last(mRunning, condition, seconds, amount, std::move(add));
+    engine::Routine Run(Condition condition, float seconds, Amount amount, engine::Callback<Amount> add,
+                        engine::Callback<> announce = nullptr) {
+        return Last(mRunning, condition, seconds, amount, std::move(add), std::move(announce));
     }
 
 private:
@@ -27,7 +29,8 @@ private:
 
     template <class Amount>
     static engine::Routine Last(std::shared_ptr<Conditions> running, Condition condition, float seconds, Amount amount,
-                                engine::Callback<Amount> add) {
+                                engine::Callback<Amount> add, engine::Callback<> announce) {
+        announce();
         if (!running->insert(condition).second) co_return;
         add(amount);
         co_await engine::Seconds(seconds);

@@ -4,7 +4,6 @@
 #include "core/config/economy/watch_ads_reward_so.h"
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
@@ -58,7 +57,6 @@ void Zorvan3D_WatchAdsUI::OnWatchAds() {
         OfferRewardAdvert(EndPoint::DAILY_VIDEO, Object(), {this, &Zorvan3D_WatchAdsUI::ClaimRewards});
     } else {
         Zorvan3D_WarningPopup::Show("Sorry, no more ads to views today", ScreenPointOf(Object()), NO_VIEWS_FONT_SIZE);
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     }
 }
 

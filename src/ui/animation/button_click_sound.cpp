@@ -12,6 +12,8 @@ ENGINE_REGISTER(Zorvan3D_ButtonClickSound);
 void Zorvan3D_ButtonClickSound::OnCreate() {
     if (const auto button = GetComponent<engine::Button>()) {
         button->OnClick().Add(this, &Zorvan3D_ButtonClickSound::Play);
+        // A greyed button answers its tap as well: what it refuses is told by its owner, and by no other sound.
+        button->OnRefusedClick().Add(this, &Zorvan3D_ButtonClickSound::Play);
     } else {
         Zorvan3D_EventTriggerExtensions::AddListener(GetComponent<engine::EventTrigger>(),
                                                      engine::PointerEventKind::Click, this,

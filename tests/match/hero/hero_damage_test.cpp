@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "match/effects/effect_manager.h"
 #include "support/hero_test.h"
 
@@ -10,7 +11,7 @@ constexpr int WEAPON_SHIELD = 23;  // 6% of the hero's health
 constexpr int WEAPON_SPEED = 24;   // 4%
 constexpr int GEAR_SHIELD = 4;     // 5%
 constexpr int GEAR_MELEE_GUARD = 17;
-constexpr int GEAR_SPEED_WHEN_HIT = 19;  // 10% for 3 s
+constexpr int GEAR_SPEED_WHEN_HIT = 19;  // 0.1 of speed for 3 s
 
 TEST_F(HeroTest, AHitPassesResistanceArmourAndShieldAndCostsAtLeastOne) {
     Saved().UpdateOwnershipStatusForHero("hero_id_2", COMPARE);
@@ -174,9 +175,34 @@ TEST_F(HeroTest, GearsAnswerAHit) {
     Hit(100, {}, true);
     Hit(100);
     EXPECT_EQ(mHero->MaxHealth() - mHero->CurrentHealth(), 92 + 100);
-    EXPECT_FLOAT_EQ(mHero->BonusMaxSpeed(), 2.8f);
+    // The gear's own figure, whatever the hero's speed; the second hit adds nothing.
+    EXPECT_FLOAT_EQ(mHero->BonusMaxSpeed(), 0.1f);
     RunSeconds(3.1f);
     EXPECT_EQ(mHero->BonusMaxSpeed(), 0.f);
+}
+
+// The bar shows a timed shield as it comes and as it goes, without waiting for a hit; a second rush while one runs
+// shows again, though it adds nothing.
+TEST_F(HeroTest, TimedShieldAndSpeedShowAsTheyComeAndGo) {
+    using enum ConditionToAffectForAbility;
+    Pack(FIRST, WeaponKind::Pistol);
+    Arrive();
+    const auto weapon = mHero->GetUsingWeapon();
+    const auto shield = mHero->Object().FindChild("HealthBar")->FindChild("Shield")->GetComponent<engine::Image>();
+    ASSERT_EQ(shield->FillAmount(), 0.f);
+    mHero->StartRoutine(
+        weapon->ChangeBonusValueForAPeriodOfTime_BonusHeroShield(3.f, 0.2f * mHero->MaxHealth(), LastBullet));
+    RunSeconds(1.f);
+    EXPECT_NEAR(shield->FillAmount(), 0.2f, 0.001f);
+    RunSeconds(2.8f);
+    EXPECT_EQ(shield->FillAmount(), 0.f);
+
+    const auto children = mHero->Object().Children().size();
+    mHero->StartRoutine(weapon->ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(3.f, 5.f, BeHit));
+    RunSeconds(1.f);
+    mHero->StartRoutine(weapon->ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(3.f, 5.f, BeHit));
+    EXPECT_EQ(mHero->Object().Children().size(), children + 2);
+    EXPECT_EQ(mHero->BonusMaxSpeed(), 5.f);
 }
 
 }  // namespace
