@@ -101,7 +101,8 @@ void Zorvan3D_WarriorEnemy::OnFirstFrame() {
 }
 
 void Zorvan3D_WarriorEnemy::EndReloadAttack_AnimationEvent() {
-    Zorvan3D_BaseEnemy::EndReloadAttack_AnimationEvent();
+    // The warrior settles its next step as every enemy does, and then as a thrower.
+    Zorvan3D_BaseEnemy::EndReloadAttack_AnimationEvent();  // NOLINT(bugprone-parent-virtual-call)
     ThrowerEnemy::EndReloadAttack_AnimationEvent();
 }
 

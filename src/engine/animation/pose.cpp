@@ -14,14 +14,14 @@ constexpr std::size_t LOOK_AHEAD = 4;
 }  // namespace
 
 Pose::Slot::Slot(Channel channel, Ref<Tracked> target, const Vector4& rest)
-    : channel(channel), target(std::move(target)), shown(rest), rest(rest), fadingFrom(rest) {
+    : channel(channel), target(target), shown(rest), rest(rest), fadingFrom(rest) {
     posed = OverRest(channel, rest, keyed);
 }
 
 // A bone that holds still, or that a clip keys once for all of it, is given the same value frame after frame, and a
 // turn is dear to work out afresh. The bits are compared, so that the pose is the one that the value would give.
 const Vector4& Pose::Slot::Over(const Vector4& value) {
-    if (std::memcmp(&value, &keyed, sizeof(Vector4)) != 0) {
+    if (std::memcmp(&value, &keyed, sizeof(Vector4)) != 0) {  // NOLINT(bugprone-suspicious-memory-comparison)
         keyed = value;
         posed = OverRest(channel, rest, value);
     }

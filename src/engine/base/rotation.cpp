@@ -28,7 +28,9 @@ Vector3 ToEuler(Quaternion rotation) {
     };
 
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vector3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vector3& right = axes[0];
+    const Vector3& up = axes[1];
+    const Vector3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = wrapped(std::atan2(-forward.y, level));
     // Facing straight up or down, yaw and roll are the same turn; it is all read as yaw.

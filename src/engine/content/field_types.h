@@ -42,6 +42,7 @@ Node WritePlain(const std::string& value);
 
 template <class T>
 RefSlot SlotOf(Ref<T>& ref) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof fails to compile on an incomplete class, which is the point.
     static_assert(sizeof(T) > 0, "a Ref field is described where its target's class is complete");
     RefSlot slot{&ref, &typeid(T)};
     if constexpr (requires { T::FOLDER; }) slot.assetFolder = T::FOLDER;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/failure.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr float FULL = 255.f;
 
 std::uint8_t ToByte(float fraction) {
-    return fraction > 0.f ? static_cast<std::uint8_t>(std::min(fraction, 1.f) * FULL + 0.5f) : 0;
+    return fraction > 0.f ? static_cast<std::uint8_t>(std::lround(std::min(fraction, 1.f) * FULL)) : 0;
 }
 
 // Colours are mixed with their alpha multiplied in, so that a clear pixel's colour counts for nothing.

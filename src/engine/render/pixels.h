@@ -25,8 +25,8 @@ struct Pixels {
     Pixels() = default;
     Pixels(int width, int height, PackedColor fill = CLEAR_PIXEL);
 
-    PackedColor& At(int x, int y) { return colors[static_cast<std::size_t>(y * width + x)]; }
-    PackedColor At(int x, int y) const { return colors[static_cast<std::size_t>(y * width + x)]; }
+    PackedColor& At(int x, int y) { return colors[Index(x, y)]; }
+    PackedColor At(int x, int y) const { return colors[Index(x, y)]; }
 
     // Lays `source` over this picture with its top left corner at (x, y). What falls outside is dropped.
     void Overlay(const Pixels& source, int x, int y);
@@ -37,6 +37,11 @@ struct Pixels {
     int width = 0;
     int height = 0;
     std::vector<PackedColor> colors;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}
-    Revision& operator=(const Revision&) {
-        mNumber = std::make_shared<std::uint64_t>(1);
+    Revision& operator=(const Revision& other) {
+        if (this != &other) mNumber = std::make_shared<std::uint64_t>(1);
         return *this;
     }
 

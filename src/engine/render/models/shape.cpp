@@ -1,5 +1,7 @@
 #include "engine/render/models/shape.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 #include "engine/render/model.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/lettering/rich_text.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/base/text.h"
