@@ -1,5 +1,7 @@
 #include "economy/shop/weapon_offer_rules.h"
 
+#include <algorithm>
+
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
@@ -18,7 +20,9 @@ namespace Zorvan3D::inline UI::WeaponOfferRules {
 
 std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>& lastReroll) {
     if (!lastReroll) return std::nullopt;
-    return COOLDOWN_TO_REROLL - (engine::CurrentDevice().UtcNow() - *lastReroll).TotalSeconds();
+    // A clock moved back before the last reroll waits one whole cooldown, not more.
+    return std::min(COOLDOWN_TO_REROLL,
+                    COOLDOWN_TO_REROLL - (engine::CurrentDevice().UtcNow() - *lastReroll).TotalSeconds());
 }
 
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
