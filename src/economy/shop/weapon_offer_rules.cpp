@@ -47,7 +47,7 @@ CurrencyBag PayAndCredit(const IAPPackage& package) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return credited;
     const int compare = save->GetSecurityCompareValueInRuntimeFor_Currency();
-    save->SaveCurrency(package.BuyByCurrencyKind(), static_cast<int>(package.Price()), false, compare);
+    save->SaveCurrency(package.BuyByCurrencyKind(), engine::ToInt(package.Price()), false, compare);
     for (const IAPCurrency& item : package.ListIAPCurrencies()) {
         save->SaveCurrency(item.CurrencyKind(), item.Amount(), true, compare);
         AddToBag(credited, item.CurrencyKind(), item.Amount());

@@ -53,7 +53,15 @@ std::optional<Node> Composer::ComposedFile(const std::string& name, Origin named
 }
 
 std::optional<Node> Composer::ObjectFile(const std::string& name, Origin namedAt) {
-    return ComposedFile(name, namedAt, [this](const Node& node) { return Object(node); });
+    return ComposedFile(name, namedAt, [this](const Node& node) -> std::optional<Node> {
+        // A file cut short to nothing, or to its comments, would be an object with nothing in it: a scene that shows
+        // nothing and never leads on.
+        if (node.IsNull()) {
+            mErrors.Add(node.Where(), "the file is empty");
+            return std::nullopt;
+        }
+        return Object(node);
+    });
 }
 
 std::optional<Node> Composer::AssetFile(std::string_view folder, const std::string& name, Origin namedAt) {
@@ -142,6 +150,12 @@ void Composer::OverrideChild(MapEditor& children, const std::string& path, const
         return children.Set(name, child->With("children", grandchildren.Map(grandchildren.Where())));
     }
     if (IsRemoval(overlay)) return children.Remove(name);
+    // A name with nothing after it is where a file cut short ends; an object with nothing in it says so.
+    if (!child && overlay.IsNull()) {
+        return mErrors.Add(
+            overlay.Where(),
+            Format("the new child '{}' is given nothing: write {{}} for an object with nothing in it", name));
+    }
     if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.Set(name, Override(*child, overlay));
     children.Set(name, Object(overlay).value_or(Node()));
 }

@@ -1,5 +1,7 @@
 #include "ui/loading/loading_screen.h"
 
+#include <fstream>
+
 #include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/flow/tutorial_manager.h"
@@ -7,6 +9,7 @@
 #include "core/utils/lookup.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/content/content.h"
 #include "engine/online/app_update.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -27,6 +30,37 @@ void LoadingScreen::Check(const engine::Report& report) const {
     report.Require(imgLoadingBar.Get(), "a loading screen needs its bar");
     report.Require(std::min(_mainBackgroundSprites.size(), _titleAnchorPosition.size()) >= _backgroundSprites.size(),
                    "each background needs a main picture and a title position");
+}
+
+namespace {
+
+// Where a cut-off file ends, which is where its screen would have come.
+engine::Origin LastLineOf(const engine::ContentFiles::File& file) {
+    std::ifstream text(file.path);
+    int lines = 0;
+    for (std::string line; std::getline(text, line);) ++lines;
+    return engine::Origin::Of(file.origin.file, std::max(lines, 1));
+}
+
+template <class Screen, class Other>
+void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen) {
+    engine::ContentFiles::File* file = content.Files().Find("scenes/" + scene);
+    if (!file) return;
+    const auto stage = content.BuildScene(scene);
+    if (!stage) return;
+    const engine::Report report(content.Problems(), LastLineOf(*file));
+    report.Require(Count(stage->GetComponentsInChildren<Screen>(engine::Inactive::Include)) == 1 &&
+                       Count(stage->GetComponentsInChildren<Other>(engine::Inactive::Include)) == 0,
+                   engine::Format("the scene ends without its one {}, and would never lead on", screen));
+}
+
+}  // namespace
+
+void CheckLoadingScenes(engine::Content& content) {
+    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(content, Scenes::BOOT_SCENE,
+                                                                            "Zorvan3D_LoadingHomeScreen");
+    CheckLoadingScene<Zorvan3D_LoadingGameplay, Zorvan3D_LoadingHomeScreen>(content, Scenes::MATCH_LOADING_SCENE,
+                                                                            "Zorvan3D_LoadingGameplay");
 }
 
 void LoadingScreen::OnFirstFrame() {

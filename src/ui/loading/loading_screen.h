@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Content;
 class Image;
 class RectTransform;
 class Sprite;
@@ -54,5 +55,9 @@ class Zorvan3D_LoadingGameplay : public LoadingScreen {
 private:
     std::optional<std::string> ChooseNextScene() override;
 };
+
+// The two loading scenes are the only ones that lead on by themselves, so one without its own screen, emptied or cut
+// short, would hold the player on it for good. Adds what is wrong to the content's problems, at the scene's last line.
+void CheckLoadingScenes(engine::Content& content);
 
 }  // namespace Zorvan3D::inline UI
