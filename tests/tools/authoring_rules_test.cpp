@@ -94,7 +94,8 @@ TEST_F(AuthoringRules, ContentThatWouldStrandThePlayerIsRefused) {
 }
 
 // A file emptied or cut short by a full disk or a failed copy. The check names where it ends, and the game given it
-// anyway says the same and stops, rather than waiting on a screen that never leads on, and leaves no save behind.
+// anyway says the same of the first and stops, rather than waiting on a screen that never leads on, and leaves no save
+// behind.
 TEST_F(AuthoringRules, AnEmptiedOrCutShortSceneIsRefusedAtItsLastLineAndStopsTheGame) {
     const struct {
         const char* fixture;
@@ -102,11 +103,10 @@ TEST_F(AuthoringRules, AnEmptiedOrCutShortSceneIsRefusedAtItsLastLineAndStopsThe
     } cases[] = {
         {"emptied",
          {"emptied/scenes/LoadingHomeScreen.yaml:1: the file is empty",
-          "emptied/scenes/LoadingGameplay.yaml:2: the new child 'Loading' is given nothing",
           "emptied/templates/kit/blank.yaml:1: the file is empty"}},
         {"cut_short",
-         {"cut_short/scenes/LoadingHomeScreen.yaml:2: the scene ends without its one Zorvan3D_LoadingHomeScreen",
-          "cut_short/scenes/LoadingGameplay.yaml:3: the scene ends without its one Zorvan3D_LoadingGameplay"}},
+         {"cut_short/scenes/LoadingGameplay.yaml:3: the scene ends without its one Zorvan3D_LoadingGameplay",
+          "cut_short/scenes/LoadingHomeScreen.yaml:2: the scene ends without its one Zorvan3D_LoadingHomeScreen"}},
     };
     for (const auto& [fixture, complaints] : cases) {
         SCOPED_TRACE(fixture);

@@ -121,7 +121,7 @@ void CheckEvents(engine::Content& content) {
 
 const AuthoringRule CAMPAIGN("campaign", CheckCampaign);
 const AuthoringRule EVENTS_RULE("events", CheckEvents);
-const AuthoringRule LOADING_SCENES("loading scenes", CheckLoadingScenes);
+const AuthoringRule LOADING_SCENES("loading scenes", [](engine::Content& content) { CheckLoadingScenes(content); });
 
 }  // namespace
 

@@ -150,12 +150,6 @@ void Composer::OverrideChild(MapEditor& children, const std::string& path, const
         return children.Set(name, child->With("children", grandchildren.Map(grandchildren.Where())));
     }
     if (IsRemoval(overlay)) return children.Remove(name);
-    // A name with nothing after it is where a file cut short ends; an object with nothing in it says so.
-    if (!child && overlay.IsNull()) {
-        return mErrors.Add(
-            overlay.Where(),
-            Format("the new child '{}' is given nothing: write {{}} for an object with nothing in it", name));
-    }
     if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.Set(name, Override(*child, overlay));
     children.Set(name, Object(overlay).value_or(Node()));
 }

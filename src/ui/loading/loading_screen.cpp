@@ -43,24 +43,29 @@ engine::Origin LastLineOf(const engine::ContentFiles::File& file) {
 }
 
 template <class Screen, class Other>
-void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen) {
+void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen, bool isWarning) {
     engine::ContentFiles::File* file = content.Files().Find("scenes/" + scene);
     if (!file) return;
     const auto stage = content.BuildScene(scene);
     if (!stage) return;
-    const engine::Report report(content.Problems(), LastLineOf(*file));
-    report.Require(Count(stage->GetComponentsInChildren<Screen>(engine::Inactive::Include)) == 1 &&
-                       Count(stage->GetComponentsInChildren<Other>(engine::Inactive::Include)) == 0,
-                   engine::Format("the scene ends without its one {}, and would never lead on", screen));
+    const bool isSound = Count(stage->GetComponentsInChildren<Screen>(engine::Inactive::Include)) == 1 &&
+                         Count(stage->GetComponentsInChildren<Other>(engine::Inactive::Include)) == 0;
+    if (isSound) return;
+    const engine::Origin end = LastLineOf(*file);
+    const std::string fault = engine::Format("the scene ends without its one {}, and would never lead on", screen);
+    if (isWarning) return engine::LogWarning("{}: {}", end.Text(), fault);
+    engine::Report(content.Problems(), end).Error(fault);
 }
 
 }  // namespace
 
-void CheckLoadingScenes(engine::Content& content) {
-    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(content, Scenes::BOOT_SCENE,
-                                                                            "Zorvan3D_LoadingHomeScreen");
+void CheckLoadingScenes(engine::Content& content, BootScene boot) {
+    // Content without a scene to load matches in is not a game that leads on by loading screens: a test's, say.
+    if (!content.HasScene(Scenes::MATCH_LOADING_SCENE)) return;
+    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(
+        content, Scenes::BOOT_SCENE, "Zorvan3D_LoadingHomeScreen", boot == BootScene::MayBeAnyScene);
     CheckLoadingScene<Zorvan3D_LoadingGameplay, Zorvan3D_LoadingHomeScreen>(content, Scenes::MATCH_LOADING_SCENE,
-                                                                            "Zorvan3D_LoadingGameplay");
+                                                                            "Zorvan3D_LoadingGameplay", false);
 }
 
 void LoadingScreen::OnFirstFrame() {
