@@ -21,7 +21,7 @@ TEST_F(CalendarClocks, ACountdownNeverShowsMoreThanItsWholeLength) {
         int year, month, day;
         double season, reroll;  // seconds left
     } clocks[] = {
-        {1, 1, 1, SEASON, 86'400.},     {1900, 1, 1, SEASON, 86'400.}, {1970, 1, 1, SEASON, 86'400.},
+        {1, 1, 1, SEASON, 86'400.},      {1900, 1, 1, SEASON, 86'400.}, {1970, 1, 1, SEASON, 86'400.},
         {2024, 12, 31, SEASON, 86'400.}, {2025, 1, 1, SEASON, 86'400.}, {2025, 1, 2, SEASON - 86'400., 0.},
         {2100, 1, 1, -1., -1.},          {9999, 12, 31, -1., -1.},
     };
