@@ -38,6 +38,7 @@ struct PurchasePath {
     std::string setUp;
     std::string toThePurchase;
     std::string purchase;
+    std::string scene = "HomeScreen";  // where the purchase is made
 };
 
 void PrintTo(const PurchasePath& path, std::ostream* out) {
@@ -148,6 +149,10 @@ const PurchasePath PATHS[] = {
      Text({TO_THE_WORKSHOP, CRAFT_THREE_HEADS, "tap CraftUI/Craft\nuntil 2 shown SmartShop/Panel true\nwait 0.5\n"}),
      "tap Shortfall/Buy\nwait 2\n"},
     {"Sale", Text({RICH, GEARS}), Text({TO_THE_WORKSHOP, "tap 432,248\nwait 0.3\n"}), "tap SellUI/Sell\nwait 1\n"},
+    // Inside a level, with the match frozen under the offer.
+    {"TrialWeapon", Text({RICH}),
+     "start normal 0 2\nwait 2\npress 270,800\nmove 240,740\nuntil 8 shown TrialOffer true\nrelease\nwait 1\n",
+     "tap ForRubies\nwait 1\n", "Map_0_Level_2_Area_0"},
     // Grants that nothing is paid for: each must be whole, or not yet given.
     {"DailyGift", Text({RICH, "store claimmed_time_dg text \"\"\n"}), "until 2 shown DailyGift true\nwait 0.5\n",
      "tap Buttons/Claim\nwait 1\n"},
@@ -194,7 +199,7 @@ protected:
         Clock::time_point reached;
         for (ssize_t read = 0; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
             output.append(buffer, static_cast<std::size_t>(read));
-            if (run.reachedThePurchase || output.find("HomeScreen\n") == std::string::npos) continue;
+            if (run.reachedThePurchase || output.find(GetParam().scene + "\n") == std::string::npos) continue;
             run.reachedThePurchase = true;
             reached = Clock::now();
             if (!killAfter) continue;
