@@ -9,6 +9,7 @@
 #include "engine/online/stand_ins/event_journal.h"
 #include "engine/render/picture_cache.h"
 #include "engine/scene/scene.h"
+#include "ui/loading/loading_screen.h"
 
 namespace Zorvan3D {
 namespace {
@@ -34,6 +35,7 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     const bool isKnownSound = checked.IsKnownSound();
     content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build,
                             checked.ParsedFiles());
+    if (!isKnownSound) CheckLoadingScenes(*content, BootScene::MayBeAnyScene);
     content->Problems().FailIfAny();
     if (!isKnownSound) checked.Remember();
     return content;

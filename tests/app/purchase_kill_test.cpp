@@ -1,6 +1,6 @@
-// Games killed at random moments of a purchase, each followed by a launch: whatever the way of paying, the balances
-// and items are then those from before the purchase or those from after it, never a mix. PURCHASE_KILLS says how many
-// kills each way gets; the default keeps the suite quick, and a longer run by hand gives firmer figures.
+// Games killed at random moments of a purchase or a grant, each followed by a launch: whatever the way of paying, the
+// balances and items are then those from before the purchase or those from after it, never a mix. PURCHASE_KILLS says
+// how many kills each way gets; the default keeps the suite quick, and a longer run by hand gives firmer figures.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,6 +38,7 @@ struct PurchasePath {
     std::string setUp;
     std::string toThePurchase;
     std::string purchase;
+    std::string scene = "HomeScreen";  // where the purchase is made
 };
 
 void PrintTo(const PurchasePath& path, std::ostream* out) {
@@ -148,6 +149,21 @@ const PurchasePath PATHS[] = {
      Text({TO_THE_WORKSHOP, CRAFT_THREE_HEADS, "tap CraftUI/Craft\nuntil 2 shown SmartShop/Panel true\nwait 0.5\n"}),
      "tap Shortfall/Buy\nwait 2\n"},
     {"Sale", Text({RICH, GEARS}), Text({TO_THE_WORKSHOP, "tap 432,248\nwait 0.3\n"}), "tap SellUI/Sell\nwait 1\n"},
+    // Inside a level, with the match frozen under the offer.
+    {"TrialWeapon", Text({RICH}),
+     "start normal 0 2\nwait 2\npress 270,800\nmove 240,740\nuntil 8 shown TrialOffer true\nrelease\nwait 1\n",
+     "tap ForRubies\nwait 1\n", "Map_0_Level_2_Area_0"},
+    // Grants that nothing is paid for: each must be whole, or not yet given.
+    {"DailyGift", Text({RICH, "store claimmed_time_dg text \"\"\n"}), "until 2 shown DailyGift true\nwait 0.5\n",
+     "tap Buttons/Claim\nwait 1\n"},
+    {"ElitePassTier", Text({RICH}), "tap Shortcuts/Pass\nuntil 1 shown Popups/ElitePass true\nwait 3.5\n",
+     "tap Tier1/Free\nwait 1\n"},
+    {"AdvertReward", Text({RICH}), "", "tap Shortcuts/Advert\nuntil 5 text Views/Label 4/5\nwait 3\n"},
+    // Unlocked on the clock of the run's start, so ready at once.
+    {"ReadyChest",
+     Text({RICH, "store index_chest_0 protected 1\nstore index_arena_at_index_chest_0 protected 0\n",
+           "store open_chest_time_0 text 5250398882427387904\n"}),
+     "", "tap Slot0\nuntil 1 shown RewardReveal true\nwait 3\n"},
 };
 
 class PurchaseKills : public testing::TestWithParam<PurchasePath> {
@@ -183,7 +199,7 @@ protected:
         Clock::time_point reached;
         for (ssize_t read = 0; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
             output.append(buffer, static_cast<std::size_t>(read));
-            if (run.reachedThePurchase || output.find("HomeScreen\n") == std::string::npos) continue;
+            if (run.reachedThePurchase || output.find(GetParam().scene + "\n") == std::string::npos) continue;
             run.reachedThePurchase = true;
             reached = Clock::now();
             if (!killAfter) continue;

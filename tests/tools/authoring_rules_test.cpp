@@ -97,4 +97,39 @@ TEST_F(AuthoringRules, ContentThatWouldStrandThePlayerIsRefused) {
     }
 }
 
+// A file emptied or cut short by a full disk or a failed copy. The check names where it ends, and the game given it
+// anyway says the same of the first and stops, rather than waiting on a screen that never leads on, and leaves no save
+// behind.
+TEST_F(AuthoringRules, AnEmptiedOrCutShortSceneIsRefusedAtItsLastLineAndStopsTheGame) {
+    const struct {
+        const char* fixture;
+        std::vector<std::string> complaints;
+    } cases[] = {
+        {"emptied",
+         {"emptied/scenes/LoadingHomeScreen.yaml:1: the file is empty",
+          "emptied/templates/kit/blank.yaml:1: the file is empty"}},
+        {"cut_short",
+         {"cut_short/scenes/LoadingGameplay.yaml:3: the scene ends without its one Zorvan3D_LoadingGameplay",
+          "cut_short/scenes/LoadingHomeScreen.yaml:2: the scene ends without its one Zorvan3D_LoadingHomeScreen"}},
+    };
+    for (const auto& [fixture, complaints] : cases) {
+        SCOPED_TRACE(fixture);
+        const std::filesystem::path overlay = engine::InstallationFolder() / "tests/fixtures" / fixture;
+        const Outcome checked = Shell(engine::Format("zorvan-dev check --overlay {}", overlay.string()));
+        EXPECT_EQ(checked.status, 1);
+        for (const std::string& complaint : complaints) EXPECT_THAT(checked.output, testing::HasSubstr(complaint));
+
+        const std::filesystem::path content = Folder() / fixture;
+        std::filesystem::copy(engine::InstallationFolder() / "content", content,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(
+            overlay, content,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        const Outcome played = Shell(engine::Format("timeout 60 zorvan --content-dir {} --save-dir save", fixture));
+        EXPECT_EQ(played.status, 1);
+        EXPECT_THAT(played.log, testing::HasSubstr(complaints.front().substr(complaints.front().find('/'))));
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "save/save.db"));
+    }
+}
+
 }  // namespace

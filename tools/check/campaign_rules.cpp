@@ -7,6 +7,7 @@
 #include "enemies/loot/trial_weapon_collectible.h"
 #include "engine/base/text.h"
 #include "home/screen/main_screen_ui.h"
+#include "ui/loading/loading_screen.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -120,6 +121,7 @@ void CheckEvents(engine::Content& content) {
 
 const AuthoringRule CAMPAIGN("campaign", CheckCampaign);
 const AuthoringRule EVENTS_RULE("events", CheckEvents);
+const AuthoringRule LOADING_SCENES("loading scenes", [](engine::Content& content) { CheckLoadingScenes(content); });
 
 }  // namespace
 

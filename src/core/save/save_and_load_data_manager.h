@@ -46,8 +46,8 @@ public:
     static constexpr int GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel() { return COMPARE_VALUE; }
     static constexpr int GetSecurityCompareValueInRuntimeFor_UserPremium() { return COMPARE_VALUE; }
 
-    // Balances. `isIncrease` alone gives the direction. A balance may go negative: a payer checks it first.
-    // The events come after the write.
+    // Balances. `isIncrease` alone gives the direction. A payer checks the balance first; a charge beyond it is
+    // refused, so that no purchase leaves a balance below 0. The events come after the write.
     engine::Event<bool /*isIncrease*/> OnChangeCurrency;
     engine::Event<> OnChangeMedalToken;
     engine::Event<> OnChangeEnergyResource;

@@ -4,6 +4,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/save/stored_values.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/log.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -69,6 +70,13 @@ void Zorvan3D_SaveAndLoadDataManager::SaveCurrency(Currentcy currency, int amoun
     if (key.empty()) return;
     if (isIncrease) PlayGainSound(currency);
     if (compareValue != GetSecurityCompareValueInRuntimeFor_Currency()) return;
+    // Every payer checks the balance first, so a charge beyond it is a payer's fault: it takes nothing rather than
+    // leaving the player in debt.
+    if (!isIncrease && std::abs(std::int64_t{amount}) > Stored::Protected(key)) {
+        engine::LogError("A charge of {} {} exceeds the balance of {}", std::abs(std::int64_t{amount}), key,
+                         Stored::Protected(key));
+        return;
+    }
     ChangeBalance(key, amount, isIncrease);
     OnChangeCurrency.Raise(isIncrease);
 }

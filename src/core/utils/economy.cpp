@@ -28,7 +28,9 @@ int GetRubyFromOtherCurrency(const CurrencyBag& collectionOfCurrencies) {
     return rubies;
 }
 
+// A chest whose end lies in the past costs nothing rather than paying the player.
 int CalculateGemMustPayForOpenImmediately(int seconds) {
+    if (seconds <= 0) return 0;
     return seconds / CHEST_SECONDS_PER_RUBY + (seconds % CHEST_SECONDS_PER_RUBY > 0 ? 1 : 0);
 }
 

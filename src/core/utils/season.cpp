@@ -1,5 +1,7 @@
 #include "core/utils/season.h"
 
+#include <algorithm>
+
 #include "core/utils/managers.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
@@ -17,7 +19,8 @@ double GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate() {
         save->UpdateApplicationVersion(std::string(device.Version()));
         save->RemoveMedalToken();
     } else if (const auto began = save->GetBeganTimeOfShowingElitePassIAP()) {
-        return (season - (device.UtcNow() - *began)).TotalSeconds();
+        // A clock moved back before the season began leaves the whole season, not more.
+        return std::min(season, season - (device.UtcNow() - *began)).TotalSeconds();
     }
     save->UpdateBeganTimeOfShowingElitePassIAP(device.UtcNow());
     return season.TotalSeconds();

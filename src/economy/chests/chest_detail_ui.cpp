@@ -5,7 +5,6 @@
 #include "core/config/chests/chest_configuration.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/economy.h"
 #include "core/utils/texts.h"
 #include "economy/chests/chest_detail_waiting_for_open.h"
 #include "economy/chests/chest_replace_ui.h"
@@ -13,8 +12,10 @@
 #include "economy/chests/chest_ui.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,10 +29,7 @@ namespace Zorvan3D::inline UI {
 
 namespace {
 
-constexpr float SECONDS_PER_HOUR = 3600.f;
 constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
-
-using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
 
 std::string ArenaText(int arena) {
     return engine::Format("Arena {}", arena + 1);
@@ -85,7 +83,7 @@ void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
     mArenaChest = save ? save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0) : 0;
     ShowParts(false, true, true);
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
-    mCountTime = static_cast<float>(mCountTimeChestForOpen) * SECONDS_PER_HOUR;
+    mCountTime = UnlockSecondsOf(*mChestConfiguration);
     SetText(_timeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
@@ -160,8 +158,7 @@ void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
 }
 
 void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
-    const int price = CalculateGemMustPayForOpenImmediately(static_cast<int>(seconds));
-    SetText(_amountGemNeedForOpenImmediateText, engine::Format("<sprite=1> {}", price));
+    SetText(_amountGemNeedForOpenImmediateText, engine::Format("<sprite=1> {}", PriceToOpenNow(seconds)));
 }
 
 void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {
@@ -201,7 +198,7 @@ void Zorvan3D_ChestDetailUI::SelectChest() {
     } else if (CheckCountTimeInAllSlotIsEmpty()) {
         popup->SetupForOpenNewChest(mIsTutorialChest);
     } else {
-        popup->SetupForOpenNewChestNotInCountDown(static_cast<float>(mCountTimeChestForOpen) * SECONDS_PER_HOUR);
+        popup->SetupForOpenNewChestNotInCountDown(UnlockSecondsOf(*mChestConfiguration));
     }
     popup->Object().SetActive(true);
 }
@@ -217,7 +214,7 @@ bool Zorvan3D_ChestDetailUI::CheckCountTimeInAllSlotIsEmpty() const {
     for (int slot = 0; slot < Zorvan3D_ChestUI::SLOT_COUNT; ++slot) {
         if (slot == indexOwningChest) continue;
         const auto end = save->GetCountTimeChest(slot);
-        if (end && RemainingSecondsUntil(*end) > 0.f) return false;
+        if (end && *end > engine::CurrentDevice().UtcNow()) return false;
     }
     return true;
 }

@@ -43,8 +43,6 @@ constexpr float SECONDS_PER_HOUR = 3600.f;
 constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
 constexpr float REFUSAL_SHIFT = 50.f;  // canvas units beside the button, so that the toast does not hide it
 
-using Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately;
-
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_ChestDetailWaitingForOpen);
@@ -221,7 +219,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
 }
 
 int Zorvan3D_ChestDetailWaitingForOpen::PriceNow() const {
-    return CalculateGemMustPayForOpenImmediately(static_cast<int>(mCountDown));
+    return PriceToOpenNow(mCountDown);
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnFrame() {
@@ -248,7 +246,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
 void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!hasFocus || !IsShowing() || mIsTutorial || !save) return;
-    if (const auto end = save->GetCountTimeChest(mIndexChestOwning)) mCountDown = RemainingSecondsUntil(*end);
+    const auto end = save->GetCountTimeChest(mIndexChestOwning);
+    if (end && mChestConfiguration) mCountDown = RemainingSecondsUntil(*end, UnlockSecondsOf(*mChestConfiguration));
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OpenChest() {

@@ -3,7 +3,6 @@
 #include "core/config/chests/chest_configuration.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/economy.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "engine/base/text.h"
@@ -28,7 +27,6 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.75f;
-constexpr int SECONDS_PER_HOUR = 3600;
 
 void TurnHomeModelsOn(bool isOn) {
     if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(isOn);
@@ -59,8 +57,7 @@ void Zorvan3D_ChestReplaceUI::OnCreate() {
 
 int Zorvan3D_ChestReplaceUI::OpenNowPrice() const {
     if (!mChestConfigurationForOpen) return 0;
-    const int seconds = UnlockHoursOf(*mChestConfigurationForOpen) * SECONDS_PER_HOUR;
-    return Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately(seconds);
+    return PriceToOpenNow(UnlockSecondsOf(*mChestConfigurationForOpen));
 }
 
 void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(

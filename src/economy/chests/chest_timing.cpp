@@ -5,7 +5,9 @@
 #include "core/config/chests/chest_configuration.h"
 #include "core/flow/tutorial_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/economy.h"
 #include "core/utils/texts.h"
+#include "engine/base/scalar.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
@@ -13,15 +15,29 @@
 
 namespace Zorvan3D::inline UI {
 
+namespace {
+
+constexpr float SECONDS_PER_HOUR = 3600.f;
+
+}  // namespace
+
 int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest) {
     const int hours = chest.TimeWaitingOpenChest();
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     return save && save->IsPremiumUser() ? hours / 2 : hours;
 }
 
-float RemainingSecondsUntil(engine::DateTime utcEnd) {
+float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest) {
+    return static_cast<float>(UnlockHoursOf(chest)) * SECONDS_PER_HOUR;
+}
+
+float RemainingSecondsUntil(engine::DateTime utcEnd, float unlockSeconds) {
     const double seconds = (utcEnd - engine::CurrentDevice().UtcNow()).TotalSeconds();
-    return std::max(0.f, static_cast<float>(seconds));
+    return engine::Clamp(static_cast<float>(seconds), 0.f, std::max(unlockSeconds, 0.f));
+}
+
+int PriceToOpenNow(float secondsLeft) {
+    return Zorvan3D_GameUtils::CalculateGemMustPayForOpenImmediately(engine::ToInt(secondsLeft));
 }
 
 int ArenaWithin(const Zorvan3D_ChestConfiguration& chest, int arenaIndex) {

@@ -19,8 +19,13 @@ namespace Zorvan3D::inline UI {
 
 // The hours that a chest takes to unlock for this player: a premium player waits half, rounded down.
 int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest);
-// Seconds from the device's UTC clock to the end of an unlock, never below 0.
-float RemainingSecondsUntil(engine::DateTime utcEnd);
+// The whole unlock time of a chest for this player, in seconds.
+float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest);
+// Seconds from the device's UTC clock to the end of an unlock, from 0 up to the chest's whole unlock time: a device
+// clock moved back makes a chest wait no longer, and cost no more, than it did when its unlock began.
+float RemainingSecondsUntil(engine::DateTime utcEnd, float unlockSeconds);
+// Rubies that open a chest now with that many seconds left; never below 0, whatever the seconds.
+int PriceToOpenNow(float secondsLeft);
 // The arena whose rewards a chest gives: past the last entry of its list, the last entry, so that a player who has
 // finished every map still gets the richest chest rather than nothing.
 int ArenaWithin(const Zorvan3D_ChestConfiguration& chest, int arenaIndex);

@@ -78,8 +78,10 @@ void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
     if (!slot || !save) return;
     if (const auto chestID = save->TryToGetChestID(indexOwing)) {
-        slot->SetupChest(ChestAt(*chestID), indexOwing, false);
-        if (const auto end = save->GetCountTimeChest(indexOwing)) slot->SetupCountDownTime(RemainingSecondsUntil(*end));
+        const Chest chest = ChestAt(*chestID);
+        slot->SetupChest(chest, indexOwing, false);
+        const auto end = save->GetCountTimeChest(indexOwing);
+        if (end && chest) slot->SetupCountDownTime(RemainingSecondsUntil(*end, UnlockSecondsOf(*chest)));
     } else if (save->HasChestNeedToReplace()) {
         const int chestID = save->GetKindOfChestNeedToReplace();
         const int arena = save->GetArenaIndexChestNeedToReplace();

@@ -33,7 +33,6 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr float CLAIM_SECONDS = 2.f;
-constexpr float ADVERT_FONT_SIZE = 23.f;
 
 void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& parts, bool isShown) {
     for (const auto& part : parts) SetShown(part, isShown);

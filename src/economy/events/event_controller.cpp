@@ -1,5 +1,7 @@
 #include "economy/events/event_controller.h"
 
+#include <algorithm>
+
 #include "core/config/economy/event_map_so.h"
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
@@ -45,7 +47,8 @@ void Zorvan3D_EventController::ControlEventUIs() {
     if (!save->HasBeganTimeOfShowingEvent(kind)) {
         save->UpdateBeganTimeOfShowingEvent(now, kind);
     } else if (start) {
-        remaining = EVENT_DURATIONS - (now - *start).TotalSeconds();
+        // A clock moved back before the start leaves the whole event, not more.
+        remaining = std::min(EVENT_DURATIONS, EVENT_DURATIONS - (now - *start).TotalSeconds());
         if (remaining < 0. && !HasRewardToClaim(kind)) {
             kind = GetNextEvent(kind);
             save->UpdateIndexOfShowingEvent(kind);

@@ -153,7 +153,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage&
     if (!_textPriceToBuy || !_currencyConfiguration || !save) return;
     const Currentcy paying = package.BuyByCurrencyKind();
     _textPriceToBuy->SetText(engine::Format("{} {}", _currencyConfiguration->GetSymbolForTMPOfCurrency(paying),
-                                            static_cast<int>(package.Price())));
+                                            engine::ToInt(package.Price())));
     const bool isShort = package.Price() > static_cast<float>(save->GetAmountCurrencies(paying));
     _textPriceToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
 }

@@ -178,7 +178,7 @@ void Zorvan3D_ShopPackageUI::CreditCurrencies() {
 void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save || mIAPPackage.PackageKind().empty() || mIAPPackage.PackageID().empty()) return;
-    const int price = static_cast<int>(mIAPPackage.Price());
+    const int price = engine::ToInt(mIAPPackage.Price());
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
     if (!mIAPPackage.ListIAPChests().empty()) {
         const auto chests = Zorvan3D_ChestManager::Instance;

@@ -1,10 +1,13 @@
 #include "economy/shop/weapon_offer_rules.h"
 
+#include <algorithm>
+
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/chance.h"
 #include "core/utils/payment.h"
+#include "engine/base/scalar.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -19,7 +22,9 @@ namespace Zorvan3D::inline UI::WeaponOfferRules {
 
 std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>& lastReroll) {
     if (!lastReroll) return std::nullopt;
-    return COOLDOWN_TO_REROLL - (engine::CurrentDevice().UtcNow() - *lastReroll).TotalSeconds();
+    // A clock moved back before the last reroll waits one whole cooldown, not more.
+    return std::min(COOLDOWN_TO_REROLL,
+                    COOLDOWN_TO_REROLL - (engine::CurrentDevice().UtcNow() - *lastReroll).TotalSeconds());
 }
 
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
@@ -42,7 +47,7 @@ CurrencyBag PayAndCredit(const IAPPackage& package) {
     CurrencyBag credited;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!save) return credited;
-    Zorvan3D_GameUtils::TryToPay(package.BuyByCurrencyKind(), static_cast<int>(package.Price()));
+    Zorvan3D_GameUtils::TryToPay(package.BuyByCurrencyKind(), engine::ToInt(package.Price()));
     for (const IAPCurrency& item : package.ListIAPCurrencies()) {
         Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         AddToBag(credited, item.CurrencyKind(), item.Amount());

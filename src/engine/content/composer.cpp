@@ -53,7 +53,15 @@ std::optional<Node> Composer::ComposedFile(const std::string& name, Origin named
 }
 
 std::optional<Node> Composer::ObjectFile(const std::string& name, Origin namedAt) {
-    return ComposedFile(name, namedAt, [this](const Node& node) { return Object(node); });
+    return ComposedFile(name, namedAt, [this](const Node& node) -> std::optional<Node> {
+        // A file cut short to nothing, or to its comments, would be an object with nothing in it: a scene that shows
+        // nothing and never leads on.
+        if (node.IsNull()) {
+            mErrors.Add(node.Where(), "the file is empty");
+            return std::nullopt;
+        }
+        return Object(node);
+    });
 }
 
 std::optional<Node> Composer::AssetFile(std::string_view folder, const std::string& name, Origin namedAt) {

@@ -1,5 +1,7 @@
 #include "ui/loading/loading_screen.h"
 
+#include <fstream>
+
 #include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/flow/tutorial_manager.h"
@@ -7,6 +9,7 @@
 #include "core/utils/lookup.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/content/content.h"
 #include "engine/online/app_update.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -27,6 +30,42 @@ void LoadingScreen::Check(const engine::Report& report) const {
     report.Require(imgLoadingBar.Get(), "a loading screen needs its bar");
     report.Require(std::min(_mainBackgroundSprites.size(), _titleAnchorPosition.size()) >= _backgroundSprites.size(),
                    "each background needs a main picture and a title position");
+}
+
+namespace {
+
+// Where a cut-off file ends, which is where its screen would have come.
+engine::Origin LastLineOf(const engine::ContentFiles::File& file) {
+    std::ifstream text(file.path);
+    int lines = 0;
+    for (std::string line; std::getline(text, line);) ++lines;
+    return engine::Origin::Of(file.origin.file, std::max(lines, 1));
+}
+
+template <class Screen, class Other>
+void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen, bool isWarning) {
+    engine::ContentFiles::File* file = content.Files().Find("scenes/" + scene);
+    if (!file) return;
+    const auto stage = content.BuildScene(scene);
+    if (!stage) return;
+    const bool isSound = Count(stage->GetComponentsInChildren<Screen>(engine::Inactive::Include)) == 1 &&
+                         Count(stage->GetComponentsInChildren<Other>(engine::Inactive::Include)) == 0;
+    if (isSound) return;
+    const engine::Origin end = LastLineOf(*file);
+    const std::string fault = engine::Format("the scene ends without its one {}, and would never lead on", screen);
+    if (isWarning) return engine::LogWarning("{}: {}", end.Text(), fault);
+    engine::Report(content.Problems(), end).Error(fault);
+}
+
+}  // namespace
+
+void CheckLoadingScenes(engine::Content& content, BootScene boot) {
+    // Content without a scene to load matches in is not a game that leads on by loading screens: a test's, say.
+    if (!content.HasScene(Scenes::MATCH_LOADING_SCENE)) return;
+    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(
+        content, Scenes::BOOT_SCENE, "Zorvan3D_LoadingHomeScreen", boot == BootScene::MayBeAnyScene);
+    CheckLoadingScene<Zorvan3D_LoadingGameplay, Zorvan3D_LoadingHomeScreen>(content, Scenes::MATCH_LOADING_SCENE,
+                                                                            "Zorvan3D_LoadingGameplay", false);
 }
 
 void LoadingScreen::OnFirstFrame() {

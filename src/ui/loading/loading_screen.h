@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Content;
 class Image;
 class RectTransform;
 class Sprite;
@@ -54,5 +55,14 @@ class Zorvan3D_LoadingGameplay : public LoadingScreen {
 private:
     std::optional<std::string> ChooseNextScene() override;
 };
+
+// The two loading scenes are the only ones that lead on by themselves, so one without its own screen, emptied or cut
+// short, would hold the player on it for good. Adds what is wrong to the content's problems, at the scene's last line.
+// Content with no scene to load matches in, such as a test's, leads on by other means and is let be.
+//
+// A whole game may also be booted into a scene of one's own, as its tests do, so the game itself takes a boot scene
+// without its screen for such a one and only warns of it; the check refuses it.
+enum class BootScene { MustLeadOn, MayBeAnyScene };
+void CheckLoadingScenes(engine::Content& content, BootScene boot = BootScene::MustLeadOn);
 
 }  // namespace Zorvan3D::inline UI

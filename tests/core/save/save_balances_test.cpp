@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/base/log.h"
 #include "support/profile_test.h"
 
 namespace Zorvan3D {
@@ -19,19 +20,23 @@ TEST_F(SaveBalances, EachCurrencyHasItsOwnBalance) {
     }
 }
 
-TEST_F(SaveBalances, TheFlagGivesTheDirectionAndSumsSaturate) {
+// A charge beyond the balance takes nothing: a price gone wrong upstream cannot put the player in debt.
+TEST_F(SaveBalances, TheFlagGivesTheDirectionSumsSaturateAndNoChargeGoesBelowZero) {
+    engine::LogCapture log;
     const struct {
         int amount;
         bool isIncrease;
         int balance;
     } steps[] = {
-        {-40, true, 40},    {-100, false, -60},       {INT_MAX, false, INT_MIN},
-        {INT_MIN, true, 0}, {INT_MIN, true, INT_MAX}, {1, true, INT_MAX},
+        {-40, true, 40},          {-100, false, 40},  {-30, false, 10},    {INT_MAX, false, 10},
+        {INT_MIN, false, 10},     {10, false, 0},     {1, false, 0},       {0, false, 0},
+        {INT_MIN, true, INT_MAX}, {1, true, INT_MAX}, {INT_MAX, false, 0},
     };
     for (const auto& [amount, isIncrease, balance] : steps) {
         Saved().SaveCurrency(Currentcy::Coin, amount, isIncrease, COMPARE);
-        EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Coin), balance);
+        EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Coin), balance) << amount << " " << isIncrease;
     }
+    EXPECT_EQ(log.TakeErrors().size(), 4u);
 }
 
 TEST_F(SaveBalances, ListenersSeeTheNewBalanceAndHearNothingOfARefusal) {

@@ -1,5 +1,7 @@
 #include "core/utils/economy.h"
 
+#include <climits>
+
 #include "core/save/save_and_load_data_manager.h"
 #include "support/config_test.h"
 
@@ -18,7 +20,15 @@ TEST(Rubies, EachCurrencyAndEachQuarterHourRoundsUp) {
         {{{HeroToken, 1}, {GadgetGearToken, 11}}, 3},
     };
     for (const auto& [bag, rubies] : bags) EXPECT_EQ(GetRubyFromOtherCurrency(bag), rubies);
-    for (const auto& [seconds, rubies] : {std::pair{-5, 0}, {0, 0}, {1, 1}, {900, 1}, {901, 2}, {3600, 4}}) {
+    for (const auto& [seconds, rubies] : {std::pair{INT_MIN, 0},
+                                          {-901, 0},
+                                          {-5, 0},
+                                          {0, 0},
+                                          {1, 1},
+                                          {900, 1},
+                                          {901, 2},
+                                          {3600, 4},
+                                          {INT_MAX, 2386093}}) {
         EXPECT_EQ(CalculateGemMustPayForOpenImmediately(seconds), rubies) << seconds;
     }
 }
