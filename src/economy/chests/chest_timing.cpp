@@ -51,7 +51,7 @@ engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::
 }
 
 std::string ChestTimeText(float seconds) {
-    return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(seconds, true);
+    return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(static_cast<double>(seconds), true);
 }
 
 bool IsHomeTutorialRunning() {
