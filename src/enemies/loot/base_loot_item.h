@@ -19,6 +19,10 @@ public:
 
     void SpawnItem(engine::Vector3 position);
 
+    // Catches every pickup still on the ground, wherever it lies, so that leaving an area pays all that the fight
+    // left there. Those not wanted now, as health at full health, stay where they are.
+    static void GatherAllLeftOnTheGround();
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -37,6 +41,7 @@ private:
     void Settle();
     void CheckDistanceToFollowTarget();
     void Catch();
+    bool IsOnTheGround() const;
     void StartFlight();
     void RegisterLootItemIntoGadget();
 

@@ -81,6 +81,8 @@ private:
     void HideRedScreen();
     void ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing);
     void OnSkipToShowWinPopupImediately();
+    engine::Routine GatherLootAndSkip();
+    std::string_view SkipLabel() const;
 
     // Pausing.
     void OnPause();
@@ -115,6 +117,7 @@ private:
 
     engine::Ref<engine::Button> _buttonPause;
     engine::Ref<engine::Button> _buttonSkipToShowWinPopupImmediately;
+    Text _textSkip;  // says where the skip leads, since it also gathers the loot
     Text _textCountdownAfterUnPauseGame;
     std::vector<engine::Ref<Zorvan3D_UIAnimation>> _listShowOrHideAnimationNeedToControl;
     engine::Ref<engine::Animator> _animRedScreenWhenPCBeHit;

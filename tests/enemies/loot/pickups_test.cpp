@@ -58,6 +58,26 @@ TEST_F(PickupsTest, CoinsLandFirstAndAreThenGrantedOnceEvenFromAReusedPickup) {
     EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 100}}));
 }
 
+// Leaving an area, by the gate or its skip, pays what the fight left on the ground, even what is still being thrown.
+TEST_F(PickupsTest, GatheringPaysWhatLiesOutOfRangeOnceAndLeavesHealthThatIsNotWanted) {
+    const int before = Coins();
+    Loot().SpawnCurrency(Currentcy::Coin, NearHero() + Vector3(0.f, 0.f, 150.f), 40);
+    Loot().SpawnHP(NearHero() + Vector3(150.f, 0.f, 0.f));
+    RunSeconds(2.f);
+    Loot().SpawnCurrency(Currentcy::Coin, NearHero() + Vector3(0.f, 0.f, -150.f), 25);
+    RunFrames(3);
+    EXPECT_EQ(Coins(), before);
+
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
+    EXPECT_EQ(Coins(), before + 65);
+    RunSeconds(2.f);
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
+    EXPECT_EQ(Coins(), before + 65);
+    EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 65}}));
+    EXPECT_FALSE(engine::Find<Zorvan3D_CashLootItem>());
+    EXPECT_TRUE(engine::Find<Zorvan3D_HPLootItem>());
+}
+
 TEST_F(PickupsTest, OnePlacedByHandFindsTheHeroAndIsCaughtWithinRangeAtAnyHeight) {
     const int before = Coins();
     const auto coin = Spawn("{extends: pickups/coin, _isSetupInMap: true, _amountValue: 5}");
