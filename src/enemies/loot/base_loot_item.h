@@ -27,6 +27,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     virtual bool IsWanted() const { return true; }
+    bool IsSetupInMap() const { return _isSetupInMap; }
     virtual void GetItem() = 0;
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
