@@ -9,7 +9,7 @@ class Button;
 class Image;
 class ParticleSystem;
 class RectTransform;
-class RowLayout;
+class LayoutGroup;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -154,7 +154,7 @@ private:
     engine::Ref<engine::ParticleSystem> _effectToShowButtonBuyTrialWeapon;
 
     Part _tfmGearBonusUI;
-    engine::Ref<engine::RowLayout> _horizontalLayoutGroupComponent;
+    engine::Ref<engine::LayoutGroup> _horizontalLayoutGroupComponent;  // a row, or a grid of rows for many gears
     std::vector<Image> _listGearBonusIcons;
     std::vector<Image> _listFadeImages;
     std::vector<Text> _listFadeTexts;
