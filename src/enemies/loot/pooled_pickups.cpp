@@ -53,6 +53,8 @@ void Zorvan3D_TokenLootItem::OnFirstFrame() {
     if (IsSetupInMap()) SetCurrency(Kind(), Amount());
 }
 
+// The label says the currency as the player reads it, "+4 SMG Tokens", where the enumeration's own words, "SMGToken
+// (4)", would read as code; without a configuration to name it the enumeration's words are all there is.
 void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
     Zorvan3D_CashLootItem::SetCurrency(kind, amount);
     if (!_tokenText) return;
