@@ -82,11 +82,12 @@ TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
     hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);
     const auto icon = mContent->LoadAsset<Sprite>("icons/heart");
     hub.OnShowGearBonusUI.Raise({icon, icon}, nullptr);
-    RunSeconds(1.8f);
+    // The first icon comes with the panel, the next a step later.
+    RunSeconds(1.f);
     EXPECT_EQ(Part<Image>("Hud/Loadout/Magazine/Fill")->FillAmount(), 0.f);
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus0")->IsRunning());
     EXPECT_FALSE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
-    RunSeconds(2.5f);
+    RunSeconds(3.3f);
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
     EXPECT_FALSE(Part<Image>("Hud/Gears/Plate")->IsRunning());
 }

@@ -123,8 +123,7 @@ engine::Routine Zorvan3D_UITutorial::WaitToTransitionScreenToShowTutorialOnWeapo
         co_await engine::Seconds(PAGE_WAIT_WITHOUT_PAGER);
     }
     if (!card) co_return;
-    // Below the hero and the backpack the first card can lie under the bottom tabs, where a thumb cannot reach it.
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->ScrollListViewOfInventoryToEnd();
+    BringInventoryCardClearOfTabs(0.f);
     PlaceFingerOn(*card);
     StartRoutine(PlaceFingerAgainOnceStill(Step::ClickOnWeaponDetailUI, card));
 }

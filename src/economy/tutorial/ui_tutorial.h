@@ -48,6 +48,7 @@ private:
     void PlaceFingerOn(const engine::SceneObject& target);
     void PerformStep();
     void OpenInventoryCard();
+    void BringInventoryCardClearOfTabs(float reachBelow) const;
     void UseWeapon();
     engine::Ref<engine::SceneObject> FirstWeaponCard() const;
 

@@ -6,6 +6,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "enemies/base/line_of_sight.h"
+#include "enemies/loot/base_loot_item.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -103,6 +104,8 @@ void Zorvan3D_TepeportGateOfWin::CheckWinResult() {
     if (!game || !hub || hub->MatchResult() != MatchResult::Win || !HasShowedGateOfWin()) return;
     if (std::exchange(mHasBeenTaken, true)) return;
 
+    // What the fight left on the ground is the player's, however far from the gate it lies.
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
     Play(_audioClipTeleportOut);
     if (!HasPassedForGameplayTutorials()) return;
     switch (game->PlayingGameMode()) {

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
 #include "match/gears/gadget_show_on_gameplay.h"
 #include "match/hero/base_hero.h"
@@ -65,13 +66,26 @@ void Zorvan3D_BaseLootItem::SpawnItem(Vector3 position) {
     CallAfter(LOOSE_SECONDS, [this] { Settle(); });
 }
 
+void Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround() {
+    for (const auto& pickup : engine::FindAll<Zorvan3D_BaseLootItem>()) {
+        if (!pickup->IsOnTheGround()) continue;
+        pickup->Settle();
+        if (pickup->IsWanted()) pickup->Catch();
+    }
+}
+
+bool Zorvan3D_BaseLootItem::IsOnTheGround() const {
+    return mStage == Stage::Loose || mStage == Stage::Resting;
+}
+
 void Zorvan3D_BaseLootItem::OnCollisionEnter(engine::Collider& other) {
     const auto spinner = GetComponent<Zorvan3D_RotateObject>();
     if (spinner && other.Object().HasTag("S_Map")) spinner->SetEnabled(true);
 }
 
+// One caught while it was still flying out is past resting.
 void Zorvan3D_BaseLootItem::Settle() {
-    mStage = Stage::Resting;
+    if (mStage == Stage::Loose) mStage = Stage::Resting;
     if (const auto body = GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
 }
 

@@ -19,10 +19,15 @@ public:
 
     void SpawnItem(engine::Vector3 position);
 
+    // Catches every pickup still on the ground, wherever it lies, so that leaving an area pays all that the fight
+    // left there. Those not wanted now, as health at full health, stay where they are.
+    static void GatherAllLeftOnTheGround();
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     virtual bool IsWanted() const { return true; }
+    bool IsSetupInMap() const { return _isSetupInMap; }
     virtual void GetItem() = 0;
 
     engine::Ref<Zorvan3D_BaseHero> mHero;
@@ -37,6 +42,7 @@ private:
     void Settle();
     void CheckDistanceToFollowTarget();
     void Catch();
+    bool IsOnTheGround() const;
     void StartFlight();
     void RegisterLootItemIntoGadget();
 

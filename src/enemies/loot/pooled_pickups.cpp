@@ -15,6 +15,15 @@ ENGINE_REGISTER(Zorvan3D_CashLootItem);
 ENGINE_REGISTER(Zorvan3D_TokenLootItem);
 ENGINE_REGISTER(Zorvan3D_HPLootItem);
 
+namespace {
+
+// The currencies are named in the plural, as a balance is; a single token is one.
+std::string_view NameOf(std::string_view plural, int amount) {
+    return amount == 1 && plural.ends_with('s') ? plural.substr(0, plural.size() - 1) : plural;
+}
+
+}  // namespace
+
 void Zorvan3D_CashLootItem::Describe(engine::Fields& fields) {
     Zorvan3D_BaseLootItem::Describe(fields);
     ENGINE_FIELDS(fields, _kindOfCurrency, _amountValue);
@@ -38,14 +47,25 @@ void Zorvan3D_TokenLootItem::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tokenText, _currencyConfiguration);
 }
 
+// One placed by hand says what it holds, as one thrown out does.
+void Zorvan3D_TokenLootItem::OnFirstFrame() {
+    Zorvan3D_CashLootItem::OnFirstFrame();
+    if (IsSetupInMap()) SetCurrency(Kind(), Amount());
+}
+
+// The label says the currency as the player reads it, "+4 SMG Tokens", where the enumeration's own words, "SMGToken
+// (4)", would read as code; without a configuration to name it the enumeration's words are all there is.
 void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
     Zorvan3D_CashLootItem::SetCurrency(kind, amount);
     if (!_tokenText) return;
     if (_currencyConfiguration) {
-        _tokenText->SetText(engine::Format("+{0} {1}", amount, _currencyConfiguration->GetCurrencyName(kind)));
+        _tokenText->SetText(
+            engine::Format("+{0} {1}", amount, NameOf(_currencyConfiguration->GetCurrencyName(kind), amount)));
     } else {
         _tokenText->SetText(engine::Format("{0} ({1})", kind, amount));
     }
+    // The label is as large as its text, so that it is that which keeps clear of the other labels.
+    _tokenText->Rectangle().SetSize(_tokenText->PreferredSize());
 }
 
 void Zorvan3D_HPLootItem::Describe(engine::Fields& fields) {

@@ -20,6 +20,10 @@ public:
 
     virtual void SetCurrency(Currentcy kind, int amount);
 
+protected:
+    Currentcy Kind() const { return _kindOfCurrency; }
+    int Amount() const { return _amountValue; }
+
 private:
     void GetItem() override;
 
@@ -35,6 +39,8 @@ public:
     void SetCurrency(Currentcy kind, int amount) override;
 
 private:
+    void OnFirstFrame() override;
+
     engine::Ref<engine::Text> _tokenText;
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencyConfiguration;
 };

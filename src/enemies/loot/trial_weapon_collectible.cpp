@@ -1,7 +1,9 @@
 #include "enemies/loot/trial_weapon_collectible.h"
 
 #include "core/flow/game_manager.h"
+#include "enemies/base/line_of_sight.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "home/trial/super_weapon_trial.h"
 #include "match/effects/effect_manager.h"
 #include "match/effects/navigator_symbols.h"
@@ -12,17 +14,10 @@ namespace Zorvan3D::inline Entity {
 
 ENGINE_REGISTER(Zorvan3D_TrialWeaponCollectible);
 
-namespace {
-
-bool IsHero(const engine::Collider& collider) {
-    return collider.Object().HasTag("Player");
-}
-
-}  // namespace
-
 void Zorvan3D_TrialWeaponCollectible::OnFirstFrame() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (hub && !hub->IsTurnOnTrialModeForUsingSuperWeapon()) return Hide();
+    mBody = GetComponent<engine::CapsuleCollider>();
     if (const auto effects = Zorvan3D_EffectManager::Instance) {
         mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
     }
@@ -32,15 +27,34 @@ void Zorvan3D_TrialWeaponCollectible::OnAfterFrame() {
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
 }
 
-void Zorvan3D_TrialWeaponCollectible::OnCollisionEnter(engine::Collider& other) {
+void Zorvan3D_TrialWeaponCollectible::OnFrame() {
+    const bool isBeside = IsHeroBeside();
+    if (isBeside == std::exchange(mIsHeroBeside, isBeside)) return;
+    isBeside ? OnHeroArrives() : OnHeroLeaves();
+}
+
+// The hero's body may spawn after the stand's first frame.
+bool Zorvan3D_TrialWeaponCollectible::IsHeroBeside() {
+    if (!mHero) {
+        const auto hero = engine::FindWithTag("Player");
+        mHero = hero ? hero->GetComponent<engine::Collider>() : nullptr;
+    }
+    if (!mHero || !mHero->IsEnabled()) return false;
+    const engine::Vector3 middle = Object().Position();
+    const engine::Vector3 nearest = mHero->WorldBounds().ClosestPoint(middle);
+    const float radius = mBody ? mBody->Radius() : 0.f;
+    return GroundDistance(middle, nearest) <= radius + _customDistanceToPickUp;
+}
+
+void Zorvan3D_TrialWeaponCollectible::OnHeroArrives() {
     const bool hasStayedAway = engine::Time::Now() - mBeganCollisionExitTime > EXIT_DURATIONS_TO_CONTINUES_COLLISION;
-    if (!IsHero(other) || mIsShowedTrialWeaponPopup || !hasStayedAway) return;
+    if (mIsShowedTrialWeaponPopup || !hasStayedAway) return;
     mIsShowedTrialWeaponPopup = true;
     ShowTrialWeapon();
 }
 
-void Zorvan3D_TrialWeaponCollectible::OnCollisionExit(engine::Collider& other) {
-    if (!IsHero(other) || !mIsShowedTrialWeaponPopup) return;
+void Zorvan3D_TrialWeaponCollectible::OnHeroLeaves() {
+    if (!mIsShowedTrialWeaponPopup) return;
     mIsShowedTrialWeaponPopup = false;
     mBeganCollisionExitTime = engine::Time::Now();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
@@ -47,6 +48,13 @@ constexpr float TALLEST_RATIO = 1.21875f;
 constexpr float LIST_MOVE_SECONDS = 0.3f;
 
 using Events = engine::PointerEventKind;
+
+// In pixels from the foot of the screen.
+std::pair<float, float> ScreenBottomAndHeight(const engine::RectTransform& rectangle) {
+    const auto corners = rectangle.WorldCorners();
+    const float bottom = engine::Canvas::ScreenPointOf(rectangle.Object(), corners[0]).y;
+    return {bottom, engine::Canvas::ScreenPointOf(rectangle.Object(), corners[1]).y - bottom};
+}
 
 }  // namespace
 
@@ -535,11 +543,20 @@ void Zorvan3D_InventoryUI::ResetContentLocalPositionForListViewOfInventory() {
     _listViewOfInventory->SetVerticalPosition(1.f);
 }
 
-void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToEnd() {
+void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneObject& card, float reachBelow,
+                                                           float clearLine) {
     if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
     RefreshContentOfInventoryListView();
-    _listViewOfInventory->SetVerticalPosition(0.f);
+    const float travel = _listViewOfInventory->VerticalTravel();
+    const float middle = engine::Canvas::ScreenPointOf(card, card.Position()).y;
+    const float lowest =
+        std::min(ScreenBottomAndHeight(*card.GetComponent<engine::RectTransform>()).first, middle - reachBelow);
+    if (travel <= 0.f || lowest >= clearLine) return;
+    const engine::RectTransform& view = _listViewOfInventory->Rectangle();
+    const float pixelsToAUnit = ScreenBottomAndHeight(view).second / view.Size().y;
+    const float fraction = _listViewOfInventory->VerticalPosition() - (clearLine - lowest) / (travel * pixelsToAUnit);
+    _listViewOfInventory->SetVerticalPosition(std::max(fraction, 0.f));
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {

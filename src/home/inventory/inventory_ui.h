@@ -129,9 +129,10 @@ public:
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
     void ResetContentLocalPositionForListViewOfInventory();
-    // Down to the end of the list, where the owned items stand clear of the bottom tabs, with room below them for the
-    // bubble that a card opens underneath itself: scrolled only until a card clears the tabs, its bubble would not.
-    void ScrollListViewOfInventoryToEnd();
+    // Down only as far as it takes for the card, and `reachBelow` pixels under its middle for the bubble that it opens
+    // below itself, to stand above `clearLine` (pixels from the foot of the screen), such as the top of the bottom
+    // tabs; what lies above it stays in view as far as it can.
+    void ScrollListViewOfInventoryToShow(const engine::SceneObject& card, float reachBelow, float clearLine);
     void RefreshContentOfInventoryListView();
 
     engine::Ref<Zorvan3D_WeaponDetailUI> GetFirstWeaponDetailUI() const;

@@ -52,6 +52,13 @@ void Zorvan3D_ItemBubble::FitOnScreen() {
     if (!fits) mInventoryUI->ChangeListViewPosition_AxisY(_rectTransformBoundAllElements->Size().y * LIFT_FRACTION);
 }
 
+float Zorvan3D_ItemBubble::ReachBelowCard() const {
+    if (!_rectTransformBoundAllElements) return 0.f;
+    const auto& bubble = _rectTransformBoundAllElements->Object();
+    const float foot = engine::Canvas::ScreenPointOf(bubble, _rectTransformBoundAllElements->WorldCorners()[0]).y;
+    return engine::Canvas::ScreenPointOf(Object(), Object().Position()).y - foot;
+}
+
 void Zorvan3D_ItemBubble::SetDetailUINeedToFollow(engine::Ref<engine::SceneObject> target) {
     mTfmOfDetailUINeedToFollow = target;
     FollowCard();

@@ -34,6 +34,8 @@ public:
     void CheckForCancelThisPopup();
     // Its buttons hide until the next Setup.
     void CloseThisPopup();
+    // How far below the card that it sits on it reaches, in pixels, hidden or not.
+    float ReachBelowCard() const;
 
 protected:
     // The clock of outside touches starts; its buttons show as chosen, and the others stay hidden.

@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
+#include "engine/ui/rect_transform.h"
 #include "match/flow/gameplay_manager.h"
 #include "ui/settings/setting_popup.h"
 
@@ -77,6 +79,17 @@ void Zorvan3D_BaseVirtualJoystick::PointerUp() {
     mRatioTractionForce = 0.f;
     mCurrentDirection = {};
     Base().SetActive(false);
+}
+
+engine::Bounds Zorvan3D_BaseVirtualJoystick::AreaOnScreen() const {
+    engine::Bounds area;
+    for (const auto& part : Base().GetComponentsInChildren<engine::RectTransform>()) {
+        for (const engine::Vector3& corner : part->WorldCorners()) {
+            const engine::Vector2 pixel = engine::Canvas::ScreenPointOf(part->Object(), corner);
+            area.Include(engine::Vector3(pixel, 0.f));
+        }
+    }
+    return area;
 }
 
 engine::SceneObject& Zorvan3D_BaseVirtualJoystick::Base() const {

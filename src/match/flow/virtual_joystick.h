@@ -20,6 +20,8 @@ public:
     // From 0 at the centre to 1 at the rim.
     float RatioTractionForce() const { return mRatioTractionForce; }
     bool IsShowingMovementJoystick() const { return Base().IsActive(); }
+    // What it draws, in pixels from the bottom left, while it shows.
+    engine::Bounds AreaOnScreen() const;
 
 protected:
     virtual void PointerDown(engine::Vector2 positionDown);

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/texts.h"
 #include "enemies/bosses/base_boss.h"
+#include "enemies/loot/base_loot_item.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
@@ -46,6 +47,10 @@ constexpr float RED_SCREEN_SECONDS = 1.f;
 constexpr float RESUME_GLIMPSE_SECONDS = 0.1f;
 constexpr float RESUME_TWO_SECONDS = 1.f;
 constexpr float RESUME_ONE_SECONDS = 0.25f;
+// Game seconds for the gathered loot to hop and fly into the hero before the area is left: the pickups' own show.
+constexpr float GATHER_SECONDS = 0.8f;
+constexpr auto SKIP_TO_NEXT_AREA = "COLLECT &\nNEXT AREA";
+constexpr auto SKIP_TO_RESULT = "COLLECT &\nFINISH";
 
 // The label counts from the balance shown to the one stored, to the sound of that currency.
 void CountTo(const Zorvan3D_SaveAndLoadDataManager& save, Currentcy currency, int& shown,
@@ -62,7 +67,7 @@ void CountTo(const Zorvan3D_SaveAndLoadDataManager& save, Currentcy currency, in
 }  // namespace
 
 void Zorvan3D_GameplayUI::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _buttonPause, _buttonSkipToShowWinPopupImmediately, _textCountdownAfterUnPauseGame,
+    ENGINE_FIELDS(fields, _buttonPause, _buttonSkipToShowWinPopupImmediately, _textSkip, _textCountdownAfterUnPauseGame,
                   _listShowOrHideAnimationNeedToControl, _animRedScreenWhenPCBeHit);
     ENGINE_FIELDS(fields, _tfmTopUI, _moneyText, _gemText, _moneyTextEffect, _gemTextEffect, _areaText,
                   _floorFrameImage, _colorFinishFloor, _colorInProcessFloor, _colorNextFloor,
@@ -188,11 +193,28 @@ void Zorvan3D_GameplayUI::HideRedScreen() {
 void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing) {
     mIsOfferingSkip = isShowing;
     SetShown(_buttonSkipToShowWinPopupImmediately, isShowing);
+    if (_textSkip) _textSkip->SetText(std::string(SkipLabel()));
 }
 
+std::string_view Zorvan3D_GameplayUI::SkipLabel() const {
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game) return SKIP_TO_RESULT;
+    const Zorvan3D_SceneInfo position = game->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    return position.CurrentArea() < position.MaxAreaForThisLevel() - 1 ? SKIP_TO_NEXT_AREA : SKIP_TO_RESULT;
+}
+
+// The skip leaves nothing behind: what lies on the ground flies into the hero first, as if he had walked over it.
 void Zorvan3D_GameplayUI::OnSkipToShowWinPopupImediately() {
     if (Hub::Instance->MatchResult() != MatchResult::Win) return;
+    mIsOfferingSkip = false;
+    SetShown(_buttonSkipToShowWinPopupImmediately, false);
     Hub::UnPauseGame();
+    StartRoutine(GatherLootAndSkip());
+}
+
+engine::Routine Zorvan3D_GameplayUI::GatherLootAndSkip() {
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
+    co_await engine::Seconds(GATHER_SECONDS);
     Hub::Instance->CheckWinResult();
 }
 

@@ -9,7 +9,7 @@ class Button;
 class Image;
 class ParticleSystem;
 class RectTransform;
-class RowLayout;
+class LayoutGroup;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -81,6 +81,8 @@ private:
     void HideRedScreen();
     void ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing);
     void OnSkipToShowWinPopupImediately();
+    engine::Routine GatherLootAndSkip();
+    std::string_view SkipLabel() const;
 
     // Pausing.
     void OnPause();
@@ -115,6 +117,7 @@ private:
 
     engine::Ref<engine::Button> _buttonPause;
     engine::Ref<engine::Button> _buttonSkipToShowWinPopupImmediately;
+    Text _textSkip;  // says where the skip leads, since it also gathers the loot
     Text _textCountdownAfterUnPauseGame;
     std::vector<engine::Ref<Zorvan3D_UIAnimation>> _listShowOrHideAnimationNeedToControl;
     engine::Ref<engine::Animator> _animRedScreenWhenPCBeHit;
@@ -151,7 +154,7 @@ private:
     engine::Ref<engine::ParticleSystem> _effectToShowButtonBuyTrialWeapon;
 
     Part _tfmGearBonusUI;
-    engine::Ref<engine::RowLayout> _horizontalLayoutGroupComponent;
+    engine::Ref<engine::LayoutGroup> _horizontalLayoutGroupComponent;  // a row, or a grid of rows for many gears
     std::vector<Image> _listGearBonusIcons;
     std::vector<Image> _listFadeImages;
     std::vector<Text> _listFadeTexts;

@@ -61,9 +61,10 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
             .Append(
                 engine::TweenScale(panel, scale * PANEL_PEAK_SCALE, _durationsToScaleGearBonusUI * PANEL_SWELL_SHARE))
             .Append(engine::TweenScale(panel, scale, _durationsToScaleGearBonusUI * (1.f - PANEL_SWELL_SHARE)))
-            .AppendCallback(this, [this, icons] { RevealGearIcons(icons); })
             .RealTime();
     }
+    // The icons come as the panel opens, so that it never stands empty.
+    RevealGearIcons(icons);
 
     co_await engine::Seconds(_durationsToShowGearBonusUI);
     FadeGearPanel();

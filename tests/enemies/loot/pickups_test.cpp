@@ -4,6 +4,8 @@
 #include "enemies/loot/pooled_pickups.h"
 #include "enemies/loot/stored_loot_item_manager.h"
 #include "engine/content/json.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "match/hero/base_hero.h"
 #include "support/profile_test.h"
@@ -58,6 +60,26 @@ TEST_F(PickupsTest, CoinsLandFirstAndAreThenGrantedOnceEvenFromAReusedPickup) {
     EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 100}}));
 }
 
+// Leaving an area, by the gate or its skip, pays what the fight left on the ground, even what is still being thrown.
+TEST_F(PickupsTest, GatheringPaysWhatLiesOutOfRangeOnceAndLeavesHealthThatIsNotWanted) {
+    const int before = Coins();
+    Loot().SpawnCurrency(Currentcy::Coin, NearHero() + Vector3(0.f, 0.f, 150.f), 40);
+    Loot().SpawnHP(NearHero() + Vector3(150.f, 0.f, 0.f));
+    RunSeconds(2.f);
+    Loot().SpawnCurrency(Currentcy::Coin, NearHero() + Vector3(0.f, 0.f, -150.f), 25);
+    RunFrames(3);
+    EXPECT_EQ(Coins(), before);
+
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
+    EXPECT_EQ(Coins(), before + 65);
+    RunSeconds(2.f);
+    Zorvan3D_BaseLootItem::GatherAllLeftOnTheGround();
+    EXPECT_EQ(Coins(), before + 65);
+    EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 65}}));
+    EXPECT_FALSE(engine::Find<Zorvan3D_CashLootItem>());
+    EXPECT_TRUE(engine::Find<Zorvan3D_HPLootItem>());
+}
+
 TEST_F(PickupsTest, OnePlacedByHandFindsTheHeroAndIsCaughtWithinRangeAtAnyHeight) {
     const int before = Coins();
     const auto coin = Spawn("{extends: pickups/coin, _isSetupInMap: true, _amountValue: 5}");
@@ -75,6 +97,37 @@ TEST_F(PickupsTest, WorthlessMoneyStaysAwayAndTokensAreLabelled) {
     Loot().SpawnCurrency(Currentcy::PistolToken, NearHero(), 7);
     const auto label = engine::Find<Zorvan3D_TokenLootItem>()->Object().GetComponentInChildren<engine::Text>();
     EXPECT_EQ(label->GetText(), "+7 Pistol Tokens");
+}
+
+// Tokens that land together keep their labels apart on the screen, and one token is not "Tokens".
+TEST_F(PickupsTest, LabelsOfTokensLyingTogetherStackApart) {
+    Spawn("{position: [0, 140, -100], rotation: [55, 0, 0], Camera: {main: true}}");
+    const Vector3 pile = NearHero() + Vector3(0.f, 0.f, 90.f);
+    for (const auto kind : {Currentcy::ARToken, Currentcy::HeroToken, Currentcy::SMGToken}) {
+        Loot().SpawnCurrency(kind, pile, kind == Currentcy::HeroToken ? 1 : 15);
+    }
+    RunSeconds(1.5f);
+    std::vector<engine::Ref<engine::Text>> labels;
+    for (const auto& token : engine::FindAll<Zorvan3D_TokenLootItem>()) {
+        token->Object().SetPosition(pile);
+        labels.push_back(token->Object().GetComponentInChildren<engine::Text>());
+    }
+    RunFrames(2);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[1]->GetText(), "+1 Hero Token");
+    const auto lens = engine::Camera::Main();
+    const auto onScreen = [&](const engine::Text& label) {
+        engine::Bounds seen;
+        for (const Vector3& corner : label.Rectangle().WorldCorners()) {
+            seen.Include(engine::WithZ(lens->WorldToScreenPoint(corner), 0.f));
+        }
+        return seen;
+    };
+    for (int one = 0; one < 3; ++one) {
+        for (int other = one + 1; other < 3; ++other) {
+            EXPECT_FALSE(onScreen(*labels[one]).Intersects(onScreen(*labels[other]))) << one << " and " << other;
+        }
+    }
 }
 
 TEST_F(PickupsTest, HealthWaitsUntilTheHeroIsHurt) {

@@ -40,6 +40,31 @@ TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
     EXPECT_FALSE(game.CanShowBuyingTrialWeapon());
 }
 
+// A hero who stops beside the stand, as he does to shoot, has come to it from whichever side, though his stride never
+// quite lets him touch it; one a few steps off has not.
+TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
+    Spawn("extends: managers/game");
+    Add<Zorvan3D_PopupManager>();
+    Spawn("extends: pickups/trial_weapon");
+    const auto hero = Spawn(
+        "{tag: Player, layer: Hero, position: 99, Rigidbody: {useGravity: false, isKinematic: true}, "
+        "CapsuleCollider: {radius: 4, height: 20, center: [0, 10, 0]}}");
+    Zorvan3D_GameManager& game = *Zorvan3D_GameManager::Instance;
+    RunSeconds(3.f);
+    game.SetRemainingOfTimesToShowTrialWeapon(10);
+    constexpr float STAND = 7.f;
+    constexpr float HERO = 4.f;
+    int offers = 10;
+    for (const engine::Vector3& side : {engine::FORWARD, engine::BACK, engine::LEFT, engine::RIGHT}) {
+        hero->SetPosition(side * (STAND + HERO + 10.f));
+        RunSeconds(2.5f);
+        EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), offers) << "from a few steps off";
+        hero->SetPosition(side * (STAND + HERO + 1.5f));
+        RunFrames(3);
+        EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), --offers) << "from beside it";
+    }
+}
+
 // Enemies' paths go round it as they go round cover.
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",

@@ -1,0 +1,77 @@
+#include "enemies/loot/clear_of_other_labels.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zorvan3D::inline Entity {
+
+ENGINE_REGISTER(ClearOfOtherLabels);
+
+namespace {
+
+// A crowd of loot never needs more lines than this; past it a label stays where the last step left it.
+constexpr int MOST_STEPS = 8;
+
+// The labels shown, in the order they came.
+std::vector<engine::Ref<ClearOfOtherLabels>>& Shown() {
+    static std::vector<engine::Ref<ClearOfOtherLabels>> shown;
+    return shown;
+}
+
+}  // namespace
+
+void ClearOfOtherLabels::OnFirstFrame() {
+    mRectangle = GetComponent<engine::RectTransform>();
+    mRest = mRectangle->AnchoredPosition();
+}
+
+void ClearOfOtherLabels::OnEnable() {
+    Shown().push_back(this);
+}
+
+void ClearOfOtherLabels::OnDisable() {
+    std::erase(Shown(), engine::Ref<ClearOfOtherLabels>(this));
+}
+
+// The first label to come after the frame places them all, so that each is placed after those before it.
+void ClearOfOtherLabels::OnAfterFrame() {
+    static std::int64_t placedIn = -1;
+    const auto lens = engine::Camera::Main();
+    if (!lens || std::exchange(placedIn, engine::Time::FrameCount()) == engine::Time::FrameCount()) return;
+    LayOutAll(*lens);
+}
+
+void ClearOfOtherLabels::LayOutAll(const engine::Camera& lens) {
+    std::erase_if(Shown(), [](const auto& label) { return !label; });
+    std::vector<engine::Bounds> taken;
+    for (const auto& label : Shown()) {
+        if (!label->mRectangle) continue;
+        label->StepClearOf(taken, lens);
+        taken.push_back(label->OnScreen(lens));
+    }
+}
+
+void ClearOfOtherLabels::StepClearOf(const std::vector<engine::Bounds>& taken, const engine::Camera& lens) {
+    const float line = mRectangle->Size().y + _gap;
+    const auto isCovering = [&] {
+        const engine::Bounds mine = OnScreen(lens);
+        return std::ranges::any_of(taken, [&](const engine::Bounds& other) { return mine.Intersects(other); });
+    };
+    mRectangle->SetAnchoredPosition(mRest);
+    for (int step = 1; step <= MOST_STEPS && isCovering(); ++step) {
+        mRectangle->SetAnchoredPosition(mRest + engine::Vector2(0.f, line * static_cast<float>(step)));
+    }
+}
+
+// In pixels, flat.
+engine::Bounds ClearOfOtherLabels::OnScreen(const engine::Camera& lens) const {
+    engine::Bounds seen;
+    for (const engine::Vector3& corner : mRectangle->WorldCorners()) {
+        const engine::Vector3 pixel = lens.WorldToScreenPoint(corner);
+        seen.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+    }
+    return seen;
+}
+
+}  // namespace Zorvan3D::inline Entity

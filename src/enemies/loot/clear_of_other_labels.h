@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace Zorvan3D::inline Entity {
+
+// Keeps the labels of pickups that land close together from lying over one another on the screen: a label that would
+// cover one that came before it steps up, a line at a time, until it is clear. It goes on a label whose rectangle is
+// the size of its text.
+class ClearOfOtherLabels : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _gap); }
+
+private:
+    void OnFirstFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAfterFrame() override;
+    static void LayOutAll(const engine::Camera& lens);
+    void StepClearOf(const std::vector<engine::Bounds>& taken, const engine::Camera& lens);
+    engine::Bounds OnScreen(const engine::Camera& lens) const;
+
+    float _gap = 6.f;  // canvas units between two stacked labels
+
+    engine::Ref<engine::RectTransform> mRectangle;
+    engine::Vector2 mRest;
+};
+
+}  // namespace Zorvan3D::inline Entity
