@@ -276,6 +276,9 @@ public:
     void UpdateConfigIDOfLegendaryWeaponIsShowingInShop(int configurationID);
     bool HasBoughtElitePassIAP() const;
     void UpdateBuyStateOfElitePassIAP(bool isBought);
+    // A package that is sold once only, by its store product id.
+    bool HasBoughtOneTimePackage(const std::string& packageId) const;
+    void UpdateBuyStateOfOneTimePackage(const std::string& packageId);
     bool HasClaimedElitePassReward(int tier) const;
     bool HasClaimedFreePassReward(int tier) const;
     void UpdateClaimStateOfElitePassTier(int tier, bool isClaimed);

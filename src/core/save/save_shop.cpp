@@ -14,6 +14,8 @@ constexpr auto PASS_BOUGHT_KEY = "buy_elite_pass_iap";
 constexpr auto SEASON_START_KEY = "begantime_showing_elitepass";
 constexpr auto SEASON_VERSION_KEY = "app_verion";
 constexpr auto PREMIUM_KEY = "user_bought_iap";
+const std::string ONE_TIME_PACKAGE_KEY = "bought_once_";
+constexpr int ONE_TIME_PACKAGE_BOUGHT = 1;
 
 constexpr int TIER_CLAIMED = Zorvan3D_SaveAndLoadDataManager::GetValueWillBeStoredForClaimStateOfElitePassTier();
 
@@ -66,6 +68,14 @@ bool Zorvan3D_SaveAndLoadDataManager::HasBoughtElitePassIAP() const {
 
 void Zorvan3D_SaveAndLoadDataManager::UpdateBuyStateOfElitePassIAP(bool isBought) {
     Stored::SetProtected(PASS_BOUGHT_KEY, isBought ? GetValueWillBeStoredForBuyStateOfElitePassIAP() : 0);
+}
+
+bool Zorvan3D_SaveAndLoadDataManager::HasBoughtOneTimePackage(const std::string& packageId) const {
+    return Stored::Protected(ONE_TIME_PACKAGE_KEY + packageId) == ONE_TIME_PACKAGE_BOUGHT;
+}
+
+void Zorvan3D_SaveAndLoadDataManager::UpdateBuyStateOfOneTimePackage(const std::string& packageId) {
+    Stored::SetProtected(ONE_TIME_PACKAGE_KEY + packageId, ONE_TIME_PACKAGE_BOUGHT);
 }
 
 bool Zorvan3D_SaveAndLoadDataManager::HasClaimedElitePassReward(int tier) const {

@@ -1,7 +1,10 @@
 #include "economy/chests/chest_detail_can_drop_in_map.h"
 
+#include <algorithm>
+
 #include "core/config/chests/chest_configuration.h"
 #include "core/utils/texts.h"
+#include "economy/chests/chest_contents.h"
 #include "economy/chests/chest_timing.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
@@ -41,28 +44,30 @@ void Zorvan3D_ChestDetailCanDropInMap::Setup(
 namespace {
 
 // An amount's line is what holds its label: the icon beside it goes with it.
-void ShowAmount(const engine::Ref<engine::Text>& label, int amount) {
+void ShowAmount(const engine::Ref<engine::Text>& label, AmountRange range) {
     if (!label) return;
-    label->SetText(std::to_string(amount));
-    ShowRewardLine(label->Object().Parent(), amount);
+    label->SetText(RangeText(range));
+    ShowRewardLine(label->Object().Parent(), range.most);
 }
 
 }  // namespace
 
+// A row promises what an opening gives, as the chest's own page does: the range of each amount, and all the items
+// that it holds, in the frame of the star count that it guarantees. Its guaranteed items alone would leave a chest
+// that holds a random item showing none.
 void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zorvan3D_ChestConfiguration& chest,
                                                int arenaIndex) const {
-    if (const auto least = chest.GetMinRewardChestAtAreanaShowOnUI(arenaIndex)) {
-        const auto show = [&](const engine::Ref<engine::Text>& label, Currentcy currency) {
-            if (const int* amount = least->Find(currency)) ShowAmount(label, *amount);
-        };
-        show(row._amountGemText, Currentcy::Ruby);
-        show(row._amountCoinText, Currentcy::Coin);
-    }
+    const ChestContents contents = ContentsOf(chest, arenaIndex);
+    const auto show = [&](const engine::Ref<engine::Text>& label, Currentcy currency) {
+        if (const auto range = contents.CertainOf(currency)) ShowAmount(label, *range);
+    };
+    show(row._amountGemText, Currentcy::Ruby);
+    show(row._amountCoinText, Currentcy::Coin);
     if (row._nameChest) row._nameChest->SetText(chest.ChestName());
     if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
-    ShowAmount(row._amountWeaponTokenText, chest.GetMinTokenReward(arenaIndex));
-    const int rarity = chest.GetRarityGuarantedWeapon(arenaIndex);
-    ShowAmount(row._amountGuarantedWeaponText, chest.GetAmountGuarantedWeapon(arenaIndex));
+    ShowAmount(row._amountWeaponTokenText, contents.tokens);
+    const int rarity = std::max(1, chest.GetRarityGuarantedWeapon(arenaIndex));
+    ShowAmount(row._amountGuarantedWeaponText, {contents.items, contents.items});
     if (row._amountGuarantedWeaponText)
         row._amountGuarantedWeaponText->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
     const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);

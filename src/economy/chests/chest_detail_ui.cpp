@@ -157,8 +157,10 @@ void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
     if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(true);
 }
 
+// In its last second a chest costs nothing to open, and says so: a ruby beside a 0 would read as a price.
 void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
-    SetText(_amountGemNeedForOpenImmediateText, engine::Format("<sprite=1> {}", PriceToOpenNow(seconds)));
+    const int price = PriceToOpenNow(seconds);
+    SetText(_amountGemNeedForOpenImmediateText, price > 0 ? engine::Format("<sprite=1> {}", price) : "FREE");
 }
 
 void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {

@@ -9,6 +9,7 @@
 #include "core/utils/economy.h"
 #include "core/utils/texts.h"
 #include "core/utils/widgets.h"
+#include "economy/chests/chest_contents.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "engine/base/text.h"
@@ -41,6 +42,7 @@ constexpr int TILE_ITEMS = 3;
 constexpr int TILE_COUNT = 4;
 constexpr float SECONDS_PER_HOUR = 3600.f;
 constexpr float TUTORIAL_UNLOCK_SECONDS = 3.f;
+constexpr const char* FREE_TEXT = "FREE";
 constexpr float REFUSAL_SHIFT = 50.f;  // canvas units beside the button, so that the toast does not hide it
 
 }  // namespace
@@ -104,25 +106,23 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
     if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
-// A kind of reward that the chest does not give has no tile.
+// A kind of reward that the chest does not give has no tile. A tile promises what an opening gives: an amount drawn
+// from a range shows the range, where the least alone would promise less than the chest gives.
 void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
-    const auto setup = [&](int tile, engine::Ref<engine::Sprite> icon, int amount) {
+    const ChestContents contents = ContentsOf(*mChestConfiguration, arena);
+    const auto setup = [&](int tile, engine::Ref<engine::Sprite> icon, AmountRange range) {
         if (!_resourcesUI[tile]) return;
-        _resourcesUI[tile]->SetupResourceItem(icon, amount);
-        ShowRewardLine(_resourcesUI[tile], amount);
+        _resourcesUI[tile]->SetupResourceItem(icon, range.least, RangeText(range));
+        ShowRewardLine(_resourcesUI[tile], range.most);
     };
-    if (const auto least = mChestConfiguration->GetMinRewardChestAtAreanaShowOnUI(arena)) {
-        const auto fill = [&](int tile, Currentcy currency) {
-            if (const int* amount = least->Find(currency))
-                setup(tile, Zorvan3D_GameUtils::GetIconForCurrency(_listIconSetupForResourceUpgrade, currency),
-                      *amount);
-        };
-        fill(TILE_COINS, _coinToken);
-        fill(TILE_RUBIES, _gemToken);
-    }
-    setup(TILE_TOKENS, _weaponIconSprite, mChestConfiguration->GetMinTokenReward(arena));
-    setup(TILE_ITEMS, FrameOfRarity(_frameWeaponIconSprites, 1),
-          mChestConfiguration->GetAmountWeapon(arena) + mChestConfiguration->GetAmountGear(arena));
+    const auto fill = [&](int tile, Currentcy currency) {
+        if (const auto range = contents.CertainOf(currency))
+            setup(tile, Zorvan3D_GameUtils::GetIconForCurrency(_listIconSetupForResourceUpgrade, currency), *range);
+    };
+    fill(TILE_COINS, _coinToken);
+    fill(TILE_RUBIES, _gemToken);
+    setup(TILE_TOKENS, _weaponIconSprite, contents.tokens);
+    setup(TILE_ITEMS, FrameOfRarity(_frameWeaponIconSprites, 1), {contents.items, contents.items});
 }
 
 // A chest authored with no guaranteed rarity has no frame to show, and keeps the one it had. One that guarantees
@@ -228,17 +228,26 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnFrame() {
     ShowPrices();
 }
 
+// A chest whose time has run out is ready, and its button says that opening it is free: a ruby beside a 0 would
+// read as a price. Nor is there an advert to watch for it.
 void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
     const int price = PriceNow();
-    const std::string priceText = std::to_string(price);
-    if (_resourceNeedForOpenNewChestImmediateText)
-        ShowRubyPrice(*_resourceNeedForOpenNewChestImmediateText, price, priceText);
+    const auto show = [price](engine::Text& label) {
+        if (price > 0) return ShowRubyPrice(label, price, std::to_string(price));
+        label.SetText(FREE_TEXT);
+        label.SetColor(engine::Color::WHITE);
+    };
+    if (_resourceNeedForOpenNewChestImmediateText) show(*_resourceNeedForOpenNewChestImmediateText);
     if (_resourceNeedForOpenCurrentChestImmediateText) {
         if (mIsTutorial) {
-            _resourceNeedForOpenCurrentChestImmediateText->SetText("<sprite=1> 0");
+            _resourceNeedForOpenCurrentChestImmediateText->SetText(FREE_TEXT);
         } else {
-            ShowRubyPrice(*_resourceNeedForOpenCurrentChestImmediateText, price, priceText);
+            show(*_resourceNeedForOpenCurrentChestImmediateText);
         }
+    }
+    if (price == 0) {
+        SetShown(_watchAdsToOpenNewChestImmediatelyButton, false);
+        SetShown(_watchAdsToOpenCurrentChestImmediatelyButton, false);
     }
     SetText(_timeTextForUnlockCurrentChest, ChestTimeText(mCountDown));
 }

@@ -30,6 +30,7 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 constexpr auto NOT_ENOUGH = "Not enough resources";
+constexpr auto BOUGHT_TEXT = "BOUGHT";
 
 std::string AmountText(int amount) {
     return Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ");
@@ -89,6 +90,10 @@ void Zorvan3D_ShopPackageUI::OnFirstFrame() {
     ClaimPaymentsOfEarlierRuns();
 }
 
+void Zorvan3D_ShopPackageUI::OnEnable() {
+    if (IsBoughtOnce()) Object().SetActive(false);
+}
+
 // A payment whose grant was cut short, by a kill between the two, is granted here at the next launch.
 void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
     const auto store = Zorvan3D_IAPManager::Instance;
@@ -116,6 +121,14 @@ void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
     if (_textPrice) _textPrice->SetText(PriceText());
     if (_textPromotion) _textPromotion->SetText(mIAPPackage.Promotion());
     ShowContents();
+    // A package sold once only, such as the starter pack, is offered no more once it is bought.
+    if (IsBoughtOnce()) Object().SetActive(false);
+}
+
+bool Zorvan3D_ShopPackageUI::IsBoughtOnce() const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    return save && mIAPPackage.ProductType() == ProductType::NonConsumable &&
+           save->HasBoughtOneTimePackage(mIAPPackage.PackageID());
 }
 
 std::string Zorvan3D_ShopPackageUI::PriceText() const {
@@ -143,7 +156,7 @@ void Zorvan3D_ShopPackageUI::ShowContents() {
 }
 
 void Zorvan3D_ShopPackageUI::OnBuyIAP() {
-    if (mDrag.IsDragging() || mIAPPackage.PackageKind().empty()) return;
+    if (mDrag.IsDragging() || mIAPPackage.PackageKind().empty() || IsBoughtOnce()) return;
     if (mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return ClaimResourceIfBuyIAPSuccessBy_NonRealMoney();
     if (const auto store = Zorvan3D_IAPManager::Instance)
         store->BuyProductID(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
@@ -162,6 +175,14 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {
     if (attribution && store)
         attribution->TrackEvent_BuyIAPPackageSuccessfully(id, kind,
                                                           store->GetPriceFromStoreConfigAsNumber(mIAPPackage));
+    // Bought once, it stays on show until its page is next opened, so that its currencies fly from it, but reads as
+    // bought and sells no more.
+    if (mIAPPackage.ProductType() == ProductType::NonConsumable) {
+        if (IsBoughtOnce()) return;
+        if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance)
+            save->UpdateBuyStateOfOneTimePackage(mIAPPackage.PackageID());
+        if (_textPrice) _textPrice->SetText(BOUGHT_TEXT);
+    }
     CreditCurrencies();
     if (mAccompanyingActionIfBuyIAPSuccessfully) std::exchange(mAccompanyingActionIfBuyIAPSuccessfully, nullptr)();
 }

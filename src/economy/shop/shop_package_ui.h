@@ -59,10 +59,12 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     std::string PriceText() const;
     void ShowContents();
+    bool IsBoughtOnce() const;
     void ClaimPaymentsOfEarlierRuns();
     void CreditCurrencies();
     void OpenChestsPaidFor(int price);

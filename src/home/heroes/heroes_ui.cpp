@@ -53,18 +53,19 @@ void Zorvan3D_HeroesUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _heroShowOnUI, _heroABUI, _detailHeroUI, _heroOnUpgradeUITfm, _renderHeroTfm,
                   _rtfmHeroShowOnUI_0, _rtfmHeroShowOnUI_1, _localAnchorPosOfHeroDescription,
                   _originalLocalScaleOfHeroDescription, _heroDescriptionRtfm, _upgradeButton, _infoHeroButton,
-                  _unlockHeroButton, _agentTfm, _heroesABScrollView, _upgradeHeroTopUITfm, _upgradeHeroBottomUITfm,
-                  _nextHeroBtn, _previousHeroBtn, _closeUpgradeUIBtn, _upgradeButtonUI, _maxUpgradeTfm,
-                  _healthBonusAttributeOnUpgradeUIText, _damageBonusAttributeOnUpgradeUIText,
-                  _healthUpgradeBonusAttributeOnUpgradeUIText, _damageUpgradeBonusAttributeOnUpgradeUIText,
-                  _healthTextEffect, _damageTextEffect, _multiplyLevelText, _multiplyNameHeroText,
-                  _multiplyLevelImageFill, _bonusAttributeOnUpgradeUIIcon, _descriptionBonusAttributeOnUpgradeUIText,
-                  _lockedBonusAttributeOnUpgradeIconTfm, _lockedHealthIconTfm, _lockedDamageIconTfm, _upgradeFX,
-                  _priceUnlockHeroText, _currencyConfiguration, _bgUnlockHero, _bgUnlockNewHero, _unlockedHeroFX,
-                  _detailBonusABHeroTfm, _bonusHeroToggleUI1, _bonusHeroToggleUI2, _closeDetailBonusABHeroButton,
-                  _activeDetailBonusABHeroButton, _bonusText, _toggleItemBonusImage, _toggleOneItemBonusSprite,
-                  _toggleTwoItemBonusSprite, _activeToggleButton, _selectedToggleTfm, _detailBonusABRect,
-                  _upgradeBonusColor, _upgradeFadedBonusColor, _audipClipForUnlockNewABHero);
+                  _unlockHeroButton, _unlockHeroButtonOnUpgradeUI, _priceUnlockHeroTextOnUpgradeUI, _agentTfm,
+                  _heroesABScrollView, _upgradeHeroTopUITfm, _upgradeHeroBottomUITfm, _nextHeroBtn, _previousHeroBtn,
+                  _closeUpgradeUIBtn, _upgradeButtonUI, _maxUpgradeTfm, _healthBonusAttributeOnUpgradeUIText,
+                  _damageBonusAttributeOnUpgradeUIText, _healthUpgradeBonusAttributeOnUpgradeUIText,
+                  _damageUpgradeBonusAttributeOnUpgradeUIText, _healthTextEffect, _damageTextEffect, _multiplyLevelText,
+                  _multiplyNameHeroText, _multiplyLevelImageFill, _bonusAttributeOnUpgradeUIIcon,
+                  _descriptionBonusAttributeOnUpgradeUIText, _lockedBonusAttributeOnUpgradeIconTfm,
+                  _lockedHealthIconTfm, _lockedDamageIconTfm, _upgradeFX, _priceUnlockHeroText, _currencyConfiguration,
+                  _bgUnlockHero, _bgUnlockNewHero, _unlockedHeroFX, _detailBonusABHeroTfm, _bonusHeroToggleUI1,
+                  _bonusHeroToggleUI2, _closeDetailBonusABHeroButton, _activeDetailBonusABHeroButton, _bonusText,
+                  _toggleItemBonusImage, _toggleOneItemBonusSprite, _toggleTwoItemBonusSprite, _activeToggleButton,
+                  _selectedToggleTfm, _detailBonusABRect, _upgradeBonusColor, _upgradeFadedBonusColor,
+                  _audipClipForUnlockNewABHero);
 }
 
 void Zorvan3D_HeroesUI::OnFirstFrame() {
@@ -98,6 +99,7 @@ void Zorvan3D_HeroesUI::RegisterListener() {
     OnClick(_previousHeroBtn, this, &Zorvan3D_HeroesUI::PreviousHero);
     OnClick(_nextHeroBtn, this, &Zorvan3D_HeroesUI::NextHero);
     OnClick(_unlockHeroButton, this, &Zorvan3D_HeroesUI::UnlockHero);
+    OnClick(_unlockHeroButtonOnUpgradeUI, this, &Zorvan3D_HeroesUI::UnlockHero);
     OnClick(_closeDetailBonusABHeroButton, this, [this] {
         OnCloseDetaiLBonusABHero();
         if (_detailBonusABHeroTfm) {
@@ -110,9 +112,10 @@ void Zorvan3D_HeroesUI::RegisterListener() {
 }
 
 void Zorvan3D_HeroesUI::RemoveListener() {
-    for (const auto& button : {_upgradeButton, _infoHeroButton, _closeUpgradeUIBtn, _previousHeroBtn, _nextHeroBtn,
-                               _unlockHeroButton, _closeDetailBonusABHeroButton, _bonusHeroToggleUI1._selectBonusABHero,
-                               _bonusHeroToggleUI2._selectBonusABHero, _activeToggleButton}) {
+    for (const auto& button :
+         {_upgradeButton, _infoHeroButton, _closeUpgradeUIBtn, _previousHeroBtn, _nextHeroBtn, _unlockHeroButton,
+          _unlockHeroButtonOnUpgradeUI, _closeDetailBonusABHeroButton, _bonusHeroToggleUI1._selectBonusABHero,
+          _bonusHeroToggleUI2._selectBonusABHero, _activeToggleButton}) {
         if (button) button->OnClick().RemoveAll(this);
     }
     if (_upgradeButtonUI && mUpgradeListener) _upgradeButtonUI->RemoveListenerUpgradeButton(*mUpgradeListener);
@@ -225,15 +228,18 @@ void Zorvan3D_HeroesUI::SetupDataHeroShowOnDetailHeroAndUpgradeUI(int indexHero,
 }
 
 void Zorvan3D_HeroesUI::ShowUnlockPrice(const Zorvan3D_HeroConfigurations& hero) {
-    if (!_priceUnlockHeroText) return;
+    if (!_priceUnlockHeroText && !_priceUnlockHeroTextOnUpgradeUI) return;
     mCurrencyInfoNeedForUnlockHero = hero.CurrencyNeedForUnlock();
     const Currentcy currency = mCurrencyInfoNeedForUnlockHero._currencyKind;
     const int amount = mCurrencyInfoNeedForUnlockHero._amountCurrency;
     const std::string symbol =
         _currencyConfiguration ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) : "";
-    _priceUnlockHeroText->SetText(symbol + " " + std::to_string(amount));
     const bool isShort = mSaveAndLoadDataManager->GetAmountCurrencies(currency) < amount;
-    _priceUnlockHeroText->SetColor(isShort ? PRICE_SHORT_COLOR : engine::Color::WHITE);
+    for (const auto& label : {_priceUnlockHeroText, _priceUnlockHeroTextOnUpgradeUI}) {
+        if (!label) continue;
+        label->SetText(symbol + " " + std::to_string(amount));
+        label->SetColor(isShort ? PRICE_SHORT_COLOR : engine::Color::WHITE);
+    }
 }
 
 void Zorvan3D_HeroesUI::ShowValues(const Zorvan3D_HeroConfigurations::HeroLevel& current,
@@ -367,6 +373,7 @@ bool Zorvan3D_HeroesUI::IsAtMaxLevel() const {
 void Zorvan3D_HeroesUI::ShowPurchaseButtons() {
     SetShown(_upgradeButtonUI, mIsUnlock && !IsAtMaxLevel());
     SetShown(_unlockHeroButton, !mIsUnlock);
+    SetShown(_unlockHeroButtonOnUpgradeUI, !mIsUnlock);
 }
 
 void Zorvan3D_HeroesUI::SetupEnableForSwichHeroOnInventory(bool isEnable) {

@@ -198,6 +198,10 @@ private:
     engine::Ref<engine::Button> _upgradeButton;
     engine::Ref<engine::Button> _infoHeroButton;
     engine::Ref<engine::Button> _unlockHeroButton;
+    // The upgrade view covers the hero area and its unlock button, and so offers a hero that is not owned with a
+    // button and a price of its own.
+    engine::Ref<engine::Button> _unlockHeroButtonOnUpgradeUI;
+    engine::Ref<engine::Text> _priceUnlockHeroTextOnUpgradeUI;
     engine::Ref<engine::RectTransform> _agentTfm;
     engine::Ref<engine::ScrollView> _heroesABScrollView;
     engine::Ref<engine::SceneObject> _upgradeHeroTopUITfm;

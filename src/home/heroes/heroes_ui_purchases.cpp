@@ -61,7 +61,9 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     const Zorvan3D_CurrencyInfo price = hero->CurrencyNeedForUnlock();
     if (mSaveAndLoadDataManager->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        const engine::Vector3 where = _unlockHeroButton ? ScreenPointOf(_unlockHeroButton->Object()) : ScreenCentre();
+        const auto& button =
+            mIsOpeningHeroesUI && _unlockHeroButtonOnUpgradeUI ? _unlockHeroButtonOnUpgradeUI : _unlockHeroButton;
+        const engine::Vector3 where = button ? ScreenPointOf(button->Object()) : ScreenCentre();
         Zorvan3D_WarningPopup::Show("Not enough resources", where, REFUSAL_FONT_SIZE, REFUSAL_DRIFT, 1.f);
         return;
     }

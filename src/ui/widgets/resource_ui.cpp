@@ -47,6 +47,11 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
     if (_amountText) _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
 }
 
+void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText) {
+    SetupResourceItem(resourceSprite, amount);
+    if (_amountText) _amountText->SetText(amountText);
+}
+
 void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
     if (!_glowResourceImage || !glowResourceSprite) return;
     ShowSprite(_glowResourceImage, glowResourceSprite);

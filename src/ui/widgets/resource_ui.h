@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
@@ -21,6 +23,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void SetupResourceItem(Sprite resourceSprite, int amount);
+    // A currency tile whose amount is written out, as a range is.
+    void SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText);
     // The glow behind a currency. Without a sprite nothing changes.
     void SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite);
     void SetupWeaponItem(Sprite frameWeapon, Sprite iconWeapon, engine::Color colorFrameBehind, bool isUseGlow);
