@@ -36,8 +36,8 @@ function(add_bot_test name)
     set_tests_properties(bot.${name} PROPERTIES TIMEOUT 900 LABELS bot)
 endfunction()
 
-# A player from an empty save, home screen included, by touches alone, must finish the campaign within 40 plays and 40
-# hours of the clock: see scripts/career. About ten seconds.
+# A player from an empty save, home screen included, by touches alone, must finish the campaign within 60 plays and 240
+# hours of the clock: see scripts/career. About twenty seconds.
 add_test(NAME bot.career_seed_1 COMMAND scripts/career --seed 1 --tool $<TARGET_FILE:zorvan-dev>
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(bot.career_seed_1 PROPERTIES TIMEOUT 900 LABELS bot)

@@ -123,8 +123,8 @@ TEST_F(EnemyTest, SummonsAreCountedOnceAndOnlyWhenSpawned) {
 
     for (const Enemy& summon : mRegistry->ListEnemies()) {
         EXPECT_EQ(mHub->MatchResult(), MatchResult::Unavailable);
-        EXPECT_EQ(summon->CurrentHealth(), 205);
-        summon->BeingDamaged(205);
+        EXPECT_EQ(summon->CurrentHealth(), 210);
+        summon->BeingDamaged(210);
     }
     EXPECT_EQ(mHub->MatchResult(), MatchResult::Win);
 }

@@ -95,9 +95,10 @@ bool AnswerFullSlots(Hand& hand) {
     hand.Wait(0.5f);
     const auto price = hand.ReadNumber("Choice/OpenNow/Price");
     if (price && *price <= Save::Instance->GetAmountCurrencies(Currentcy::Ruby) && hand.Tap("Choice/OpenNow", 1.f)) {
+        ++hand.Books().chestsForRubies;
         return true;
     }
-    hand.Tap("ChestReplace/Panel/Close");
+    if (hand.Tap("ChestReplace/Panel/Close")) ++hand.Books().chestsLetGo;
     return true;
 }
 
@@ -117,9 +118,9 @@ bool AnswerTutorial(Hand& hand) {
 
 // What a chore may have left open when it was cut short.
 bool CloseLeftovers(Hand& hand) {
-    constexpr std::string_view LEFT_OPEN[] = {"AbilityPanel/Panel/Close", "Heroes/UpgradeTop/Close",
-                                              "WeaponDetail/Panel/Close", "Salvage/Panel/Close",
-                                              "ChestDetail/Panel/Close",  "ElitePass/Panel/Close"};
+    constexpr std::string_view LEFT_OPEN[] = {
+        "AbilityPanel/Panel/Close", "Heroes/UpgradeTop/Close", "WeaponDetail/Panel/Close", "Salvage/Panel/Close",
+        "ChestDetail/Panel/Close",  "ElitePass/Panel/Close",   "Workshop/Panel/Close"};
     return std::ranges::any_of(LEFT_OPEN, [&](std::string_view close) { return hand.Tap(std::string(close), 0.8f); });
 }
 

@@ -76,6 +76,7 @@ Career::Career(Driver& driver, float hours)
 
 void Career::Run() {
     mHand.Game().Boot();
+    mHand.Books().Open();
     Print("play\tlevel\tattempt\toutcome\tseconds\thealth\tpower\tspent\thero\tweapons\tcoins\trubies\ttokens\thours");
     int idleRounds = 0;
     while (!IsFinished() && HoursPassed() < mHours && mPlays < MOST_LEVEL_PLAYS) {
@@ -91,6 +92,8 @@ void Career::Run() {
         }
     }
     PrintVerdict();
+    Print(mHand.Books().Line());
+    mHand.Books().Close();
 }
 
 // The last line says how far the career went.
@@ -134,6 +137,11 @@ void Career::Play() {
     if (mAttempt > 0 && !mHasRested) {
         mHasRested = true;
         if (WaitForChest(mHand, hoursLeft)) return;
+        // A lost level pays no chest: with none to wait for, a free player grows on what the next day gives.
+        if (mAttempt > 1 && ComeBackTomorrow(mHand, hoursLeft)) {
+            mMayPlayEvent = true;
+            return;
+        }
     }
     mHand.Tap("Tabs/Battle");
     mHand.Tap("Play", 0.f);

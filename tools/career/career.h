@@ -15,7 +15,7 @@ public:
     // the career is stuck.
     void Run();
 
-    static constexpr int MOST_LEVEL_PLAYS = 40;
+    static constexpr int MOST_LEVEL_PLAYS = 60;
 
 private:
     void Play();

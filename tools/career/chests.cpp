@@ -7,8 +7,6 @@
 namespace Zorvan3D::inline Tools::HomeChores {
 namespace {
 
-using Save = Zorvan3D_SaveAndLoadDataManager;
-
 constexpr int CHEST_SLOTS = 4;
 constexpr double REST_SECONDS = 600.0;
 constexpr double SECONDS_PER_HOUR = 3600.0;
@@ -46,27 +44,13 @@ bool IsAnyCountingDown(Hand& hand) {
     return false;
 }
 
-// The chest that counts down opens at once when the earned rubies cover its price.
-bool OpenForRubies(Hand& hand) {
-    for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
-        if (!IsCountingDown(hand, slot)) continue;
-        const auto price = hand.ReadNumber(SlotName(slot) + "/OpenNow/Label");
-        if (!price || *price > Save::Instance->GetAmountCurrencies(Currentcy::Ruby)) return false;
-        if (!hand.Tap(SlotName(slot), 0.6f)) return false;
-        if (hand.Tap("Unlocking/OpenNow", 1.f) && AnswerReveal(hand)) return true;
-        hand.Tap("ChestDetail/Panel/Close");
-        return false;
-    }
-    return false;
-}
-
 }  // namespace
 
 void TendChests(Hand& hand) {
     hand.Tap("Tabs/Battle");
     for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
         if (!IsReady(hand, slot) || !hand.Tap(SlotName(slot), 1.f)) continue;
-        AnswerReveal(hand);
+        if (AnswerReveal(hand)) ++hand.Books().chestsWaited;
     }
     for (int slot = 0; slot < CHEST_SLOTS; ++slot) {
         if (IsCountingDown(hand, slot)) return;
@@ -79,10 +63,17 @@ void TendChests(Hand& hand) {
     }
 }
 
+bool ComeBackTomorrow(Hand& hand, double mostHours) {
+    const engine::DateTime now = hand.Game().Device().UtcNow();
+    const double seconds = (now.Date() + engine::TimeSpan::FromDays(1) - now).TotalSeconds() + REST_SECONDS;
+    if (seconds > mostHours * SECONDS_PER_HOUR) return false;
+    Rest(hand, seconds);
+    return true;
+}
+
 bool WaitForChest(Hand& hand, double mostHours) {
     TendChests(hand);
     if (!IsAnyCountingDown(hand)) return false;
-    if (OpenForRubies(hand)) return true;
     for (double rested = 0.0; IsAnyCountingDown(hand) && rested < mostHours * SECONDS_PER_HOUR;
          rested += REST_SECONDS) {
         Rest(hand, REST_SECONDS);

@@ -60,14 +60,25 @@ int WorthOfDecrease(const Balances& before, const Balances& after) {
 bool Hand::Tap(const std::string& target, float settle) {
     const auto point = ReachablePoint(target);
     if (!point) return false;
+    TapAt(*point, settle);
+    return true;
+}
+
+bool Hand::Tap(engine::SceneObject& object, float settle) {
+    const auto point = TouchPoint(object);
+    if (!point) return false;
+    TapAt(*point, settle);
+    return true;
+}
+
+void Hand::TapAt(engine::Vector2 point, float settle) {
     const Balances before = TakeBalances();
-    engine::Input::Press(FINGER, *point);
+    engine::Input::Press(FINGER, point);
     mDriver.RunFrame();
     engine::Input::Release(FINGER);
     mDriver.RunFrame();
     mDriver.Wait(settle);
     mSpent += WorthOfDecrease(before, TakeBalances());
-    return true;
 }
 
 int Hand::TapWhileReachable(const std::string& target, int most, float settle) {
@@ -107,7 +118,10 @@ std::optional<int> Hand::ReadNumber(const std::string& target) const {
 
 void Hand::Scroll(float pixels) {
     const engine::Vector2 screen = mDriver.Device().ScreenSize();
-    const engine::Vector2 from(screen.x / 2.f, screen.y / 3.f);
+    Scroll(pixels, engine::Vector2(screen.x / 2.f, screen.y / 3.f));
+}
+
+void Hand::Scroll(float pixels, engine::Vector2 from) {
     const engine::Vector2 to = from + engine::Vector2(0.f, pixels);
     engine::Input::Press(FINGER, from);
     for (int step = 1; step <= DRAG_STEPS; ++step) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "career/ledger.h"
 #include "drive/driver.h"
 
 namespace Zorvan3D::inline Tools {
@@ -15,9 +16,12 @@ public:
     explicit Hand(Driver& driver) : mDriver(driver) {}
 
     Driver& Game() { return mDriver; }
+    Ledger& Books() { return mLedger; }
 
     // Taps the first object named that a touch reaches, and lets the answer play; false when none can be reached.
     bool Tap(const std::string& target, float settle = SETTLE_SECONDS);
+    // Taps that one object where a touch reaches it; false when none can.
+    bool Tap(engine::SceneObject& object, float settle = SETTLE_SECONDS);
     // Taps until the target can no longer be reached, at most so many times; how many took.
     int TapWhileReachable(const std::string& target, int most, float settle = SETTLE_SECONDS);
     bool CanReach(const std::string& target) const;
@@ -25,8 +29,9 @@ public:
     // What the target's first text reads, shown or not; empty when there is no such target.
     std::string Read(const std::string& target) const;
     std::optional<int> ReadNumber(const std::string& target) const;
-    // Drags a list by so many pixels upwards, from the middle of the screen.
+    // Drags a list by so many pixels upwards, from the middle of the screen or from a point of it.
     void Scroll(float pixels);
+    void Scroll(float pixels, engine::Vector2 from);
     void ScrollToTop();
     // Scrolls the list back to its top, then down a row at a time until the target can be tapped.
     bool ScrollIntoReach(const std::string& target);
@@ -38,7 +43,10 @@ public:
     static constexpr float SETTLE_SECONDS = 0.4f;
 
 private:
+    void TapAt(engine::Vector2 point, float settle);
+
     Driver& mDriver;
+    Ledger mLedger;
     int mSpent = 0;
 };
 

@@ -12,6 +12,7 @@ using Hero = std::pair<const char*, const char*>;
 constexpr int MOST_STEPS = 60;  // of the hero in a visit
 constexpr int LEVELS_PER_MILESTONE = 5;
 constexpr int LAST_MILESTONE = 20;
+constexpr float CLOSE_SECONDS = 3.f;
 // By name and id, weakest first.
 constexpr Hero HEROES[] = {{"Kestrel", "hero_id_1"}, {"Boulder", "hero_id_2"}, {"Vesper", "hero_id_3"}};
 
@@ -25,6 +26,14 @@ void ChooseAbilities(Hand& hand) {
         }
         hand.Tap("AbilityPanel/Panel/Close", 0.6f);
     }
+}
+
+// The upgrade view, which a step or a hero's unlock opens, covers the inventory: it is closed once what came up over
+// its way back has gone.
+void CloseUpgrades(Hand& hand) {
+    hand.Game().WaitUntil(CLOSE_SECONDS, [&] {
+        return !hand.Sees("Heroes/UpgradeTop/Close") || hand.Tap("Heroes/UpgradeTop/Close", 0.6f);
+    });
 }
 
 }  // namespace
@@ -47,8 +56,8 @@ void TendHeroes(Hand& hand) {
         }
         AnswerQuickBuy(hand);
         ChooseAbilities(hand);
-        hand.Tap("UpgradeTop/Close", 0.6f);
     }
+    CloseUpgrades(hand);
     hand.Tap("Tabs/Battle");
 }
 

@@ -17,13 +17,20 @@ bool AnswerDailyGift(Hand& hand);
 
 // Opens the chests that are ready, and starts the next one's timer.
 void TendChests(Hand& hand);
-// Opens the chest that counts down, for rubies if they cover it and otherwise by leaving the game until it is ready,
-// within so many hours; false when none is counting down.
+// Opens the chest that counts down by leaving the game until it is ready, within so many hours, so that the rubies
+// are kept for the shop; false when none is counting down.
 bool WaitForChest(Hand& hand, double mostHours);
 
-// Puts the strongest weapons and gears in the backpack, salvages the weapons that are weaker than all of those, and
-// upgrades, ranks up and limit-breaks what the coins and tokens pay for.
+// Leaves the game until the next day has begun, within so many hours, for the day's gift and the events' tries; false
+// when that is too far.
+bool ComeBackTomorrow(Hand& hand, double mostHours);
+
+// Puts the strongest weapons and gears in the backpack, salvages the weapons that are weaker than all of those, crafts
+// gears, and upgrades, ranks up and limit-breaks what the coins and tokens pay for.
 void TendInventory(Hand& hand);
+// On the gears' tab, crafts three gears of one kind and rarity that are in no backpack into one of the next rarity,
+// while the coins and tokens pay for it; true when it crafted any.
+bool CraftGears(Hand& hand);
 // The combat power of the backpack in use, as its page shows it.
 std::string CombatPower(Hand& hand);
 void TendHeroes(Hand& hand);

@@ -72,7 +72,6 @@ std::optional<GearKind> KindOf(const std::string& card) {
 
 // For each kind, the owned gear that beats the one in its slot takes its place.
 void EquipStrongestGears(Hand& hand) {
-    if (!hand.Tap("Tabs/Gears", 0.6f)) return;
     for (int round = 0; round < BACKPACK_SLOTS; ++round) {
         std::optional<int> best;
         float gain = 0.f;
@@ -86,7 +85,6 @@ void EquipStrongestGears(Hand& hand) {
         hand.Tap("\"USE\"", 0.8f);
         hand.ScrollToTop();
     }
-    hand.Tap("Tabs/Weapons", 0.6f);
 }
 
 // What is weaker than every weapon in the backpack will never be taken: it goes back into coins and tokens.
@@ -125,7 +123,11 @@ void TendInventory(Hand& hand) {
     hand.Tap("Tabs/Inventory", 1.f);
     EquipStrongest(hand);
     SalvageTheWeak(hand);
-    EquipStrongestGears(hand);
+    if (hand.Tap("Tabs/Gears", 0.6f)) {
+        EquipStrongestGears(hand);
+        if (CraftGears(hand)) EquipStrongestGears(hand);
+        hand.Tap("Tabs/Weapons", 0.6f);
+    }
     for (int slot = 0; slot < BACKPACK_SLOTS; ++slot) {
         if (!hand.Tap(SlotCard(slot), 0.5f)) continue;
         if (hand.Tap("WeaponBubble/Panel/Buttons/Upgrade", 1.f)) RaiseWeapon(hand);

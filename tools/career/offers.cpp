@@ -62,7 +62,7 @@ void Shop(Hand& hand) {
         const std::string tile = engine::Format("Chests/Grid/{}", chest);
         const auto price = hand.ReadNumber(tile + "/PriceTag/Label");
         if (!price || *price > rubies || !hand.ScrollIntoReach(tile) || !hand.Tap(tile, 0.8f)) continue;
-        if (hand.Tap("Footers/Shop/Buy", 1.5f)) AnswerReveal(hand);
+        if (hand.Tap("Footers/Shop/Buy", 1.5f) && AnswerReveal(hand)) ++hand.Books().shopBuys;
         hand.Tap("ChestDetail/Panel/Close");
         break;
     }

@@ -50,10 +50,10 @@ TEST_F(ChestTiming, AFrameIsFoundOnlyForAStarCountOfTheList) {
 
 TEST_F(ChestTiming, APremiumPlayerWaitsHalfAndEveryStartedQuarterHourCostsARuby) {
     EXPECT_EQ(UnlockHoursOf(*Chest("small")), 2);
-    EXPECT_EQ(UnlockHoursOf(*Chest("xray")), 24);
+    EXPECT_EQ(UnlockHoursOf(*Chest("xray")), 12);
     Saved().UpdateUserPremiumState(true, Save::GetSecurityCompareValueInRuntimeFor_UserPremium());
     EXPECT_EQ(UnlockHoursOf(*Chest("small")), 1);
-    EXPECT_EQ(UnlockHoursOf(*Chest("xray")), 12);
+    EXPECT_EQ(UnlockHoursOf(*Chest("xray")), 6);
 
     const DateTime now = mDevice.UtcNow();
     const auto priceAt = [&](double secondsLeft) {

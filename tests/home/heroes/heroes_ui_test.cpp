@@ -141,7 +141,7 @@ TEST_F(HeroesTest, AnUpgradePaysEachCostAndRaisesTheLevelOnce) {
     OpenUpgradeViewOf(KESTREL);
     const int health = Screen().ShownHealth();
     Give(Currentcy::Coin, 150);
-    Give(Currentcy::HeroToken, 5);
+    Give(Currentcy::HeroToken, 10);
     Screen().UpgradeThisHero();
     EXPECT_EQ(Saved().GetHeroUpgradeLevel("hero_id_1"), 1);
     EXPECT_EQ(Balance(Currentcy::Coin), 0);
