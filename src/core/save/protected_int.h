@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/preference_store.h"
+
 // A protected integer is stored as the Base64 form of its value, its own key and a check number, so that an edited
 // value, or one copied from another key, reads as 0. That detects tampering; it hides nothing.
 namespace Zorvan3D::Zorvan3D_GameUtils {
@@ -14,6 +16,9 @@ std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text)
 
 // Whether the text was a protected integer of that key until a byte of it was damaged, which makes it read as 0.
 bool Int_IsDamaged(std::string_view key, std::string_view text);
+
+// How the preference store tells protected integers, and what one that fails its check reads as: 0.
+engine::PreferenceStore::ValueCheck Int_ValueCheck();
 
 void Int_PlayerPrefSave(const std::string& key, int value);
 // 0 when absent or unsound.
