@@ -129,9 +129,9 @@ void SaveFile::TellOfReplayedLog() {
     const int* pages = checkpoint.empty() || checkpoint[0].size() < 2 ? nullptr : std::get_if<int>(&checkpoint[0][1]);
     if (!pages || *pages <= 0) return;
     LogWarning(
-        "the save's write-ahead log held {} pages that were not yet in the save itself, and they have been "
-        "replayed: the last game ended without closing, or the log was put there from elsewhere",
-        *pages);
+        "the save's write-ahead log held {} not yet in the save itself, and has been replayed: the last game ended "
+        "without closing, or the log was put there from elsewhere",
+        *pages == 1 ? "1 page" : Format("{} pages", *pages));
     // Emptied, the log is not counted again by the next launch.
     mDatabase->Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
