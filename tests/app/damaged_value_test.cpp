@@ -22,12 +22,15 @@ protected:
         return outcome;
     }
 
-    // Changes one character inside the stored text of the balance, where SQLite's own check cannot see it.
+    // Changes one character inside the stored text of the balance, where SQLite's own check cannot see it, and in any
+    // copy of the text that an earlier page left in the file.
     void DamageInTheFile(const std::string& key, int balance) const {
         std::string file = ReadFile(save / "save.db");
-        const std::size_t at = file.find(Int_EncodeBase64(key, balance));
-        ASSERT_NE(at, std::string::npos) << key;
-        file[at + 5] = file[at + 5] == 'Q' ? 'R' : 'Q';
+        const std::string text = Int_EncodeBase64(key, balance);
+        ASSERT_NE(file.find(text), std::string::npos) << key;
+        for (std::size_t at = file.find(text); at != std::string::npos; at = file.find(text, at + 1)) {
+            file[at + 5] = file[at + 5] == 'Q' ? 'R' : 'Q';
+        }
         WriteFile(save / "save.db", file);
     }
 
