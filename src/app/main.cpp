@@ -35,6 +35,9 @@ void Play(const Options& options, bool& hasStarted) {
     engine::StartVideo();  // before the content starts loading on a thread of its own
     std::optional<engine::Window> window;
     Game game(options, device, [&] { window.emplace("Zorvan3D", options.screenSize); });
+    if (const std::string notice = game.Store().RecoveryNotice(); !notice.empty()) {
+        engine::ShowMessageBox("Zorvan3D", notice, [&] { return device.IsQuitRequested(); });
+    }
     engine::World::Get<engine::Mixer>().OpenSpeaker();
 
     hasStarted = true;

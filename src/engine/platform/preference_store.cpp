@@ -1,5 +1,7 @@
 #include "engine/platform/preference_store.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/platform/save_file.h"

@@ -28,7 +28,9 @@ constexpr const char* STRANGE_KINDS =
     "OR (typeof(value) = 'integer' AND value NOT BETWEEN -2147483648 AND 2147483647) LIMIT 1";
 constexpr const char* GOES_ON_FROM_BACKUP = "The game goes on from the backup made when it was last started.";
 constexpr const char* STARTS_ANEW = "There is no backup to go on from, so the game starts anew.";
-// A save that holds fewer than this share of its newest backup's values is no continuation of it.
+// A save that holds less than a half of its newest backup's values is no continuation of it, but a new player's beside
+// a long career, say. A career lets go of values too (a salvaged weapon takes its keys with it), though seldom of half
+// of them between two launches.
 constexpr std::size_t FEWER_BY = 2;
 
 PreferenceMap ReadAll(Database& database) {

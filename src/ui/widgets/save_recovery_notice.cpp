@@ -33,18 +33,10 @@ ENGINE_REGISTER(Zorvan3D_SaveRecoveryNotice);
 void Zorvan3D_SaveRecoveryNotice::OnFrame() {
     if (engine::ActiveSceneName() == Zorvan3D_LoadSceneManager::BOOT_SCENE) return;
     SetEnabled(false);
-    const std::string notice = Notice();
-    if (notice.empty()) return;
-    _message->SetText(notice);
+    const engine::PreferenceStore::DamagedValues& damaged = engine::CurrentStore().DamagedValuesFound();
+    if (damaged.IsEmpty()) return;
+    _message->SetText(DamagedValuesNotice(damaged));
     _popup->SetActive(true);
-}
-
-std::string Zorvan3D_SaveRecoveryNotice::Notice() const {
-    const engine::PreferenceStore& store = engine::CurrentStore();
-    std::vector<std::string> paragraphs;
-    if (std::string file = store.RecoveryNotice(); !file.empty()) paragraphs.push_back(std::move(file));
-    if (!store.DamagedValuesFound().IsEmpty()) paragraphs.push_back(DamagedValuesNotice(store.DamagedValuesFound()));
-    return engine::Join(paragraphs, "\n\n");
 }
 
 std::string Zorvan3D_SaveRecoveryNotice::DamagedValuesNotice(
