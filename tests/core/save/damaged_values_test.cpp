@@ -1,6 +1,10 @@
 // Protected values that fail their check when a launch opens the save, and what the backups of earlier launches give
 // back: the check guards against edits as much as against damage.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "core/save/protected_int.h"
 #include "engine/base/encoding.h"
@@ -8,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/database.h"
 #include "engine/platform/installation.h"
+#include "engine/platform/save_file.h"
 
 namespace Zorvan3D::Zorvan3D_GameUtils {
 namespace {
@@ -91,6 +96,38 @@ TEST_F(DamagedValues, EditedInTheSaveAndInEveryBackupStay0) {
     EXPECT_THAT(found.restored, IsEmpty());
     EXPECT_THAT(found.lost, ElementsAre(coins));
     EXPECT_EQ(Read(coins), 0);
+}
+
+TEST_F(DamagedValues, AKillAtAnyStepOfTakingOneBackLosesNothing) {
+    const std::string coins = "coin_currentcy";
+    for (int launch = 0; launch < 3; ++launch) Launch({{coins, Int_EncodeBase64(coins, 900)}});
+    const engine::TemporaryFolder sound;
+    fs::copy(folder.Path(), sound.Path(), fs::copy_options::recursive);
+    bool wasKilled = true;
+    for (int change = 0; wasKilled; ++change) {
+        SCOPED_TRACE(engine::Format("killed before change {}", change));
+        fs::remove_all(folder.Path());
+        fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
+        Write(coins, Damaged(coins, 900));
+        const pid_t child = fork();
+        if (child == 0) {
+            int changes = 0;
+            engine::SaveFile::BeforeEachChange = [&] {
+                if (changes++ == change) raise(SIGKILL);
+            };
+            Launch();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        wasKilled = WIFSIGNALED(status);
+        Launch();
+        EXPECT_EQ(Read(coins), 900);
+        // Whichever copy the next damage comes to, the backups still hold the coins.
+        Write(coins, Damaged(coins, 900));
+        Launch();
+        EXPECT_EQ(Read(coins), 900);
+    }
 }
 
 }  // namespace
