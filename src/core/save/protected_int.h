@@ -17,7 +17,9 @@ std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text)
 // Whether the text was a protected integer of that key until a byte of it was damaged, which makes it read as 0.
 bool Int_IsDamaged(std::string_view key, std::string_view text);
 
-// How the preference store tells protected integers, and what one that fails its check reads as: 0.
+// How the preference store tells protected integers, and what one that fails its check reads as: 0. Read as 0 and
+// left so, a balance that one damaged byte broke would be written back from 0 by the next gain, and a career's coins
+// lost for good; so the store takes such a value back from a backup at launch, where one holds it soundly.
 engine::PreferenceStore::ValueCheck Int_ValueCheck();
 
 void Int_PlayerPrefSave(const std::string& key, int value);

@@ -22,7 +22,8 @@ using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 // together.
 class PreferenceStore {
 public:
-    // What the game knows of its own values and the save cannot see: some carry a check against damage and edits.
+    // What the game knows of its own values and the save cannot see: some carry a check against damage and edits. It is
+    // given whole or not at all.
     struct ValueCheck {
         // Whether the value carries its check and passes it.
         std::function<bool(std::string_view key, const Preference& value)> passes;
