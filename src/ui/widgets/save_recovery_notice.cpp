@@ -1,5 +1,7 @@
 #include "ui/widgets/save_recovery_notice.h"
 
+#include <algorithm>
+
 #include "core/config/economy/currency_configuration.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/save/protected_int.h"
@@ -42,25 +44,30 @@ void Zorvan3D_SaveRecoveryNotice::OnFrame() {
 std::string Zorvan3D_SaveRecoveryNotice::DamagedValuesNotice(
     const engine::PreferenceStore::DamagedValues& damaged) const {
     std::vector<std::string> recovered;
+    std::vector<std::string> lost;
     for (const Currentcy currency : engine::ValuesOf<Currentcy>()) {
         const std::string key = Zorvan3D_SaveAndLoadDataManager::GetKeyForCurrency(currency);
-        const auto value = damaged.restored.find(key);
-        if (key.empty() || value == damaged.restored.end()) continue;
-        const int balance = Zorvan3D_GameUtils::Int_DecodeBase64(key, std::get<std::string>(value->second)).value_or(0);
-        recovered.push_back(engine::Format("{} {}", balance, _currencyConfiguration->GetCurrencyName(currency)));
+        if (key.empty()) continue;
+        const std::string& name = _currencyConfiguration->GetCurrencyName(currency);
+        if (const auto value = damaged.restored.find(key); value != damaged.restored.end()) {
+            const auto balance = Zorvan3D_GameUtils::Int_DecodeBase64(key, std::get<std::string>(value->second));
+            recovered.push_back(engine::Format("{} {}", balance.value_or(0), name));
+        }
+        if (std::ranges::find(damaged.lost, key) != damaged.lost.end()) lost.push_back(name);
     }
-    if (const std::size_t others = damaged.restored.size() - recovered.size(); others > 0) {
-        recovered.push_back(Counted(others, recovered.empty() ? "value" : "other value",
-                                    recovered.empty() ? "values" : "other values"));
-    }
+    // The other values, levels and marks of ownership, have no name that a player would know.
+    const auto addOthers = [](std::vector<std::string>& named, std::size_t all) {
+        const std::size_t others = all - named.size();
+        if (others == 0) return;
+        named.push_back(
+            Counted(others, named.empty() ? "value" : "other value", named.empty() ? "values" : "other values"));
+    };
+    addOthers(recovered, damaged.restored.size());
+    addOthers(lost, damaged.lost.size());
 
     std::vector<std::string> sentences{"Part of your save was damaged."};
     if (!recovered.empty()) sentences.push_back(engine::Format("Taken back from its backup: {}.", Listed(recovered)));
-    if (!damaged.lost.empty()) {
-        sentences.push_back(engine::Format("{} in no backup, and now read{} 0.",
-                                           Counted(damaged.lost.size(), "value was", "values were"),
-                                           damaged.lost.size() == 1 ? "s" : ""));
-    }
+    if (!lost.empty()) sentences.push_back(engine::Format("In no backup, and now at 0: {}.", Listed(lost)));
     sentences.push_back(
         engine::Format("The save as it was found is kept in {}, beside it.", damaged.copy.filename().string()));
     return engine::Join(sentences, " ");
