@@ -48,11 +48,6 @@ std::unique_ptr<engine::Content> LoadContentAlongside(const Options& options, co
     return loading.get();
 }
 
-bool IsDamaged(std::string_view key, const engine::Preference& value) {
-    const std::string* text = std::get_if<std::string>(&value);
-    return text && Zorvan3D_GameUtils::Int_IsDamaged(key, *text);
-}
-
 }  // namespace
 
 engine::Settings LoadSettings(const Options& options) {
@@ -72,7 +67,7 @@ engine::Settings LoadSettings(const Options& options) {
 Game::Game(const Options& options, engine::Device& device, const std::function<void()>& alongside)
     : mSettings(LoadSettings(options)),
       mContent(LoadContentAlongside(options, alongside)),
-      mStore(options.SaveFolder(), IsDamaged),
+      mStore(options.SaveFolder(), Zorvan3D_GameUtils::Int_ValueCheck()),
       mWorld({*mContent, device, mStore, mSettings}) {
     const std::optional<std::filesystem::path> cache = GameCacheFolder();
     engine::PictureCache::KeepIn(cache ? std::optional(*cache / PICTURES_FOLDER) : std::nullopt);

@@ -1,5 +1,6 @@
 // One byte of a save damaged at random, as a failing disk does it. SQLite's own check sees most such damage; what it
-// misses inside a protected value, the value's check sees. SAVE_ATTACK_ROUNDS says how many bytes to try.
+// misses inside a protected value, the value's check sees, and the value comes back from the backup. SAVE_ATTACK_ROUNDS
+// says how many bytes to try.
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -58,7 +59,7 @@ protected:
     const std::vector<std::pair<std::string, int>> mBalances = Balances();
 };
 
-TEST_F(DamagedByte, IsSetAsideOrKeepsTheBackupThatHoldsTheBalances) {
+TEST_F(DamagedByte, IsSetAsideOrTakenBackFromTheBackupThatHoldsTheBalances) {
     for (int launch = 0; launch < 2; ++launch) {
         Game game(options, device);
         for (const auto& [key, balance] : mBalances) game.Store().SetText(key, Int_EncodeBase64(key, balance));
@@ -84,17 +85,14 @@ TEST_F(DamagedByte, IsSetAsideOrKeepsTheBackupThatHoldsTheBalances) {
         engine::LogCapture log;
         Game game(options, device);
         const std::string notice = game.Store().RecoveryNotice();
-        const std::vector<std::string> warnings = log.TakeWarnings();
-        const bool isCheckFailed = std::any_of(warnings.begin(), warnings.end(), [](const std::string& warning) {
-            return warning.find("fail their check") != std::string::npos;
-        });
-        const std::string outcome = !notice.empty() ? "set aside, and the backup taken"
-                                    : isCheckFailed ? "a value failed its check, and the backup was kept"
-                                    : HoldsTheBalances(game.Store().All()) ? "no balance touched"
-                                                                           : "lost";
+        log.TakeWarnings();
+        const bool isTakenBack = !game.Store().DamagedValuesFound().restored.empty();
+        const std::string outcome = !HoldsTheBalances(game.Store().All()) ? "lost"
+                                    : !notice.empty()                     ? "set aside, and the backup taken"
+                                    : isTakenBack ? "a value failed its check, and was taken back from the backup"
+                                                  : "no balance touched";
         ++outcomes[outcome];
-        EXPECT_TRUE(notice.empty() || HoldsTheBalances(game.Store().All())) << "byte " << at;
-        EXPECT_TRUE(!isCheckFailed || HoldsTheBalances(Backup())) << "byte " << at;
+        EXPECT_TRUE(HoldsTheBalances(Backup())) << "byte " << at;
         EXPECT_NE(outcome, "lost") << "byte " << at;
         game.Close();
     }

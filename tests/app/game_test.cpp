@@ -53,7 +53,7 @@ TEST_F(GameTest, ClosingWithUnsavedProgressIsAFailure) {
     EXPECT_THROW(game.Close(), engine::Failure);
 }
 
-TEST_F(GameTest, ASaveWithADamagedValueKeepsTheBackupThatHoldsIt) {
+TEST_F(GameTest, ADamagedValueIsTakenBackFromTheBackupThatHoldsIt) {
     const std::string coins = Zorvan3D_GameUtils::Int_EncodeBase64("coin_currentcy", 750);
     for (int launch = 0; launch < 2; ++launch) {
         Game game(options, device);
@@ -66,8 +66,12 @@ TEST_F(GameTest, ASaveWithADamagedValueKeepsTheBackupThatHoldsIt) {
         .Run("UPDATE preferences SET value = ? WHERE key = 'coin_currentcy'", {damaged});
 
     engine::LogCapture log;
-    Game(options, device).Close();
-    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("fail their check (coin_currentcy)")));
+    {
+        Game game(options, device);
+        EXPECT_EQ(game.Store().GetText("coin_currentcy"), coins);
+        game.Close();
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("taken back from a backup: coin_currentcy;")));
     const auto backup = engine::Database(options.saveFolder / "save.backup.db").Run("SELECT value FROM preferences");
     EXPECT_EQ(backup, (std::vector<engine::Database::Row>{{coins}}));
 }

@@ -84,6 +84,35 @@ TEST_F(Launch, ASaveFolderThatCannotBeReadIsNamed) {
                 testing::ElementsAre(HasSubstr(engine::Format("cannot read the folder {}: ", save.string()))));
 }
 
+// The save folder is a small disk of its own, filled up, in a mount namespace of the test's own.
+TEST_F(Launch, ADiskFullAtLaunchIsCalledSo) {
+    {
+        engine::PreferenceStore store(Folder() / "sound");
+        store.SetInt("coins", 10);
+        store.Commit();
+        store.Checkpoint();
+    }
+    // SQLite makes the index of the log anew when there is none, and a new player's save from nothing.
+    const std::pair<const char*, const char*> cases[] = {{"a save without its index", "rm zorvan3d/save.db-shm"},
+                                                         {"a new player", "rm zorvan3d/save.*"}};
+    for (const auto& [name, preparation] : cases) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = Shell(engine::Format(R"(
+            mkdir -p zorvan3d
+            exec unshare -r -m sh -c '
+                mount -t tmpfs -o size=256k tmpfs zorvan3d || exit 99
+                cp -a sound/. zorvan3d/ && {}
+                dd if=/dev/zero of=zorvan3d/filler bs=1k 2>/dev/null
+                timeout 60 zorvan')",
+                                                     preparation));
+        if (outcome.status == 99) GTEST_SKIP() << "no disk of the test's own can be mounted: " << outcome.log;
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(
+            engine::Split(engine::Trim(outcome.log), '\n'),
+            testing::ElementsAre(testing::AllOf(HasSubstr("cannot save in "), HasSubstr(": the disk is full"))));
+    }
+}
+
 TEST_F(Launch, HelpAndVersionOpenNothing) {
     EXPECT_THAT(Shell("zorvan --help").output, HasSubstr("--save-dir DIR"));
     EXPECT_EQ(Shell("zorvan --version").output, engine::Format("zorvan {}\n", engine::ProgramVersion()));

@@ -118,6 +118,21 @@ bool Int_IsDamaged(std::string_view key, std::string_view text) {
     return IsOneGroupChanged(text, name, longest) || IsCutShort(text, name) || IsRunOn(text, name, longest);
 }
 
+engine::PreferenceStore::ValueCheck Int_ValueCheck() {
+    const auto textOf = [](const engine::Preference& value) { return std::get_if<std::string>(&value); };
+    return {
+        .passes =
+            [=](std::string_view key, const engine::Preference& value) {
+                return textOf(value) && Int_DecodeBase64(key, *textOf(value));
+            },
+        .isDamaged =
+            [=](std::string_view key, const engine::Preference& value) {
+                return textOf(value) && Int_IsDamaged(key, *textOf(value));
+            },
+        .readsAsDamaged = [](std::string_view key) -> engine::Preference { return Int_EncodeBase64(key, 0); },
+    };
+}
+
 void Int_PlayerPrefSave(const std::string& key, int value) {
     Stored::SetText(key, Int_EncodeBase64(key, value));
 }

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "engine/base/scalar.h"
 #include "engine/base/text.h"
 
@@ -59,7 +61,13 @@ int Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
     // Our statements are sound, so a plain error means that the table is not as we made it.
     const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    throw DatabaseError(Format("{}: {}", mFile, sqlite3_errmsg(mConnection.get())), isDamage);
+    // Growing the log's index on a full disk is a "disk I/O error" to SQLite, and growing the file is "database or
+    // disk is full"; the player must hear of the disk either way.
+    const int primary = status & 0xff;
+    const int system = sqlite3_system_errno(mConnection.get());
+    const bool isFull = primary == SQLITE_FULL || (primary == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
+    throw DatabaseError(Format("{}: {}", mFile, isFull ? DatabaseError::DISK_FULL : sqlite3_errmsg(mConnection.get())),
+                        isDamage);
 }
 
 void Database::Closer::operator()(sqlite3* connection) const {

@@ -16,6 +16,9 @@ namespace engine {
 // A statement that SQLite refused.
 class DatabaseError : public Failure {
 public:
+    // How a failure for want of space reads, whichever way SQLite met it.
+    static constexpr const char* DISK_FULL = "the disk is full";
+
     DatabaseError(const std::string& message, bool isDamage) : Failure(message), mIsDamage(isDamage) {}
 
     // True when the file's contents are at fault, and not the disk or the permissions.

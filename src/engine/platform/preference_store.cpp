@@ -1,6 +1,9 @@
 #include "engine/platform/preference_store.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/platform/save_file.h"
 
 namespace engine {
@@ -16,13 +19,55 @@ const T* Find(const PreferenceMap& values, std::string_view key) {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged)
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder, const ValueCheck& check)
     : mFile(std::make_unique<SaveFile>(folder)), mValues(mFile->Read()) {
-    std::vector<std::string> damaged;
+    if (check.passes) RepairDamagedValues(check);
+    // Until the repair is written, the file still holds the damaged values, and the backups what they were.
+    if (!mLastCommitFailed) mFile->KeepBackup(mValues);
+}
+
+// A value that fails its check is taken back from the newest backup that holds it soundly. Whatever the save holds
+// there instead, damaged bytes or an edit, the backup's value is the player's own, so the check still guards against
+// edits: a value that fails in the save and in every backup reads as a damaged one does. Only keys of the save are
+// looked for, since the player may have let go of any other since a backup was made.
+void PreferenceStore::RepairDamagedValues(const ValueCheck& check) {
+    const std::vector<PreferenceMap> backups = mFile->ReadBackups();
+    DamagedValues found;
     for (const auto& [key, value] : mValues) {
-        if (isDamaged && isDamaged(key, value)) damaged.push_back(key);
+        if (check.passes(key, value)) continue;
+        const auto isSoundIn = [&](const PreferenceMap& backup) {
+            const auto entry = backup.find(key);
+            return entry != backup.end() && check.passes(key, entry->second);
+        };
+        const auto backup = std::find_if(backups.begin(), backups.end(), isSoundIn);
+        if (backup != backups.end()) {
+            found.restored.emplace(key, backup->find(key)->second);
+        } else if (check.isDamaged(key, value)) {
+            found.lost.push_back(key);
+        }
     }
-    mFile->KeepBackup(mValues, damaged);
+    if (found.IsEmpty()) return;
+    try {
+        found.copy = mFile->CopyAside();
+    } catch (const std::runtime_error& error) {
+        return LogWarning(
+            "the save holds values that fail their check, and is left as it is until it can be copied "
+            "aside: {}",
+            error.what());
+    }
+    std::vector<std::string> restoredKeys;
+    for (const auto& [key, value] : found.restored) {
+        Set(key, value);
+        restoredKeys.push_back(key);
+    }
+    for (const std::string& key : found.lost) Set(key, check.readsAsDamaged(key));
+    LogWarning(
+        "the save held values that failed their check, and has been copied as it was to {}; taken back from a "
+        "backup: {}; held soundly by no backup, and left reading as they did: {}",
+        found.copy, restoredKeys.empty() ? "none" : Join(restoredKeys, ", "),
+        found.lost.empty() ? "none" : Join(found.lost, ", "));
+    mDamagedValues = std::move(found);
+    Commit();
 }
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -21,14 +22,31 @@ using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 // together.
 class PreferenceStore {
 public:
+    // What the game knows of its own values and the save cannot see: some carry a check against damage and edits. It is
+    // given whole or not at all.
+    struct ValueCheck {
+        // Whether the value carries its check and passes it.
+        std::function<bool(std::string_view key, const Preference& value)> passes;
+        // Whether the value carried a check until damage or an edit broke it.
+        std::function<bool(std::string_view key, const Preference& value)> isDamaged;
+        // A value that passes and reads as a damaged one does, to stand in for one that no backup holds.
+        std::function<Preference(std::string_view key)> readsAsDamaged;
+    };
+
+    // What a launch found of values that failed their check, and what it did about them.
+    struct DamagedValues {
+        PreferenceMap restored;         // taken back from the newest backup that holds each soundly
+        std::vector<std::string> lost;  // held by no backup: each now reads as it did while damaged
+        std::filesystem::path copy;     // the save as it was found, values damaged and all
+
+        bool IsEmpty() const { return restored.empty() && lost.empty(); }
+    };
+
     // Kept in memory only.
     PreferenceStore();
-    // Tells whether a value was damaged in a way that the save's own checks cannot see.
-    using DamageCheck = std::function<bool(std::string_view key, const Preference& value)>;
-
-    // Opens or creates the save in the folder, and backs it up unless a value is damaged. A Failure when another game
-    // has it open, or it cannot be written.
-    explicit PreferenceStore(const std::filesystem::path& folder, const DamageCheck& isDamaged = {});
+    // Opens or creates the save in the folder, takes back from a backup each value that fails its check there, and
+    // backs the save up. A Failure when another game has it open, or it cannot be written.
+    explicit PreferenceStore(const std::filesystem::path& folder, const ValueCheck& check = {});
     PreferenceStore(PreferenceStore&&) noexcept;
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
     ~PreferenceStore();
@@ -51,16 +69,20 @@ public:
     // Since the last commit failed, and until one succeeds.
     bool IsFailingToSave() const { return mLastCommitFailed; }
 
-    // What the player must be told when the save was found damaged; else empty.
+    // What the player must be told when the save file was found damaged or missing; else empty.
     std::string RecoveryNotice() const;
+    // What the player must be told of single values, with the notice above.
+    const DamagedValues& DamagedValuesFound() const { return mDamagedValues; }
 
 private:
     void Set(std::string_view key, Preference value);
+    void RepairDamagedValues(const ValueCheck& check);
 
     std::unique_ptr<SaveFile> mFile;
     PreferenceMap mValues;
     std::set<std::string> mChangedKeys;
     bool mLastCommitFailed = false;
+    DamagedValues mDamagedValues;
 };
 
 }  // namespace engine

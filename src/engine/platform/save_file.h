@@ -9,16 +9,21 @@
 
 namespace engine {
 
-// The files under the preference store: `save.db`, the backup made at the last launch that found it sound, and the
-// lock that keeps a second game out. A damaged save is set aside, never deleted, and the backup takes its place. Every
-// step of that can be cut short by a kill: the next launch finds the folder in a state that it knows how to finish.
+// The files under the preference store: `save.db`, the backups made at the last few launches that found it sound,
+// newest first, and the lock that keeps a second game out. A damaged save is set aside, never deleted, and the newest
+// sound backup takes its place. Every step of that can be cut short by a kill: the next launch finds the folder in a
+// state that it knows how to finish.
 class SaveFile {
 public:
     explicit SaveFile(const std::filesystem::path& folder);
 
-    // Backs the save up, when it was found sound and none of its values is damaged: a save that has lost a value must
-    // not take the place of a backup that still holds it, nor may a new player's.
-    void KeepBackup(const PreferenceMap& values, const std::vector<std::string>& damagedKeys);
+    // Backs the save up, when it was found sound, and the oldest backup makes way. A save that holds far fewer values
+    // than the newest backup, such as a new player's beside a long career, leaves every backup as it is.
+    void KeepBackup(const PreferenceMap& values);
+    // The values of each sound backup, newest first.
+    std::vector<PreferenceMap> ReadBackups();
+    // Copies the save as it stands into a new `damaged-N` folder, and gives that folder.
+    std::filesystem::path CopyAside();
 
     PreferenceMap Read();
     // All or nothing. A key that has no value is deleted.
@@ -38,12 +43,16 @@ private:
     };
 
     void Lock();
+    void Open();
     void SetDamagedSaveAside();
     Restored Restore();
     // Moves those of the files that exist into a new `damaged-N` folder, the save's own file first, and returns it.
     std::filesystem::path SetAside(const std::vector<const char*>& names);
     std::filesystem::path NewDraft();
+    std::filesystem::path NewAsideFolder();
+    void SetUnsoundBackupsAside();
     void BackUp();
+    void TellOfReplayedLog();
 
     std::filesystem::path mFolder;
     std::optional<Descriptor> mLock;

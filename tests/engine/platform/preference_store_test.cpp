@@ -235,6 +235,87 @@ TEST_F(PreferenceStoreTest, AnEmptySaveIsNotBackedUpOverABackupThatHoldsProgress
     EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
 }
 
+TEST_F(PreferenceStoreTest, ANewPlayersSaveBesideALongerOneIsNotBackedUpOverItOnAnyLaunch) {
+    fs::remove_all(folder);
+    for (int launch = 0; launch < 2; ++launch) {
+        PreferenceStore store(folder);
+        for (int item = 0; item < 20; ++item) store.SetInt(Format("item_{}", item), launch);
+        store.Commit();
+    }
+    fs::remove(save);
+    Database(save).Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    // The new player plays on, and gains a little at each launch.
+    for (int launch = 0; launch < 4; ++launch) {
+        PreferenceStore store(folder);
+        store.SetInt(Format("coins_{}", launch), 1);
+        store.Commit();
+    }
+    WriteFile(save, "junk");
+    EXPECT_EQ(PreferenceStore(folder).GetInt("item_19", -1), 0);
+}
+
+TEST_F(PreferenceStoreTest, KeepsTheBackupsOfThreeLaunchesAndAKilledBackupLosesNone) {
+    const auto backedUp = [&] {
+        std::vector<int> coins;
+        for (const char* name : {"save.backup.db", "save.backup-2.db", "save.backup-3.db"}) {
+            if (!fs::exists(folder / name)) continue;
+            coins.push_back(std::get<int>(Database(folder / name).Run("SELECT value FROM preferences")[0][0]));
+        }
+        return coins;
+    };
+    // Each launch backs up what the one before it saved.
+    for (int launch = 1; launch <= 5; ++launch) SaveCoins(launch);
+    EXPECT_EQ(backedUp(), (std::vector<int>{4, 3, 2}));
+
+    const TemporaryFolder pristine;
+    const fs::path before = pristine.Path() / "save";
+    fs::copy(folder, before, fs::copy_options::recursive);
+    bool wasKilled = true;
+    for (int change = 0; wasKilled; ++change) {
+        SCOPED_TRACE(Format("killed before change {}", change));
+        fs::remove_all(folder);
+        fs::copy(before, folder, fs::copy_options::recursive);
+        wasKilled = OpenAndKillBeforeChange(change);
+        EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 5);
+        const std::vector<int> expected = wasKilled ? std::vector<int>{5, 4, 3} : std::vector<int>{5, 5, 4};
+        EXPECT_EQ(backedUp(), expected);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AWriteAheadLogPutBesideTheSaveIsNamedAndTheBackupBeforeItKept) {
+    // Another player's save, whose last commit is still in its log.
+    const TemporaryFolder elsewhere;
+    {
+        PreferenceStore store(elsewhere.Path());
+        store.SetInt("coins", 999);
+        store.Commit();
+        for (const char* name : {"save.db-wal", "save.db-shm"}) {
+            fs::copy_file(elsewhere.Path() / name, elsewhere.Path() / (std::string(name) + ".copy"));
+        }
+    }
+    for (const char* name : {"save.db-wal", "save.db-shm"}) {
+        SCOPED_TRACE(name);
+        SaveTwiceAfresh();
+        fs::copy_file(elsewhere.Path() / (std::string(name) + ".copy"), folder / name,
+                      fs::copy_options::overwrite_existing);
+        const bool isLog = name == std::string("save.db-wal");
+        EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), isLog ? 999 : 20);
+        const auto warnings = log.TakeWarnings();
+        EXPECT_EQ(warnings.size(), isLog ? 1 : 0);
+        if (isLog) {
+            EXPECT_THAT(warnings[0], HasSubstr("write-ahead log held"));
+        }
+        // The launch after it still finds the backup that held what came before.
+        PreferenceStore(folder).GetInt("coins");
+        std::vector<int> backedUp;
+        for (const char* backup : {"save.backup.db", "save.backup-2.db", "save.backup-3.db"}) {
+            if (!fs::exists(folder / backup)) continue;
+            backedUp.push_back(std::get<int>(Database(folder / backup).Run("SELECT value FROM preferences")[0][0]));
+        }
+        EXPECT_THAT(backedUp, testing::Contains(10));
+    }
+}
+
 TEST_F(PreferenceStoreTest, AValueOfAKindOrSizeThatTheStoreNeverWritesMarksTheSaveDamaged) {
     for (const char* value : {"1.5", "NULL", "x'00'", "4294967296"}) {
         SCOPED_TRACE(value);

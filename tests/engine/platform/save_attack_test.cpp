@@ -1,6 +1,7 @@
 // The save attacked as a hostile world would: games killed at random moments, some of them in the middle of recovering
-// a damaged save, and saves damaged or misplaced in every way that a disk or a person can. SAVE_ATTACK_ROUNDS says how
-// many rounds of each; the default keeps the suite quick, and a longer run by hand gives firmer figures.
+// a damaged save, saves damaged or misplaced in every way that a disk or a person can, and single bytes flipped inside
+// the game's protected balances. SAVE_ATTACK_ROUNDS says how many rounds of each; the default keeps the suite quick,
+// and a longer run by hand gives firmer figures.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/save/protected_int.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -169,6 +171,50 @@ TEST_F(SaveAttack, EveryDamagedOrMisplacedSaveIsSetAsideAndTheBackupTakesItsPlac
         }
     }
     std::printf("%d damaged or misplaced saves, each set aside and recovered\n", cases);
+}
+
+TEST_F(SaveAttack, AByteFlippedInsideAProtectedBalanceNeverLeavesItLostWhileABackupHoldsIt) {
+    using Zorvan3D::Zorvan3D_GameUtils::Int_DecodeBase64;
+    using Zorvan3D::Zorvan3D_GameUtils::Int_EncodeBase64;
+    // A profile's worth of balances, as the game stores them, over two launches so that the backup holds them.
+    std::vector<std::pair<std::string, int>> balances{{"coin_currentcy", 50'000}, {"ruby_currentcy", 35}};
+    for (int weapon = 0; weapon < 100; ++weapon) {
+        balances.emplace_back(Format("weapon_upgrade_lv_{}_8f3a_41c2", weapon), weapon * 7 + 1);
+    }
+    const PreferenceStore::ValueCheck check = Zorvan3D::Zorvan3D_GameUtils::Int_ValueCheck();
+    for (int launch = 0; launch < 2; ++launch) {
+        PreferenceStore store(folder, check);
+        for (const auto& [key, balance] : balances) store.SetText(key, Int_EncodeBase64(key, balance));
+        store.Commit();
+        store.Checkpoint();
+    }
+    const TemporaryFolder sound;
+    fs::copy(folder, sound.Path(), fs::copy_options::recursive);
+    const std::string file = ReadFile(save);
+
+    std::map<std::string, int> outcomes;
+    for (int round = 0; round < 60 * Rounds(); ++round) {
+        const auto& [key, balance] = balances[random.Range(0, static_cast<int>(balances.size()))];
+        const std::string text = Int_EncodeBase64(key, balance);
+        const std::size_t at = file.find(text) + random.Range(0, static_cast<int>(text.size()));
+        std::string damaged = file;
+        damaged[at] = static_cast<char>((damaged[at] + random.Range(1, 256)) % 256);
+        fs::remove_all(folder);
+        fs::copy(sound.Path(), folder, fs::copy_options::recursive);
+        WriteFile(save, damaged);
+
+        const PreferenceStore store(folder, check);
+        const bool isRead = Int_DecodeBase64(key, store.GetText(key)) == balance;
+        const std::string outcome = !isRead                           ? "lost while the backup held it"
+                                    : !store.RecoveryNotice().empty() ? "set aside, and the backup taken"
+                                    : store.DamagedValuesFound().restored.contains(key) ? "taken back from the backup"
+                                                                                        : "read as before";
+        ++outcomes[outcome];
+        EXPECT_TRUE(isRead) << key << ", byte " << at;
+        log.TakeWarnings();
+    }
+    for (const auto& [outcome, count] : outcomes)
+        std::printf("%d bytes flipped in a balance: %s\n", count, outcome.c_str());
 }
 
 }  // namespace
