@@ -35,7 +35,7 @@ std::unique_ptr<engine::Content> LoadContent(const Options& options) {
     const bool isKnownSound = checked.IsKnownSound();
     content->LoadEverything(isKnownSound ? engine::Content::Scenes::KnownSound : engine::Content::Scenes::Build,
                             checked.ParsedFiles());
-    if (!isKnownSound) CheckLoadingScenes(*content, BootScene::MayBeAnyScene);
+    if (!isKnownSound) CheckLoadingScenes(*content);
     content->Problems().FailIfAny();
     if (!isKnownSound) checked.Remember();
     return content;

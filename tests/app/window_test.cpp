@@ -64,6 +64,8 @@ TEST_F(RealWindow, AFightIsWonAndLeftWithTheMouse) {
     const std::filesystem::path content = Folder() / "content";
     std::filesystem::copy(engine::InstallationFolder() / "content", content, std::filesystem::copy_options::recursive);
     WriteFile(content / "scenes/LoadingHomeScreen.yaml", CORRIDOR);
+    // A game whose boot scene leads nowhere is refused, unless it has no match to load either: a test's.
+    std::filesystem::remove(content / "scenes/LoadingGameplay.yaml");
     WriteFile(Folder() / "fight.sh", FIGHT);
 
     const Outcome outcome = Shell(XvfbRun("-screen 0 270x480x24") + "sh fight.sh");
@@ -77,6 +79,7 @@ TEST_F(RealWindow, AButtonAnswersARealMouseClick) {
         std::filesystem::copy(engine::InstallationFolder() / source, content, recursive | overwrite_existing);
     }
     WriteFile(content / "scenes/LoadingHomeScreen.yaml", ReadFile(content / "scenes/Kit.yaml"));
+    std::filesystem::remove(content / "scenes/LoadingGameplay.yaml");
     WriteFile(Folder() / "press_play.sh", PRESS_PLAY);
 
     const Outcome outcome = Shell(XvfbRun("-screen 0 800x960x24 -fbdir .") + "sh press_play.sh");

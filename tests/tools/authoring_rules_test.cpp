@@ -111,6 +111,8 @@ TEST_F(AuthoringRules, AnEmptiedOrCutShortSceneIsRefusedAtItsLastLineAndStopsThe
         {"cut_short",
          {"cut_short/scenes/LoadingGameplay.yaml:3: the scene ends without its one Zorvan3D_LoadingGameplay",
           "cut_short/scenes/LoadingHomeScreen.yaml:2: the scene ends without its one Zorvan3D_LoadingHomeScreen"}},
+        {"boot_cut_short",
+         {"boot_cut_short/scenes/LoadingHomeScreen.yaml:2: the scene ends without its one Zorvan3D_LoadingHomeScreen"}},
     };
     for (const auto& [fixture, complaints] : cases) {
         SCOPED_TRACE(fixture);

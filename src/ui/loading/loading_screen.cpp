@@ -43,7 +43,7 @@ engine::Origin LastLineOf(const engine::ContentFiles::File& file) {
 }
 
 template <class Screen, class Other>
-void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen, bool isWarning) {
+void CheckLoadingScene(engine::Content& content, const std::string& scene, std::string_view screen) {
     engine::ContentFiles::File* file = content.Files().Find("scenes/" + scene);
     if (!file) return;
     const auto stage = content.BuildScene(scene);
@@ -53,19 +53,18 @@ void CheckLoadingScene(engine::Content& content, const std::string& scene, std::
     if (isSound) return;
     const engine::Origin end = LastLineOf(*file);
     const std::string fault = engine::Format("the scene ends without its one {}, and would never lead on", screen);
-    if (isWarning) return engine::LogWarning("{}: {}", end.Text(), fault);
     engine::Report(content.Problems(), end).Error(fault);
 }
 
 }  // namespace
 
-void CheckLoadingScenes(engine::Content& content, BootScene boot) {
+void CheckLoadingScenes(engine::Content& content) {
     // Content without a scene to load matches in is not a game that leads on by loading screens: a test's, say.
     if (!content.HasScene(Scenes::MATCH_LOADING_SCENE)) return;
-    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(
-        content, Scenes::BOOT_SCENE, "Zorvan3D_LoadingHomeScreen", boot == BootScene::MayBeAnyScene);
+    CheckLoadingScene<Zorvan3D_LoadingHomeScreen, Zorvan3D_LoadingGameplay>(content, Scenes::BOOT_SCENE,
+                                                                            "Zorvan3D_LoadingHomeScreen");
     CheckLoadingScene<Zorvan3D_LoadingGameplay, Zorvan3D_LoadingHomeScreen>(content, Scenes::MATCH_LOADING_SCENE,
-                                                                            "Zorvan3D_LoadingGameplay", false);
+                                                                            "Zorvan3D_LoadingGameplay");
 }
 
 void LoadingScreen::OnFirstFrame() {

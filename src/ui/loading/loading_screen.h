@@ -58,11 +58,8 @@ private:
 
 // The two loading scenes are the only ones that lead on by themselves, so one without its own screen, emptied or cut
 // short, would hold the player on it for good. Adds what is wrong to the content's problems, at the scene's last line.
-// Content with no scene to load matches in, such as a test's, leads on by other means and is let be.
-//
-// A whole game may also be booted into a scene of one's own, as its tests do, so the game itself takes a boot scene
-// without its screen for such a one and only warns of it; the check refuses it.
-enum class BootScene { MustLeadOn, MayBeAnyScene };
-void CheckLoadingScenes(engine::Content& content, BootScene boot = BootScene::MustLeadOn);
+// Content with no scene to load matches in, such as a test's, leads on by other means and is let be. The check and the
+// game both refuse the rest, so the game stops with the message instead of hanging on its boot screen.
+void CheckLoadingScenes(engine::Content& content);
 
 }  // namespace Zorvan3D::inline UI
