@@ -14,7 +14,9 @@ public:
     void DescribeClipEvents(engine::ClipEvents& events) override;
 
 protected:
-    explicit ThrowerEnemy(float arrivalDistance) : mArrivalDistance(arrivalDistance) {}
+    // One that is not at home on the edge of its range throws only from strictly within it.
+    ThrowerEnemy(float arrivalDistance, bool isAtHomeOnTheEdge)
+        : mArrivalDistance(arrivalDistance), mIsAtHomeOnTheEdge(isAtHomeOnTheEdge) {}
 
     void OnFirstFrame() override;
     void EndReloadAttack_AnimationEvent() override;
@@ -36,6 +38,7 @@ private:
     float _waitDurationsUntilExplosionForGrenade = 1.f;  // seconds on the ground
 
     float mArrivalDistance;
+    bool mIsAtHomeOnTheEdge;
     bool mIsNeedToFindNewPosition = true;
     std::optional<engine::Vector3> mNewDestination;
     Pool<Zorvan3D_BaseBullet> mListGrenades;
@@ -44,7 +47,7 @@ private:
 // Throws grenades.
 class Zorvan3D_ExplosiveEnemy : public ThrowerEnemy {
 public:
-    Zorvan3D_ExplosiveEnemy() : ThrowerEnemy(OFFSET_FOR_NEW_DESTINATION) {}
+    Zorvan3D_ExplosiveEnemy() : ThrowerEnemy(OFFSET_FOR_NEW_DESTINATION, true) {}
 
 private:
     static constexpr float OFFSET_FOR_NEW_DESTINATION = 3.f;
@@ -53,7 +56,7 @@ private:
 // Hurls spears, and does not break off a wave for a hero who turns invisible.
 class Zorvan3D_WarriorEnemy : public ThrowerEnemy {
 public:
-    Zorvan3D_WarriorEnemy() : ThrowerEnemy(OFFSET_FOR_NEW_DESTINATION) {}
+    Zorvan3D_WarriorEnemy() : ThrowerEnemy(OFFSET_FOR_NEW_DESTINATION, false) {}
 
 private:
     static constexpr float OFFSET_FOR_NEW_DESTINATION = 5.f;
