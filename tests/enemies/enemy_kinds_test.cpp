@@ -119,3 +119,16 @@ TEST_F(EnemyTest, TheNativeDodgesOnceAndABlastEndsItsRoll) {
     EXPECT_FALSE(native->IsDodging());
     EXPECT_TRUE(IsHeroHurtWithin(4.f));
 }
+
+TEST_F(EnemyTest, AGrenadierThrowsFromTheVeryEdgeOfItsRangeAndAWarriorFromWithin) {
+    constexpr float RANGE = 70.f;
+    for (const auto& [kind, isThrowing] : {std::pair{"grenadier", true}, std::pair{"warrior", false}}) {
+        const engine::Vector3 hero = mHero->Object().Position();
+        const Enemy thrower = Place(kind, hero.x, hero.z - RANGE);
+        ASSERT_EQ(engine::Distance(thrower->Object().Position(), hero), RANGE) << kind;
+        thrower->SetupToChaseTargetIfTeammateBeingAttacked();
+        RunFrames(3);
+        EXPECT_EQ(thrower->CurrentState() == State::Attack, isThrowing) << kind;
+        thrower->Object().SetActive(false);
+    }
+}

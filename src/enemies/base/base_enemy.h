@@ -196,7 +196,9 @@ protected:
     engine::Ref<engine::SceneObject> _tfmPosToCastARay;  // the head serves when there is none
     engine::Ref<Zorvan3D_BaseHealth> _healthBar;
     engine::LayerMask _layerMaskForStaticMap;
-    float _walkSpeed = 3.f;            // world units a physics step
+    // World units a physics step. It is turned into a speed where it is used, so that the field keeps its value
+    // however often the enemy is set up.
+    float _walkSpeed = 3.f;
     float _configIdleDurations = 0.f;  // seconds at each patrol point; 0 for a random wait
     float _rotateSpeedWhenAttacking = 60.f;
     float _maxHeightToStopJumpAnimation = 6.f;

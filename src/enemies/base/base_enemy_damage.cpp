@@ -26,7 +26,8 @@ constexpr float PIERCED_SECONDS = 3.f;
 constexpr float PIERCED_EFFECT_SECONDS = 3.5f;
 constexpr float RICOCHET_RANGE = 50.f;
 
-// A hit squashes it. It then grows towards more than its height, so that it gets back there in a finite time.
+// A hit squashes it. It then grows towards more than its height, so that it gets back there in a finite time. Nothing
+// runs between hits, and it springs back from the height that it had when struck; stationary enemies spring back too.
 constexpr float SQUASHED_HEIGHT = 0.89f;
 constexpr float SQUASHED_SECONDS = 0.05f;
 constexpr float REGROWTH_HEIGHT = 1.1f;
@@ -114,6 +115,7 @@ void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& 
     Zorvan3D_DamageInfo ricochet;
     ricochet.mImmediateDamage = weapon->Damage();
     const engine::Vector3 direction = teammate->Object().Position() - Object().Position();
+    // It starts inside this enemy, which it must not strike a second time.
     if (const auto bullet = weapon->SpawnBullet(ricochet, direction, GetBodyPosition())) bullet->Ignore(&Object());
     if (const auto effects = Zorvan3D_EffectManager::Instance)
         effects->SpawnSplitVFXOfHero(GetBodyPosition(), direction);

@@ -93,6 +93,7 @@ engine::Routine Zorvan3D_BaseEnemy::Jump() {
     PlaySound(_audioClipJump);
     const engine::Vector3 start = Object().Position();
     const engine::Vector3 end = mNavigationAgent->LinkEnd() + engine::UP * mNavigationAgent->BaseOffset();
+    // A link of no length still takes a step.
     const float seconds = std::max(engine::Distance(start, end) / JUMP_SPEED, engine::Time::STEP);
     for (float t = 0.f; t < 1.f; t += engine::Time::Delta() / seconds) {
         const engine::Vector3 here = Object().Position();
@@ -106,6 +107,7 @@ engine::Routine Zorvan3D_BaseEnemy::Jump() {
         Object().SetPosition(engine::Lerp(start, end, t) + engine::UP * (JUMP_HEIGHT * 4.f * (t - t * t)));
         co_await engine::NextFrame();
     }
+    // It lands right on the far end, and one that died in the air stays dead instead of running on.
     Object().SetPosition(end);
     mIsJumping = false;
     if (!mIsDeath) mCurrentState = State::Running;

@@ -79,6 +79,7 @@ void Zorvan3D_EnemiesManager::SpawnEnemy(EnemyKind enemyKind, engine::Vector3 po
                                          int overrideEnemyLevel) {
     const Enemy enemy = TakeWaitingEnemy(enemyKind);
     if (!enemy) return;
+    // Moved before it wakes, so that its agent joins the mesh at the spawn point and not where it waited.
     enemy->Object().SetPosition(posSpawn + engine::UP * SPAWN_HEIGHT);
     enemy->Object().SetActive(true);
     enemy->SetLevel(overrideEnemyLevel);

@@ -14,6 +14,8 @@ namespace Zorvan3D::inline Manager {
 
 // Every enemy of the area, whether placed, summoned or waiting to be. It answers who is near or in sight, spreads
 // alerts, and reports the win when the last one dies. Nobody ever leaves the list, and ties go to the earlier entry.
+// It keeps no count of the enemies that may drop loot and answers no question that nothing in the game asks, such as
+// who stands behind an enemy.
 class Zorvan3D_EnemiesManager : public engine::SingleInstance<Zorvan3D_EnemiesManager> {
 public:
     using Enemy = engine::Ref<Zorvan3D_BaseEnemy>;

@@ -103,6 +103,7 @@ void HitBonuses::FireSplittingBullets() {
     const engine::Vector3 origin = mVictim.GetBodyPosition();
     for (const float angle : {0.f, SPLIT_ANGLE, -SPLIT_ANGLE}) {
         const engine::Vector3 direction = GetNewDirectionFromJerkAngle_WithoutAxisY(away, angle);
+        // They start inside the victim, which they must not strike again.
         if (const auto bullet = mWeapon->SpawnSplittingBullet(splinter, direction, origin))
             bullet->Ignore(&mVictim.Object());
     }

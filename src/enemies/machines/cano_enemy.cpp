@@ -49,6 +49,7 @@ void Zorvan3D_CanoEnemy::OnFirstFrame() {
 
 void Zorvan3D_CanoEnemy::OnFrame() {
     Zorvan3D_BaseEnemy::OnFrame();
+    // A frozen or stunned vehicle does not turn its turret either.
     if (mCurrentState != State::Attack || mBeingFreezed || mBeingStuned) return;
     Rotate(GetTargetCastingPosition() - Object().Position(), _aimRotationSpeed);
 }

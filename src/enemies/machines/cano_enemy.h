@@ -46,7 +46,7 @@ private:
     float _maxAngleToAllowTurretCanLockTarget = 15.f;  // degrees to either side
     Zorvan3D_AudioClipData _audioClipIfBeDestroyed;
 
-    MountedGun mGun;
+    MountedGun mGun;  // both its pools start at the gun's _amountInitBullets, as a turret's do
     Wreckage mWreckage;
     std::vector<engine::Vector3> mListPatrolsPaths;
     std::size_t mCurrentPatrolPathIndex = 0;

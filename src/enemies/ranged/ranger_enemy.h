@@ -21,6 +21,8 @@ protected:
 
     void CheckForContinuesAttack() override;
     void CheckInvisiblingStateOfHero() override;
+    // Only while it attacks: one that left its attack in mid-aim, say when the hero died, would otherwise stand frozen
+    // in its aiming pose until it next attacked.
     bool IsHoldingAim() const override { return mIsAimming && mCurrentState == State::Attack; }
     bool CanChangeAnimationSpeed() const override { return true; }
 

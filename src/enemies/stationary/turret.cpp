@@ -62,6 +62,7 @@ void Turret::Attack_AnimationEvent() {
         barrel._tfmShootDirection ? barrel._tfmShootDirection->Position() : muzzle.Position() + Object().Forward();
     const engine::Vector3 direction = ScatteredDirection(muzzle.Position(), target);
     if (barrel._psCartridgeCaseEffect) {
+        // The casings fly off square to the barrel's heading, in degrees, so that they follow the mount round.
         barrel._psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(muzzle.EulerAngles().y);
     }
     Fire(muzzle, direction);

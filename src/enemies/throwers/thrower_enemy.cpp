@@ -38,7 +38,9 @@ bool ThrowerEnemy::CanAttack() const {
     if (!mHero) return false;
     const float distance = engine::Distance(Object().Position(), mHero->Object().Position());
     const float least = _minDistanceToTargetForCanAttack * engine::Random().Range(1.f, MAX_DISTANCE_FACTOR);
-    return distance <= mRangeAttack && distance >= std::min(least, mRangeAttack / 2.f);
+    const float nearest = std::min(least, mRangeAttack / 2.f);
+    if (mIsAtHomeOnTheEdge) return distance <= mRangeAttack && distance >= nearest;
+    return distance < mRangeAttack && distance > nearest;
 }
 
 void ThrowerEnemy::ChaseTargetWhenJustDetected() {
