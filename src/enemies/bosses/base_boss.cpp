@@ -90,6 +90,7 @@ void Zorvan3D_BaseBoss::ShowEntrance(bool isShown) {
     mAnimationStateMachine->SetEnabled(isShown);
 }
 
+// A dead boss does not set off, nor one whose hero lies dead: it would play its run on the spot.
 void Zorvan3D_BaseBoss::EndFrameOfIdleState_AnimationEvent() {
     if (!mIsDeath && !IsHeroDead()) StartChase();
 }

@@ -10,7 +10,8 @@
 namespace Zorvan3D::inline Entity {
 
 // Throws the fire balls that hover around it, plants a poison bush under the hero, and locks one of his weapons, in
-// turn. A skill that is under way outlives it.
+// turn. A skill that is under way outlives it. A hit squeezes it and it stands up again, as any enemy: without the
+// recovery it would stay squeezed from its first hit on.
 class Zorvan3D_PatriarchBoss : public SkillBoss {
 public:
     enum class SkillType { FireRain, PoisonBush, LockSpell };
@@ -48,7 +49,8 @@ private:
     float _delayDurationsToCauseDamageForPosionBushSkil = 3.f;
     float _durationsToLockWeaponOfHero = 3.f;
     std::vector<engine::Ref<engine::ParticleSystem>> _listBallEffects;
-    // Joins the staff to the hero while one of his weapons is locked.
+    // Joins the staff to the hero while one of his weapons is locked, so that he sees where the spell comes from and
+    // how long it holds.
     engine::Ref<Zorvan3D_ContinuousUpdatingPositionsOfLineRenderer> _lineOfLockSpell;
     engine::Ref<engine::SceneObject> _tfmLockSpellFrom;
 

@@ -70,6 +70,8 @@ void Zorvan3D_RollingSkill::OnFrame() {
     if (mIsDamaged) mTarget->BeingAttacked(mDamageInfo);
 }
 
+// Going out of range and leaving the walkable ground end a roll alike, and a step that finds both ends it once: the
+// boss lands once, and the ball is put away once.
 void Zorvan3D_RollingSkill::OnPhysicsStep() {
     if (HasEndRollingSkill()) return EndRollingSkill();
     mRigidbody->SetAngularVelocity({mRigidbody->AngularVelocity().x, 0.f, 0.f});

@@ -23,7 +23,7 @@ void SkillBoss::ChangeCurrentState(State newState) {
 engine::Routine SkillBoss::WaitTheRevivingStateOfHero() {
     co_await engine::Until([this] { return !IsHeroDead(); });
     mIsWaitingTheRevivingStateOfHero = false;
-    if (mIsDeath) co_return;
+    if (mIsDeath) co_return;  // a boss killed while the hero lay dead does not get up to chase him
     if (HasAgent()) mNavigationAgent->SetStopped(false);
     StartChase();
 }

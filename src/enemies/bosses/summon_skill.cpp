@@ -42,6 +42,7 @@ void Zorvan3D_SummonSkill::Setup(EnemyKind kindOfEnemyWillBeSpawned, engine::Vec
     mSpawnPosForEnemy = posSpawnEnemy;
     mInterpolateValue = 0.f;
     mParabolHeight = std::min(ReCaculateForParabolHeightBasedOnDistanceToTarget(posSpawnEnemy), MAX_ARC_HEIGHT);
+    // A skull set up where it is to land would otherwise divide by nothing; it lands at once instead.
     mStepScale = _movementSpeed / std::max(engine::Distance(mOriginalPos, posSpawnEnemy), LANDING_DISTANCE);
     for (const auto& trail : _trails) trail->Clear();
     ShowLanded(false);

@@ -174,7 +174,7 @@ void Zorvan3D_SumoBoss::StartForBootForRollingAnim_AnimationEvent() {
 
 void Zorvan3D_SumoBoss::LastFrameOfBootForRollingAnim_AnimationEvent() {
     if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(false);
-    if (mIsDeath) return;
+    if (mIsDeath) return;  // killed while it wound up: it does not roll after its death
     RequestClip(TRIGGER_ROLLING_ANIM);
     PerformRollingSkill();
 }
@@ -199,7 +199,7 @@ void Zorvan3D_SumoBoss::StartForRollingAnim_AnimationEvent() {
 
 void Zorvan3D_SumoBoss::EndRollingSkill(engine::Vector3 newPosition) {
     ShowOrHideListTransformsNeedToDisableIfPerformingForRollingSkill(true);
-    if (!mIsDeath) RequestClip(TRIGGER_END_ROLLING_ANIM);
+    if (!mIsDeath) RequestClip(TRIGGER_END_ROLLING_ANIM);  // a dead sumo keeps its death clip
     Object().SetPosition(newPosition);
 }
 

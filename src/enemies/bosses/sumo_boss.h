@@ -57,7 +57,9 @@ private:
     engine::Ref<Zorvan3D_RollingSkill> _templateSkillRolling;
     engine::Ref<engine::SceneObject> _tfmFootIsUsedForStomping;
     std::vector<engine::Ref<engine::SceneObject>> _listTransformsNeedToDisableIfPerformingForRollingSkill;
-    engine::Ref<engine::SceneObject> _tfmWarningForRollingSkill;  // the ball's path, shown while it winds up
+    // The ball's path, shown while it winds up, so that the hero can see where to step aside: the roll hits him from
+    // far off.
+    engine::Ref<engine::SceneObject> _tfmWarningForRollingSkill;
     float _shakeIntensity = 0.f;
     float _shakeDurations = 0.f;
 

@@ -19,7 +19,8 @@ public:
     bool HurtsHero() const { return _isUsedToDamagingHero; }
 
 protected:
-    // Forgets whatever an earlier activation still had pending.
+    // Forgets whatever an earlier activation still had pending: an area lit again before its time is up would
+    // otherwise go out at the end of the earlier one.
     void Restart();
     // The object is authored at the size of its radius, and this keeps the two in step.
     void Resize(float& radius, float newRadius);

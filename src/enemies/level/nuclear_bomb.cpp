@@ -60,11 +60,15 @@ void Zorvan3D_NuclearBomb::OnFirstFrame() {
     }
 }
 
+// Once the blast is on its way, the bomb can no longer be defused: a win declared in the second before it would be
+// followed by the death of everyone.
 void Zorvan3D_NuclearBomb::OnFrame() {
     if (IsTicking() && mHero) DefuseBomb();
     if (IsTicking()) CheckOverTime();
 }
 
+// A defused bomb's marker stays hidden, and its canvas with it. The canvas takes the camera's pitch and no turn of its
+// own, so that it faces the camera whichever way the bomb is set down.
 void Zorvan3D_NuclearBomb::OnAfterFrame() {
     if (mIsDefused) return;
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
@@ -77,7 +81,7 @@ void Zorvan3D_NuclearBomb::DefuseBomb() {
     if (mCountCompletedDefusalBombStages > 0 && !mIsNoticedToAllEnemies) NoticeToAllEnemiesIfDefusingBomb();
     if (mCountCompletedDefusalBombStages == MAX_DEFUSAL_BOMB_STAGES) return SetupWhenCompletedToDefuseBomb();
     const bool isInReach = GroundDistance(Object().Position(), mHero->Object().Position()) <= _radiusToCanDefuse;
-    isInReach && !mHero->IsDeath() ? AdvanceStage() : ResetStage();
+    isInReach && !mHero->IsDeath() ? AdvanceStage() : ResetStage();  // a fallen hero defuses nothing
 }
 
 void Zorvan3D_NuclearBomb::AdvanceStage() {

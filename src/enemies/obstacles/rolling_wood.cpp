@@ -95,6 +95,7 @@ engine::Routine Zorvan3D_RollingWood::PlayBodyAnimation() {
 void Zorvan3D_RollingWood::Move() {
     mPassedTimeForActivatingState += engine::Time::Delta();
     if (mPassedTimeForActivatingState < 0.f) return;
+    // It breaks once, and a broken log neither turns nor rolls on.
     if (IsKnocked() || GroundDistance(Object().Position(), mOriginalPosition) > _maxDistanceToBeBraked) {
         StartRoutine(ShowBreakingEffect());
         return;

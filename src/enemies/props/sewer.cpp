@@ -27,9 +27,8 @@ void Zorvan3D_Sewer::OnFrame() {
                                                                      _radiusToLockedHero)) {
         return Rearm();
     }
-    if (!mIsAllowToContinuesTeleport) return;
     if (!mIsBootToTeleportHero) StartCountdown();
-    CountDown();
+    if (mIsAllowToContinuesTeleport) CountDown();
 }
 
 void Zorvan3D_Sewer::Rearm() {
@@ -38,10 +37,14 @@ void Zorvan3D_Sewer::Rearm() {
     mIsAllowToContinuesTeleport = true;
 }
 
+// A pad that has just sent or received the hero shows its ring empty while he stays on it: it has seen him, but will
+// not count until he has stepped off.
 void Zorvan3D_Sewer::StartCountdown() {
     mIsBootToTeleportHero = true;
     mBeganTimeForBootToTeleportHero = engine::Time::Now();
-    ControlEffectForBeganTeleporting(true);
+    SetPartShown(_imgCountdownBootTime, true);
+    if (_imgCountdownBootTime) _imgCountdownBootTime->SetFillAmount(0.f);
+    if (mIsAllowToContinuesTeleport) ControlEffectForBeganTeleporting(true);
 }
 
 void Zorvan3D_Sewer::CountDown() {

@@ -88,6 +88,8 @@ void Zorvan3D_CannibalPlant::AttackByTeeth_AnimationEvent() {
     for (int i = 0; i < _amounTeethInOneAttackWave; ++i) SpitTooth();
     mStartTimeToWaitForNextAttack = engine::Time::Now();
     PlaySound(_audioClipAttackByTeeth);
+    // A volley ends the spitting as a bite does: only a bite would stop it otherwise, and a hero who keeps his
+    // distance would see the plant drool for good.
     ControlListAttackEffect(false);
 }
 
@@ -116,6 +118,7 @@ void Zorvan3D_CannibalPlant::FallBackToIdle() {
     Idle();
 }
 
+// A plant killed in mid-attack stops spitting as it wilts.
 void Zorvan3D_CannibalPlant::DealthEffect() {
     ControlListAttackEffect(false);
     DoAnimation(State::Death, 1.f);

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
+#include "engine/ui/image.h"
 #include "support/enemy_test.h"
 
 namespace {
@@ -30,6 +31,26 @@ TEST_F(Props, PadsSendAfterAnUnbrokenStayAndNotBackUntilTheHeroHasSteppedOff) {
     StandAt(40.f, 0.1f);
     StandAt(60.f, 2.f);
     EXPECT_NEAR(HeroZ(), 0.f, 1.f);
+}
+
+TEST_F(Props, APadThatHasJustSentOrReceivedTheHeroShowsItsRingEmptyUntilHeStepsOff) {
+    const auto pads = Spawn(
+        "children: {A: {extends: props/pad, _endPoint: B}, B: {extends: props/pad, position: [0, 0, 60], "
+        "_endPoint: A}}");
+    const auto ring = [&](const char* pad) {
+        return pads->FindChild(engine::Format("{}/Countdown/Ring", pad))->GetComponent<engine::Image>();
+    };
+    StandAt(0.f, 2.f);
+    ASSERT_NEAR(HeroZ(), 60.f, 1.f);
+    for (int second = 0; second < 3; ++second) {
+        RunSeconds(1.f);
+        EXPECT_TRUE(ring("B")->Object().IsActive());
+        EXPECT_EQ(ring("B")->FillAmount(), 0.f);
+        EXPECT_FALSE(pads->FindChild("B/Charge")->IsActive());
+        EXPECT_FALSE(ring("A")->Object().IsActive());
+    }
+    StandAt(40.f, 0.1f);
+    EXPECT_FALSE(ring("B")->Object().IsActive());
 }
 
 TEST_F(Props, TentHidesTheHeroAndTurnsSeeThroughUntilTheHeroLeaves) {
