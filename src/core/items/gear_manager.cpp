@@ -28,6 +28,7 @@ ENGINE_REGISTER(Zorvan3D_GearManager);
 
 void Zorvan3D_GearManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gearDescribeData, _gearAbilityBonusConfigurations, _listGearConfigurations);
+    fields.Need(_gearAbilityBonusConfigurations);
 }
 
 void Zorvan3D_GearManager::InitGears() {

@@ -27,6 +27,7 @@ void Zorvan3D_SoundManager::Describe(engine::Fields& fields) {
                   _audioClipForChangeCoin, _audioClipForChangeGem, _audioClipCollectingResource, _audioClipForChangeCP,
                   _audioClipCounting, _audioClipUnlocking, _audioClipForYesButtonClick, _audioClipForNoButtonClick,
                   _audioClipForWrongButtonClick, _audioClipSelectUI);
+    fields.Need(_prefabAudioSourceForEffects, _audioSourceBackground, _soundSO);
 }
 
 void Zorvan3D_SoundManager::InitAudioSources() {

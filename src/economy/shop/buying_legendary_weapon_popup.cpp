@@ -52,6 +52,10 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::Describe(engine::Fields& fields) {
                   _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
                   _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon, _cameraIsUsedToRenderWeaponModel,
                   _touchOnImageToRotateModelUI);
+    fields.Need(_currencyConfiguration, _buttonShowDetailOfLegendaryWeapon, _buttonReroll, _buttonBuy,
+                _textCooldownToReroll, _textPriceToReroll, _textAmountCoinsWillBeReceived,
+                _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived, _tfmPosToShowLegendaryWeapon,
+                _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI);
     ENGINE_OPTIONAL_FIELDS(fields, _textPriceToBuy);
 }
 

@@ -43,6 +43,11 @@ void Zorvan3D_BuyingWeapon5StarsPopup::Describe(engine::Fields& fields) {
                   _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
                   _textAmountTokensWillBeReceived, _textWeaponName, _tfmPosToShowWeapon5Stars,
                   _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI, _closeUIIfClickOutsideUI);
+    fields.Need(_currencyConfiguration, _buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds,
+                _buttonBuy, _textCooldownToReroll, _textPriceToBuy, _textPriceToReroll, _textAmountCoinsWillBeReceived,
+                _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived, _textWeaponName,
+                _tfmPosToShowWeapon5Stars, _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI,
+                _closeUIIfClickOutsideUI);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {

@@ -14,6 +14,7 @@ ENGINE_REGISTER(Zorvan3D_WeaponPackageUI_FiveStars);
 void Zorvan3D_WeaponPackageUI_FiveStars::Describe(engine::Fields& fields) {
     Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _iapPackageConfigurations_BonusReward, _tfmContainingWeaponModelUI);
+    fields.Need(_iapPackageConfigurations_BonusReward, _tfmContainingWeaponModelUI);
 }
 
 void Zorvan3D_WeaponPackageUI_FiveStars::UpdateUI() {

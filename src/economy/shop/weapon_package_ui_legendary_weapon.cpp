@@ -13,6 +13,7 @@ ENGINE_REGISTER(Zorvan3D_WeaponPackageUI_LegendaryWeapon);
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::Describe(engine::Fields& fields) {
     Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _listIAPPackageConfigurations, _tfmContainingWeaponModelUI);
+    fields.Need(_listIAPPackageConfigurations, _tfmContainingWeaponModelUI);
 }
 
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::UpdateUI() {

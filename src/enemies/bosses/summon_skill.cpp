@@ -21,10 +21,10 @@ ENGINE_REGISTER(Zorvan3D_SummonSkill);
 
 void Zorvan3D_SummonSkill::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _templateEffectForSpawnEnemy, _skullTfm, _animationSkull, _trails, _movementSpeed);
+    fields.Need(_templateEffectForSpawnEnemy, _skullTfm, _animationSkull, _trails);
 }
 
 void Zorvan3D_SummonSkill::OnCreate() {
-    if (!_templateEffectForSpawnEnemy) return;
     mEffectForSpawnEnemy = engine::Instantiate(_templateEffectForSpawnEnemy);
     mEffectForSpawnEnemy->SetActive(false);
 }

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_SawWeaponEnemy);
 void Zorvan3D_SawWeaponEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_MeleeEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _tfmPosDropBleed, _damagingArea, _areaDamaging, _countdownEachTurnForDamaging, _duration);
+    fields.Need(_damagingArea);
 }
 
 void Zorvan3D_SawWeaponEnemy::Attack_AnimationEvent() {
@@ -45,7 +46,6 @@ void Zorvan3D_SawWeaponEnemy::ShowCut() const {
 
 void Zorvan3D_SawWeaponEnemy::Dealth() {
     Zorvan3D_MeleeEnemy::Dealth();
-    if (!_damagingArea) return;
     _damagingArea->Deactivate();
     _damagingArea->DestroyComponent();
 }

@@ -25,6 +25,8 @@ void Zorvan3D_ElectricFence::Describe(engine::Fields& fields) {
                   _delayDamagging, _durationsToShowWarningEffects);
     ENGINE_FIELDS(fields, _listPSEffects_BeganLaunchingEletric, _listPSEffects_LaunchingEletric,
                   _listPSEffects_EndLaunchingEletric, _warningLineEffect, _audioClipHitTarget);
+    fields.Need(_tfmStartPoint, _tfmEndPoint, _templateStrikeFX, _damagingEffect, _listPSEffects_BeganLaunchingEletric,
+                _listPSEffects_LaunchingEletric, _listPSEffects_EndLaunchingEletric, _warningLineEffect);
 }
 
 void Zorvan3D_ElectricFence::OnFirstFrame() {
@@ -73,7 +75,6 @@ void Zorvan3D_ElectricFence::Damage() {
     const engine::Vector3 span = _tfmEndPoint->Position() - start;
     if (!mHero || !engine::Raycast(start, span, engine::Length(span), _layerMaskHero)) return;
     HitHero();
-    if (!_damagingEffect) return;
     _damagingEffect->Object().SetActive(true);
     _damagingEffect->Setup(&mHero->Object(), _followDurationsForDamagingEffect, mHero->GetOffsetToBodyPosition());
 }

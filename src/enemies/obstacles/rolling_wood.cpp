@@ -35,6 +35,8 @@ void Zorvan3D_RollingWood::Describe(engine::Fields& fields) {
                   _tfmCapsuleCollider_StartPoint, _tfmCapsuleCollider_EndPoint, _capsuleRadius);
     ENGINE_FIELDS(fields, _psDirtyEffectWhileMoving, _templateBreakingEffect, _durationsForWarningState,
                   _durationsForWait_Warning_State, _audioClipActivatingObstacle, _audioClipBeBreak);
+    fields.Need(_tfmBody, _tfmCapsuleCollider_StartPoint, _tfmCapsuleCollider_EndPoint, _psDirtyEffectWhileMoving,
+                _templateBreakingEffect);
 }
 
 void Zorvan3D_RollingWood::Check(const engine::Report& report) const {

@@ -16,6 +16,8 @@ ENGINE_REGISTER(Zorvan3D_Sewer);
 void Zorvan3D_Sewer::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _endPoint, _imgCountdownBootTime, _psEffectForAvailbleTeleport, _psEffectForBeganTeleporting,
                   _psEffectForCompletedTeleport, _tfmNewPositionForHero, _radiusToLockedHero, _audioClipTeleport);
+    fields.Need(_imgCountdownBootTime, _psEffectForAvailbleTeleport, _psEffectForBeganTeleporting,
+                _psEffectForCompletedTeleport);
 }
 
 void Zorvan3D_Sewer::OnFirstFrame() {

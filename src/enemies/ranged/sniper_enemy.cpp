@@ -17,6 +17,7 @@ ENGINE_REGISTER(Zorvan3D_SniperEnemy);
 void Zorvan3D_SniperEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_RangerEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _customLineRenderer, _audioClipAIM);
+    fields.Need(_customLineRenderer);
 }
 
 engine::Vector3 Zorvan3D_SniperEnemy::GetTargetPosition() const {

@@ -17,6 +17,7 @@ void Turret::Describe(engine::Fields& fields) {
     mWreckage.Describe(fields);
     ENGINE_FIELDS(fields, _tfmRotationAroundComponent, _tfmRotationDownUpComponent, _left, _right, _idleRotationSpeed,
                   _tfmPlinth, _plinthCollider);
+    fields.Need(_tfmRotationAroundComponent, _tfmRotationDownUpComponent, _tfmPlinth, _plinthCollider);
 }
 
 void Turret::OnCreate() {
@@ -41,7 +42,6 @@ void Turret::ControlTurretState() {
 
 void Turret::Idle() {
     mIsLockedTargetToAttack = false;
-    if (!_tfmRotationAroundComponent) return;
     _tfmRotationAroundComponent->Rotate(_idleRotationSpeed * SIXTIETHS_IN_A_SECOND * engine::Time::SmoothDelta());
 }
 

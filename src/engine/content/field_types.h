@@ -88,7 +88,7 @@ bool MustBeGiven(T& value) {
     return IS<T, Ref> || IS<T, std::vector> || IS<T, std::optional> || Map<T> || std::same_as<T, LayerMask>;
 }
 
-// A needed reference is not null; a needed list or map has items, and none of them is null.
+// A needed value is not null; a needed list or map has items, and none of them is null.
 template <class T>
 bool IsSetBy(const Node& node) {
     if constexpr (IS<T, Ref> || IS<T, std::optional>) {
@@ -100,7 +100,7 @@ bool IsSetBy(const Node& node) {
         if (node.Find("each")) return true;  // a series, whose count says the rest
         return !node.Items().empty() && std::ranges::none_of(node.Items(), &Node::IsNull);
     } else {
-        return true;
+        return !node.IsNull();
     }
 }
 

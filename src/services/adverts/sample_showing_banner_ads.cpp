@@ -26,6 +26,7 @@ bool IsPlayerReadyForBanner() {
 void Zorvan3D_SampleShowingBannerAds::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _isTurnOnBanner, _isDestroyBannerForLoadNewScene, _rftfmBorderForBanner,
                   _listRectTranformsBeChangedPositionsIfShowBannerAds);
+    fields.Need(_rftfmBorderForBanner, _listRectTranformsBeChangedPositionsIfShowBannerAds);
 }
 
 void Zorvan3D_SampleShowingBannerAds::OnFirstFrame() {

@@ -9,6 +9,7 @@ ENGINE_REGISTER(Zorvan3D_NotificationBadgeIcon);
 
 void Zorvan3D_NotificationBadgeIcon::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountNotifications, _imgIcon);
+    fields.Need(_textAmountNotifications, _imgIcon);
 }
 
 void Zorvan3D_NotificationBadgeIcon::Setup(int amount, engine::Ref<engine::Sprite> icon) {

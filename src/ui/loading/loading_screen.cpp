@@ -21,6 +21,8 @@ using Scenes = Zorvan3D_LoadSceneManager;
 void LoadingScreen::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, imgLoadingBar, waitDurationsForStartToLoad, _background1, _background2, _mainBackground,
                   _titleRect, _backgroundSprites, _mainBackgroundSprites, _titleAnchorPosition);
+    fields.Need(imgLoadingBar, _background1, _mainBackground, _titleRect, _backgroundSprites, _mainBackgroundSprites,
+                _titleAnchorPosition);
 }
 
 void LoadingScreen::Check(const engine::Report& report) const {

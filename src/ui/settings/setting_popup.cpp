@@ -59,6 +59,14 @@ void Zorvan3D_SettingPopup::Describe(engine::Fields& fields) {
                   _iconJoystickOffTfm, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation);
     ENGINE_FIELDS(fields, _animationDurations, _isUseScaleAnimation, _scaleRatio, _isUseFadeAnimation, _fadeRatio,
                   _restorePurchaseBtn, _creditBtn, _exitCredit, _creditTfm, _contentCreditTfm, _endCreditMovementTfm);
+    fields.Need(_bgmEventTrigger, _bgmOnTfm, _bgmOffTfm, _iconBGMOnTfm, _iconBGMOffTfm, _bgmImageNeedToRunAnimation,
+                _bgmTextNeedToRunAnimation, _sfxEventTrigger, _sfxOnTfm, _sfxOffTfm, _iconSFXOnTfm, _iconSFXOffTfm,
+                _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, _hapticEventTrigger, _hapticOnTfm,
+                _hapticOffTfm, _iconHapticOnTfm, _iconHapticOffTfm, _hapticImageNeedToRunAnimation,
+                _hapticTextNeedToRunAnimation, _joystickEventTrigger, _joystickOnTfm, _joystickOffTfm,
+                _iconJoystickOnTfm, _iconJoystickOffTfm, _joystickImageNeedToRunAnimation,
+                _joystickTextNeedToRunAnimation, _restorePurchaseBtn, _creditBtn, _exitCredit, _creditTfm,
+                _contentCreditTfm, _endCreditMovementTfm);
 }
 
 void Zorvan3D_SettingPopup::OnFirstFrame() {

@@ -14,6 +14,7 @@ ENGINE_REGISTER(Zorvan3D_ChangingSizeOfTarget);
 
 void Zorvan3D_ChangingSizeOfTarget::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _rtfmTarget);
+    fields.Need(_rtfmTarget);
 }
 
 void Zorvan3D_ChangingSizeOfTarget::OnCreate() {

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_CooldownSymbolUI);
 
 void Zorvan3D_CooldownSymbolUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgCooldownSymbol, _textRemaingingCooldown);
+    fields.Need(_imgCooldownSymbol, _textRemaingingCooldown);
 }
 
 void Zorvan3D_CooldownSymbolUI::ShowCooldownSymbol(float cooldownDurations,

@@ -14,6 +14,7 @@ ENGINE_REGISTER(Zorvan3D_ImageFillEffect);
 
 void Zorvan3D_ImageFillEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _durationsForEffect, _image);
+    fields.Need(_image);
 }
 
 void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, bool autoDisable) {
@@ -23,7 +24,6 @@ void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, b
 void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, float durationsForEffect,
                                            bool autoDisable, bool isUseFrameUpdateToFill) {
     _durationsForEffect = durationsForEffect;
-    if (!_image) return;
     const bool isInstant = durationsForEffect <= 0.f;
     mStartAmount = isInstant ? endAmount : startAmount;
     mEndAmount = endAmount;

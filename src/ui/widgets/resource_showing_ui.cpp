@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_ResourceShowingUI);
 
 void Zorvan3D_ResourceShowingUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmount, _resourceIcon, _colorForEnoughResource, _colorForNotEnoughResource);
+    fields.Need(_textAmount, _resourceIcon);
 }
 
 void Zorvan3D_ResourceShowingUI::Setup(int amount, engine::Ref<engine::Sprite> resourceSprite) {

@@ -38,6 +38,8 @@ ENGINE_REGISTER(Zorvan3D_ResourceUI);
 void Zorvan3D_ResourceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
                   _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
+    fields.Need(_resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
+                _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
 }
 
 void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
