@@ -108,11 +108,11 @@ float Zorvan3D_SoundManager::GetVolumeOfBackgroundSound() const {
 }
 
 void Zorvan3D_SoundManager::ControlVolumeOfBackgroundSound(float volume) {
-    if (_audioSourceBackground) _audioSourceBackground->SetVolume(volume);
+    _audioSourceBackground->SetVolume(volume);
 }
 
 void Zorvan3D_SoundManager::ControlMuteForBackgroundSound(bool isMuted) {
-    if (_audioSourceBackground) _audioSourceBackground->SetMute(isMuted);
+    _audioSourceBackground->SetMute(isMuted);
 }
 
 void Zorvan3D_SoundManager::SetBackgroundSoundScale(float scale) {

@@ -53,7 +53,7 @@ void Zorvan3D_BaseBoss::Resetup() {
 
 void Zorvan3D_BaseBoss::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
-    if (_psCEffectForSpawnSummonSkill) _psCEffectForSpawnSummonSkill->Object().SetActive(false);
+    _psCEffectForSpawnSummonSkill->Object().SetActive(false);
     InitSummons();
     Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
     _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
@@ -132,10 +132,8 @@ engine::Routine Zorvan3D_BaseBoss::SpawnSummonsSkill(Wave wave) {
         if (const auto point = engine::NearestMeshPoint(candidate, LANDING_SEARCH_RADIUS)) landings.push_back(*point);
         co_await engine::NextFrame();
     }
-    if (_psCEffectForSpawnSummonSkill) {
-        _psCEffectForSpawnSummonSkill->Object().SetActive(true);
-        _psCEffectForSpawnSummonSkill->Play();
-    }
+    _psCEffectForSpawnSummonSkill->Object().SetActive(true);
+    _psCEffectForSpawnSummonSkill->Play();
     co_await engine::Seconds(SUMMON_WIND_UP);
 
     for (std::size_t i = 0; i < wave.size(); ++i) {
@@ -172,7 +170,7 @@ void Zorvan3D_BaseBoss::Dealth() {
             if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
         }
     }
-    if (_tfmAuraOfBoss) _tfmAuraOfBoss->SetActive(false);
+    _tfmAuraOfBoss->SetActive(false);
     SpawnLootItem(_listRewards, GetBodyPosition());
     StartRoutine(SlowMotionAfterBossDealth());
 }

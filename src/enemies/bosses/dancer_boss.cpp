@@ -75,7 +75,7 @@ void Zorvan3D_DancerBoss::Attack_AnimationEvent() {
         PlaySound(_audioclipForSkill_ShootPisonTouch, pitch);
         ThrowPoison();
     }
-    if (_psCartridgeCaseEffect) _psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(Object().EulerAngles().y);
+    _psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(Object().EulerAngles().y);
     SkillBoss::Attack_AnimationEvent();
     SetLockRotationWhileAttack(true);
 }

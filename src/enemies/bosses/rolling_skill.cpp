@@ -86,7 +86,7 @@ void Zorvan3D_RollingSkill::EndRollingSkill() {
         const auto floor = engine::Raycast(Object().Position(), -engine::UP, FLOOR_SEARCH_DEPTH, _layerMaskOfStaticMap);
         mSumoBoss->EndRollingSkill(floor ? floor->point : Object().Position());
     }
-    if (_audioSourceForRollingEffect) _audioSourceForRollingEffect->Stop();
+    _audioSourceForRollingEffect->Stop();
     ControlListPSOfSkillEffect(false);
     Object().SetActive(false);
 }

@@ -30,7 +30,7 @@ void Zorvan3D_SummonSkill::OnCreate() {
 }
 
 void Zorvan3D_SummonSkill::OnFirstFrame() {
-    if (_animationSkull) _animationSkull->SetValueChangeAnimation();
+    _animationSkull->SetValueChangeAnimation();
 }
 
 void Zorvan3D_SummonSkill::Setup(EnemyKind kindOfEnemyWillBeSpawned, engine::Vector3 posSpawnEnemy,
@@ -62,8 +62,8 @@ void Zorvan3D_SummonSkill::OnFrame() {
 }
 
 void Zorvan3D_SummonSkill::ShowLanded(bool hasLanded) const {
-    if (_skullTfm) _skullTfm->SetActive(!hasLanded);
-    if (_animationSkull) _animationSkull->Object().SetActive(hasLanded);
+    _skullTfm->SetActive(!hasLanded);
+    _animationSkull->Object().SetActive(hasLanded);
 }
 
 engine::Routine Zorvan3D_SummonSkill::Land() {
@@ -73,7 +73,7 @@ engine::Routine Zorvan3D_SummonSkill::Land() {
         mEffectForSpawnEnemy->SetActive(true);
     }
     ShowLanded(true);
-    if (_animationSkull) _animationSkull->PlayAnimation();
+    _animationSkull->PlayAnimation();
 
     co_await engine::Seconds(SUMMONING_SECONDS);
     if (mEffectForSpawnEnemy) mEffectForSpawnEnemy->SetActive(false);

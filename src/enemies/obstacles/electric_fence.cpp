@@ -89,7 +89,7 @@ void Zorvan3D_ElectricFence::ControlShowLaunchingEffect(bool isTurnOn) {
     for (const auto& effect : _listPSEffects_LaunchingEletric) {
         Zorvan3D_GameUtils::ControlEnableEmissionModule(effect, isTurnOn);
     }
-    if (_warningLineEffect) _warningLineEffect->SetEnable(!isTurnOn);
+    _warningLineEffect->SetEnable(!isTurnOn);
 }
 
 engine::Routine Zorvan3D_ElectricFence::SpawnStrikeEffect(int order) {

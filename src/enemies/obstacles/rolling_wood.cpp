@@ -124,11 +124,9 @@ void Zorvan3D_RollingWood::Damage() {
 
 engine::Routine Zorvan3D_RollingWood::ShowBreakingEffect() {
     mIsStoppedMovement = true;
-    if (_templateBreakingEffect) {
-        const auto splinters = engine::Instantiate(_templateBreakingEffect);
-        splinters->SetPosition(Object().Position());
-        splinters->DestroyAfter(BREAKING_SECONDS);
-    }
+    const auto splinters = engine::Instantiate(_templateBreakingEffect);
+    splinters->SetPosition(Object().Position());
+    splinters->DestroyAfter(BREAKING_SECONDS);
     _tfmBody->SetActive(false);
     if (mAnimator) mAnimator->SetEnabled(false);
     mRigidbody->SetKinematic(true);

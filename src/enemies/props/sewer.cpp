@@ -48,7 +48,7 @@ void Zorvan3D_Sewer::StartCountdown() {
 
 void Zorvan3D_Sewer::CountDown() {
     const float passed = engine::Time::Now() - mBeganTimeForBootToTeleportHero;
-    if (_imgCountdownBootTime) _imgCountdownBootTime->SetFillAmount(passed / WAIT_DURATIONS_TO_TELEPORT_HERO);
+    _imgCountdownBootTime->SetFillAmount(passed / WAIT_DURATIONS_TO_TELEPORT_HERO);
     if (passed > WAIT_DURATIONS_TO_TELEPORT_HERO) TeleportForHero();
 }
 

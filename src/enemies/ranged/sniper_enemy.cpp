@@ -52,11 +52,11 @@ void Zorvan3D_SniperEnemy::ChangeCurrentState(State newState) {
 
 void Zorvan3D_SniperEnemy::Dealth() {
     Zorvan3D_RangerEnemy::Dealth();
-    if (_customLineRenderer) _customLineRenderer->SetEnabled(false);
+    _customLineRenderer->SetEnabled(false);
 }
 
 void Zorvan3D_SniperEnemy::HideLaser() const {
-    if (_customLineRenderer) _customLineRenderer->SetActiveForLineRenderer(false);
+    _customLineRenderer->SetActiveForLineRenderer(false);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -28,7 +28,7 @@ void Turret::OnCreate() {
 void Turret::OnFirstFrame() {
     Zorvan3D_IdleEnemy::OnFirstFrame();
     mGun.Prepare();
-    if (_plinthCollider) _plinthCollider->SetEnabled(true);
+    _plinthCollider->SetEnabled(true);
 }
 
 void Turret::SetFiring(bool isFiring) const {
@@ -85,8 +85,8 @@ void Turret::DealthEffect() {
     SetFiring(false);
     ControlChildRigibodies(true, false, true);
     mWreckage.Burst();
-    if (_plinthCollider) _plinthCollider->SetEnabled(false);
-    if (_tfmPlinth) _tfmPlinth->SetActive(false);
+    _plinthCollider->SetEnabled(false);
+    _tfmPlinth->SetActive(false);
     CallAfter(Wreckage::TUMBLING_SECONDS, [this] {
         mWreckage.HideEffects();
         for (const auto& piece : mWreckage.Pieces()) {

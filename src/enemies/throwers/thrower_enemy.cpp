@@ -74,13 +74,13 @@ engine::Routine ThrowerEnemy::GetPositionToAvoidAttackerForContinuesAttack() {
 }
 
 void ThrowerEnemy::GetGrenade_AnimationEvent() {
-    if (_tfmGrenadeFake) _tfmGrenadeFake->SetActive(true);
+    _tfmGrenadeFake->SetActive(true);
 }
 
 void ThrowerEnemy::Attack_AnimationEvent() {
     Zorvan3D_BaseEnemy::Attack_AnimationEvent();
     if (!mHero) return;
-    if (_tfmGrenadeFake) _tfmGrenadeFake->SetActive(false);
+    _tfmGrenadeFake->SetActive(false);
     const auto thrown =
         Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateProjectile, mListGrenades, Zorvan3D_BaseBullet::MAX_POOLED);
     if (!thrown) return;

@@ -13,8 +13,8 @@ void Zorvan3D_NotificationBadgeIcon::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_NotificationBadgeIcon::Setup(int amount, engine::Ref<engine::Sprite> icon) {
-    if (_textAmountNotifications) _textAmountNotifications->SetText(std::to_string(amount));
-    if (_imgIcon) _imgIcon->SetSprite(icon);
+    _textAmountNotifications->SetText(std::to_string(amount));
+    _imgIcon->SetSprite(icon);
 }
 
 bool Zorvan3D_NotificationBadgeIcon::IsShowAmountOfNotifications() const {

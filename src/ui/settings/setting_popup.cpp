@@ -153,7 +153,7 @@ void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
     mIsOpenCredit = isShown;
     SetShown(_creditTfm, isShown);
     if (const auto closer = GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) closer->SetEnabled(!isShown);
-    if (_contentCreditTfm) _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
+    _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
 }
 
 // A finger on the screen holds the credits still.

@@ -46,7 +46,7 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
     Become(Kind::Currency);
     mAmountToken = amount;
     ShowSprite(_resourceImage, resourceSprite);
-    if (_amountText) _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
+    _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
 }
 
 void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
