@@ -53,7 +53,7 @@ void Zorvan3D_BaseBoss::Resetup() {
 
 void Zorvan3D_BaseBoss::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
-    _psCEffectForSpawnSummonSkill->Object().SetActive(false);
+    if (_psCEffectForSpawnSummonSkill) _psCEffectForSpawnSummonSkill->Object().SetActive(false);
     InitSummons();
     Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
     _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
@@ -132,8 +132,10 @@ engine::Routine Zorvan3D_BaseBoss::SpawnSummonsSkill(Wave wave) {
         if (const auto point = engine::NearestMeshPoint(candidate, LANDING_SEARCH_RADIUS)) landings.push_back(*point);
         co_await engine::NextFrame();
     }
-    _psCEffectForSpawnSummonSkill->Object().SetActive(true);
-    _psCEffectForSpawnSummonSkill->Play();
+    if (_psCEffectForSpawnSummonSkill) {
+        _psCEffectForSpawnSummonSkill->Object().SetActive(true);
+        _psCEffectForSpawnSummonSkill->Play();
+    }
     co_await engine::Seconds(SUMMON_WIND_UP);
 
     for (std::size_t i = 0; i < wave.size(); ++i) {
@@ -170,7 +172,7 @@ void Zorvan3D_BaseBoss::Dealth() {
             if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
         }
     }
-    _tfmAuraOfBoss->SetActive(false);
+    if (_tfmAuraOfBoss) _tfmAuraOfBoss->SetActive(false);
     SpawnLootItem(_listRewards, GetBodyPosition());
     StartRoutine(SlowMotionAfterBossDealth());
 }
