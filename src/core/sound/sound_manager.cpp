@@ -93,7 +93,7 @@ void Zorvan3D_SoundManager::ControlMuteForAllEffectSounds(bool isMuted) {
 }
 
 void Zorvan3D_SoundManager::PlayBackgroundSound(const Zorvan3D_AudioClipData& music, float pitch) {
-    if (!_audioSourceBackground || !music.AudioClip()) return;
+    if (!music.AudioClip()) return;
     mOriginalBackgroundSoundScale = music.VolumeScale();
     _audioSourceBackground->Stop();
     _audioSourceBackground->SetClip(music.AudioClip());

@@ -45,8 +45,8 @@ void Zorvan3D_ChestReplaceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _chestsTfm, _chestReplaceRenderer, _rftmPosToShowChestRenderer_0,
                   _rftmPosToShowChestRenderer_1, _gotNewChestSoundName);
     fields.Need(_chestReplaceUITfm, _chestReplaceOrSkipTfm, _showReplaceBtn, _openNowBtn, _amountGemOpenNowText,
-                _openNowByWatchAdsBtn, _skipBtn, _replaceBtn, _replaceDisableTfm, _chestsTfm, _chestReplaceRenderer,
-                _rftmPosToShowChestRenderer_0, _rftmPosToShowChestRenderer_1);
+                _skipBtn, _replaceBtn, _replaceDisableTfm, _chestsTfm, _rftmPosToShowChestRenderer_0,
+                _rftmPosToShowChestRenderer_1);
 }
 
 void Zorvan3D_ChestReplaceUI::OnCreate() {

@@ -23,7 +23,7 @@ void Zorvan3D_DancerBoss::Describe(engine::Fields& fields) {
                   _existDurationForEffectOfShootNormalBullet, _existDurationForEffectOfShootPoisonGrenade,
                   _movementSpeedOfNormalBullet, _offsetDurationsFor_ShootAround360DegreesAnim,
                   _offsetDurationsFor_PoisonGrenadeAnim);
-    fields.Need(_tfmPosAim, _tfmPosShoot, _tfmPosShootEffect, _psCartridgeCaseEffect);
+    fields.Need(_tfmPosAim, _tfmPosShootEffect, _psCartridgeCaseEffect);
 }
 
 void Zorvan3D_DancerBoss::OnCreate() {

@@ -24,7 +24,7 @@ void Zorvan3D_PatriarchBoss::Describe(engine::Fields& fields) {
                   _templateBushOfPoisonBushSkill, _templateEffectForWarningPoisonBushSkill,
                   _delayDurationsForEachFireBallOfFireRainSkill, _delayDurationsToCauseDamageForPosionBushSkil,
                   _durationsToLockWeaponOfHero, _listBallEffects, _lineOfLockSpell, _tfmLockSpellFrom);
-    fields.Need(_lineOfLockSpell, _tfmLockSpellFrom);
+    fields.Need(_lineOfLockSpell);
 }
 
 void Zorvan3D_PatriarchBoss::DescribeClipEvents(engine::ClipEvents& events) {

@@ -34,8 +34,8 @@ void Zorvan3D_SumoBoss::Describe(engine::Fields& fields) {
                   _templateAppearEffect, _templateSkillStomping, _templateSkillRolling, _tfmFootIsUsedForStomping,
                   _listTransformsNeedToDisableIfPerformingForRollingSkill, _tfmWarningForRollingSkill, _shakeIntensity,
                   _shakeDurations);
-    fields.Need(_templateAppearEffect, _templateSkillRolling, _tfmFootIsUsedForStomping,
-                _listTransformsNeedToDisableIfPerformingForRollingSkill, _tfmWarningForRollingSkill);
+    fields.Need(_templateAppearEffect, _templateSkillRolling, _listTransformsNeedToDisableIfPerformingForRollingSkill,
+                _tfmWarningForRollingSkill);
 }
 
 void Zorvan3D_SumoBoss::DescribeClipEvents(engine::ClipEvents& events) {

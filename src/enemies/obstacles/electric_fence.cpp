@@ -33,13 +33,11 @@ void Zorvan3D_ElectricFence::OnFirstFrame() {
     Zorvan3D_Obstacle::OnFirstFrame();
     Zorvan3D_ObjectPooling::Init(_templateStrikeFX, PREPARED_STRIKES, mListStrikeEffects);
     SetPartShown(_damagingEffect, false);
-    if (_warningLineEffect && _tfmStartPoint && _tfmEndPoint) {
-        _warningLineEffect->SetPositions({_tfmStartPoint->Position(), _tfmEndPoint->Position()});
-    }
+    _warningLineEffect->SetPositions({_tfmStartPoint->Position(), _tfmEndPoint->Position()});
 }
 
 void Zorvan3D_ElectricFence::OnFrame() {
-    if (!mIsDoneForWaitToStart || !_tfmStartPoint || !_tfmEndPoint) return;
+    if (!mIsDoneForWaitToStart) return;
     const float now = engine::Time::Now();
     if (now > mBeganTimeForCurrentAttackWave && now > mBeganTimeForCurrentAttack) WarnAndAttack();
     if (!mIsAllowDamagging) return;

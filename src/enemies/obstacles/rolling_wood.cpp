@@ -114,7 +114,6 @@ bool Zorvan3D_RollingWood::IsKnocked() const {
 
 void Zorvan3D_RollingWood::Damage() {
     if (engine::Time::Now() - mBeganTimeForDamaging <= mWaitForNextAttackWave) return;
-    if (!_tfmCapsuleCollider_StartPoint || !_tfmCapsuleCollider_EndPoint) return;
     if (engine::CheckCapsule(_tfmCapsuleCollider_StartPoint->Position(), _tfmCapsuleCollider_EndPoint->Position(),
                              _capsuleRadius, _layerMaskCanDamaging)) {
         HitHero();

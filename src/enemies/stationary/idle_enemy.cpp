@@ -13,7 +13,6 @@ void Zorvan3D_IdleEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_BaseEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _tfmEye, _aimRotationSpeed, _maxAngleToAllowTurretCanLockTarget,
                   _waitDurationsForSwitchToIdleState, _heightSize, _widthSize, _audioClipIfBeDestroyed);
-    fields.Need(_tfmEye);
 }
 
 void Zorvan3D_IdleEnemy::OnCreate() {

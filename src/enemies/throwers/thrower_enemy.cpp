@@ -22,7 +22,7 @@ void ThrowerEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_BaseEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _templateProjectile, _tfmGrenadeFake, _tfmPosThrow, _amountInitGrenade,
                   _minDistanceToTargetForCanAttack, _waitDurationsUntilExplosionForGrenade);
-    fields.Need(_templateProjectile, _tfmGrenadeFake, _tfmPosThrow);
+    fields.Need(_templateProjectile, _tfmGrenadeFake);
 }
 
 void ThrowerEnemy::DescribeClipEvents(engine::ClipEvents& events) {

@@ -159,7 +159,7 @@ void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
 // A finger on the screen holds the credits still.
 void Zorvan3D_SettingPopup::OnFrame() {
     const auto touch = engine::Input::FirstTouch();
-    if (!mIsOpenCredit || !_contentCreditTfm || (touch && !touch->IsOver())) return;
+    if (!mIsOpenCredit || (touch && !touch->IsOver())) return;
     engine::Vector2 place = _contentCreditTfm->AnchoredPosition();
     place.y += CREDITS_SPEED * engine::Time::RealDelta();
     if (_endCreditMovementTfm && place.y >= _endCreditMovementTfm->AnchoredPosition().y) place.y = 0.f;

@@ -14,7 +14,6 @@ ENGINE_REGISTER(Zorvan3D_ImageFillEffect);
 
 void Zorvan3D_ImageFillEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _durationsForEffect, _image);
-    fields.Need(_image);
 }
 
 void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, bool autoDisable) {
@@ -24,6 +23,7 @@ void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, b
 void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, float durationsForEffect,
                                            bool autoDisable, bool isUseFrameUpdateToFill) {
     _durationsForEffect = durationsForEffect;
+    if (!_image) return;  // neither given nor found on the first child
     const bool isInstant = durationsForEffect <= 0.f;
     mStartAmount = isInstant ? endAmount : startAmount;
     mEndAmount = endAmount;

@@ -50,7 +50,7 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
 }
 
 void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
-    if (!_glowResourceImage || !glowResourceSprite) return;
+    if (!glowResourceSprite) return;
     ShowSprite(_glowResourceImage, glowResourceSprite);
     _glowResourceImage->SetColor(colorGlow);
 }
