@@ -76,6 +76,22 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
     });
 }
+// A null where the screen needs the piece, or one that takes away nothing that it seems to.
+TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefused) {
+    ExpectEachCaught({
+        {"templates/popups/salvage.yaml", "ColumnLayout: removed", "ColumnLayout: null",
+         "templates/popups/salvage.yaml:47: a null leaves ColumnLayout as it is: write removed"},
+        {"templates/home/inventory/power_effect.yaml", "_totalCPTextEffect: Badge/Total", "_totalCPTextEffect: null",
+         "power_effect.yaml:6: Zorvan3D_TotalCombatPowerEffectUI cannot work without '_totalCPTextEffect'"},
+        {"templates/home/inventory/power_effect.yaml", "_iconImage: Badge/Arrow",
+         "_iconImage: Badge/Arrow\n  _audioclipForShowPopup: null",
+         "power_effect.yaml:14: Zorvan3D_TotalCombatPowerEffectUI cannot work without '_audioclipForShowPopup'"},
+        {"templates/popups/claims.yaml", "_templateMedalToken: ./Medal", "_templateMedalToken: null",
+         "claims.yaml:17: Zorvan3D_ClaimCurrenciesEffectPopup cannot work without '_templateMedalToken'"},
+        {"templates/popups/salvage.yaml", "Panel/Ribbon/Title: {text: SALVAGE}", "Panel/Ribbon/Title: null",
+         "salvage.yaml:36: a null leaves the child 'Title' as it is: write removed"},
+    });
+}
 
 // Content that loads without fault but leaves the player somewhere with no way on. The files of
 // tests/fixtures/stranded, laid over the game's, each hold one such fault, and the check must point at its place.

@@ -2,6 +2,7 @@
 
 #include "drive/command.h"
 #include "drive/targets.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 
 namespace Zorvan3D::inline Tools {
@@ -34,6 +35,13 @@ const Query TREE("tree", [](Driver&, const Words&) -> Answer {
                                        ClassNames(*object)));
     }
     return lines;
+});
+
+// Whether the target's animator plays: a counter pulsing as what was claimed lands on it, say.
+const Query ANIMATING("animating TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto animator = TheOnly(FindTargets(words)).GetComponent<engine::Animator>();
+    if (!animator) engine::Fail("the target has no animator");
+    return animator->IsRunning() ? "true" : "false";
 });
 
 const Query HASH("hash", [](Driver& driver, const Words&) -> Answer {

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_GameManager);
 
 void Zorvan3D_GameManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _userEXPConfigurations);
+    fields.Need(_userEXPConfigurations);
 }
 
 void Zorvan3D_GameManager::OnFirstFrame() {
@@ -59,7 +60,6 @@ bool Zorvan3D_GameManager::HasMaxUserLevel() const {
 }
 
 int Zorvan3D_GameManager::GetEXPFromUserLevel(int userLevel) const {
-    if (!_userEXPConfigurations) return std::numeric_limits<int>::max();
     return _userEXPConfigurations->GetEXPNeeddedForLevel(userLevel);
 }
 

@@ -30,6 +30,7 @@ ENGINE_REGISTER(Zorvan3D_GearManager);
 
 void Zorvan3D_GearManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gearDescribeData, _gearAbilityBonusConfigurations, _listGearConfigurations);
+    fields.Need(_gearAbilityBonusConfigurations);
 }
 
 void Zorvan3D_GearManager::InitGears() {
@@ -106,7 +107,7 @@ bool Zorvan3D_GearManager::HasSetupSpecialAttributesForGear(const std::string& g
 
 void Zorvan3D_GearManager::SetupAbilityBonusForGear(const Zorvan3D_GearInfo& gear) {
     const auto save = SaveAndLoadDataManager();
-    if (!save || !_gearAbilityBonusConfigurations || !IsValidForGearInfo(gear)) return;
+    if (!save || !IsValidForGearInfo(gear)) return;
 
     const int stars = gear.GearConfigurations()->GearStar();
     const int count = (stars + 1) / 2 + 1;

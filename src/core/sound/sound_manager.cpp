@@ -27,6 +27,7 @@ void Zorvan3D_SoundManager::Describe(engine::Fields& fields) {
                   _audioClipForChangeCoin, _audioClipForChangeGem, _audioClipCollectingResource, _audioClipForChangeCP,
                   _audioClipCounting, _audioClipUnlocking, _audioClipForYesButtonClick, _audioClipForNoButtonClick,
                   _audioClipForWrongButtonClick, _audioClipSelectUI);
+    fields.Need(_prefabAudioSourceForEffects, _audioSourceBackground, _soundSO);
 }
 
 void Zorvan3D_SoundManager::InitAudioSources() {
@@ -92,7 +93,7 @@ void Zorvan3D_SoundManager::ControlMuteForAllEffectSounds(bool isMuted) {
 }
 
 void Zorvan3D_SoundManager::PlayBackgroundSound(const Zorvan3D_AudioClipData& music, float pitch) {
-    if (!_audioSourceBackground || !music.AudioClip()) return;
+    if (!music.AudioClip()) return;
     mOriginalBackgroundSoundScale = music.VolumeScale();
     _audioSourceBackground->Stop();
     _audioSourceBackground->SetClip(music.AudioClip());
@@ -107,11 +108,11 @@ float Zorvan3D_SoundManager::GetVolumeOfBackgroundSound() const {
 }
 
 void Zorvan3D_SoundManager::ControlVolumeOfBackgroundSound(float volume) {
-    if (_audioSourceBackground) _audioSourceBackground->SetVolume(volume);
+    _audioSourceBackground->SetVolume(volume);
 }
 
 void Zorvan3D_SoundManager::ControlMuteForBackgroundSound(bool isMuted) {
-    if (_audioSourceBackground) _audioSourceBackground->SetMute(isMuted);
+    _audioSourceBackground->SetMute(isMuted);
 }
 
 void Zorvan3D_SoundManager::SetBackgroundSoundScale(float scale) {

@@ -27,6 +27,7 @@ void Zorvan3D_ChestDetailCanDropInMap::ChestReward::Describe(engine::Fields& fie
 void Zorvan3D_ChestDetailCanDropInMap::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _chestRewards, _frameWeaponIconSprites, _arenaText);
+    fields.Need(_chestRewards, _frameWeaponIconSprites, _arenaText);
 }
 
 void Zorvan3D_ChestDetailCanDropInMap::Setup(

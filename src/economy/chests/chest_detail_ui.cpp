@@ -44,6 +44,9 @@ void Zorvan3D_ChestDetailUI::Describe(engine::Fields& fields) {
                   _readyForOpenChestFrameSprite, _emptyChestFrameSprite, _chestIcon, _nameChestOrOpenText, _timeText);
     ENGINE_FIELDS(fields, _countTimeTfm, _countTimeText, _openNowTfm, _amountGemNeedForOpenImmediateText,
                   _emptyChestTfm, _openTextOnFinish, _selectChestTfm, _audioClipGetNewChest, _audioClipForSelectChest);
+    fields.Need(_selecteChestButton, _chestFrame, _hasChestFrameSprite, _readyForOpenChestFrameSprite,
+                _emptyChestFrameSprite, _chestIcon, _nameChestOrOpenText, _timeText, _countTimeTfm, _countTimeText,
+                _openNowTfm, _amountGemNeedForOpenImmediateText, _emptyChestTfm, _openTextOnFinish, _selectChestTfm);
 }
 
 void Zorvan3D_ChestDetailUI::OnCreate() {

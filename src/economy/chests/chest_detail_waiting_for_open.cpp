@@ -61,6 +61,15 @@ void Zorvan3D_ChestDetailWaitingForOpen::Describe(engine::Fields& fields) {
                   _watchAdsToOpenCurrentChestImmediatelyButton);
     ENGINE_FIELDS(fields, _chestInShopFooterTfm, _openShopChestButton, _resourceNeedForOpenShopChestImmediateText,
                   _timeTextForUnlockCurrentChest, _audioClipWhenOpenChest);
+    fields.Need(_chestIcon, _nameChestText, _nameArenaText, _resourcesUI, _listIconSetupForResourceUpgrade,
+                _weaponIconSprite, _frameWeaponIconSprites, _imageIconCorrespondingWeaponStar,
+                _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine, _newChestFooterTfm, _openNewChestButton,
+                _timeTextForOpenNewChest, _chestInCountDownFooterTfm, _openNewChestImmediatelyButton,
+                _resourceNeedForOpenNewChestImmediateText, _watchAdsToOpenNewChestImmediatelyButton,
+                _newChestNotInCountDownFooterTfm, _openCurrentChestImmediatelyButton,
+                _resourceNeedForOpenCurrentChestImmediateText, _watchAdsToOpenCurrentChestImmediatelyButton,
+                _chestInShopFooterTfm, _openShopChestButton, _resourceNeedForOpenShopChestImmediateText,
+                _timeTextForUnlockCurrentChest);
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnCreate() {

@@ -42,6 +42,9 @@ void Zorvan3D_ChestReplaceUI::Describe(engine::Fields& fields) {
                   _amountGemOpenNowText, _openNowByWatchAdsBtn, _skipBtn, _replaceBtn, _replaceDisableTfm);
     ENGINE_FIELDS(fields, _chestsTfm, _chestReplaceRenderer, _rftmPosToShowChestRenderer_0,
                   _rftmPosToShowChestRenderer_1, _gotNewChestSoundName);
+    fields.Need(_chestReplaceUITfm, _chestReplaceOrSkipTfm, _showReplaceBtn, _openNowBtn, _amountGemOpenNowText,
+                _skipBtn, _replaceBtn, _replaceDisableTfm, _chestsTfm, _rftmPosToShowChestRenderer_0,
+                _rftmPosToShowChestRenderer_1);
 }
 
 void Zorvan3D_ChestReplaceUI::OnCreate() {

@@ -26,6 +26,8 @@ void Zorvan3D_ChestUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _chestDetailUI, _chestConfigurations, _tutorialChestConfigurations, _weaponFromTutorial,
                   _showArenaRewardChestButton, _chestDetailCanDropInMap, _chestReplaceUI);
+    fields.Need(_chestDetailUI, _chestConfigurations, _tutorialChestConfigurations, _weaponFromTutorial,
+                _showArenaRewardChestButton);
 }
 
 Zorvan3D_SaveAndLoadDataManager* Zorvan3D_ChestUI::Save() const {

@@ -62,6 +62,8 @@ ENGINE_REGISTER(Zorvan3D_DailyGiftPopup);
 void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon,
                   _gearIcon, _tfmClammed, _tfmCanClaim);
+    fields.Need(_textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon, _gearIcon,
+                _tfmClammed, _tfmCanClaim);
 }
 
 void Zorvan3D_DailyGiftPopup::Describe(engine::Fields& fields) {

@@ -28,6 +28,9 @@ void Zorvan3D_BuyingElitePassPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _btnPage_0, _btnPage_1, _btnPage_2, _spriteActivatedPage, _spriteDeactivatedPage, _tfmPage_0,
                   _tfmPage_1, _tfmPage_2, _tfmOnCameraPage_1, _tfmOnCameraPage_2, _listAnimatorOfPage_1,
                   _listAnimatorOfPage_2);
+    fields.Need(_btnPage_0, _btnPage_1, _btnPage_2, _spriteActivatedPage, _spriteDeactivatedPage, _tfmPage_0,
+                _tfmPage_1, _tfmPage_2, _tfmOnCameraPage_1, _tfmOnCameraPage_2, _listAnimatorOfPage_1,
+                _listAnimatorOfPage_2);
 }
 
 void Zorvan3D_BuyingElitePassPopup::OnCreate() {

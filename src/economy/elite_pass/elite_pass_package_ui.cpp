@@ -22,6 +22,7 @@ void Zorvan3D_ElitePassPackageUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _iapPackageConfigurations, _btnBuy, _textRemainingTime, _tfmEffectActivatedSuccessfully,
                   _textPriceOnBuyingElitePassPopup);
+    fields.Need(_iapPackageConfigurations, _textRemainingTime, _tfmEffectActivatedSuccessfully);
 }
 
 void Zorvan3D_ElitePassPackageUI::OnCreate() {

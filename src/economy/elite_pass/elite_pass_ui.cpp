@@ -58,6 +58,9 @@ void Zorvan3D_ElitePassTierUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textTierLevel, _btnClaimFreePass, _tfmLockingIconFreePass, _tfmHasClaimedIconFreePass,
                   _tfmCanClaimIconFreePass, _textAmountFreePass, _btnClaimElitePass, _tfmLockingIconElitePass,
                   _tfmHasClaimedIconElitePass, _tfmCanClaimIconElitePass, _textAmountElitePassPass);
+    fields.Need(_textTierLevel, _btnClaimFreePass, _tfmLockingIconFreePass, _tfmHasClaimedIconFreePass,
+                _tfmCanClaimIconFreePass, _textAmountFreePass, _btnClaimElitePass, _tfmLockingIconElitePass,
+                _tfmHasClaimedIconElitePass, _tfmCanClaimIconElitePass, _textAmountElitePassPass);
 }
 
 void Zorvan3D_ElitePassTierUI::Setup(bool isPassedTierLevel, bool isActivatedElitePass, bool hasClaimedFreePassRewards,
@@ -111,6 +114,8 @@ void Zorvan3D_ElitePassUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _elitePassSO, _btnActivate, _imgProgressOfMedal, _textCurrentTierLevel,
                   _textMedalProgressOfCurrentTier, _textRemainingTime, _listTierUI, _scrollListTier,
                   _rtfmProgressingBarHorizontal, _imgProgressingBarVertical);
+    fields.Need(_elitePassSO, _btnActivate, _imgProgressOfMedal, _textCurrentTierLevel, _textMedalProgressOfCurrentTier,
+                _textRemainingTime, _listTierUI, _scrollListTier, _rtfmProgressingBarHorizontal);
 }
 
 void Zorvan3D_ElitePassUI::OnCreate() {

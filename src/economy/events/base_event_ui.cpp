@@ -49,6 +49,12 @@ void Zorvan3D_BaseEventUI::Describe(engine::Fields& fields) {
                   _psFirstShowingFX);
     ENGINE_FIELDS(fields, _listLevelSymbols, _listResultIcons, _spriteOfPassedLevel, _spriteOfUnpassedLevel,
                   _spriteOfPlayingLevel, _spriteCannotPlayIcon, _spriteCanPlayIcon);
+    fields.Need(_currencySO, _btnStart, _btnCollectReward, _textRemainingTime, _tfmPosOnJustNotCompletedUI,
+                _tfmPosOnCompletedUI, _listGameobjectsWillBeShowedIfEventJustNotCompleted,
+                _listGameobjectsWillBeShowedIfEventHasCompleted, _listGameobjectsWillBeShowedIfHasRewardToClaim,
+                _listGameobjectsWillBeShowedIfHasNotRewardToClaim, _listRewardTexts, _psFirstShowingFX,
+                _listLevelSymbols, _listResultIcons, _spriteOfPassedLevel, _spriteOfUnpassedLevel,
+                _spriteOfPlayingLevel, _spriteCannotPlayIcon, _spriteCanPlayIcon);
 }
 
 void Zorvan3D_BaseEventUI::OnCreate() {

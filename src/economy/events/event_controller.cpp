@@ -21,6 +21,7 @@ ENGINE_REGISTER(Zorvan3D_EventController);
 void Zorvan3D_EventController::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _classicEventMapSO, _defusalBombEventMapSO, _listEventUIs, _tfmBackgroundOfEventUI,
                   _isSkipedTimeScale, _midScale, _startScale, _durationsForBeganScaleUI, _durationsForEndScaleUI);
+    fields.Need(_classicEventMapSO, _defusalBombEventMapSO, _listEventUIs, _tfmBackgroundOfEventUI);
 }
 
 Zorvan3D_SaveAndLoadDataManager* Zorvan3D_EventController::Save() const {

@@ -74,6 +74,13 @@ void Zorvan3D_ShowingRewardsFromChest::Describe(engine::Fields& fields) {
                   _tfmContainingListOpenChestAnims, _tfmPositionOfChestModel, _tfmShowingAnimationOfRewardUI_StartPos,
                   _tfmShowingAnimationOfRewardUI_EndPos, _psSparkEffectWhenOpenedChest, _cameraIsUsedToRender3DModel,
                   _audioClipForOpeningChest);
+    fields.Need(_templateCurrencyRewardUI_UseAsElementOfScrollView, _templateCurrencyRewardUI_UseForAnim,
+                _templateWeaponRewardUI_UseAsElementOfScrollView, _templateWeaponRewardUI_UseForAnim,
+                _templateGearRewardUI_UseAsElementOfScrollView, _templateGearRewardUI_UseForAnim,
+                _templateOpenChestEffect, _listChestModels, _currencyConfiguration, _weaponFrameConfigurations,
+                _buttonSkip, _buttontapToOpenChest, _scrollViewOfListRewardUIs, _gridLayoutGroupOfScrollViewContent,
+                _tfmContainingListOpenChestAnims, _tfmPositionOfChestModel, _tfmShowingAnimationOfRewardUI_StartPos,
+                _tfmShowingAnimationOfRewardUI_EndPos, _psSparkEffectWhenOpenedChest, _cameraIsUsedToRender3DModel);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::OnCreate() {

@@ -24,6 +24,7 @@ void SetSprite(const engine::Ref<engine::Image>& image, engine::Ref<engine::Spri
 void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame, _textAmount);
+    fields.Need(_icon, _frame, _textAmount);
 }
 
 void Zorvan3d_TemplateCurrencyRewardUI::Setup(engine::Ref<engine::Sprite> icon, engine::Ref<engine::Sprite> frame,
@@ -36,6 +37,7 @@ void Zorvan3d_TemplateCurrencyRewardUI::Setup(engine::Ref<engine::Sprite> icon, 
 void Zorvan3D_TemplateWeaponRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame, _listStarSymbols);
+    fields.Need(_icon, _frame, _listStarSymbols);
 }
 
 void Zorvan3D_TemplateWeaponRewardUI::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weapon,
@@ -50,6 +52,7 @@ void Zorvan3D_TemplateWeaponRewardUI::Setup(engine::Ref<Zorvan3D_WeaponConfigura
 void Zorvan3D_TemplateGearRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame);
+    fields.Need(_icon, _frame);
 }
 
 void Zorvan3D_TemplateGearRewardUI::Setup(engine::Ref<Zorvan3D_GearConfigurations> gear,

@@ -21,7 +21,10 @@ namespace Zorvan3D::inline UI {
 // What the reveal's tiles share: the part that pops in.
 class Zorvan3D_TemplateRewardUI : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _container); }
+    void Describe(engine::Fields& fields) override {
+        ENGINE_FIELDS(fields, _container);
+        fields.Need(_container);
+    }
     engine::Ref<engine::SceneObject> GetContainer() const { return _container; }
 
 protected:

@@ -7,6 +7,7 @@ namespace Zorvan3D::inline UI {
 
 void Zorvan3D_BasePackageUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _etShowPopupDetailOfPackage, _textPrice);
+    fields.Need(_etShowPopupDetailOfPackage);
 }
 
 void Zorvan3D_BasePackageUI::OnCreate() {

@@ -44,6 +44,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::Describe(engine::Fields& fields) {
     Zorvan3D_WeaponOfferPopup::Describe(fields);
     ENGINE_FIELDS(fields, mListIAPPackageSOsForLegendaryWeapons, _buttonShowDetailOfLegendaryWeapon, _buttonReroll,
                   _tfmPosToShowLegendaryWeapon);
+    fields.Need(_buttonShowDetailOfLegendaryWeapon, _buttonReroll, _tfmPosToShowLegendaryWeapon);
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnCreate() {

@@ -29,6 +29,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::Describe(engine::Fields& fields) {
     Zorvan3D_WeaponOfferPopup::Describe(fields);
     ENGINE_FIELDS(fields, _buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds,
                   _textWeaponName, _tfmPosToShowWeapon5Stars, _closeUIIfClickOutsideUI);
+    fields.Need(_buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds, _textWeaponName,
+                _tfmPosToShowWeapon5Stars, _closeUIIfClickOutsideUI);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {

@@ -72,6 +72,7 @@ ENGINE_REGISTER(Zorvan3D_ShopPackageUI);
 void Zorvan3D_ShopPackageUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _IAPPackageConfigurations, _etBuy, _textPrice, _textPromotion, _listCurrencyResourceUIs,
                   _listChestResourceUIs, _listHeroResourceUIs, _listWeaponResourceUIs, _listGearResourceUIs);
+    fields.Need(_IAPPackageConfigurations, _etBuy, _textPrice, _textPromotion);
 }
 
 void Zorvan3D_ShopPackageUI::OnCreate() {

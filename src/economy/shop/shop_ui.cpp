@@ -20,6 +20,8 @@ ENGINE_REGISTER(Zorvan3D_ShopUI);
 void Zorvan3D_ShopUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listShopPackageUIs, _listWeaponPackageUI, _elitePassPackageUI, _listViewForShopUI,
                   _backgroundColorIfBeLocked, _listBackgroundOfShopUI, _listScrollLocations);
+    fields.Need(_listShopPackageUIs, _listWeaponPackageUI, _listViewForShopUI, _listBackgroundOfShopUI,
+                _listScrollLocations);
 }
 
 void Zorvan3D_ShopUI::OnFirstFrame() {

@@ -33,6 +33,15 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Describe(engine::Fields& fiel
                   _weaponStaticAttributeUIs_Accuracy, _weaponStaticAttributeUIs_DamageOverTime,
                   _weaponStaticAttributeUIs_ExplosionRadius, _weaponStaticAttributeUIs_MultiBulletsInAShot,
                   _listBackgroundNeedToRebuildTheSize, _touchOnImageToRotateModelUI);
+    fields.Need(_weaponFrameConfigurations, _imgWeaponFrame, _textWeaponName, _listStars, _listAbilityBonusUIs,
+                _tfmPosToShowWeaponModel, _cameraIsUsedToRenderWeaponModel, _weaponStaticAttributeUIs_Damage,
+                _weaponStaticAttributeUIs_AttackRange, _weaponStaticAttributeUIs_Cooldown,
+                _weaponStaticAttributeUIs_AMMO, _weaponStaticAttributeUIs_FireRate,
+                _weaponStaticAttributeUIs_CritDamage, _weaponStaticAttributeUIs_CritChance,
+                _weaponStaticAttributeUIs_AIMDurations, _weaponStaticAttributeUIs_Accuracy,
+                _weaponStaticAttributeUIs_DamageOverTime, _weaponStaticAttributeUIs_ExplosionRadius,
+                _weaponStaticAttributeUIs_MultiBulletsInAShot, _listBackgroundNeedToRebuildTheSize,
+                _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnCreate() {

@@ -8,6 +8,7 @@ namespace Zorvan3D::inline UI {
 void Zorvan3D_WeaponOfferPackageUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _tfmContainingWeaponModelUI);
+    fields.Need(_tfmContainingWeaponModelUI);
 }
 
 void Zorvan3D_WeaponOfferPackageUI::ShowModel(const Zorvan3D_WeaponManager::ConfigurationRef& weapon) {

@@ -27,6 +27,9 @@ void Zorvan3D_WeaponOfferPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _currencyConfiguration, _buttonCancel, _buttonBuy, _textCooldownToReroll, _textPriceToBuy,
                   _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
                   _textAmountTokensWillBeReceived, _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI);
+    fields.Need(_currencyConfiguration, _buttonBuy, _textCooldownToReroll, _textPriceToBuy, _textPriceToReroll,
+                _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived,
+                _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_WeaponOfferPopup::OnCreate() {

@@ -11,6 +11,7 @@ ENGINE_REGISTER(Zorvan3D_WeaponPackageUI_FiveStars);
 void Zorvan3D_WeaponPackageUI_FiveStars::Describe(engine::Fields& fields) {
     Zorvan3D_WeaponOfferPackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _iapPackageConfigurations_BonusReward);
+    fields.Need(_iapPackageConfigurations_BonusReward);
 }
 
 void Zorvan3D_WeaponPackageUI_FiveStars::UpdateUI() {

@@ -9,6 +9,7 @@ ENGINE_REGISTER(Zorvan3D_WeaponPackageUI_LegendaryWeapon);
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::Describe(engine::Fields& fields) {
     Zorvan3D_WeaponOfferPackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _listIAPPackageConfigurations);
+    fields.Need(_listIAPPackageConfigurations);
 }
 
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::UpdateUI() {

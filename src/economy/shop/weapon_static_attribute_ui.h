@@ -18,6 +18,7 @@ class Zorvan3D_WeaponStaticAttributeUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         ENGINE_FIELDS(fields, _textValueOfAttribute, _listFitWeaponKinds);
+        fields.Need(_textValueOfAttribute);
     }
 
     bool IsWeaponKindFitForThisAttribute(WeaponKind kind) const;

@@ -45,6 +45,7 @@ void Zorvan3D_UITutorial::MissionTutorialFingerPosition::Describe(engine::Fields
 void Zorvan3D_UITutorial::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmBlockRaycast, _tfmFingerUI, _buttonFinger, _durationsToWaitForUnlockingNewChapter,
                   _listPositionsOfMissionTutorial);
+    fields.Need(_tfmBlockRaycast, _tfmFingerUI, _buttonFinger, _listPositionsOfMissionTutorial);
 }
 
 void Zorvan3D_UITutorial::OnFirstFrame() {

@@ -38,6 +38,7 @@ void Zorvan3D_BaseEnemy::Describe(engine::Fields& fields) {
                   _maxHeightToStopJumpAnimation, _minHeightToSwitchJumpAnimation, _isMiniBossOrSuperBoss,
                   _isEnemyCanDodge, _isMustBeReloadedAttackUntilContinueChase, _isChaseBetweenPoints, _tfmIdlePos_0,
                   _tfmIdlePos_1, _audioclipForHitTarget, _audioClipJump, _bodyAnimationStateMachine, _isSpawnHP);
+    fields.Need(_configurations, _tfmPosToCastARay);
 }
 
 void Zorvan3D_BaseEnemy::DescribeClipEvents(engine::ClipEvents& events) {

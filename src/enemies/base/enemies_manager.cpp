@@ -39,6 +39,7 @@ void Zorvan3D_EnemiesManager::EnemyTemplate::Describe(engine::Fields& fields) {
 
 void Zorvan3D_EnemiesManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listEnemyTemplates);
+    fields.Need(_listEnemyTemplates);
 }
 
 void Zorvan3D_EnemiesManager::AddEnemyHasInstantiatedAtHierarchyToListEnemies(Enemy newEnemy) {

@@ -35,6 +35,9 @@ void Zorvan3D_BaseBoss::Describe(engine::Fields& fields) {
                   _templateSummonSkill, _tfmAuraOfBoss, _psCEffectForSpawnSummonSkill, _durationsForWaitToAppear,
                   _ratioToDropHPLootItem, _amountHPLootItemWillDrop, _listTransformsWillBeDeactivatedUntilAppear,
                   _audioClipAppear);
+    fields.Need(_listRewards, _listSummonsWillBeSpawnedFor_FirstWave, _listSummonsWillBeSpawnedFor_SecondWave,
+                _templateSummonSkill, _tfmAuraOfBoss, _psCEffectForSpawnSummonSkill,
+                _listTransformsWillBeDeactivatedUntilAppear);
 }
 
 void Zorvan3D_BaseBoss::DescribeClipEvents(engine::ClipEvents& events) {

@@ -23,6 +23,7 @@ void Zorvan3D_DancerBoss::Describe(engine::Fields& fields) {
                   _existDurationForEffectOfShootNormalBullet, _existDurationForEffectOfShootPoisonGrenade,
                   _movementSpeedOfNormalBullet, _offsetDurationsFor_ShootAround360DegreesAnim,
                   _offsetDurationsFor_PoisonGrenadeAnim);
+    fields.Need(_tfmPosAim, _tfmPosShootEffect, _psCartridgeCaseEffect);
 }
 
 void Zorvan3D_DancerBoss::OnCreate() {
@@ -74,7 +75,7 @@ void Zorvan3D_DancerBoss::Attack_AnimationEvent() {
         PlaySound(_audioclipForSkill_ShootPisonTouch, pitch);
         ThrowPoison();
     }
-    if (_psCartridgeCaseEffect) _psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(Object().EulerAngles().y);
+    _psCartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(Object().EulerAngles().y);
     SkillBoss::Attack_AnimationEvent();
     SetLockRotationWhileAttack(true);
 }

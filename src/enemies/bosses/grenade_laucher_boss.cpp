@@ -19,6 +19,7 @@ void Zorvan3D_GrenadeLaucherBoss::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmPosShoot, _tfmPosShootEffect, _templateGrenade, _templateEffectForLaunchGrenade,
                   _templateBomb, _templateEffectForLaunchBomb, _templateEffectForWarningAreaOfExplosion,
                   _psCartridgeCaseEffect, _existDurationForShootEffect);
+    fields.Need(_tfmPosShootEffect);
 }
 
 void Zorvan3D_GrenadeLaucherBoss::OnFirstFrame() {

@@ -24,6 +24,7 @@ void Zorvan3D_PatriarchBoss::Describe(engine::Fields& fields) {
                   _templateBushOfPoisonBushSkill, _templateEffectForWarningPoisonBushSkill,
                   _delayDurationsForEachFireBallOfFireRainSkill, _delayDurationsToCauseDamageForPosionBushSkil,
                   _durationsToLockWeaponOfHero, _listBallEffects, _lineOfLockSpell, _tfmLockSpellFrom);
+    fields.Need(_lineOfLockSpell);
 }
 
 void Zorvan3D_PatriarchBoss::DescribeClipEvents(engine::ClipEvents& events) {
@@ -138,7 +139,6 @@ engine::Routine Zorvan3D_PatriarchBoss::PerformLockingSpellSkill() {
 // Locks may overlap; the tie holds until the last of them is over.
 void Zorvan3D_PatriarchBoss::TieToHero(bool isTied) {
     mLocksInForce += isTied ? 1 : -1;
-    if (!_lineOfLockSpell) return;
     if (isTied && mLocksInForce == 1) {
         const auto from = _tfmLockSpellFrom ? _tfmLockSpellFrom : &Object();
         _lineOfLockSpell->SetTransformsToFollow(

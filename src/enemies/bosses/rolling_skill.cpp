@@ -24,11 +24,11 @@ ENGINE_REGISTER(Zorvan3D_RollingSkill);
 void Zorvan3D_RollingSkill::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _audioclipForRollingEffect, _audioSourceForRollingEffect, _distanceCausedDamaging,
                   _existDurations, _movementSpeed, _customGravity, _templateEffectRollingSkill, _layerMaskOfStaticMap);
+    fields.Need(_audioSourceForRollingEffect, _templateEffectRollingSkill);
 }
 
 void Zorvan3D_RollingSkill::OnCreate() {
     mRigidbody = GetComponent<engine::Rigidbody>();
-    if (!_templateEffectRollingSkill) return;
     mSkillEffect = engine::Instantiate(_templateEffectRollingSkill);
     mListPSOfSkillEffect = mSkillEffect->GetComponentsInChildren<engine::ParticleSystem>();
     mSkillEffect->SetActive(false);
@@ -88,7 +88,7 @@ void Zorvan3D_RollingSkill::EndRollingSkill() {
         const auto floor = engine::Raycast(Object().Position(), -engine::UP, FLOOR_SEARCH_DEPTH, _layerMaskOfStaticMap);
         mSumoBoss->EndRollingSkill(floor ? floor->point : Object().Position());
     }
-    if (_audioSourceForRollingEffect) _audioSourceForRollingEffect->Stop();
+    _audioSourceForRollingEffect->Stop();
     ControlListPSOfSkillEffect(false);
     Object().SetActive(false);
 }

@@ -21,16 +21,16 @@ ENGINE_REGISTER(Zorvan3D_SummonSkill);
 
 void Zorvan3D_SummonSkill::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _templateEffectForSpawnEnemy, _skullTfm, _animationSkull, _trails, _movementSpeed);
+    fields.Need(_templateEffectForSpawnEnemy, _skullTfm, _animationSkull, _trails);
 }
 
 void Zorvan3D_SummonSkill::OnCreate() {
-    if (!_templateEffectForSpawnEnemy) return;
     mEffectForSpawnEnemy = engine::Instantiate(_templateEffectForSpawnEnemy);
     mEffectForSpawnEnemy->SetActive(false);
 }
 
 void Zorvan3D_SummonSkill::OnFirstFrame() {
-    if (_animationSkull) _animationSkull->SetValueChangeAnimation();
+    _animationSkull->SetValueChangeAnimation();
 }
 
 void Zorvan3D_SummonSkill::Setup(EnemyKind kindOfEnemyWillBeSpawned, engine::Vector3 posSpawnEnemy,
@@ -63,8 +63,8 @@ void Zorvan3D_SummonSkill::OnFrame() {
 }
 
 void Zorvan3D_SummonSkill::ShowLanded(bool hasLanded) const {
-    if (_skullTfm) _skullTfm->SetActive(!hasLanded);
-    if (_animationSkull) _animationSkull->Object().SetActive(hasLanded);
+    _skullTfm->SetActive(!hasLanded);
+    _animationSkull->Object().SetActive(hasLanded);
 }
 
 engine::Routine Zorvan3D_SummonSkill::Land() {
@@ -74,7 +74,7 @@ engine::Routine Zorvan3D_SummonSkill::Land() {
         mEffectForSpawnEnemy->SetActive(true);
     }
     ShowLanded(true);
-    if (_animationSkull) _animationSkull->PlayAnimation();
+    _animationSkull->PlayAnimation();
 
     co_await engine::Seconds(SUMMONING_SECONDS);
     if (mEffectForSpawnEnemy) mEffectForSpawnEnemy->SetActive(false);

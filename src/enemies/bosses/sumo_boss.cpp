@@ -34,6 +34,8 @@ void Zorvan3D_SumoBoss::Describe(engine::Fields& fields) {
                   _templateAppearEffect, _templateSkillStomping, _templateSkillRolling, _tfmFootIsUsedForStomping,
                   _listTransformsNeedToDisableIfPerformingForRollingSkill, _tfmWarningForRollingSkill, _shakeIntensity,
                   _shakeDurations);
+    fields.Need(_templateAppearEffect, _templateSkillRolling, _listTransformsNeedToDisableIfPerformingForRollingSkill,
+                _tfmWarningForRollingSkill);
 }
 
 void Zorvan3D_SumoBoss::DescribeClipEvents(engine::ClipEvents& events) {
@@ -58,14 +60,10 @@ void Zorvan3D_SumoBoss::OnCreate() {
 void Zorvan3D_SumoBoss::OnFirstFrame() {
     SkillBoss::OnFirstFrame();
     _templateSkillStomping.Prepare();
-    if (_templateSkillRolling) {
-        mRollingSkill = engine::Instantiate(&_templateSkillRolling->Object())->GetComponent<Zorvan3D_RollingSkill>();
-        mRollingSkill->Object().SetActive(false);
-    }
-    if (_templateAppearEffect) {
-        mAppearEffect = engine::Instantiate(_templateAppearEffect);
-        mAppearEffect->SetActive(false);
-    }
+    mRollingSkill = engine::Instantiate(&_templateSkillRolling->Object())->GetComponent<Zorvan3D_RollingSkill>();
+    mRollingSkill->Object().SetActive(false);
+    mAppearEffect = engine::Instantiate(_templateAppearEffect);
+    mAppearEffect->SetActive(false);
 }
 
 // Curled up, it is only the ball, which hurts by nearness and meets nothing but walls. Its own body, carried along
@@ -93,7 +91,7 @@ bool Zorvan3D_SumoBoss::IsOverlappingHero() const {
 
 // A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
 void Zorvan3D_SumoBoss::Dealth() {
-    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(false);
+    _tfmWarningForRollingSkill->SetActive(false);
     if (mRollingSkill && mRollingSkill->IsRolling()) mRollingSkill->EndRollingSkill();
     SkillBoss::Dealth();
 }
@@ -169,11 +167,11 @@ void Zorvan3D_SumoBoss::LastFrameOfAttack_AnimationEvent() {
 
 void Zorvan3D_SumoBoss::StartForBootForRollingAnim_AnimationEvent() {
     mIsBootForRollingSkill = true;
-    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(true);
+    _tfmWarningForRollingSkill->SetActive(true);
 }
 
 void Zorvan3D_SumoBoss::LastFrameOfBootForRollingAnim_AnimationEvent() {
-    if (_tfmWarningForRollingSkill) _tfmWarningForRollingSkill->SetActive(false);
+    _tfmWarningForRollingSkill->SetActive(false);
     if (mIsDeath) return;  // killed while it wound up: it does not roll after its death
     RequestClip(TRIGGER_ROLLING_ANIM);
     PerformRollingSkill();

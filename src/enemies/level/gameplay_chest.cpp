@@ -42,6 +42,7 @@ std::optional<Zorvan3D_SceneInfo> CampaignPosition() {
 void Zorvan3D_GameplayChest::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gameplayChestConfiguration, _durationForOpenChest, _processOpenChestTfm, _processOpenChest,
                   _openChestFX, _chestFXTfm, _auraFXTfm);
+    fields.Need(_processOpenChestTfm, _processOpenChest, _openChestFX, _chestFXTfm, _auraFXTfm);
 }
 
 void Zorvan3D_GameplayChest::Check(const engine::Report& report) const {

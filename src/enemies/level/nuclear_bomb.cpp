@@ -47,6 +47,8 @@ void Zorvan3D_NuclearBomb::Describe(engine::Fields& fields) {
                   _psCountingEffect, _psDefusedEffect);
     ENGINE_FIELDS(fields, _listSmokesBeForced, _minForce, _maxForce, _minTorque, _maxTorque, _passedColor,
                   _defusingColor, _justNotDefusedColor, _audioExplosion, _audioCounting, _audioWarning);
+    fields.Need(_imgStages, _listTextClocks, _tfmCanvasUI, _tfmBody, _tfmLightingBeforeExplosion, _psExplosionFX,
+                _psWarningEffect, _psCountingEffect, _psDefusedEffect, _listSmokesBeForced);
 }
 
 void Zorvan3D_NuclearBomb::OnFirstFrame() {

@@ -61,6 +61,7 @@ void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool isS
 void Zorvan3D_TepeportGateOfWin::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _audioClipForFallInOfGate, _audioClipTeleportOut, _listObjectsWillBeShowedIfWin,
                   _listObjectsWillBeShowedIfJustNotWin, _distanceToActivatedAnimationOfGate, _gateAnim);
+    fields.Need(_listObjectsWillBeShowedIfWin, _listObjectsWillBeShowedIfJustNotWin, _gateAnim);
 }
 
 void Zorvan3D_TepeportGateOfWin::OnCreate() {

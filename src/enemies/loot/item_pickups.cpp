@@ -33,6 +33,7 @@ void Grow(engine::SceneObject& object, float from, float to) {
 void ItemPickup::Describe(engine::Fields& fields) {
     Zorvan3D_BaseLootItem::Describe(fields);
     ENGINE_FIELDS(fields, _modelTfm, _rarityRenderer, _fxStarTfm, _starsTfm, _listColorAccoringStar);
+    fields.Need(_modelTfm, _rarityRenderer, _fxStarTfm, _starsTfm, _listColorAccoringStar);
 }
 
 void ItemPickup::Show(engine::Ref<engine::SceneObject> model, int stars, float fromScale, float toScale) {
@@ -65,6 +66,7 @@ void Zorvan3D_GearLootItem::GetItem() {
 void Zorvan3D_WeaponLootItem::Describe(engine::Fields& fields) {
     ItemPickup::Describe(fields);
     ENGINE_FIELDS(fields, _starLayout);
+    fields.Need(_starLayout);
 }
 
 void Zorvan3D_WeaponLootItem::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weapon) {

@@ -28,6 +28,8 @@ void Zorvan3D_LootItemManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _lootItemConfig_NormalMap, _lootItemConfig_ClassicMap, _lootItemConfig_DefusalBombMap,
                   _coinLootItem, _gemLootItem, _tokenLootItem, _hpLootItem, _weaponLootItem, _gearLootItem,
                   _listCurrencyForScene_TutorialAttack, _listCurrencyForScene_TutorialOpenChest);
+    fields.Need(_lootItemConfig_NormalMap, _lootItemConfig_ClassicMap, _lootItemConfig_DefusalBombMap, _weaponLootItem,
+                _gearLootItem, _listCurrencyForScene_TutorialAttack, _listCurrencyForScene_TutorialOpenChest);
 }
 
 void Zorvan3D_LootItemManager::OnFirstFrame() {

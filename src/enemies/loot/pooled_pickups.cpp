@@ -45,6 +45,7 @@ void Zorvan3D_CashLootItem::GetItem() {
 void Zorvan3D_TokenLootItem::Describe(engine::Fields& fields) {
     Zorvan3D_CashLootItem::Describe(fields);
     ENGINE_FIELDS(fields, _tokenText, _currencyConfiguration);
+    fields.Need(_tokenText, _currencyConfiguration);
 }
 
 // One placed by hand says what it holds, as one thrown out does.

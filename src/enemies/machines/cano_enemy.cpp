@@ -26,6 +26,8 @@ void Zorvan3D_CanoEnemy::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _bodyWeapon, _tfmEye, _tfmLeftShootPos, _tfmRightShootPos, _tfmRotationAroundComponent,
                   _tfmRotationDownUpComponent, _tfmListMovePos, _heightSize, _widthSize, _aimRotationSpeed,
                   _maxAngleToAllowTurretCanLockTarget, _audioClipIfBeDestroyed);
+    fields.Need(_tfmEye, _tfmLeftShootPos, _tfmRightShootPos, _tfmRotationAroundComponent, _tfmRotationDownUpComponent,
+                _tfmListMovePos);
 }
 
 void Zorvan3D_CanoEnemy::DescribeClipEvents(engine::ClipEvents& events) {

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_SawWeaponEnemy);
 void Zorvan3D_SawWeaponEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_MeleeEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _tfmPosDropBleed, _damagingArea, _areaDamaging, _countdownEachTurnForDamaging, _duration);
+    fields.Need(_damagingArea);
 }
 
 void Zorvan3D_SawWeaponEnemy::Attack_AnimationEvent() {
@@ -22,12 +23,10 @@ void Zorvan3D_SawWeaponEnemy::Attack_AnimationEvent() {
 }
 
 void Zorvan3D_SawWeaponEnemy::Cut() {
-    if (_damagingArea) {
-        Zorvan3D_DamageInfo grind = PlainBlow();
-        grind.mDamageOverTime = mDamageOverTime;
-        _damagingArea->Activate(grind, Zorvan3D_GameUtils::GetRealDistanceFromCellDistance(_areaDamaging),
-                                _countdownEachTurnForDamaging, _duration);
-    }
+    Zorvan3D_DamageInfo grind = PlainBlow();
+    grind.mDamageOverTime = mDamageOverTime;
+    _damagingArea->Activate(grind, Zorvan3D_GameUtils::GetRealDistanceFromCellDistance(_areaDamaging),
+                            _countdownEachTurnForDamaging, _duration);
     if (IsHeroDead()) return;
     mHero->BeingAttacked(PlainBlow());
     ShowCut();
@@ -45,7 +44,7 @@ void Zorvan3D_SawWeaponEnemy::ShowCut() const {
 
 void Zorvan3D_SawWeaponEnemy::Dealth() {
     Zorvan3D_MeleeEnemy::Dealth();
-    if (!_damagingArea) return;
+    if (!_damagingArea) return;  // the area goes with the first death
     _damagingArea->Deactivate();
     _damagingArea->DestroyComponent();
 }

@@ -9,6 +9,7 @@ ENGINE_REGISTER(Zorvan3D_SwordWeaponEnemy);
 void Zorvan3D_SwordWeaponEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_MeleeEnemy::Describe(fields);
     ENGINE_FIELDS(fields, tfmSplashAttack);
+    fields.Need(tfmSplashAttack);
 }
 
 void Zorvan3D_SwordWeaponEnemy::CheckHeroInRangeBeforeStartAnimation_AnimationEvent() {

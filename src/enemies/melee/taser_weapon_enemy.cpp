@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_TaserWeaponEnemy);
 void Zorvan3D_TaserWeaponEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_MeleeEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _tfmPosElectronic, _lifeTimeOverTime);
+    fields.Need(_tfmPosElectronic);
 }
 
 void Zorvan3D_TaserWeaponEnemy::Attack_AnimationEvent() {

@@ -25,19 +25,19 @@ void Zorvan3D_ElectricFence::Describe(engine::Fields& fields) {
                   _delayDamagging, _durationsToShowWarningEffects);
     ENGINE_FIELDS(fields, _listPSEffects_BeganLaunchingEletric, _listPSEffects_LaunchingEletric,
                   _listPSEffects_EndLaunchingEletric, _warningLineEffect, _audioClipHitTarget);
+    fields.Need(_tfmStartPoint, _tfmEndPoint, _templateStrikeFX, _damagingEffect, _listPSEffects_BeganLaunchingEletric,
+                _listPSEffects_LaunchingEletric, _listPSEffects_EndLaunchingEletric, _warningLineEffect);
 }
 
 void Zorvan3D_ElectricFence::OnFirstFrame() {
     Zorvan3D_Obstacle::OnFirstFrame();
     Zorvan3D_ObjectPooling::Init(_templateStrikeFX, PREPARED_STRIKES, mListStrikeEffects);
     SetPartShown(_damagingEffect, false);
-    if (_warningLineEffect && _tfmStartPoint && _tfmEndPoint) {
-        _warningLineEffect->SetPositions({_tfmStartPoint->Position(), _tfmEndPoint->Position()});
-    }
+    _warningLineEffect->SetPositions({_tfmStartPoint->Position(), _tfmEndPoint->Position()});
 }
 
 void Zorvan3D_ElectricFence::OnFrame() {
-    if (!mIsDoneForWaitToStart || !_tfmStartPoint || !_tfmEndPoint) return;
+    if (!mIsDoneForWaitToStart) return;
     const float now = engine::Time::Now();
     if (now > mBeganTimeForCurrentAttackWave && now > mBeganTimeForCurrentAttack) WarnAndAttack();
     if (!mIsAllowDamagging) return;
@@ -73,7 +73,6 @@ void Zorvan3D_ElectricFence::Damage() {
     const engine::Vector3 span = _tfmEndPoint->Position() - start;
     if (!mHero || !engine::Raycast(start, span, engine::Length(span), _layerMaskHero)) return;
     HitHero();
-    if (!_damagingEffect) return;
     _damagingEffect->Object().SetActive(true);
     _damagingEffect->Setup(&mHero->Object(), _followDurationsForDamagingEffect, mHero->GetOffsetToBodyPosition());
 }
@@ -88,7 +87,7 @@ void Zorvan3D_ElectricFence::ControlShowLaunchingEffect(bool isTurnOn) {
     for (const auto& effect : _listPSEffects_LaunchingEletric) {
         Zorvan3D_GameUtils::ControlEnableEmissionModule(effect, isTurnOn);
     }
-    if (_warningLineEffect) _warningLineEffect->SetEnable(!isTurnOn);
+    _warningLineEffect->SetEnable(!isTurnOn);
 }
 
 engine::Routine Zorvan3D_ElectricFence::SpawnStrikeEffect(int order) {

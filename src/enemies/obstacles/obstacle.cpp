@@ -9,6 +9,7 @@ namespace Zorvan3D::inline Entity {
 void Zorvan3D_Obstacle::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _obstacleConfigurations, _levelOfObstacle, _waitDurationsToStart,
                   _isRandomWaitDurationsToStart, _minWaitDurationsToStart, _maxWaitDurationsToStart);
+    fields.Need(_obstacleConfigurations);
 }
 
 void Zorvan3D_Obstacle::OnFirstFrame() {
@@ -16,7 +17,6 @@ void Zorvan3D_Obstacle::OnFirstFrame() {
 }
 
 void Zorvan3D_Obstacle::Setup() {
-    if (!_obstacleConfigurations) return;
     const Zorvan3D_ObstacleConfigurations& config = *_obstacleConfigurations;
     if (_levelOfObstacle >= 0 && _levelOfObstacle < std::ssize(config.ListLevelInfos())) {
         const auto& level = config.ListLevelInfos()[_levelOfObstacle];

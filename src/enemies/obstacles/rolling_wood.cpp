@@ -35,6 +35,8 @@ void Zorvan3D_RollingWood::Describe(engine::Fields& fields) {
                   _tfmCapsuleCollider_StartPoint, _tfmCapsuleCollider_EndPoint, _capsuleRadius);
     ENGINE_FIELDS(fields, _psDirtyEffectWhileMoving, _templateBreakingEffect, _durationsForWarningState,
                   _durationsForWait_Warning_State, _audioClipActivatingObstacle, _audioClipBeBreak);
+    fields.Need(_tfmBody, _tfmCapsuleCollider_StartPoint, _tfmCapsuleCollider_EndPoint, _psDirtyEffectWhileMoving,
+                _templateBreakingEffect);
 }
 
 void Zorvan3D_RollingWood::Check(const engine::Report& report) const {
@@ -113,7 +115,6 @@ bool Zorvan3D_RollingWood::IsKnocked() const {
 
 void Zorvan3D_RollingWood::Damage() {
     if (engine::Time::Now() - mBeganTimeForDamaging <= mWaitForNextAttackWave) return;
-    if (!_tfmCapsuleCollider_StartPoint || !_tfmCapsuleCollider_EndPoint) return;
     if (engine::CheckCapsule(_tfmCapsuleCollider_StartPoint->Position(), _tfmCapsuleCollider_EndPoint->Position(),
                              _capsuleRadius, _layerMaskCanDamaging)) {
         HitHero();
@@ -123,11 +124,9 @@ void Zorvan3D_RollingWood::Damage() {
 
 engine::Routine Zorvan3D_RollingWood::ShowBreakingEffect() {
     mIsStoppedMovement = true;
-    if (_templateBreakingEffect) {
-        const auto splinters = engine::Instantiate(_templateBreakingEffect);
-        splinters->SetPosition(Object().Position());
-        splinters->DestroyAfter(BREAKING_SECONDS);
-    }
+    const auto splinters = engine::Instantiate(_templateBreakingEffect);
+    splinters->SetPosition(Object().Position());
+    splinters->DestroyAfter(BREAKING_SECONDS);
     _tfmBody->SetActive(false);
     if (mAnimator) mAnimator->SetEnabled(false);
     mRigidbody->SetKinematic(true);

@@ -16,6 +16,8 @@ ENGINE_REGISTER(Zorvan3D_Sewer);
 void Zorvan3D_Sewer::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _endPoint, _imgCountdownBootTime, _psEffectForAvailbleTeleport, _psEffectForBeganTeleporting,
                   _psEffectForCompletedTeleport, _tfmNewPositionForHero, _radiusToLockedHero, _audioClipTeleport);
+    fields.Need(_imgCountdownBootTime, _psEffectForAvailbleTeleport, _psEffectForBeganTeleporting,
+                _psEffectForCompletedTeleport);
 }
 
 void Zorvan3D_Sewer::OnFirstFrame() {
@@ -49,7 +51,7 @@ void Zorvan3D_Sewer::StartCountdown() {
 
 void Zorvan3D_Sewer::CountDown() {
     const float passed = engine::Time::Now() - mBeganTimeForBootToTeleportHero;
-    if (_imgCountdownBootTime) _imgCountdownBootTime->SetFillAmount(passed / WAIT_DURATIONS_TO_TELEPORT_HERO);
+    _imgCountdownBootTime->SetFillAmount(passed / WAIT_DURATIONS_TO_TELEPORT_HERO);
     if (passed > WAIT_DURATIONS_TO_TELEPORT_HERO) TeleportForHero();
 }
 

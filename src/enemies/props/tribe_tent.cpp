@@ -13,6 +13,7 @@ ENGINE_REGISTER(Zorvan3D_TribeTent);
 void Zorvan3D_TribeTent::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _radius, _defaultMaterial, _transparentMaterial, _isUsingTransparentMaterial,
                   _audioClipHidingHero, _audioClipShowingHero);
+    fields.Need(_defaultMaterial, _transparentMaterial);
 }
 
 void Zorvan3D_TribeTent::OnFirstFrame() {

@@ -27,6 +27,8 @@ void Zorvan3D_RangerEnemy::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _templateBullet, _templateShootEffect, _listBoneNeedToAimFollowTarget, _tfmAim, _tfmPosShoot,
                   _tfmPosEffectForShoot, _amountInitBullets, _existDurationForShootEffect,
                   _movementSpeedOfBullet_CellsInSecond);
+    fields.Need(_templateBullet, _templateShootEffect, _listBoneNeedToAimFollowTarget, _tfmPosShoot,
+                _tfmPosEffectForShoot);
 }
 
 void Zorvan3D_RangerEnemy::DescribeClipEvents(engine::ClipEvents& events) {

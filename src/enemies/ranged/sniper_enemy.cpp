@@ -17,6 +17,7 @@ ENGINE_REGISTER(Zorvan3D_SniperEnemy);
 void Zorvan3D_SniperEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_RangerEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _customLineRenderer, _audioClipAIM);
+    fields.Need(_customLineRenderer);
 }
 
 engine::Vector3 Zorvan3D_SniperEnemy::GetTargetPosition() const {
@@ -27,7 +28,7 @@ void Zorvan3D_SniperEnemy::FrameForAIMState_AnimationEvent() {
     Zorvan3D_RangerEnemy::FrameForAIMState_AnimationEvent();
     if (!mIsAimming) return;
     PlaySound(_audioClipAIM);
-    if (!_customLineRenderer || !_tfmPosShoot || !mHero) return;
+    if (!_tfmPosShoot || !mHero) return;
     _customLineRenderer->Setup(_tfmPosShoot, TRACKING_COLOR, LOCKED_COLOR, mAIMDurations,
                                {this, [this] { SetLockRotationWhileAttack(true); }});
     _customLineRenderer->SetActiveForLineRenderer(true);
@@ -51,11 +52,11 @@ void Zorvan3D_SniperEnemy::ChangeCurrentState(State newState) {
 
 void Zorvan3D_SniperEnemy::Dealth() {
     Zorvan3D_RangerEnemy::Dealth();
-    if (_customLineRenderer) _customLineRenderer->SetEnabled(false);
+    _customLineRenderer->SetEnabled(false);
 }
 
 void Zorvan3D_SniperEnemy::HideLaser() const {
-    if (_customLineRenderer) _customLineRenderer->SetActiveForLineRenderer(false);
+    _customLineRenderer->SetActiveForLineRenderer(false);
 }
 
 }  // namespace Zorvan3D::inline Entity

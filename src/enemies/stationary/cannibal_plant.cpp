@@ -23,6 +23,7 @@ void Zorvan3D_CannibalPlant::Describe(engine::Fields& fields) {
     Zorvan3D_IdleEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _listIdleAnimationClips, _listAttackEffects, _templateTeeth, _templateWarning, _tfmRotation,
                   _tfmPosShoot, _amounTeethInOneAttackWave, _maxDistanceToAttackByBite, _audioClipAttackByTeeth);
+    fields.Need(_listIdleAnimationClips, _listAttackEffects, _templateTeeth, _templateWarning, _tfmRotation);
 }
 
 void Zorvan3D_CannibalPlant::DescribeClipEvents(engine::ClipEvents& events) {

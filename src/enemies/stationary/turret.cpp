@@ -17,6 +17,7 @@ void Turret::Describe(engine::Fields& fields) {
     mWreckage.Describe(fields);
     ENGINE_FIELDS(fields, _tfmRotationAroundComponent, _tfmRotationDownUpComponent, _left, _right, _idleRotationSpeed,
                   _tfmPlinth, _plinthCollider);
+    fields.Need(_tfmRotationAroundComponent, _tfmRotationDownUpComponent, _tfmPlinth, _plinthCollider);
 }
 
 void Turret::OnCreate() {
@@ -27,7 +28,7 @@ void Turret::OnCreate() {
 void Turret::OnFirstFrame() {
     Zorvan3D_IdleEnemy::OnFirstFrame();
     mGun.Prepare();
-    if (_plinthCollider) _plinthCollider->SetEnabled(true);
+    _plinthCollider->SetEnabled(true);
 }
 
 void Turret::SetFiring(bool isFiring) const {
@@ -41,7 +42,6 @@ void Turret::ControlTurretState() {
 
 void Turret::Idle() {
     mIsLockedTargetToAttack = false;
-    if (!_tfmRotationAroundComponent) return;
     _tfmRotationAroundComponent->Rotate(_idleRotationSpeed * SIXTIETHS_IN_A_SECOND * engine::Time::SmoothDelta());
 }
 
@@ -86,8 +86,8 @@ void Turret::DealthEffect() {
     SetFiring(false);
     ControlChildRigibodies(true, false, true);
     mWreckage.Burst();
-    if (_plinthCollider) _plinthCollider->SetEnabled(false);
-    if (_tfmPlinth) _tfmPlinth->SetActive(false);
+    _plinthCollider->SetEnabled(false);
+    _tfmPlinth->SetActive(false);
     CallAfter(Wreckage::TUMBLING_SECONDS, [this] {
         mWreckage.HideEffects();
         for (const auto& piece : mWreckage.Pieces()) {

@@ -15,6 +15,7 @@ void Zorvan3D_KimonoEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_BaseEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _templateKimonoWeapon, _tfmPosThrow, _offsetTarget, _distanceThrowKimonoWeapon, _moveSpeed,
                   _acceleration);
+    fields.Need(_templateKimonoWeapon);
 }
 
 void Zorvan3D_KimonoEnemy::OnFirstFrame() {

@@ -22,6 +22,7 @@ void ThrowerEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_BaseEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _templateProjectile, _tfmGrenadeFake, _tfmPosThrow, _amountInitGrenade,
                   _minDistanceToTargetForCanAttack, _waitDurationsUntilExplosionForGrenade);
+    fields.Need(_templateProjectile, _tfmGrenadeFake);
 }
 
 void ThrowerEnemy::DescribeClipEvents(engine::ClipEvents& events) {
@@ -75,13 +76,13 @@ engine::Routine ThrowerEnemy::GetPositionToAvoidAttackerForContinuesAttack() {
 }
 
 void ThrowerEnemy::GetGrenade_AnimationEvent() {
-    if (_tfmGrenadeFake) _tfmGrenadeFake->SetActive(true);
+    _tfmGrenadeFake->SetActive(true);
 }
 
 void ThrowerEnemy::Attack_AnimationEvent() {
     Zorvan3D_BaseEnemy::Attack_AnimationEvent();
     if (!mHero) return;
-    if (_tfmGrenadeFake) _tfmGrenadeFake->SetActive(false);
+    _tfmGrenadeFake->SetActive(false);
     const auto thrown =
         Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateProjectile, mListGrenades, Zorvan3D_BaseBullet::MAX_POOLED);
     if (!thrown) return;

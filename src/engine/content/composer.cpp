@@ -114,7 +114,11 @@ void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node
         if (!object.Find(key)) mErrors.Add(overlay.Where(), Format("there is no {} to remove", key));
         return object.Remove(key);
     }
-    if (overlay.IsNull()) overlay = Node::Map({}, overlay.Where());
+    if (overlay.IsNull()) {
+        // Written over an inherited component, a null would read as taking it away, and takes nothing.
+        if (object.Find(key)) mErrors.Add(overlay.Where(), Format("a null leaves {} as it is: write removed", key));
+        overlay = Node::Map({}, overlay.Where());
+    }
     Node component = object.ValueOr(key);
     if (const Node* replaced = overlay.Find("replaces")) {
         const std::string& name = replaced->Text();
@@ -134,6 +138,12 @@ void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node
         component = component.MergedWith(ValueOr(mStyles, name->Text()));
         overlay = overlay.Without("style");
     }
+    for (const auto& [field, value] : overlay.Entries()) {
+        const Node* inherited = component.Find(field);
+        if (value.IsNull() && inherited && inherited->IsNull()) {
+            mErrors.Add(value.Where(), Format("'{}' is null already in what this extends", field));
+        }
+    }
     object.Set(key, component.MergedWith(overlay));
 }
 
@@ -150,6 +160,9 @@ void Composer::OverrideChild(MapEditor& children, const std::string& path, const
         return children.Set(name, child->With("children", grandchildren.Map(grandchildren.Where())));
     }
     if (IsRemoval(overlay)) return children.Remove(name);
+    if (child && overlay.IsNull()) {
+        return mErrors.Add(overlay.Where(), Format("a null leaves the child '{}' as it is: write removed", name));
+    }
     if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.Set(name, Override(*child, overlay));
     children.Set(name, Object(overlay).value_or(Node()));
 }

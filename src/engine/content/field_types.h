@@ -2,6 +2,8 @@
 
 // The insides of fields.h: what reading, writing and copying mean for each kind of field.
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/scene/layer.h"
 
@@ -87,6 +89,22 @@ bool MustBeGiven(T& value) {
     return IS<T, Ref> || IS<T, std::vector> || IS<T, std::optional> || Map<T> || std::same_as<T, LayerMask>;
 }
 
+// A needed value is not null; a needed list or map has items, and none of them is null.
+template <class T>
+bool IsSetBy(const Node& node) {
+    if constexpr (IS<T, Ref> || IS<T, std::optional>) {
+        return !node.IsNull();
+    } else if constexpr (Map<T>) {
+        return !node.Entries().empty() &&
+               std::ranges::none_of(node.Entries(), [](const Node::Entry& entry) { return entry.value.IsNull(); });
+    } else if constexpr (IS<T, std::vector> || Array<T>) {
+        if (node.Find("each")) return true;  // a series, whose count says the rest
+        return !node.Items().empty() && std::ranges::none_of(node.Items(), &Node::IsNull);
+    } else {
+        return !node.IsNull();
+    }
+}
+
 }  // namespace field_types
 
 // The node of a plain value, a record or a list of them. References and values with a syntax of their own give null.
@@ -117,6 +135,7 @@ inline constexpr FieldType FIELD_TYPE{
     [](void* value, const void* original) { *static_cast<T*>(value) = *static_cast<const T*>(original); },
     [](void* value, const CopyMap& copies) { field_types::Remap(*static_cast<T*>(value), copies); },
     [](void* value) { return field_types::MustBeGiven(*static_cast<T*>(value)); },
+    &field_types::IsSetBy<T>,
 };
 
 template <class... Values>

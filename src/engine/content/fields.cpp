@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/failure.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,12 @@ void Fields::LimitAt(const void* value, Limits limits) {
     for (Field& field : mFields) {
         if (field.value == value) field.limits = limits;
     }
+}
+
+void Fields::NeedAt(const void* value) {
+    const auto field = std::ranges::find(mFields, value, &Field::value);
+    if (field == mFields.end()) Fail("a field is said to be needed before it is declared");
+    field->isNeeded = true;
 }
 
 bool Fields::Has(std::string_view name) const {

@@ -13,7 +13,9 @@
 // copyable type with a Describe or a Read), or a vector, array, optional or map of those. The target of a Ref must be a
 // complete type here, so a Describe that names forward-declared classes belongs in the source file.
 //
-// Content must give every Ref, list and optional, if only as null or []: a forgotten one would fail silently.
+// Content must give every Ref, list and optional, if only as null or []: a forgotten one would fail silently. A Ref or
+// a list that the class cannot work without is declared needed as well, with `fields.Need(...)` after the declaration;
+// then null, [] or a null item is an error at its line, and the code may follow the reference without a guard.
 #define ENGINE_FIELDS(fields, ...) (fields).Declare(false, #__VA_ARGS__, __VA_ARGS__)
 
 // For the engine's own classes, where leaving a reference or a list out has an obvious meaning.
@@ -46,6 +48,7 @@ struct FieldType {
     void (*assign)(void* value, const void* original);
     void (*remap)(void* value, const CopyMap& copies);
     bool (*mustBeGiven)(void* value);
+    bool (*isSetBy)(const Node& node);  // whether the node gives a needed field what it needs
 };
 
 // The numbers that a field takes, both ends included.
@@ -61,6 +64,7 @@ struct Field {
     const FieldType* type;
     bool isOptional;
     Limits limits;
+    bool isNeeded = false;  // content may not leave it null or empty
 };
 
 // The fields that one component, asset or record has declared.
@@ -81,6 +85,12 @@ public:
         LimitAt(&value, {static_cast<double>(least), static_cast<double>(most)});
     }
 
+    // Each of these declared references or lists must be set in content. Naming a field not yet declared fails the run.
+    template <class... Values>
+    void Need(Values&... values) {
+        (NeedAt(&values), ...);
+    }
+
     std::span<const Field> All() const { return mFields; }
     bool Has(std::string_view name) const;
     bool AnyMustBeGiven() const;
@@ -93,6 +103,7 @@ public:
 private:
     void Add(std::string_view& names, void* value, const FieldType& type, bool isOptional);
     void LimitAt(const void* value, Limits limits);
+    void NeedAt(const void* value);
 
     std::vector<Field> mFields;
 };

@@ -83,8 +83,13 @@ void Reader::ReadFields(const Fields& fields, const Node& node, const std::type_
         mLimits = &field.limits;
         if (const Node* value = node.Find(field.name)) {
             if (isStrict || !value->IsNull()) field.type->read(field.value, *value, *this);
+            if (isStrict && field.isNeeded && !field.type->isSetBy(*value)) {
+                Error(*value, Format("{} cannot work without '{}': it may not be null or empty", NameOfType(owner),
+                                     field.name));
+            }
         } else if (isStrict && !field.isOptional && field.type->mustBeGiven(field.value)) {
-            Error(node, Format("{} needs '{}' (write null or [] to leave it unset)", NameOfType(owner), field.name));
+            const std::string_view hint = field.isNeeded ? "" : " (write null or [] to leave it unset)";
+            Error(node, Format("{} needs '{}'{}", NameOfType(owner), field.name, hint));
         }
     }
     mField = outerField;

@@ -34,6 +34,7 @@ const engine::Vector2 UNSELECTED_CARD_SIZE{185.f, 96.f};
 void Zorvan3D_DetailHeroUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _agentFrame, _selectedAgentEventTrigger, _selectedAgentColor, _unselectedAgentColor,
                   _heroAvatarImage, _lockIconTfm, _audioClipSelectingAndReady);
+    fields.Need(_agentFrame, _selectedAgentEventTrigger, _heroAvatarImage, _lockIconTfm);
 }
 
 void Zorvan3D_DetailHeroUI::OnCreate() {

@@ -37,6 +37,7 @@ void Rest(const engine::Ref<engine::Image>& image, engine::Vector3 position, eng
 void Zorvan3D_HeroABUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _selectedABHeroIcon, _optionsABHeroIcon, _eventTriggerShowDetailThisAB, _levelText, _bgTfm1,
                   _bgTfm2);
+    fields.Need(_selectedABHeroIcon, _optionsABHeroIcon, _eventTriggerShowDetailThisAB, _levelText, _bgTfm1, _bgTfm2);
 }
 
 void Zorvan3D_HeroABUI::OnFirstFrame() {

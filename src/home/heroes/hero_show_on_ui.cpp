@@ -21,6 +21,9 @@ void Zorvan3D_HeroShowOnUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _renderer, _unlockedMaterial, _lockedMaterial, _unlockedHeroMaterial,
                   _unselectedHeroInInventoryMaterial, _agentAnimator, _cameraToViewMySeft, _handEquippedTfm,
                   _tfmContainOnlyPistol, _defaultAnimatorWhenHeroNotHoldWeapon, _draggingSpeed);
+    fields.Need(_renderer, _unlockedMaterial, _lockedMaterial, _unlockedHeroMaterial,
+                _unselectedHeroInInventoryMaterial, _agentAnimator, _handEquippedTfm, _tfmContainOnlyPistol,
+                _defaultAnimatorWhenHeroNotHoldWeapon);
 }
 
 void Zorvan3D_HeroShowOnUI::DescribeClipEvents(engine::ClipEvents& events) {

@@ -66,6 +66,17 @@ void Zorvan3D_HeroesUI::Describe(engine::Fields& fields) {
                   _toggleItemBonusImage, _toggleOneItemBonusSprite, _toggleTwoItemBonusSprite, _activeToggleButton,
                   _selectedToggleTfm, _detailBonusABRect, _upgradeBonusColor, _upgradeFadedBonusColor,
                   _audipClipForUnlockNewABHero);
+    fields.Need(_heroABUI, _heroOnUpgradeUITfm, _heroesABScrollView, _upgradeHeroTopUITfm, _upgradeHeroBottomUITfm,
+                _nextHeroBtn, _previousHeroBtn, _closeUpgradeUIBtn, _upgradeButtonUI, _maxUpgradeTfm,
+                _unlockHeroButtonOnUpgradeUI, _priceUnlockHeroTextOnUpgradeUI, _healthBonusAttributeOnUpgradeUIText,
+                _damageBonusAttributeOnUpgradeUIText, _healthUpgradeBonusAttributeOnUpgradeUIText,
+                _damageUpgradeBonusAttributeOnUpgradeUIText, _healthTextEffect, _damageTextEffect,
+                _bonusAttributeOnUpgradeUIIcon, _descriptionBonusAttributeOnUpgradeUIText,
+                _lockedBonusAttributeOnUpgradeIconTfm, _lockedHealthIconTfm, _lockedDamageIconTfm, _upgradeFX,
+                _currencyConfiguration, _bgUnlockHero, _bgUnlockNewHero, _unlockedHeroFX, _detailBonusABHeroTfm,
+                _closeDetailBonusABHeroButton, _activeDetailBonusABHeroButton, _bonusText, _toggleItemBonusImage,
+                _toggleOneItemBonusSprite, _toggleTwoItemBonusSprite, _activeToggleButton, _selectedToggleTfm,
+                _detailBonusABRect);
 }
 
 void Zorvan3D_HeroesUI::OnFirstFrame() {

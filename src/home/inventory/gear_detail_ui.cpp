@@ -32,6 +32,8 @@ void Zorvan3D_GearDetailUI::Describe(engine::Fields& fields) {
                   _tfmLockThisUI, _textTotalPerCent, _eventTriggerShowConfirmUpgradeOrUseGearUI, _isUsedForBackpack,
                   _isUsedForWorkshopUI, _isUsedForGearWillBeCraftedOfWorkShopUI, _gearKind, _audioClipForClicking,
                   _tfmNewGearSymbol);
+    fields.Need(_tfmContainer, _imgGearIcon, _imgBackgroundIcon, _textTotalPerCent,
+                _eventTriggerShowConfirmUpgradeOrUseGearUI);
 }
 
 void Zorvan3D_GearDetailUI::OnCreate() {

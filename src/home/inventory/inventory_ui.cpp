@@ -86,6 +86,16 @@ void Zorvan3D_InventoryUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listBackpackSwitchButtons, _listEquipWeaponDetailUIs, _listEquipGearDetailUIs,
                   _tempWeaponDetailUI, _tempGearDetailUI, _tfmPosToShowEquippingWeapon, _layerMaskForUI,
                   _tfmShowEquippingGadgetGear, _homeScreenTutorial);
+    fields.Need(_listViewOfInventory, _rtfmContentOfListView, _listInventoryUIs, _templateWeaponDetailUI,
+                _templateGearDetailUI, _listResourceDetailUIs, _btnShowListOwningWeapons, _btnShowListResources,
+                _btnShowListGears, _tfmButtonIconForShowingListOwningWeapons, _tfmButtonIconForShowingListResource,
+                _tfmButtonIconForShowingListGears, _btnSalvage, _btnWorkshop, _btnMoreSlots, _btnShowDetailsCP,
+                _textAmountSlotsForWeaponOrGearInventory, _textTotalCP, _listWeaponDetailIcons,
+                _spriteForEmptyWeaponDetailUI, _listGearDetailIcons, _spriteForEmptyGearDetailUI,
+                _spriteHasLimitBreakForStarSymbol, _spriteJustNotLimitBreakForStarSymbol, _spriteUppedForRankingSymbol,
+                _spriteJustNotUppedForRankingSymbol, _listBackpackSwitchButtons, _listEquipWeaponDetailUIs,
+                _listEquipGearDetailUIs, _tempWeaponDetailUI, _tempGearDetailUI, _tfmPosToShowEquippingWeapon,
+                _tfmShowEquippingGadgetGear);
 }
 
 void Zorvan3D_InventoryUI::Check(const engine::Report& report) const {

@@ -19,6 +19,7 @@ ENGINE_REGISTER(Zorvan3D_ResourceDetailUI);
 void Zorvan3D_ResourceDetailUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _currencyKind, _eventTriggerShowResourceDetailUI, _textAmountResources,
                   _audioClipForClicking);
+    fields.Need(_textAmountResources);
 }
 
 engine::Ref<engine::EventTrigger> Zorvan3D_ResourceDetailUI::Trigger() const {

@@ -44,6 +44,8 @@ void Zorvan3D_TotalCombatPowerEffectUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _totalCPTextEffect, _changedCPText, _totalCPImage, _blackBgImage, _increaseCPColor,
                   _decreaseCPColor, _timeEffectChanged, _iconImage, _increaseCPSprite, _decreaseCPSprite);
+    fields.Need(_totalCPTextEffect, _changedCPText, _totalCPImage, _blackBgImage, _iconImage, _increaseCPSprite,
+                _decreaseCPSprite);
 }
 
 // Each item's power saturates, and so do these sums.

@@ -29,6 +29,8 @@ void Zorvan3D_TotalCombatPowerUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _weaponDetailShowInUI, _gearDetailShowInUI, _weaponFrameConfiguration, _heroCPText,
                   _totalCPText, _weaponGroupTfm, _gearGroupTfm, _containerForUsingHero);
+    fields.Need(_weaponDetailShowInUI, _gearDetailShowInUI, _weaponFrameConfiguration, _heroCPText, _totalCPText,
+                _weaponGroupTfm, _gearGroupTfm, _containerForUsingHero);
 }
 
 void Zorvan3D_TotalCombatPowerUI::CacheComponents() {

@@ -13,6 +13,8 @@ ENGINE_REGISTER(Zorvan3D_WeaponDetailShowInlUI);
 void Zorvan3D_WeaponDetailShowInlUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _weaponFrameImage, _weaponIconImage, _processUpgrade, _totalCPText, _processUpgradeText,
                   _starRanking, _rankRanking);
+    fields.Need(_weaponFrameImage, _weaponIconImage, _processUpgrade, _totalCPText, _processUpgradeText, _starRanking,
+                _rankRanking);
 }
 
 void Zorvan3D_WeaponDetailShowInlUI::Setup(engine::Ref<engine::Sprite> frameSprite,

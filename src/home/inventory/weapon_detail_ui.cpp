@@ -32,6 +32,9 @@ void Zorvan3D_WeaponDetailUI::Describe(engine::Fields& fields) {
                   _imgUpgradeLevelBar, _textCurrentUpgradeLevel, _textWeaponCP,
                   _eventTriggerShowConfirmUpgradeOrUseWeaponUI, _isUsedForBackpackWeapon, _audioClipForClicking,
                   _tfmCanUpgradingSymbol, _tfmNewWeaponSymbol);
+    fields.Need(_container, _listStarSymbols, _listRankingSymbols, _weaponIcon, _weaponDetailIcon, _imgUpgradeLevelBar,
+                _textCurrentUpgradeLevel, _textWeaponCP, _eventTriggerShowConfirmUpgradeOrUseWeaponUI,
+                _tfmCanUpgradingSymbol, _tfmNewWeaponSymbol);
 }
 
 void Zorvan3D_WeaponDetailUI::OnCreate() {

@@ -27,6 +27,7 @@ engine::Tween Grow(engine::Ref<engine::Image> image, float scale, float seconds)
 
 void Zorvan3D_WeaponRankingUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _upgradeIcon, _nonUpgradeIcon, _frameWeaponRankingIcon, _weaponRankingIcon);
+    fields.Need(_upgradeIcon, _nonUpgradeIcon, _frameWeaponRankingIcon, _weaponRankingIcon);
 }
 
 void Zorvan3D_WeaponRankingUI::Setup(int amount, int current) {

@@ -36,6 +36,10 @@ void Zorvan3D_CompareWeaponPopupUI::Describe(engine::Fields& fields) {
                   _frameWeaponSprites, _compareUnselectedSprite, _compareSelectedSprite, _selectedCompareWeaponDetailUI,
                   _comparedWeaponDetailUI, _tfmComparedWeapon, _higherPowerOrAttributeColor,
                   _lowerPowerOrAttributeColor);
+    fields.Need(_powerWeaponLeft, _powerWeaponRight, _attributeWeaponLeft, _attributeWeaponRight, _baseCompareButton,
+                _baseCompareButtonImage, _maxCompareButton, _maxCompareButtonImage, _frameWeaponSprites,
+                _compareUnselectedSprite, _compareSelectedSprite, _selectedCompareWeaponDetailUI,
+                _comparedWeaponDetailUI, _tfmComparedWeapon);
 }
 
 void Zorvan3D_CompareWeaponPopupUI::OnCreate() {

@@ -17,6 +17,7 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::Describe(engine::Fields& fields) {
     Zorvan3D_ItemBubble::Describe(fields);
     ENGINE_FIELDS(fields, _btnConfirmToUpgrade, _btnConfirmToUseWeapon, _btnConfirmToRemoveWeaponFromBackpackWeapon,
                   _audioClipShowWeapon, _homeScreenTutorial);
+    fields.Need(_btnConfirmToUpgrade, _btnConfirmToUseWeapon, _btnConfirmToRemoveWeaponFromBackpackWeapon);
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnFirstFrame() {

@@ -13,6 +13,7 @@ ENGINE_REGISTER(Zorvan3D_ConfirmUseOrRemoveGearPopup);
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::Describe(engine::Fields& fields) {
     Zorvan3D_ItemBubble::Describe(fields);
     ENGINE_FIELDS(fields, _btnShowGearInfo, _btnConfirmToUseGear, _btnConfirmToRemoveGearFromBackpack);
+    fields.Need(_btnShowGearInfo, _btnConfirmToUseGear, _btnConfirmToRemoveGearFromBackpack);
 }
 
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnFirstFrame() {

@@ -83,6 +83,9 @@ void Zorvan3D_GearDetailPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textGearName, _textTotalPercentOfGear, _imgBackgroundBasedOnGearStars, _tfmToShowGear,
                   _listUIOfAttributes, _listUIOfAbilities, _listUIOfSpecialAttributes,
                   _tfmContainerOfSpecialAttributeUIs, _touchOnImageToRotateModelUI);
+    fields.Need(_textGearName, _textTotalPercentOfGear, _imgBackgroundBasedOnGearStars, _tfmToShowGear,
+                _listUIOfAttributes, _listUIOfAbilities, _listUIOfSpecialAttributes, _tfmContainerOfSpecialAttributeUIs,
+                _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_GearDetailPopup::Check(const engine::Report& report) const {

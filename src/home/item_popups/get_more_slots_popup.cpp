@@ -48,6 +48,9 @@ void Zorvan3D_GetMoreSlotsPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _eventTriggerButtonClose, _btnIncreaseSlotsWillBuy, _btnDecreaseSlotsWillBuy, _btnExpand,
                   _textCurrentSlots, _textAmountSlotsWillBeExpanded, _textAmountCurrenciesToBuy,
                   _layerGetMoreSlotsForWeapon, _layerGetMoreSlotsForGear, _expandSuccessAudioClip);
+    fields.Need(_eventTriggerButtonClose, _btnIncreaseSlotsWillBuy, _btnDecreaseSlotsWillBuy, _btnExpand,
+                _textCurrentSlots, _textAmountSlotsWillBeExpanded, _textAmountCurrenciesToBuy,
+                _layerGetMoreSlotsForWeapon, _layerGetMoreSlotsForGear);
 }
 
 void Zorvan3D_GetMoreSlotsPopup::OnFirstFrame() {

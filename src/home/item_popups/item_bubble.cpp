@@ -30,6 +30,7 @@ constexpr float LIFT_FRACTION = 0.6666667f;  // of the bubble's height
 void Zorvan3D_ItemBubble::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _btnClickOnThisPopup, _layerMaskForUI, _rectTransformBoundAllElements);
+    fields.Need(_btnClickOnThisPopup, _rectTransformBoundAllElements);
 }
 
 void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> shownButtons) {

@@ -22,6 +22,8 @@ void Zorvan3D_ConfirmSalvagePopupUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _confirmYesBtn, _confirmNoBtn, _tfmHighRarityGunSelected, _tfmHorizontal,
                   _tfmUpgradeGunSelected, _rectTfmContainer, _rectTfmConfirmYesNo);
+    fields.Need(_confirmYesBtn, _confirmNoBtn, _tfmHighRarityGunSelected, _tfmHorizontal, _tfmUpgradeGunSelected,
+                _rectTfmContainer, _rectTfmConfirmYesNo);
 }
 
 void Zorvan3D_ConfirmSalvagePopupUI::OnCreate() {

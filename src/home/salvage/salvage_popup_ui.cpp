@@ -54,6 +54,10 @@ void Zorvan3D_SalvagePopupUI::Describe(engine::Fields& fields) {
                   _salvageResourceContainer, _salvageWeaponUITemplate, _tfmParentSalvageWeapons, _scrollRect,
                   _tfmContent, _confirmSalvage, _clickedMultipleWeaponBasedOnStarTfm, _frameWeaponSprites,
                   _audioClipForSucessSalvage);
+    fields.Need(_listSalvageWeaponUI, _salvageButton, _selectedOneStarWeaponButton, _selectedTwoStarWeaponButton,
+                _selectedThreeStarWeaponButton, _selectedWeaponsTfm, _salvageResourceContainer,
+                _salvageWeaponUITemplate, _tfmParentSalvageWeapons, _scrollRect, _tfmContent, _confirmSalvage,
+                _clickedMultipleWeaponBasedOnStarTfm, _frameWeaponSprites);
 }
 
 void Zorvan3D_SalvagePopupUI::OnCreate() {

@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_SalvageResourceContainerUI);
 
 void Zorvan3D_SalvageResourceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _iconImage, _amountSalvageResourceText);
+    fields.Need(_iconImage, _amountSalvageResourceText);
 }
 
 void Zorvan3D_SalvageResourceUI::Setup(engine::Ref<engine::Sprite> iconSprite, int amount,
@@ -29,6 +30,7 @@ void Zorvan3D_SalvageResourceUI::Setup(engine::Ref<engine::Sprite> iconSprite, i
 
 void Zorvan3D_SalvageResourceContainerUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listSalvageResourceUI, _currencyIconSprites);
+    fields.Need(_listSalvageResourceUI);
 }
 
 void Zorvan3D_SalvageResourceContainerUI::StartTotals() {

@@ -29,6 +29,7 @@ void Zorvan3D_SalvageWeaponUI::Describe(engine::Fields& fields) {
     Zorvan3D_WeaponDetailShowInlUI::Describe(fields);
     ENGINE_FIELDS(fields, _iconSelectedImage, _backgroundSelectedImage, _eventTriggerSalvageSelectWeapon,
                   _audioClipForClicking);
+    fields.Need(_iconSelectedImage, _backgroundSelectedImage, _eventTriggerSalvageSelectWeapon);
 }
 
 void Zorvan3D_SalvageWeaponUI::OnCreate() {

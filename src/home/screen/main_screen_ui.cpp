@@ -60,6 +60,14 @@ void Zorvan3D_MainScreenUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listSreenUI, _listMiniMapUI, _listCameras, _tfmContainsMiniMap, _homeScreenTutorial);
     ENGINE_FIELDS(fields, _durationBeganScaleButton, _durationsEndScaleButton, _beganScaleRatio, _endScaleRatio);
     ENGINE_FIELDS(fields, _chestHorizontalLayoutTfm, _canvasBottomUI);
+    fields.Need(_textCurrentUserLevel, _textCurrentExpState, _textAmountCoins, _textAmountRubies, _textAmountEnergy,
+                _imgUserEXPStateBar, _textCurrentMapLevel, _templateMapLevelSymbol,
+                _spriteForUnlockedCurrentMapLevelSymbol, _spriteForLockedCurrentMapLevelSymbol,
+                _spriteForPlayingtMapLevelSymbol, _tfmContainsCurrentMapLevelSymbols, _tfmSymbolForMapLevelHasBos,
+                _imgMainScreenUI_Top, _imgMainScreenUI_Bottom, _spriteForNormalLevel, _spriteForLevelHasBoss, _btnPlay,
+                _btnSettings, _btnGoSpecialOfferBundleIAPPopup, _btnGoShopToBuyRuby, _btnGoShopToBuyCoin,
+                _btnShowDailyGift, _elitePassSO, _spriteHasRewardToClaim, _spriteHasNotRewardToClaim, _listSreenUI,
+                _listMiniMapUI, _tfmContainsMiniMap, _canvasBottomUI);
 }
 
 void Zorvan3D_MainScreenUI::Check(const engine::Report& report) const {

@@ -33,6 +33,7 @@ ENGINE_REGISTER(Zorvan3D_MiniMapUI);
 
 void Zorvan3D_MiniMapUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _startColor, _psUnlockNewChapterEffect);
+    fields.Need(_psUnlockNewChapterEffect);
 }
 
 void Zorvan3D_MiniMapUI::LerpEmissionColor(float seconds) {

@@ -24,6 +24,7 @@ ENGINE_REGISTER(Zorvan3D_NavigationControllingScreenUIs);
 void Zorvan3D_NavigationControllingScreenUIs::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _scrollViewForControllingScreenUIs, _minDurationsToSwitchIntoHoldState,
                   _lerpHorizontalNormalizedPosDurations, _listAffectedScrollRects, _easeSwitchScreenUI);
+    fields.Need(_scrollViewForControllingScreenUIs, _listAffectedScrollRects);
 }
 
 bool Zorvan3D_NavigationControllingScreenUIs::HasSwitchToScreenUI(ScreenUIKind kind) const {

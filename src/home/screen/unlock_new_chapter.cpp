@@ -35,6 +35,8 @@ void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
                   _durationsToShowMainScreenUIs);
     ENGINE_FIELDS(fields, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                   _listUIsWillHideIfUnlockingNewChater, _listShakeUIs, _shakeIntensity, _vibrato);
+    fields.Need(_canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
+                _listUIsWillHideIfUnlockingNewChater, _listShakeUIs);
 }
 
 void Zorvan3D_UnlockNewChapter::OnFirstFrame() {

@@ -59,6 +59,9 @@ void Zorvan3D_BuyingTrialWeapon::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listConfigurationOfIAPPackages, _buttonBuy, _textPrice, _textAmountRubyToBuy,
                   _textWeaponName, _warningNotEnoughRubyToBuy, _containerWeaponModel, _touchOnImageToRotateModelUI,
                   _upgradedSymbolForLimitBreak, _listLimitBreakSymbols, _upgradedSymbolForRanking, _listRankingSymbols);
+    fields.Need(_listConfigurationOfIAPPackages, _buttonBuy, _textPrice, _textAmountRubyToBuy, _textWeaponName,
+                _warningNotEnoughRubyToBuy, _containerWeaponModel, _touchOnImageToRotateModelUI,
+                _upgradedSymbolForLimitBreak, _listLimitBreakSymbols, _upgradedSymbolForRanking, _listRankingSymbols);
 }
 
 void Zorvan3D_BuyingTrialWeapon::OnCreate() {

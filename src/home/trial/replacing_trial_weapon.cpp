@@ -26,6 +26,8 @@ void Zorvan3D_ReplacingTrialWeapon::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _imgTrialWeaponIcon, _imgBackground, _listChoosingWeaponButtonUIs, _weaponFrameConfiguration,
                   _rtfmWeaponDetail);
+    fields.Need(_imgTrialWeaponIcon, _imgBackground, _listChoosingWeaponButtonUIs, _weaponFrameConfiguration,
+                _rtfmWeaponDetail);
 }
 
 void Zorvan3D_ReplacingTrialWeapon::OnCreate() {

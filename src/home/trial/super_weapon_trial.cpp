@@ -32,6 +32,8 @@ void Zorvan3D_SuperWeaponTrial::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds, _textAmountRubyToTrial,
                   _textWeaponName, _containerWeaponModel, _touchOnImageToRotateModelUI);
+    fields.Need(_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds, _textAmountRubyToTrial,
+                _textWeaponName, _containerWeaponModel, _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_SuperWeaponTrial::OnCreate() {

@@ -19,6 +19,8 @@ ENGINE_REGISTER(Zorvan3D_AttributeBonusWeaponDetailUI);
 void Zorvan3D_AttributeBonusWeaponUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _attributeText, _upgradeAttributeText, _nextUpgradeAttributeText, _processUpgrade,
                   _processNextUpgrade, _iconAttribute, _maxWidth);
+    fields.Need(_attributeText, _upgradeAttributeText, _nextUpgradeAttributeText, _processUpgrade, _processNextUpgrade,
+                _iconAttribute);
 }
 
 void Zorvan3D_AttributeBonusWeaponUI::SetupIconAttribute(engine::Ref<engine::Sprite> icon) {

@@ -47,7 +47,10 @@ class Zorvan3D_AttributeBonusWeaponDetailUI : public engine::Component {
 public:
     static constexpr float DELAY_TIME_EACH_ATTRIBUTE = 0.02f;
 
-    void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _attributeWeaponUI); }
+    void Describe(engine::Fields& fields) override {
+        ENGINE_FIELDS(fields, _attributeWeaponUI);
+        fields.Need(_attributeWeaponUI);
+    }
 
     // With a preview, each row also shows what the next rank-up or limit break adds; the rank-up wins when both are
     // asked for. After a step the bars grow from their old values.

@@ -23,6 +23,7 @@ ENGINE_REGISTER(Zorvan3D_AttributeStaticWeaponUI);
 
 void Zorvan3D_AttributeStaticWeaponUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _attributeText, _upgradeAttributeText, _textEffect, _startColor, _endColor);
+    fields.Need(_attributeText, _upgradeAttributeText, _textEffect);
 }
 
 void Zorvan3D_AttributeStaticWeaponUI::OnFirstFrame() {

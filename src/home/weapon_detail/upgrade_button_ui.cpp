@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_UpgradeButtonUI);
 
 void Zorvan3D_ResourceUpgradeUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _resoureceText, _iconImage, _colorTextForEnoughResource, _colorTextForNotEnoughResource);
+    fields.Need(_resoureceText);
 }
 
 void Zorvan3D_ResourceUpgradeUI::Setup(const std::string& symbol, const std::string& amount, bool isEnough) {

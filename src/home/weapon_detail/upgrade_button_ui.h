@@ -34,7 +34,10 @@ private:
 // A button that pays for a step, with a row for each of its costs.
 class Zorvan3D_UpgradeButtonUI : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, resourceUpgradeList); }
+    void Describe(engine::Fields& fields) override {
+        ENGINE_FIELDS(fields, resourceUpgradeList);
+        fields.Need(resourceUpgradeList);
+    }
 
     // Fills the first `amount` rows; the rest stay as they are.
     void SetupUpgradeButton(std::span<const std::string> symbols, std::span<const std::string> amounts,

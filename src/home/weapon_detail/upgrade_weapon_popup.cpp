@@ -33,6 +33,8 @@ void Zorvan3D_UpgradeWeaponPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _isRankUp, _upgradeButtonUI, _frameGun, _iconGun, _attributeWeaponDetailUI, _tfmAttribute,
                   _tfmPopup, _rankingWeaponUI, _starWeaponUI, _animator, _processUpgradeBar, _upgradePS);
+    fields.Need(_upgradeButtonUI, _frameGun, _iconGun, _attributeWeaponDetailUI, _tfmAttribute, _tfmPopup,
+                _rankingWeaponUI, _starWeaponUI, _animator, _processUpgradeBar, _upgradePS);
 }
 
 // Silent, and without an entry on the back key's stack: the detail popup beneath answers the back key.

@@ -62,6 +62,15 @@ void Zorvan3D_WeaponDetailPopupUI::Describe(engine::Fields& fields) {
                   _maximumOrNonRankTfm, _attributeWeaponDetailUI, _psUpgradeSuccessVFX, _tfmContainingWeaponModel,
                   _touchOnImageToRotateModelUI, _audipClipWhenUpgradeWeapon, _audipClipWhenRankUpWeapon,
                   _audipClipWhenLimitBreakWeapon);
+    fields.Need(_damageAttributeUI, _bulletAttributeUI, _damageOverTimeUI, _aimTimeUI, _accuracyUI,
+                _fireRateAttributeUI, _explosionRadiusAttributeUI, _rangeAttributeUI, _critChanceAttributeUI,
+                _critDamageAttributeUI, _ammoAttributeUI, _cooldownAttributeUI, _weaponFrameImage,
+                _weaponFrameConfiguration, _weaponFrameUpgradeConfiguration, _starsRanking, _rankRaking,
+                _upgradeProcessImage, _upgradeProcessText, _limitBreakButton, _rankUpButton, _maximumButton,
+                _compareButton, _btnUpgrade, _tfmContainerOfUpgradeButton, _limitBreakUI, _rankUpUI, _listResourceUIs,
+                _nameWeaponText, _totalCPText, _bonusCPText, _currencyConfiguration, _tfmPopup, _tfmAttribute,
+                _maximumOrNonRankTfm, _attributeWeaponDetailUI, _psUpgradeSuccessVFX, _tfmContainingWeaponModel,
+                _touchOnImageToRotateModelUI);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::OnCreate() {

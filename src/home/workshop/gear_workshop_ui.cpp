@@ -77,6 +77,12 @@ void Zorvan3D_GearWorkshopUI::Describe(engine::Fields& fields) {
                   _listUIsForGearWillBeCrafted, _textAmountCurrenciesToCraft, _imgBlackUIForEffectWhileCrafting,
                   _colorBeganCraftEffectForBlackUI, _colorEndCraftEffectForBlackUI, _psCraftSuccessEffect,
                   _audioclipForPressCraftButton, _audioclipForCraftSuccess);
+    fields.Need(_currencyConfiguration, _scrollRectOfListGears, _tfmContainListGears, _gearDetailUITemplate,
+                _etSwitchToSellUI, _etSwitchToCraftUI, _tfmButtonSellIsSelected, _tfmButtonCraftIsSelected, _tfmSellUI,
+                _tfmCraftUI, _etSell, _layerSelectTheGearsToSell, _layerTheResourcesWillBeReceived,
+                _listSelectingGearsBasedOnStarButtons, _listCurrencyWillBeClaimed, _gridContainsListCurrencyUIs,
+                _etCraft, _layerSelectTheSameGearsToCraft, _listUIsForGearWillBeCrafted, _textAmountCurrenciesToCraft,
+                _imgBlackUIForEffectWhileCrafting, _psCraftSuccessEffect);
 }
 
 void Zorvan3D_GearWorkshopUI::OnCreate() {

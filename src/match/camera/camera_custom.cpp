@@ -26,6 +26,7 @@ void Aim(engine::VirtualCamera& camera, engine::Vector3 angles, engine::Vector3 
 
 void Zorva3D_CameraCustom::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _cameraConfiguration, _noiseCustom, _followCamera, _bossCamera, _blendList);
+    fields.Need(_cameraConfiguration, _noiseCustom, _followCamera, _bossCamera, _blendList);
 }
 
 void Zorva3D_CameraCustom::OnCreate() {

@@ -8,6 +8,7 @@ ENGINE_REGISTER(Zorvan3D_CartridgeCaseEffectGameObject);
 
 void Zorvan3D_CartridgeCaseEffectGameObject::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _psComponent);
+    fields.Need(_psComponent);
 }
 
 void Zorvan3D_CartridgeCaseEffectGameObject::OnCreate() {

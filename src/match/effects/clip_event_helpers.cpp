@@ -38,6 +38,7 @@ void Zorvan3D_DisableGameobjectFollowAnimationFrame::DisableGameobjectAlongWithA
 
 void Zorvan3D_ShowingParticleSystemByAnimationEvent::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listParticleSystem);
+    fields.Need(_listParticleSystem);
 }
 
 void Zorvan3D_ShowingParticleSystemByAnimationEvent::DescribeClipEvents(engine::ClipEvents& events) {

@@ -8,6 +8,7 @@ ENGINE_REGISTER(Zorva3D_DisableGameobject);
 
 void Zorva3D_DisableGameobject::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _psComponent, _existDurations);
+    fields.Need(_psComponent);
 }
 
 void Zorva3D_DisableGameobject::Setup(float existDurations, bool isAutoDisable) {

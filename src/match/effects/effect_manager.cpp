@@ -65,6 +65,9 @@ void Zorvan3D_EffectManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _cursorSymbol, _swapWeaponEffects, _attackRangeSymbol, _lerpingAttackRangeEffect);
     ENGINE_FIELDS(fields, _navigatorForEnemy, _navigatorForItem, _navigatorForNuclearBomb, _canvasNavigator,
                   _tfmLeftBottomScreenPos, _tfmLeftTopScreenPos, _tfmRightBottomScreenPos, _tfmRightTopScreenPos);
+    fields.Need(_cursorSymbol, _swapWeaponEffects, _attackRangeSymbol, _lerpingAttackRangeEffect, _navigatorForEnemy,
+                _navigatorForItem, _navigatorForNuclearBomb, _canvasNavigator, _tfmLeftBottomScreenPos,
+                _tfmLeftTopScreenPos, _tfmRightBottomScreenPos, _tfmRightTopScreenPos);
 }
 
 void Zorvan3D_EffectManager::OnBecomeInstance() {

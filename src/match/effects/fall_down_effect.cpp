@@ -17,6 +17,7 @@ constexpr float SINK_SECONDS = 7.7f;
 void Zorvan3D_FallDownEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listChildRigidbodies, _layerMaskThatNotCollisionWithStaticMap, _minForceSpeed,
                   _maxForceSpeed, _minToggleSpeed, _maxTogglepeed, _waitDurationsToDisableChildGameobjects);
+    fields.Need(_listChildRigidbodies);
 }
 
 void Zorvan3D_FallDownEffect::OnEnable() {

@@ -36,6 +36,7 @@ void FloatingText::Show(engine::Ref<engine::Text> label, const std::string& text
 void Zorvan3D_HealthBeLossEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountHealthBeLoss, _tfmParentOfTextAmountHealthBeLoss, _localScaleWhenCritDamage,
                   _existDurations);
+    fields.Need(_textAmountHealthBeLoss);
 }
 
 void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamage) {
@@ -54,6 +55,7 @@ void Zorvan3D_HealthBeLossEffect::FanOut(int place) {
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textNotification, _existDurations);
+    fields.Need(_textNotification);
 }
 
 }  // namespace Zorvan3D

@@ -8,6 +8,7 @@ ENGINE_REGISTER(Zorvan3D_FollowTargetGameobject);
 
 void Zorvan3D_FollowTargetGameobject::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _psComponent);
+    fields.Need(_psComponent);
 }
 
 void Zorvan3D_FollowTargetGameobject::Setup(engine::Ref<engine::SceneObject> target, float followDurations,

@@ -28,6 +28,7 @@ engine::Vector2 OffsetFromCenter(engine::Vector3 projected, engine::Vector2 scre
 
 void NavigatorSymbol::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgNavigatorSymbol);
+    fields.Need(_imgNavigatorSymbol);
 }
 
 bool NavigatorSymbol::PointAt(engine::Vector3 position) {
@@ -59,6 +60,7 @@ void NavigatorSymbol::SetOpacity(float alpha) {
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Describe(engine::Fields& fields) {
     NavigatorSymbol::Describe(fields);
     ENGINE_FIELDS(fields, _imgForAttackingSymbol, _spriteNavigatorRed, _spriteNavigatorGray);
+    fields.Need(_imgForAttackingSymbol, _spriteNavigatorRed, _spriteNavigatorGray);
 }
 
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::PointAt(engine::Vector3 position,

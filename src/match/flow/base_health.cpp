@@ -15,6 +15,7 @@ ENGINE_REGISTER(Zorvan3D_BossHealth);
 void Zorvan3D_BaseHealth::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgHealthBar, _imgLossHealthBar, _imgShieldHealthBar, _imgLossShieldHealthBar,
                   _imgBGOfHealthBar, _textLevel, _textHealth);
+    fields.Need(_imgHealthBar, _imgLossHealthBar, _imgBGOfHealthBar);
 }
 
 void Zorvan3D_BaseHealth::SetupHealthBar(int maxHealth) {

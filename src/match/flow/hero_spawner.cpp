@@ -15,6 +15,7 @@ void Zorvan3D_HeroSpawner::HeroPrefabData::Describe(engine::Fields& fields) {
 
 void Zorvan3D_HeroSpawner::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listHeroPrefabs, offsetSpawn);
+    fields.Need(_listHeroPrefabs);
 }
 
 void Zorvan3D_HeroSpawner::OnCreate() {

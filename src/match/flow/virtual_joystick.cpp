@@ -38,6 +38,7 @@ void Zorvan3D_BaseVirtualJoystick::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmSymbolOfDirection, _tfmHandler, _outsideColliderOfJoystick,
                   _outsideLayerMaskOfBackgroundJoystick, _layerMaskForUI, _speedMovementForHandler,
                   _maxSpeedMovementForJoystick, _offsetRotationForSymbolDirection);
+    fields.Need(_tfmSymbolOfDirection, _tfmHandler, _outsideColliderOfJoystick);
 }
 
 void Zorvan3D_BaseVirtualJoystick::OnFirstFrame() {

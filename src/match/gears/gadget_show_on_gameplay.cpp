@@ -39,6 +39,8 @@ void Zorvan3D_GadgetShowOnGameplay::Describe(engine::Fields& fields) {
                   _speedRotate, _maxWaitDurationsForDoAnimation, _movementSpeedOfBullet, _offsetFollow,
                   _minPositionRandom, _layerMaskForStaticMap, _psEffectWhenMovementSpeedBecomesGreater,
                   _audioClipHitTarget);
+    fields.Need(_tfmPosShoot, _tfmPosShootEffect, _prefabBullet, _prefabShootEffect,
+                _psEffectWhenMovementSpeedBecomesGreater);
 }
 
 void Zorvan3D_GadgetShowOnGameplay::SetupGadget(const Zorvan3D_GadgetGear& gadgetGear) {

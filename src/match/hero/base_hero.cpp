@@ -23,6 +23,9 @@ void Zorvan3D_BaseHero::Describe(engine::Fields& fields) {
                   _tfmPosToCastARay, _tfmDirectionSymbol, _tfmContainWeapons, _prefabForTeleportEffectWhenStartGameplay,
                   _bodyAnimator, _psImmortalEffect, _layerMaskForStaticMap, _rotateSpeedWhenMovement,
                   _rotateSpeedWhenAttack, _colorForOverBullet, _colorForNotOverBullet);
+    fields.Need(_heroConfigurations, _listBoneNeedToAimFollowTarget, _healthBar, _healthCanvasOverlayUI,
+                _tfmPosToCastARay, _tfmDirectionSymbol, _tfmContainWeapons, _prefabForTeleportEffectWhenStartGameplay,
+                _bodyAnimator, _psImmortalEffect);
 }
 
 void Zorvan3D_BaseHero::Check(const engine::Report& report) const {

@@ -17,6 +17,7 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::Describe(engine::Fields& fields) {
     Zorvan3D_Grenade::Describe(fields);
     ENGINE_FIELDS(fields, _prefabDirectionalSkill, _prefabForWarningPositionOfExplosionFromBomb,
                   _movementSpeedForDirectionalSkill);
+    fields.Need(_prefabDirectionalSkill, _prefabForWarningPositionOfExplosionFromBomb);
 }
 
 void Zorvan3D_BombOfGrenadeLaucherBoss::OnCreate() {

@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_DirectionalSkill);
 void Zorvan3D_DirectionalSkill::Describe(engine::Fields& fields) {
     Zorvan3D_NormalBullet::Describe(fields);
     ENGINE_FIELDS(fields, _psEffectOfSkill, _isCanDamagingByCollision);
+    fields.Need(_psEffectOfSkill);
 }
 
 void Zorvan3D_DirectionalSkill::ActivateNowWithMovementDirection(const Zorvan3D_DamageInfo& damageInfo,

@@ -33,6 +33,7 @@ void Zorvan3D_Grenade::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _isRotationWhileMoving, _explosionAudioClip, _landingAudioClip, _prefabExplosionEffect,
                   _prefabBurningEffect, _mrWarningRadiusOfExplosion, _speedLerpForWarningRadius, _explosionRadius,
                   _shakeIntensity, _shakeDurations, _parabolHeightDefault, _maxHeight, _psEffectForMovementOfGrenade);
+    fields.Need(_prefabExplosionEffect);
 }
 
 void Zorvan3D_Grenade::OnCreate() {

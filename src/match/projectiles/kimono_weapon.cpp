@@ -15,6 +15,7 @@ void Zorvan3D_KimonoWeapon::Describe(engine::Fields& fields) {
     Zorvan3D_BaseBullet::Describe(fields);
     ENGINE_FIELDS(fields, _renderer, _throwPs, _turnBackPs, _rotateSpeed,
                   _prefabEffectOfKimonoWeaponCollidedWithStaticMap, _layerMaskForAllowingToCollision);
+    fields.Need(_renderer, _throwPs, _turnBackPs, _prefabEffectOfKimonoWeaponCollidedWithStaticMap);
 }
 
 void Zorvan3D_KimonoWeapon::OnFirstFrame() {

@@ -24,6 +24,7 @@ void Zorvan3D_MoveUpAndThenFollowTargetBullet::Describe(engine::Fields& fields) 
     ENGINE_FIELDS(fields, _isAutoRandomPositionBasedOnTarget, _prefabExplosionEffect,
                   _prefabEffectForWarningAreaOfExplosion, _explosionRadius, _shakeIntensity, _shakeDurations,
                   _offsetRandomPosition, _explosionAudioClip);
+    fields.Need(_prefabExplosionEffect, _prefabEffectForWarningAreaOfExplosion);
 }
 
 void Zorvan3D_MoveUpAndThenFollowTargetBullet::OnCreate() {

@@ -15,6 +15,7 @@ ENGINE_REGISTER(Zorvan3D_NormalBullet);
 void Zorvan3D_NormalBullet::Describe(engine::Fields& fields) {
     Zorvan3D_BaseBullet::Describe(fields);
     ENGINE_FIELDS(fields, _listTrailRenderers, _layerMaskForAllowingToCollision);
+    fields.Need(_listTrailRenderers);
 }
 
 void Zorvan3D_NormalBullet::ActivateNowWithMovementDirection(const Zorvan3D_DamageInfo& damageInfo,

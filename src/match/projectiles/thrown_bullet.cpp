@@ -10,6 +10,7 @@ namespace Zorvan3D::inline Entity {
 void ThrownBullet::Describe(engine::Fields& fields) {
     Zorvan3D_BaseBullet::Describe(fields);
     ENGINE_FIELDS(fields, _listChildTrailRenderers);
+    fields.Need(_listChildTrailRenderers);
 }
 
 void ThrownBullet::Throw(const Zorvan3D_DamageInfo& damageInfo, const Arc& arc, float landingDistance) {

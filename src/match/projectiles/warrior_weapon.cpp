@@ -25,6 +25,7 @@ void Zorvan3D_WarriorWeapon::Describe(engine::Fields& fields) {
     ThrownBullet::Describe(fields);
     ENGINE_FIELDS(fields, _psEffectForMovementOfWarriorWeapon, _psCrackedHitGround, _warningRadiusOfExplosion,
                   _prefabEffectOfWarriorWeaponCollidedWithStaticMap, _layerMaskForAllowingToCollision);
+    fields.Need(_psCrackedHitGround, _warningRadiusOfExplosion, _prefabEffectOfWarriorWeaponCollidedWithStaticMap);
 }
 
 void Zorvan3D_WarriorWeapon::OnCreate() {

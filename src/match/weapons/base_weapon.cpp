@@ -6,6 +6,7 @@ namespace Zorvan3D::inline Entity {
 
 void Zorvan3D_BaseWeapon::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmThisWeaponBody, _shootAudioClip, _reloadCompletedAudioClip, _changeAudioClip);
+    fields.Need(_tfmThisWeaponBody);
 }
 
 void Zorvan3D_BaseWeapon::OnFirstFrame() {

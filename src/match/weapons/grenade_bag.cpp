@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_GrenadeBag);
 void Zorvan3D_GrenadeBag::Describe(engine::Fields& fields) {
     Zorvan3D_BaseWeapon::Describe(fields);
     ENGINE_FIELDS(fields, _tfmThrowGrenade, _prefabGrenade, _amountGernadesNeedToInit);
+    fields.Need(_tfmThrowGrenade, _prefabGrenade);
 }
 
 void Zorvan3D_GrenadeBag::OnFirstFrame() {

@@ -27,6 +27,8 @@ void Zorvan3D_Gun::Describe(engine::Fields& fields) {
     Zorvan3D_BaseWeapon::Describe(fields);
     ENGINE_FIELDS(fields, _tfmPosOfShoot, _tfmPosOfEffectForShoot, _prefabBullet, _prefabSplittingBullet,
                   _prefabShootEffect, _cartridgeCaseEffect, _amountBulletsNeedToInit, _existDurationsForShootEffect);
+    fields.Need(_tfmPosOfEffectForShoot, _prefabBullet, _prefabSplittingBullet, _prefabShootEffect,
+                _cartridgeCaseEffect);
 }
 
 void Zorvan3D_Gun::OnFirstFrame() {

@@ -44,6 +44,7 @@ void RestartInterstitialPacing() {
 
 void Zorvan3D_AdsManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _admobAds);
+    fields.Need(_admobAds);
 }
 
 void Zorvan3D_AdsManager::OnFirstFrame() {

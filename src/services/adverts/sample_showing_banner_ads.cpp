@@ -26,6 +26,7 @@ bool IsPlayerReadyForBanner() {
 void Zorvan3D_SampleShowingBannerAds::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _isTurnOnBanner, _isDestroyBannerForLoadNewScene, _rftfmBorderForBanner,
                   _listRectTranformsBeChangedPositionsIfShowBannerAds);
+    fields.Need(_rftfmBorderForBanner, _listRectTranformsBeChangedPositionsIfShowBannerAds);
 }
 
 void Zorvan3D_SampleShowingBannerAds::OnFirstFrame() {
@@ -61,17 +62,15 @@ float Zorvan3D_SampleShowingBannerAds::RoomFor(float bannerHeight) const {
 
 void Zorvan3D_SampleShowingBannerAds::ActiveBorderOfBannerAndPushUpUIs(float bannerHeight) {
     const float room = RoomFor(bannerHeight);
-    if (_rftfmBorderForBanner) {
-        _rftfmBorderForBanner->Object().SetActive(true);
-        _rftfmBorderForBanner->SetSize({_rftfmBorderForBanner->Size().x, room});
-    }
+    _rftfmBorderForBanner->Object().SetActive(true);
+    _rftfmBorderForBanner->SetSize({_rftfmBorderForBanner->Size().x, room});
     for (const auto& rect : _listRectTranformsBeChangedPositionsIfShowBannerAds) {
         if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.f, room));
     }
 }
 
 void Zorvan3D_SampleShowingBannerAds::DeactiveBorderOfBanner() {
-    if (_rftfmBorderForBanner) _rftfmBorderForBanner->Object().SetActive(false);
+    _rftfmBorderForBanner->Object().SetActive(false);
 }
 
 }  // namespace Zorvan3D::inline Ads

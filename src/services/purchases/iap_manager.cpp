@@ -45,6 +45,7 @@ void Grant(const std::string& productID, const engine::Callback<>& successAction
 
 void Zorvan3D_IAPManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listIAPConfigurations);
+    fields.Need(_listIAPConfigurations);
 }
 
 void Zorvan3D_IAPManager::OnBecomeInstance() {

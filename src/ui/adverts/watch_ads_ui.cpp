@@ -34,6 +34,8 @@ void Zorvan3D_WatchAdsUI::CurrencyResourceUI::Describe(engine::Fields& fields) {
 void Zorvan3D_WatchAdsUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _watchAdsRewardSO, _currencyConfiguration, _btnWatchAds, _textRemainingAdsCanWatchInToday,
                   _isDisplayRichTextSymbol, _listRewardUIs);
+    fields.Need(_watchAdsRewardSO, _currencyConfiguration, _btnWatchAds, _textRemainingAdsCanWatchInToday,
+                _listRewardUIs);
 }
 
 void Zorvan3D_WatchAdsUI::OnCreate() {

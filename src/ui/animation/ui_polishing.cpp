@@ -22,6 +22,7 @@ ENGINE_REGISTER(Zorvan3D_UIPolishing);
 
 void Zorvan3D_UIPolishing::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _isLoop, _animDurations, _delay, _loopType, _imgPolishing, _movementType);
+    fields.Need(_imgPolishing);
 }
 
 void Zorvan3D_UIPolishing::Polish() {

@@ -9,11 +9,12 @@ ENGINE_REGISTER(Zorvan3D_NotificationBadgeIcon);
 
 void Zorvan3D_NotificationBadgeIcon::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountNotifications, _imgIcon);
+    fields.Need(_textAmountNotifications, _imgIcon);
 }
 
 void Zorvan3D_NotificationBadgeIcon::Setup(int amount, engine::Ref<engine::Sprite> icon) {
-    if (_textAmountNotifications) _textAmountNotifications->SetText(std::to_string(amount));
-    if (_imgIcon) _imgIcon->SetSprite(icon);
+    _textAmountNotifications->SetText(std::to_string(amount));
+    _imgIcon->SetSprite(icon);
 }
 
 bool Zorvan3D_NotificationBadgeIcon::IsShowAmountOfNotifications() const {

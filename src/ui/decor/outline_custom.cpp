@@ -36,6 +36,7 @@ ENGINE_REGISTER(Zorvan3D_OutlineCustom);
 
 void Zorvan3D_OutlineCustom::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _outlineMode, _outlineColor, _outlineWidth, _outlineMaskMaterial, _outlineFillMaterial);
+    fields.Need(_outlineMaskMaterial, _outlineFillMaterial);
 }
 
 std::vector<engine::Vector3> Zorvan3D_OutlineCustom::SmoothNormals(const engine::Mesh& mesh) {

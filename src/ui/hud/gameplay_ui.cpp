@@ -82,6 +82,14 @@ void Zorvan3D_GameplayUI::Describe(engine::Fields& fields) {
                   _listFadeTexts, _templateEffectForGearStaticBonus, _durationsToScaleGearBonusUI,
                   _durationsToShowGearStaticIcons, _durationsToShowGearBonusUI,
                   _durationsToGearStaticIconsMoveToHeroPos);
+    fields.Need(_buttonSkipToShowWinPopupImmediately, _textCountdownAfterUnPauseGame,
+                _listShowOrHideAnimationNeedToControl, _animRedScreenWhenPCBeHit, _tfmTopUI, _moneyText, _gemText,
+                _moneyTextEffect, _gemTextEffect, _areaText, _floorFrameImage, _tfmContainerDefusalBombUI,
+                _textDefusalBombRemaingingTime, _listWeapons, _weaponFrameConfiguration, _spriteEmptyWeaponFrame,
+                _remainingBullets, _reloadBulletsBulletsFillEffect, _buttonShowTrialWeaponToBuy, _trialWeaponIcon,
+                _textAmountRubyToBuy, _effectToShowButtonBuyTrialWeapon, _tfmGearBonusUI,
+                _horizontalLayoutGroupComponent, _listGearBonusIcons, _listFadeImages, _listFadeTexts,
+                _templateEffectForGearStaticBonus);
 }
 
 void Zorvan3D_GameplayUI::Check(const engine::Report& report) const {

@@ -39,6 +39,7 @@ void Pop(engine::Ref<engine::Button> button, bool isIn) {
 void Zorvan3D_PausePopupUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _blackBackgroundImage, _resumeBtn, _leaveBtn, _settingBtn, _showColor, _hideColor);
+    fields.Need(_blackBackgroundImage, _resumeBtn, _leaveBtn, _settingBtn);
 }
 
 void Zorvan3D_PausePopupUI::Check(const engine::Report& report) const {

@@ -24,6 +24,8 @@ using Scenes = Zorvan3D_LoadSceneManager;
 void LoadingScreen::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, imgLoadingBar, waitDurationsForStartToLoad, _background1, _background2, _mainBackground,
                   _titleRect, _backgroundSprites, _mainBackgroundSprites, _titleAnchorPosition);
+    fields.Need(imgLoadingBar, _background1, _mainBackground, _titleRect, _backgroundSprites, _mainBackgroundSprites,
+                _titleAnchorPosition);
 }
 
 void LoadingScreen::Check(const engine::Report& report) const {
@@ -80,10 +82,10 @@ void LoadingScreen::OnFrame() {
 void LoadingScreen::RandomBackground() {
     if (_backgroundSprites.empty()) return;
     const int picture = engine::Random().Range(0, Count(_backgroundSprites));
-    if (_background1) _background1->SetSprite(_backgroundSprites[picture]);
+    _background1->SetSprite(_backgroundSprites[picture]);
     if (_background2) _background2->SetSprite(_backgroundSprites[picture]);
-    if (_mainBackground) _mainBackground->SetSprite(_mainBackgroundSprites[picture]);
-    if (_titleRect) _titleRect->SetAnchoredPosition(_titleAnchorPosition[picture]);
+    _mainBackground->SetSprite(_mainBackgroundSprites[picture]);
+    _titleRect->SetAnchoredPosition(_titleAnchorPosition[picture]);
 }
 
 engine::Routine LoadingScreen::Delay() {

@@ -11,6 +11,8 @@ ENGINE_REGISTER(Zorvan3D_BasePopup);
 void Zorvan3D_BasePopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _buttonClose);
     ENGINE_OPTIONAL_FIELDS(fields, _audioclipForShowPopup, _audioclipForClosePopup);
+    // Left out, they are the popup sounds of the sound list; a null would read as silence, and silences nothing.
+    fields.Need(_audioclipForShowPopup, _audioclipForClosePopup);
 }
 
 void Zorvan3D_BasePopup::PlayEnableUISound() {

@@ -38,6 +38,7 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listCurrencyEffects, _templateMedalToken, _templateExpToken, _templateEnergyResource,
                   _commonAmountEffectsWillBeSpawned);
     ENGINE_FIELDS(fields, _mAnimOfCoinBar, _mAnimOfRubyBar, _animOfButtonElitePass, _animOfExpBar, _animOfEnergyBar);
+    fields.Need(_listCurrencyEffects, _templateMedalToken, _templateExpToken, _templateEnergyResource);
 }
 
 Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::GetPositionOfCurrencyBar(Currentcy currencyKind) const {

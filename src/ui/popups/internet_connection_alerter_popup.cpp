@@ -16,6 +16,7 @@ ENGINE_REGISTER(Zorvan3D_InternetConnectionAlerterPopup);
 void Zorvan3D_InternetConnectionAlerterPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _btnTryAgain, _tfmAnimationIfFailedToTryAgain, _startScale, _midScale, _originalScale);
+    fields.Need(_btnTryAgain, _tfmAnimationIfFailedToTryAgain);
 }
 
 void Zorvan3D_InternetConnectionAlerterPopup::OnCreate() {

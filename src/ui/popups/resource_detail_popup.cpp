@@ -42,6 +42,8 @@ void Zorvan3D_ResourceDetailPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tokenImage, _nameTokenText, _getFromDetailText, _useForDetailText, _getFromDetailRect,
                   _useForDetailRect, _popupRect, _layoutRect, _currencyConfiguration,
                   _currencyDescribeDataConfiguration);
+    fields.Need(_tokenImage, _nameTokenText, _getFromDetailText, _useForDetailText, _getFromDetailRect,
+                _useForDetailRect, _popupRect, _layoutRect, _currencyConfiguration, _currencyDescribeDataConfiguration);
 }
 
 void Zorvan3D_ResourceDetailPopup::SetupResourcePopup(Currentcy currency) {

@@ -19,6 +19,8 @@ void Zorvan3D_SelectTokenPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _listTokenUI, _currencyConfiguration, _btnOK, _textAmountCurrencies,
                   _layerSelectGunTokenYouWant, _layerSelectGearTokenYouWant);
+    fields.Need(_listTokenUI, _currencyConfiguration, _btnOK, _textAmountCurrencies, _layerSelectGunTokenYouWant,
+                _layerSelectGearTokenYouWant);
 }
 
 void Zorvan3D_SelectTokenPopup::OnCreate() {

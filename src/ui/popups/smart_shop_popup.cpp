@@ -14,6 +14,8 @@ void Zorvan3D_SmartShopPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _textAmountRubyToBuyMissingResources, _textMissingResources, _buttonBuy,
                   _tfmContainerMissingResources, _tfmContainerIAPPackagesToBuy);
+    fields.Need(_textAmountRubyToBuyMissingResources, _textMissingResources, _buttonBuy, _tfmContainerMissingResources,
+                _tfmContainerIAPPackagesToBuy);
 }
 
 void Zorvan3D_SmartShopPopup::OnCreate() {

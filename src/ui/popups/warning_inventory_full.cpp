@@ -13,6 +13,7 @@ ENGINE_REGISTER(Zorvan3D_WarningInventoryFull);
 void Zorvan3D_WarningInventoryFull::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _salvageButton, _expandButton, _ignoreButton);
+    fields.Need(_salvageButton, _expandButton, _ignoreButton);
 }
 
 void Zorvan3D_WarningInventoryFull::OnFirstFrame() {

@@ -32,6 +32,7 @@ ENGINE_REGISTER(Zorvan3D_WarningPopup);
 
 void Zorvan3D_WarningPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _templateText, _templateCanvas, _amountInitTexts, _ease);
+    fields.Need(_templateText, _templateCanvas);
 }
 
 void Zorvan3D_WarningPopup::Show(const std::string& message, engine::Vector3 posSpawn, float fontSize,
@@ -69,7 +70,6 @@ engine::Vector2 Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault() {
 }
 
 void Zorvan3D_WarningPopup::InitWarningTexts() {
-    if (!_templateCanvas) return;
     mCanvasWarning = engine::Instantiate(_templateCanvas);
     Zorvan3D_ObjectPooling::InitAschildOfParent(_templateText, mCanvasWarning, _amountInitTexts, mListWarningTexts);
 }

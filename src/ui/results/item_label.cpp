@@ -9,6 +9,7 @@ ENGINE_REGISTER(ItemLabel);
 
 void ItemLabel::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _name, _stars);
+    fields.Need(_name, _stars);
 }
 
 void ItemLabel::Setup(const std::string& name, int stars) {

@@ -48,6 +48,13 @@ void Zorvan3D_ResultPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _contentResourceRewards, _weaponRewardsTfm, _contentWeaponRewards, _rewardsChestTfm,
                   _resourceUI, _itemLabel, _currencyConfiguration, _frameWeaponConfiguration, _frameGearConfiguration,
                   _chestRewardConfigurations, _expRewardConfigurations);
+    fields.Need(_tfmWinUI, _btnClaim, _btnWatchAdsToClaimMoreRewards_WinUI, _textAmountCoinsFromWatchAds_WinUI,
+                _textEffectForClaimnedAmountCoins_WinUI, _completedVictoryText, _completedVictoryTutorialText, _expTfm,
+                _expText, _medalTfm, _textMedal, _tfmLoseUI, _btnNext, _btnWatchAdsToClaimMoreRewards_LoseUI,
+                _textAmountCoinsFromWatchAds_LoseUI, _textEffectForClaimnedAmountCoins_LoseUI, _contentResourceRewards,
+                _weaponRewardsTfm, _contentWeaponRewards, _rewardsChestTfm, _resourceUI, _itemLabel,
+                _currencyConfiguration, _frameWeaponConfiguration, _frameGearConfiguration, _chestRewardConfigurations,
+                _expRewardConfigurations);
 }
 
 void Zorvan3D_ResultPopup::Check(const engine::Report& report) const {

@@ -45,6 +45,8 @@ void Zorvan3D_RevivePopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _buttonReiviveByRuby, _buttonReiviveByWatchAds, _textAmountRubyToRevive,
                   _textRemainingAmountOfTimesToRevive, _textCountdownForOverTime, _imgCountdownSymbol);
+    fields.Need(_buttonReiviveByRuby, _buttonReiviveByWatchAds, _textAmountRubyToRevive,
+                _textRemainingAmountOfTimesToRevive, _textCountdownForOverTime, _imgCountdownSymbol);
 }
 
 void Zorvan3D_RevivePopup::Check(const engine::Report& report) const {

@@ -59,6 +59,14 @@ void Zorvan3D_SettingPopup::Describe(engine::Fields& fields) {
                   _iconJoystickOffTfm, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation);
     ENGINE_FIELDS(fields, _animationDurations, _isUseScaleAnimation, _scaleRatio, _isUseFadeAnimation, _fadeRatio,
                   _restorePurchaseBtn, _creditBtn, _exitCredit, _creditTfm, _contentCreditTfm, _endCreditMovementTfm);
+    fields.Need(_bgmEventTrigger, _bgmOnTfm, _bgmOffTfm, _iconBGMOnTfm, _iconBGMOffTfm, _bgmImageNeedToRunAnimation,
+                _bgmTextNeedToRunAnimation, _sfxEventTrigger, _sfxOnTfm, _sfxOffTfm, _iconSFXOnTfm, _iconSFXOffTfm,
+                _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, _hapticEventTrigger, _hapticOnTfm,
+                _hapticOffTfm, _iconHapticOnTfm, _iconHapticOffTfm, _hapticImageNeedToRunAnimation,
+                _hapticTextNeedToRunAnimation, _joystickEventTrigger, _joystickOnTfm, _joystickOffTfm,
+                _iconJoystickOnTfm, _iconJoystickOffTfm, _joystickImageNeedToRunAnimation,
+                _joystickTextNeedToRunAnimation, _restorePurchaseBtn, _creditBtn, _exitCredit, _creditTfm,
+                _contentCreditTfm, _endCreditMovementTfm);
 }
 
 void Zorvan3D_SettingPopup::OnFirstFrame() {
@@ -145,13 +153,13 @@ void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
     mIsOpenCredit = isShown;
     SetShown(_creditTfm, isShown);
     if (const auto closer = GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) closer->SetEnabled(!isShown);
-    if (_contentCreditTfm) _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
+    _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
 }
 
 // A finger on the screen holds the credits still.
 void Zorvan3D_SettingPopup::OnFrame() {
     const auto touch = engine::Input::FirstTouch();
-    if (!mIsOpenCredit || !_contentCreditTfm || (touch && !touch->IsOver())) return;
+    if (!mIsOpenCredit || (touch && !touch->IsOver())) return;
     engine::Vector2 place = _contentCreditTfm->AnchoredPosition();
     place.y += CREDITS_SPEED * engine::Time::RealDelta();
     if (_endCreditMovementTfm && place.y >= _endCreditMovementTfm->AnchoredPosition().y) place.y = 0.f;

@@ -14,6 +14,7 @@ ENGINE_REGISTER(Zorvan3D_ChangingSizeOfTarget);
 
 void Zorvan3D_ChangingSizeOfTarget::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _rtfmTarget);
+    fields.Need(_rtfmTarget);
 }
 
 void Zorvan3D_ChangingSizeOfTarget::OnCreate() {
@@ -22,7 +23,7 @@ void Zorvan3D_ChangingSizeOfTarget::OnCreate() {
 }
 
 void Zorvan3D_ChangingSizeOfTarget::ResizeTarget() {
-    if (_rtfmTarget) _rtfmTarget->SetLength(1, HEIGHT_RATIO * engine::RectTransform::Of(Object()).Size().y);
+    _rtfmTarget->SetLength(1, HEIGHT_RATIO * engine::RectTransform::Of(Object()).Size().y);
 }
 
 }  // namespace Zorvan3D::inline Utils

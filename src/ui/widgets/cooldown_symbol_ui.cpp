@@ -12,6 +12,7 @@ ENGINE_REGISTER(Zorvan3D_CooldownSymbolUI);
 
 void Zorvan3D_CooldownSymbolUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgCooldownSymbol, _textRemaingingCooldown);
+    fields.Need(_imgCooldownSymbol, _textRemaingingCooldown);
 }
 
 void Zorvan3D_CooldownSymbolUI::ShowCooldownSymbol(float cooldownDurations,
@@ -20,7 +21,7 @@ void Zorvan3D_CooldownSymbolUI::ShowCooldownSymbol(float cooldownDurations,
     mActionForEndCooldownState = std::move(actionForEndCooldownState);
     mStartTimeToCount = engine::Time::Now();
     ShowParts(true);
-    if (_imgCooldownSymbol) _imgCooldownSymbol->SetFillAmount(0.f);
+    _imgCooldownSymbol->SetFillAmount(0.f);
 }
 
 void Zorvan3D_CooldownSymbolUI::UpdateCooldownUI() {
@@ -30,8 +31,8 @@ void Zorvan3D_CooldownSymbolUI::UpdateCooldownUI() {
         ShowParts(false);
         Object().SetActive(false);
     }
-    if (_textRemaingingCooldown) _textRemaingingCooldown->SetText(engine::FixedText(std::max(left, 0.f), 1));
-    if (_imgCooldownSymbol) _imgCooldownSymbol->SetFillAmount(1.f - engine::InverseLerp(0.f, mCooldownDurations, left));
+    _textRemaingingCooldown->SetText(engine::FixedText(std::max(left, 0.f), 1));
+    _imgCooldownSymbol->SetFillAmount(1.f - engine::InverseLerp(0.f, mCooldownDurations, left));
 }
 
 float Zorvan3D_CooldownSymbolUI::SecondsLeft() const {

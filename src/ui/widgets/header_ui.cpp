@@ -22,6 +22,7 @@ void Zorvan3D_HeaderUI::HeaderButton::Describe(engine::Fields& fields) {
 
 void Zorvan3D_HeaderUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _headerButtons, _blockHeaderTfm, _canvasPriority1);
+    fields.Need(_headerButtons);
 }
 
 void Zorvan3D_HeaderUI::OnShowHintHeader(KindHeaderButton kindHeader) {

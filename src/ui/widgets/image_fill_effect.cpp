@@ -23,7 +23,7 @@ void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, b
 void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, float durationsForEffect,
                                            bool autoDisable, bool isUseFrameUpdateToFill) {
     _durationsForEffect = durationsForEffect;
-    if (!_image) return;
+    if (!_image) return;  // neither given nor found on the first child
     const bool isInstant = durationsForEffect <= 0.f;
     mStartAmount = isInstant ? endAmount : startAmount;
     mEndAmount = endAmount;

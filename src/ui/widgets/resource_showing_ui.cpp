@@ -10,21 +10,22 @@ ENGINE_REGISTER(Zorvan3D_ResourceShowingUI);
 
 void Zorvan3D_ResourceShowingUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmount, _resourceIcon, _colorForEnoughResource, _colorForNotEnoughResource);
+    fields.Need(_textAmount, _resourceIcon);
 }
 
 void Zorvan3D_ResourceShowingUI::Setup(int amount, engine::Ref<engine::Sprite> resourceSprite) {
-    if (_textAmount) _textAmount->SetText(std::to_string(amount));
-    if (_resourceIcon) _resourceIcon->SetSprite(resourceSprite);
+    _textAmount->SetText(std::to_string(amount));
+    _resourceIcon->SetSprite(resourceSprite);
 }
 
 void Zorvan3D_ResourceShowingUI::Setup(int amount, engine::Ref<engine::Sprite> resourceSprite, bool isEnoughResource) {
     Setup(amount, resourceSprite);
-    if (_textAmount) _textAmount->SetColor(isEnoughResource ? _colorForEnoughResource : _colorForNotEnoughResource);
+    _textAmount->SetColor(isEnoughResource ? _colorForEnoughResource : _colorForNotEnoughResource);
 }
 
 void Zorvan3D_ResourceShowingUI::Setup(int amount, int owningAmount, engine::Ref<engine::Sprite> resourceSprite) {
     Setup(amount, resourceSprite, owningAmount >= amount);
-    if (_textAmount) _textAmount->SetText(engine::Format("{}/{}", amount, owningAmount));
+    _textAmount->SetText(engine::Format("{}/{}", amount, owningAmount));
 }
 
 }  // namespace Zorvan3D::inline UI

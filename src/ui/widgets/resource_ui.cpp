@@ -38,13 +38,15 @@ ENGINE_REGISTER(Zorvan3D_ResourceUI);
 void Zorvan3D_ResourceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
                   _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
+    fields.Need(_resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
+                _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
 }
 
 void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
     Become(Kind::Currency);
     mAmountToken = amount;
     ShowSprite(_resourceImage, resourceSprite);
-    if (_amountText) _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
+    _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
 }
 
 void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText) {
@@ -53,7 +55,7 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount, c
 }
 
 void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
-    if (!_glowResourceImage || !glowResourceSprite) return;
+    if (!glowResourceSprite) return;
     ShowSprite(_glowResourceImage, glowResourceSprite);
     _glowResourceImage->SetColor(colorGlow);
 }

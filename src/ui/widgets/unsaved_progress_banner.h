@@ -9,7 +9,10 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_UnsavedProgressBanner
     : public engine::SingleInstance<Zorvan3D_UnsavedProgressBanner, engine::Lifetime::Run> {
 public:
-    void Describe(engine::Fields& fields) override { ENGINE_FIELDS(fields, _banner); }
+    void Describe(engine::Fields& fields) override {
+        ENGINE_FIELDS(fields, _banner);
+        fields.Need(_banner);
+    }
 
 private:
     void OnFrame() override;

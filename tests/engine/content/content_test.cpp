@@ -37,6 +37,20 @@ ENGINE_REGISTER(Lamp);
 class Searchlight : public Lamp {};
 ENGINE_REGISTER(Searchlight);
 
+// A lamp that cannot shine without its bulb and its spares.
+class Beacon : public Component {
+public:
+    void Describe(Fields& fields) override {
+        ENGINE_FIELDS(fields, _bulb, _spares, _cover);
+        fields.Need(_bulb, _spares);
+    }
+
+    Ref<SceneObject> _bulb;
+    std::vector<Ref<SceneObject>> _spares;
+    Ref<SceneObject> _cover;
+};
+ENGINE_REGISTER(Beacon);
+
 class Catalogue : public Asset {
 public:
     void Describe(Fields& fields) override { ENGINE_FIELDS(fields, _steps, _lamps, _next); }
@@ -93,14 +107,36 @@ TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
         {"children:\n  Again: a", ":2: templates/a extends or includes itself"},
         {"children: [\n", ":2: "},
         {"[1, 2]", "an object is a map"},
+        {"\nBeacon: {_bulb: null, _spares: [.], _cover: null}", ":2: Beacon cannot work without '_bulb'"},
+        {"Beacon:\n  _bulb: .\n  _spares: []\n  _cover: null", ":3: Beacon cannot work without '_spares'"},
+        {"Beacon: {_bulb: ., _spares: [., null], _cover: .}", ":1: Beacon cannot work without '_spares'"},
+        {"\nBeacon: {_spares: [.], _cover: null}", ":2: Beacon needs '_bulb'"},
+        {"extends: base\n\nLamp: null", ":3: a null leaves Lamp as it is: write removed"},
+        {"extends: base\nLamp: {_stars: 3, _bulb: null}", ":2: '_bulb' is null already in what this extends"},
+        {"extends: base\nchildren: {Bulb: null}", ":2: a null leaves the child 'Bulb' as it is: write removed"},
     };
     for (const auto& [text, message] : cases) {
-        Content& content = Load({{"templates/a", text}, {"scenes/Yard", "children: {One: a}"}});
+        Content& content = Load({{"templates/a", text},
+                                 {"templates/base", "abstract: true\nLamp: {_bulb: null}\nchildren: {Bulb: }"},
+                                 {"scenes/Yard", "children: {One: a}"}});
         ASSERT_THAT(content.Problems().Lines(), Not(IsEmpty())) << text;
         const std::string& first = content.Problems().Lines().front();
         EXPECT_THAT(first, AllOf(testing::StartsWith("content/templates/a.yaml:"), HasSubstr(message)));
         EXPECT_FALSE(content.BuildScene("Yard")) << text;
     }
+}
+
+// Only what a class needs must be set, and only removed takes an inherited component away.
+TEST_F(ContentTest, AReferenceThatIsNotNeededMayStayNullAndRemovedTakesAComponentAway) {
+    Content& content = Load({
+        {"templates/base", "abstract: true\nLamp: {_bulb: null}\nBeacon: {_bulb: ., _spares: [.], _cover: null}"},
+        {"templates/bare", "extends: base\nLamp: removed\nBeacon: {_spares: [., ./Spare]}\nchildren: {Spare: }"},
+    });
+    ASSERT_THAT(content.Problems().Lines(), IsEmpty());
+    const Ref<SceneObject> bare = content.LoadTemplate("bare");
+    EXPECT_FALSE(bare->GetComponent<Lamp>());
+    EXPECT_EQ(bare->GetComponent<Beacon>()->_spares.size(), 2);
+    EXPECT_FALSE(bare->GetComponent<Beacon>()->_cover);
 }
 
 TEST_F(ContentTest, TemplatesComposeAndEachCopyKeepsItsOwnReferences) {

@@ -12,6 +12,7 @@ void Zorvan3D_ChestManager::ChestInfo::Describe(engine::Fields& fields) {
 
 void Zorvan3D_ChestManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listChests);
+    fields.Need(_listChests);
 }
 
 engine::Ref<Zorvan3D_ChestConfiguration> Zorvan3D_ChestManager::GetChestConfiguration(ChestKind chestKind) const {

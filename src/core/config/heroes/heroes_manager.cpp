@@ -27,6 +27,7 @@ void Zorvan3D_HeroesManager::HeroPrefab::Describe(engine::Fields& fields) {
 void Zorvan3D_HeroesManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listHeroConfiguration, _heroABIconConfiguration, _heroDescribeConfiguration,
                   _listHeroPrefabsShowOnInventoryUI);
+    fields.Need(_listHeroConfiguration, _heroABIconConfiguration, _heroDescribeConfiguration);
 }
 
 engine::Ref<Zorvan3D_HeroConfigurations> Zorvan3D_HeroesManager::GetHeroConfigurations(std::string_view idHero) const {
@@ -44,14 +45,12 @@ engine::Ref<engine::Sprite> Zorvan3D_HeroesManager::GetSpriteABHeroIcon(HeroAbil
 
 std::string Zorvan3D_HeroesManager::GetHeroABDescription(std::string_view heroABID, float baseValue,
                                                          float affectValue) const {
-    if (!_heroDescribeConfiguration) return {};
     return FillIn(_heroDescribeConfiguration->GetDescriptionEng(heroABID), baseValue, affectValue);
 }
 
 std::string Zorvan3D_HeroesManager::GetHeroABDescription(HeroAbilityType heroAbility,
                                                          HeroConditionToAffectForAbility heroCondition, float baseValue,
                                                          float affectValue) const {
-    if (!_heroDescribeConfiguration) return {};
     return FillIn(_heroDescribeConfiguration->GetDescriptionEng(heroAbility, heroCondition), baseValue, affectValue);
 }
 

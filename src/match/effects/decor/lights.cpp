@@ -13,6 +13,7 @@ ENGINE_REGISTER(Zorvan3D_FireLight);
 void Zorvan3D_ControlFlickForLightAndParticleSystem::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _animationCurveForFlick, _listParticleSystems, _listRealtimeLights,
                   _ratioLightIntensityWhenTurnOff);
+    fields.Need(_listParticleSystems, _listRealtimeLights);
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnCreate() {
@@ -41,6 +42,7 @@ void Zorvan3D_ControlFlickForLightAndParticleSystem::Switch(bool isOn) {
 
 void Zorvan3D_IntensityLightAnimation::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _light, _animationCurve, _time, _maximumIntensity, _minimumIntensity);
+    fields.Need(_light);
 }
 
 void Zorvan3D_IntensityLightAnimation::OnFrame() {

@@ -29,6 +29,7 @@ std::vector<engine::Vector3> CirclePoints(float radius) {
 void Zorvan3D_DrawCircleWithLineRenderer::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _animationCurve, _lineMaterial, _currentRadius, _lineWidth, _ratioBetweenWidthAndHeight,
                   _ratationSpeed);
+    fields.Need(_lineMaterial);
 }
 
 void Zorvan3D_DrawCircleWithLineRenderer::OnCreate() {

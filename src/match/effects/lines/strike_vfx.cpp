@@ -9,6 +9,7 @@ ENGINE_REGISTER(Zorvan3D_StrikeVFX);
 void Zorvan3D_StrikeVFX::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _durationsExists, _amountPointsMin, _amountPointsMax, _curve, _tfmStartPointEffect,
                   _tfmEndPointEffect, _offsetRand, _frequency);
+    fields.Need(_tfmStartPointEffect, _tfmEndPointEffect);
 }
 
 void Zorvan3D_StrikeVFX::Check(const engine::Report& report) const {
