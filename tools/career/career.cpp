@@ -80,7 +80,8 @@ void Career::Run() {
     Print("play\tlevel\tattempt\toutcome\tseconds\thealth\tpower\tspent\thero\tweapons\tcoins\trubies\ttokens\thours");
     int idleRounds = 0;
     while (!IsFinished() && HoursPassed() < mHours && mPlays < MOST_LEVEL_PLAYS) {
-        const std::string scene = engine::ActiveSceneName();
+        // A copy, since playing changes the scene that the name refers to.
+        const std::string scene = engine::ActiveSceneName();  // NOLINT(performance-unnecessary-copy-initialization)
         if (IsInLevel(mHand.Game())) {
             PlayLevel();
             idleRounds = 0;

@@ -92,9 +92,7 @@ bool MustBeGiven(T& value) {
 // A needed value is not null; a needed list or map has items, and none of them is null.
 template <class T>
 bool IsSetBy(const Node& node) {
-    if constexpr (IS<T, Ref> || IS<T, std::optional>) {
-        return !node.IsNull();
-    } else if constexpr (Map<T>) {
+    if constexpr (Map<T>) {
         return !node.Entries().empty() &&
                std::ranges::none_of(node.Entries(), [](const Node::Entry& entry) { return entry.value.IsNull(); });
     } else if constexpr (IS<T, std::vector> || Array<T>) {

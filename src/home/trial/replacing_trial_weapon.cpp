@@ -101,14 +101,12 @@ void Zorvan3D_ReplacingTrialWeapon::Wobble(engine::Ref<engine::Button> button) {
     if (!button) return;
     engine::SceneObject& tile = button->Object();
     engine::KillTweens(tile);
-    engine::TweenLocalRotation(tile, {0.f, 0.f, -WOBBLE_DEGREES}, WOBBLE_SECONDS)
-        .RealTime()
-        .OnComplete(this, [this, button] {
-            if (!button) return;
-            engine::TweenLocalRotation(button->Object(), {0.f, 0.f, WOBBLE_DEGREES}, WOBBLE_SECONDS)
-                .Loops(engine::ENDLESS, engine::LoopKind::Yoyo)
-                .RealTime();
-        });
+    engine::TweenLocalRotation(tile, {0.f, 0.f, -WOBBLE_DEGREES}, WOBBLE_SECONDS).RealTime().OnComplete(this, [button] {
+        if (!button) return;
+        engine::TweenLocalRotation(button->Object(), {0.f, 0.f, WOBBLE_DEGREES}, WOBBLE_SECONDS)
+            .Loops(engine::ENDLESS, engine::LoopKind::Yoyo)
+            .RealTime();
+    });
 }
 
 // A second weapon made here would stay owned for good, so later taps are ignored.

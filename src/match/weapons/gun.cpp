@@ -70,8 +70,9 @@ void Zorvan3D_Gun::Damaging(Vector3 target, float bulletDirection, Vector3 veloc
 
     // One bullet always flies true, so an even fan has one more on its left.
     const int count = BulletsInAShot();
+    const int middle = count / 2;
     for (int i = 0; i < count; ++i) {
-        const float angle = TotalBulletAngle() * static_cast<float>(i - count / 2);
+        const float angle = TotalBulletAngle() * static_cast<float>(i - middle);
         SpawnBullet(damageInfo, GetNewDirectionFromJerkAngle_WithoutAxisY(aim, angle), origin);
     }
 

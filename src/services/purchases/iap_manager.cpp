@@ -82,7 +82,7 @@ float Zorvan3D_IAPManager::GetPriceFromStoreConfigAsNumber(const IAPPackage& iap
 }
 
 void Zorvan3D_IAPManager::BuyProductID(const IAPPackage& iapPackage, engine::Callback<> callback) {
-    const std::string productID = iapPackage.PackageID();
+    const std::string& productID = iapPackage.PackageID();
     engine::LogInfo("iapPackage.PackageID: {}", productID);
     if (!AppStore::IsInitialized()) return engine::LogWarning("BuyProductID FAIL. Not initialized.");
     if (!FindProduct(iapPackage)) {
