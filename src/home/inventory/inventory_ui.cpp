@@ -76,8 +76,8 @@ void Zorvan3D_InventoryUI::Describe(engine::Fields& fields) {
                   _spriteForEmptyGearDetailUI, _spriteHasLimitBreakForStarSymbol, _spriteJustNotLimitBreakForStarSymbol,
                   _spriteUppedForRankingSymbol, _spriteJustNotUppedForRankingSymbol);
     ENGINE_FIELDS(fields, _listBackpackSwitchButtons, _listEquipWeaponDetailUIs, _listEquipGearDetailUIs,
-                  _tempWeaponDetailUI, _tempGearDetailUI, _tfmPosToShowEquippingWeapon, _layerMaskForUI,
-                  _tfmShowEquippingGadgetGear, _homeScreenTutorial);
+                  _tempWeaponDetailUI, _tfmHintToChooseSlot, _tempGearDetailUI, _tfmPosToShowEquippingWeapon,
+                  _layerMaskForUI, _tfmShowEquippingGadgetGear, _homeScreenTutorial);
 }
 
 void Zorvan3D_InventoryUI::Check(const engine::Report& report) const {

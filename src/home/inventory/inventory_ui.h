@@ -254,6 +254,8 @@ private:
     std::vector<EquipWeaponDetailUI> _listEquipWeaponDetailUIs;
     std::vector<EquipGearDetailUI> _listEquipGearDetailUIs;
     engine::Ref<Zorvan3D_WeaponDetailUI> _tempWeaponDetailUI;  // the card that flies into a slot
+    // Says, while the slots swing, that one of them is to be tapped.
+    engine::Ref<engine::SceneObject> _tfmHintToChooseSlot;
     engine::Ref<Zorvan3D_GearDetailUI> _tempGearDetailUI;
     Part _tfmPosToShowEquippingWeapon;  // where the flying card waits for the player's choice of slot
     engine::LayerMask _layerMaskForUI;  // a touch on these does not cancel that choice
