@@ -128,6 +128,9 @@ public:
     void ShowWeaponInventoryUI(bool isShow);
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
+    // Where the list shows on the screen, in pixels: above the tabs and the banner that cover the screen's foot. The
+    // whole screen when there is no list.
+    engine::Rect VisibleAreaOfList() const;
     void ResetContentLocalPositionForListViewOfInventory();
     // Down to the end of the list, where the owned items stand clear of the bottom tabs, with room below them for the
     // bubble that a card opens underneath itself: scrolled only until a card clears the tabs, its bubble would not.
@@ -213,6 +216,7 @@ private:
 
     // The list view.
     engine::Ref<engine::ScrollView> _listViewOfInventory;
+    engine::Ref<engine::RectTransform> _rtfmCoverAtFootOfList;  // what covers the list's foot, such as tabs
     engine::Ref<engine::RectTransform> _rtfmContentOfListView;
     std::vector<engine::Ref<engine::RectTransform>> _listUINeedToControllingPushUp;  // pushed up on tall screens
     std::vector<InventoryUI> _listInventoryUIs;
