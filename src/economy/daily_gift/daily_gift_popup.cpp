@@ -13,6 +13,7 @@
 #include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/screen_point.h"
 #include "ui/widgets/show.h"
+#include "ui/widgets/text_count_remaining_time.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -69,7 +71,7 @@ void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
 void Zorvan3D_DailyGiftPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _dailyGiftSO, _currencySO, _weaponFrameSO, _gearFrameSO, _energyIcon, _btnClaimGift,
-                  _btnClaimGiftByWatchAds, _listGiftUI);
+                  _btnClaimGiftByWatchAds, _listGiftUI, _textTimeToNextGift);
 }
 
 void Zorvan3D_DailyGiftPopup::OnCreate() {
@@ -96,6 +98,20 @@ void Zorvan3D_DailyGiftPopup::Setup() {
     }
     for (const auto& button : {_btnClaimGift, _btnClaimGiftByWatchAds})
         if (button) button->SetInteractable(isDue);
+    ShowTimeToNextGift(isDue);
+}
+
+// Greyed buttons alone would not say when the next gift comes. The day turns over at the midnight after the time
+// taken at launch, and that time has run on for as long as the game has been open. Should the game stay open past that
+// midnight, the count ends and hides itself, and the next gift waits for the next launch, which reads the time again.
+void Zorvan3D_DailyGiftPopup::ShowTimeToNextGift(bool isDue) const {
+    if (!_textTimeToNextGift) return;
+    const engine::DateTime now = Zorvan3D_GameManager::BeganTimeOfCurrentSeasion() +
+                                 engine::TimeSpan::FromSeconds(static_cast<double>(engine::Time::RealNow()));
+    const double seconds = (now.Date() + engine::TimeSpan::FromDays(1) - now).TotalSeconds();
+    const bool isShown = !isDue && Zorvan3D_GameManager::BeganTimeOfCurrentSeasion() != engine::DateTime::Min();
+    _textTimeToNextGift->Object().SetActive(isShown);
+    if (isShown) _textTimeToNextGift->SetupText(seconds);
 }
 
 void Zorvan3D_DailyGiftPopup::ShowTile(Zorvan3D_DailyGiftUI& tile, int day) const {

@@ -19,6 +19,8 @@ class Zorvan3D_WeaponFrameConfigurations;
 
 namespace Zorvan3D::inline UI {
 
+class Zorvan3D_TextCountRemainingTime;
+
 // One day of the daily gift: what it gives, and whether it is claimed or can be today.
 class Zorvan3D_DailyGiftUI : public engine::Component {
 public:
@@ -55,6 +57,7 @@ private:
     void OfferTokens(int amount, bool isWeaponToken, int order, engine::Vector3 from);
     void ShowTile(Zorvan3D_DailyGiftUI& tile, int day) const;
     void Refuse(const engine::Ref<engine::Button>& button, const std::string& message, float fontSize) const;
+    void ShowTimeToNextGift(bool isDue) const;
 
     engine::Ref<Zorvan3D_DailyGiftSO> _dailyGiftSO;
     engine::Ref<Zorvan3D_CurrencyConfiguration> _currencySO;
@@ -64,6 +67,8 @@ private:
     engine::Ref<engine::Button> _btnClaimGift;
     engine::Ref<engine::Button> _btnClaimGiftByWatchAds;
     std::vector<engine::Ref<Zorvan3D_DailyGiftUI>> _listGiftUI;
+    // Once today's gift is claimed, the time left to the midnight that brings the next.
+    engine::Ref<Zorvan3D_TextCountRemainingTime> _textTimeToNextGift;
 };
 
 }  // namespace Zorvan3D::inline UI

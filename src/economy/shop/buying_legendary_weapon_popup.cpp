@@ -117,7 +117,8 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons() {
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
     if (_textPriceToReroll && _currencyConfiguration) {
-        const std::string& symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby);
+        // An icon and its amount are one blank apart, as on every other price of the game.
+        const std::string symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby) + " ";
         _textPriceToReroll->SetText(symbol + (HasPassedWaitingTimeToFreeReroll()
                                                   ? std::string("Free")
                                                   : std::to_string(Rules::PRICE_TO_REROLL)));

@@ -1,6 +1,7 @@
 #include "home/inventory/inventory_ui.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/flow/game_manager.h"
 #include "core/items/gear_manager.h"
@@ -11,13 +12,16 @@
 #include "core/utils/widgets.h"
 #include "economy/tutorial/ui_tutorial.h"
 #include "engine/base/text.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tweens.h"
 #include "home/heroes/heroes_ui.h"
@@ -74,18 +78,18 @@ Zorvan3D_InventoryUI::Zorvan3D_InventoryUI()
     : _scaleRatio(0.8f, 0.8f, 0.8f), _animationDurations(0.1f), _fadeRatio(0.88f) {}
 
 void Zorvan3D_InventoryUI::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _listViewOfInventory, _rtfmContentOfListView, _listUINeedToControllingPushUp,
-                  _listInventoryUIs, _moveAnimationUIList, _templateWeaponDetailUI, _templateGearDetailUI,
-                  _listResourceDetailUIs, _btnShowListOwningWeapons, _btnShowListResources, _btnShowListGears,
-                  _tfmButtonIconForShowingListOwningWeapons, _tfmButtonIconForShowingListResource,
+    ENGINE_FIELDS(fields, _listViewOfInventory, _rtfmCoverAtFootOfList, _rtfmContentOfListView,
+                  _listUINeedToControllingPushUp, _listInventoryUIs, _moveAnimationUIList, _templateWeaponDetailUI,
+                  _templateGearDetailUI, _listResourceDetailUIs, _btnShowListOwningWeapons, _btnShowListResources,
+                  _btnShowListGears, _tfmButtonIconForShowingListOwningWeapons, _tfmButtonIconForShowingListResource,
                   _tfmButtonIconForShowingListGears, _scaleRatio, _animationDurations, _fadeRatio, _btnSalvage,
                   _btnWorkshop, _btnMoreSlots, _btnShowDetailsCP, _textAmountSlotsForWeaponOrGearInventory,
                   _textTotalCP, _listWeaponDetailIcons, _spriteForEmptyWeaponDetailUI, _listGearDetailIcons,
                   _spriteForEmptyGearDetailUI, _spriteHasLimitBreakForStarSymbol, _spriteJustNotLimitBreakForStarSymbol,
                   _spriteUppedForRankingSymbol, _spriteJustNotUppedForRankingSymbol);
     ENGINE_FIELDS(fields, _listBackpackSwitchButtons, _listEquipWeaponDetailUIs, _listEquipGearDetailUIs,
-                  _tempWeaponDetailUI, _tempGearDetailUI, _tfmPosToShowEquippingWeapon, _layerMaskForUI,
-                  _tfmShowEquippingGadgetGear, _homeScreenTutorial);
+                  _tempWeaponDetailUI, _tfmHintToChooseSlot, _tempGearDetailUI, _tfmPosToShowEquippingWeapon,
+                  _layerMaskForUI, _tfmShowEquippingGadgetGear, _homeScreenTutorial);
     fields.Need(_listViewOfInventory, _rtfmContentOfListView, _listInventoryUIs, _templateWeaponDetailUI,
                 _templateGearDetailUI, _listResourceDetailUIs, _btnShowListOwningWeapons, _btnShowListResources,
                 _btnShowListGears, _tfmButtonIconForShowingListOwningWeapons, _tfmButtonIconForShowingListResource,
@@ -544,6 +548,36 @@ void Zorvan3D_InventoryUI::ChangeListViewPosition_AxisY(float distanceChange) {
     const engine::Ref<engine::SceneObject> content = &_rtfmContentOfListView->Object();
     mListViewMove = engine::TweenLocalPosition(content, engine::Axis::Y, content->LocalPosition().y + distanceChange,
                                                LIST_MOVE_SECONDS);
+}
+
+namespace {
+
+engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
+    engine::Vector2 low(std::numeric_limits<float>::max());
+    engine::Vector2 high(std::numeric_limits<float>::lowest());
+    for (const engine::Vector3& corner : rect.WorldCorners()) {
+        const engine::Vector2 point = engine::Canvas::ScreenPointOf(rect.Object(), corner);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return engine::Rect::Between(low, high);
+}
+
+}  // namespace
+
+engine::Rect Zorvan3D_InventoryUI::VisibleAreaOfList() const {
+    const auto view = _listViewOfInventory ? _listViewOfInventory->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Rect area =
+        view ? ScreenRectOf(*view) : engine::Rect::Between({}, engine::Vector2(engine::CurrentDevice().ScreenSize()));
+    if (!_rtfmCoverAtFootOfList || !_rtfmCoverAtFootOfList->Object().IsActiveInHierarchy()) return area;
+    // The cover lies at the foot of the list, whichever way the screen's pixels run: the list shows up to its edge.
+    const engine::Rect cover = ScreenRectOf(*_rtfmCoverAtFootOfList);
+    if (cover.Center().y > area.Center().y) {
+        const float edge = std::clamp(cover.Min().y, area.Min().y, area.Max().y);
+        return engine::Rect::Between(area.Min(), {area.Max().x, edge});
+    }
+    const float edge = std::clamp(cover.Max().y, area.Min().y, area.Max().y);
+    return engine::Rect::Between({area.Min().x, edge}, area.Max());
 }
 
 // Back to the top of the list: the backpack in view, at rest, whether or not the list scrolls just now.

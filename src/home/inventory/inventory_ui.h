@@ -128,6 +128,9 @@ public:
     void ShowWeaponInventoryUI(bool isShow);
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
+    // Where the list shows on the screen, in pixels: above the tabs and the banner that cover the screen's foot. The
+    // whole screen when there is no list.
+    engine::Rect VisibleAreaOfList() const;
     void ResetContentLocalPositionForListViewOfInventory();
     // Down only as far as it takes for the card, and `reachBelow` pixels under its middle for the bubble that it opens
     // below itself, to stand above `clearLine` (pixels from the foot of the screen), such as the top of the bottom
@@ -214,6 +217,7 @@ private:
 
     // The list view.
     engine::Ref<engine::ScrollView> _listViewOfInventory;
+    engine::Ref<engine::RectTransform> _rtfmCoverAtFootOfList;  // what covers the list's foot, such as tabs
     engine::Ref<engine::RectTransform> _rtfmContentOfListView;
     std::vector<engine::Ref<engine::RectTransform>> _listUINeedToControllingPushUp;  // pushed up on tall screens
     std::vector<InventoryUI> _listInventoryUIs;
@@ -255,6 +259,8 @@ private:
     std::vector<EquipWeaponDetailUI> _listEquipWeaponDetailUIs;
     std::vector<EquipGearDetailUI> _listEquipGearDetailUIs;
     engine::Ref<Zorvan3D_WeaponDetailUI> _tempWeaponDetailUI;  // the card that flies into a slot
+    // Says, while the slots swing, that one of them is to be tapped.
+    engine::Ref<engine::SceneObject> _tfmHintToChooseSlot;
     engine::Ref<Zorvan3D_GearDetailUI> _tempGearDetailUI;
     Part _tfmPosToShowEquippingWeapon;  // where the flying card waits for the player's choice of slot
     engine::LayerMask _layerMaskForUI;  // a touch on these does not cancel that choice

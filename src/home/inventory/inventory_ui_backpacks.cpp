@@ -117,6 +117,8 @@ void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
                                     weapon.WeaponConfiguration()->GetMaxUpgradeLevel(),
                                     mSaveAndLoadDataManager->GetWeaponRankingLevel(id),
                                     mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id));
+        // A weapon in a backpack is in use, however it got there: it is new no longer.
+        slot._weaponDetailUI->CheckNewWeaponStatus();
     }
     if (IsShowingForListWeapons() || mDicContainsInventories.contains(InventoryUIKind::Weapon)) ShowListOwningWeapons();
 }
@@ -142,6 +144,7 @@ void Zorvan3D_InventoryUI::LoadGearSlots(int backpack) {
             continue;
         }
         slot._gearDetailUI->Setup(gear, false);
+        slot._gearDetailUI->CheckNewWeaponStatus();
         const auto model = gear.GearConfigurations()->PrefabGearInGameplay();
         if (gear.GearConfigurations()->GearKind() == GearKind::Gadget && model && _tfmShowEquippingGadgetGear) {
             mTfmGadgetGear = engine::Instantiate(model, {.parent = _tfmShowEquippingGadgetGear,
@@ -196,6 +199,7 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
         engine::TweenPosition(card, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
     }
     for (const auto& card : mListDetailUIForOwningWeapons) card->Object().SetActive(false);
+    SetShown(_tfmHintToChooseSlot, true);
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
         if (!slot._weaponDetailUI) continue;
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();
@@ -279,6 +283,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
 
 void Zorvan3D_InventoryUI::EquipWeaponForCurrentBackpack(const Zorvan3D_WeaponInfo& weaponInfo, WeaponBackpackSlot slot,
                                                          engine::Vector3 posAppearForTempWeaponDetailsUI) {
+    SetShown(_tfmHintToChooseSlot, false);
     if (!mSaveAndLoadDataManager) return;
     mSaveAndLoadDataManager->UpdateUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack(), weaponInfo.WeaponID(),
                                                               true);
@@ -339,6 +344,7 @@ engine::Routine Zorvan3D_InventoryUI::WaitForEquipGearAnimation(Zorvan3D_GearInf
 }
 
 void Zorvan3D_InventoryUI::StopWiggling() {
+    SetShown(_tfmHintToChooseSlot, false);
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
         if (!slot._weaponDetailUI) continue;
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();

@@ -1,5 +1,8 @@
 #include "home/item_popups/item_bubble.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/utils/widgets.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -24,6 +27,7 @@ constexpr float PULSE_SCALE = 1.2f;
 constexpr float PULSE_OUT_SECONDS = 0.1f;
 constexpr float PULSE_BACK_SECONDS = 0.07f;
 constexpr float LIFT_FRACTION = 0.6666667f;  // of the bubble's height
+constexpr float LIFT_MARGIN = 1.15f;         // of the part that lies outside the list
 
 }  // namespace
 
@@ -43,14 +47,27 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>();
 }
 
+// The bubble must fit where the list shows, not merely on the screen: the tabs and the banner at the screen's foot
+// would cover a bubble that the screen alone takes in. When it does not fit, the list rises by two thirds of the
+// bubble, or by as much as it lies outside, whichever is more, so that one lift is enough.
 void Zorvan3D_ItemBubble::FitOnScreen() {
     if (!_rectTransformBoundAllElements || !mInventoryUI) return;
-    const engine::Rect screen = engine::Rect::Between({}, engine::CurrentDevice().ScreenSize());
+    const engine::Rect visible = mInventoryUI->VisibleAreaOfList();
     const auto& bubble = _rectTransformBoundAllElements->Object();
-    const bool fits = std::ranges::all_of(_rectTransformBoundAllElements->WorldCorners(), [&](engine::Vector3 corner) {
-        return screen.Contains(engine::Canvas::ScreenPointOf(bubble, corner));
-    });
-    if (!fits) mInventoryUI->ChangeListViewPosition_AxisY(_rectTransformBoundAllElements->Size().y * LIFT_FRACTION);
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    bool fits = true;
+    for (const engine::Vector3& corner : _rectTransformBoundAllElements->WorldCorners()) {
+        const engine::Vector2 point = engine::Canvas::ScreenPointOf(bubble, corner);
+        fits = fits && visible.Contains(point);
+        low = std::min(low, point.y);
+        high = std::max(high, point.y);
+    }
+    if (fits) return;
+    const float height = _rectTransformBoundAllElements->Size().y;
+    const float outside = std::max({0.f, visible.Min().y - low, high - visible.Max().y});
+    const float unitsPerPixel = high > low ? height / (high - low) : 0.f;
+    mInventoryUI->ChangeListViewPosition_AxisY(std::max(height * LIFT_FRACTION, outside * unitsPerPixel * LIFT_MARGIN));
 }
 
 float Zorvan3D_ItemBubble::ReachBelowCard() const {

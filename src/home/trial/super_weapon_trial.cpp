@@ -16,6 +16,7 @@
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/screen_point.h"
+#include "ui/widgets/show.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
 
 namespace Zorvan3D::inline UI {
@@ -123,13 +124,15 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
 }
 
 // The preview makes a model of its own for its sheet, which leaves this popup's model in sight above it: that one turns
-// with the sheet's touch area too.
+// with the sheet's touch area too. While the sheet is up, its own close button is the one on screen, and this popup's
+// comes back when the sheet goes.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (!Zorvan3D_SaveAndLoadDataManager::Instance || !Zorvan3D_WeaponManager::Instance || !popups) return;
     const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return;
-    preview->Setup(mSupperWeaponSO, "UI", nullptr, true);
+    SetShown(_buttonClose, false);
+    preview->Setup(mSupperWeaponSO, "UI", {this, [this] { SetShown(_buttonClose, true); }}, true);
     const auto viewer =
         mTfmWeaponModel ? mTfmWeaponModel->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr;
     if (viewer) viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());

@@ -159,6 +159,14 @@ void Zorvan3D_WeaponDetailPopupUI::PlaceModel() {
     }
 }
 
+// One mark stands in for the ranks in two cases, which it tells apart: a first stage has none yet, and a weapon at its
+// last limit break has none left.
+void Zorvan3D_WeaponDetailPopupUI::SayWhyNoRanks(bool isAtItsBest) const {
+    const auto label = _maximumOrNonRankTfm ? _maximumOrNonRankTfm->GetComponent<engine::Text>() : nullptr;
+    if (label)
+        label->SetText(isAtItsBest ? "AT ITS BEST: NO RANKS LEFT TO EARN" : "RANKS OPEN WITH ITS FIRST LIMIT BREAK");
+}
+
 void Zorvan3D_WeaponDetailPopupUI::SetupStageView(int stars) {
     using namespace Zorvan3D_GameUtils;
     const auto& configuration = *mSelectedWeapon.WeaponConfiguration();
@@ -166,6 +174,7 @@ void Zorvan3D_WeaponDetailPopupUI::SetupStageView(int stars) {
     const int rank = GetRankingLevelForCurrentLimitBreakLevel(mCurrentRankUp, mCurrentLimitBreak);
     ShowStageMarks(stars, mCurrentLimitBreak, rank);
     SetShown(_maximumOrNonRankTfm, mCurrentLimitBreak == 0);
+    SayWhyNoRanks(false);
     mCurrentWeaponLevel = configuration.GetWeaponAttributes(mCurrentUpgrade, mAllowance);
     mNextWeaponLevel = mCurrentWeaponLevel;
     if (mCurrentLimitBreak == stars) {
@@ -174,6 +183,7 @@ void Zorvan3D_WeaponDetailPopupUI::SetupStageView(int stars) {
         SetShown(_tfmContainerOfUpgradeButton, false);
         HideRankMarks();
         SetShown(_maximumOrNonRankTfm, true);
+        SayWhyNoRanks(true);
     } else if (mCurrentUpgrade - mAmountTimesAlreadyUpgrade == maxLevel) {
         SetShown(_limitBreakButton, true);
         SetShown(_tfmContainerOfUpgradeButton, false);

@@ -92,6 +92,7 @@ private:
     void OnDisable() override;
 
     void SetupViewFrame(int stars);
+    void SayWhyNoRanks(bool isAtItsBest) const;
     void SetupStageView(int stars);
     void SetupStats(int stars);
     void SetupCombatPower();

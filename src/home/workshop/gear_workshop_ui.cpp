@@ -76,7 +76,7 @@ void Zorvan3D_GearWorkshopUI::Describe(engine::Fields& fields) {
                   _durationsForEndScaleUI, _startScale, _midScale, _etCraft, _layerSelectTheSameGearsToCraft,
                   _listUIsForGearWillBeCrafted, _textAmountCurrenciesToCraft, _imgBlackUIForEffectWhileCrafting,
                   _colorBeganCraftEffectForBlackUI, _colorEndCraftEffectForBlackUI, _psCraftSuccessEffect,
-                  _audioclipForPressCraftButton, _audioclipForCraftSuccess);
+                  _audioclipForPressCraftButton, _audioclipForCraftSuccess, _tfmNoGearsToShow);
     fields.Need(_currencyConfiguration, _scrollRectOfListGears, _tfmContainListGears, _gearDetailUITemplate,
                 _etSwitchToSellUI, _etSwitchToCraftUI, _tfmButtonSellIsSelected, _tfmButtonCraftIsSelected, _tfmSellUI,
                 _tfmCraftUI, _etSell, _layerSelectTheGearsToSell, _layerTheResourcesWillBeReceived,
@@ -165,6 +165,7 @@ void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOf
     CreateTiles(mListOfOwningGears.size());
     for (const auto& tile : mListGearDetailUI) tile->Object().SetActive(false);
     const bool isCraft = IsShowingCraftUI();
+    bool isAnyShown = false;
     for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
         const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
@@ -172,7 +173,9 @@ void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOf
         tile->Object().SetActive(true);
         tile->Setup(gear, isCraft && gear.GearConfigurations()->GearStar() >= MAX_STARS);
         tile->SetScrollRectOfGearWorkShopUIOverrideDragEvent(_scrollRectOfListGears);
+        isAnyShown = true;
     }
+    SetShown(_tfmNoGearsToShow, !isAnyShown);
     PopIn();
     ResetPreviews();
 }
@@ -214,7 +217,11 @@ void Zorvan3D_GearWorkshopUI::ResetPreviews() {
         if (row._textAmountCurrencies) row._textAmountCurrencies->SetText("0");
         SetShown(row._tfmContainCurrencyUI, false);
     }
-    if (_textAmountCurrenciesToCraft) _textAmountCurrenciesToCraft->SetText("0");
+    if (_textAmountCurrenciesToCraft) {
+        _textAmountCurrenciesToCraft->SetText("0");
+        // A cost of "0" before any gear is chosen would read as a free craft: it shows once there is one to pay.
+        SetShown(_textAmountCurrenciesToCraft, false);
+    }
     ShowOrHideSellButton(false);
     ShowOrHideCraftButton(false);
     for (const auto& button : _listSelectingGearsBasedOnStarButtons) SetShown(button._tfmSelectedIcon, false);

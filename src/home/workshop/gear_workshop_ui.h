@@ -142,6 +142,8 @@ private:
     engine::Ref<engine::SceneObject> _layerSelectTheSameGearsToCraft;
     std::vector<engine::Ref<Zorvan3D_GearDetailUI>> _listUIsForGearWillBeCrafted;
     engine::Ref<engine::Text> _textAmountCurrenciesToCraft;
+    // Says what brings gears, over a list that has none to show.
+    engine::Ref<engine::SceneObject> _tfmNoGearsToShow;
     engine::Ref<engine::Image> _imgBlackUIForEffectWhileCrafting;
     engine::Color _colorBeganCraftEffectForBlackUI{0.f, 0.f, 0.f, 0.85f};
     engine::Color _colorEndCraftEffectForBlackUI{0.f, 0.f, 0.f, 0.f};

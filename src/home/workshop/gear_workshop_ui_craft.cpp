@@ -154,6 +154,7 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
             first->GearConfigurations()->GearStar() + 1, first->GearConfigurations()->GearKind());
     }
     if (!_textAmountCurrenciesToCraft) return;
+    SetShown(_textAmountCurrenciesToCraft, mCraftResultConfiguration != nullptr);
     if (!mCraftResultConfiguration) {
         _textAmountCurrenciesToCraft->SetText("0");
         return;

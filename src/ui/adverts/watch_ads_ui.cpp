@@ -47,7 +47,9 @@ void Zorvan3D_WatchAdsUI::OnCreate() {
 void Zorvan3D_WatchAdsUI::Setup() {
     for (const auto& [currency, label] : _listRewardUIs) {
         const int amount = _watchAdsRewardSO->GetCurrencyInfo(currency)._amountCurrency;
-        const auto symbol = _isDisplayRichTextSymbol ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) : "";
+        // An icon and its amount are one blank apart, as on every other price and reward of the game.
+        const auto symbol =
+            _isDisplayRichTextSymbol ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) + " " : "";
         label->SetText(symbol + Zorvan3D_GameUtils::GetValueShowInUI(amount));
     }
     _textRemainingAdsCanWatchInToday->SetText(

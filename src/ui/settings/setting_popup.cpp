@@ -9,9 +9,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_tweens.h"
 #include "services/purchases/iap_manager.h"
+#include "ui/popups/warning_popup.h"
 #include "ui/widgets/close_ui_if_click_outside_ui.h"
 #include "ui/widgets/event_trigger_extensions.h"
 #include "ui/widgets/on_click.h"
+#include "ui/widgets/screen_point.h"
 #include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
@@ -25,6 +27,7 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 using Parts = std::initializer_list<engine::Ref<engine::SceneObject>>;
 
 constexpr float CREDITS_SPEED = 200.f;  // canvas units a real second
+constexpr float RESTORE_ANSWER_FONT_SIZE = 36.f;
 
 void Flip(bool& isOn, void (Save::*store)(bool)) {
     isOn = !isOn;
@@ -166,8 +169,17 @@ void Zorvan3D_SettingPopup::OnFrame() {
     _contentCreditTfm->SetAnchoredPosition(place);
 }
 
+// The store only logs how a restore went, so the button answers the player itself. A payment that an earlier run did
+// not grant reaches its screen by itself once the store has started, so with the store up there is nothing left over.
 void Zorvan3D_SettingPopup::OnRestorePurchase() {
-    if (const auto store = Zorvan3D_IAPManager::Instance) store->RestorePurchases();
+    const auto store = Zorvan3D_IAPManager::Instance;
+    if (store) store->RestorePurchases();
+    const bool isReachable = store && engine::AppStore::IsInitialized();
+    const engine::Vector3 point =
+        _restorePurchaseBtn ? ScreenPointOf(_restorePurchaseBtn->Object()) : ScreenPointOf(Object());
+    Zorvan3D_WarningPopup::Show(
+        isReachable ? "Your purchases are all restored" : "The store cannot be reached. Try again later", point,
+        RESTORE_ANSWER_FONT_SIZE);
 }
 
 }  // namespace Zorvan3D::inline UI

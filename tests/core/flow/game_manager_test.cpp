@@ -72,7 +72,7 @@ TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
             active: false
             Zorvan3D_DailyGiftPopup: {_buttonClose: null, _dailyGiftSO: null, _currencySO: null, _weaponFrameSO: null,
                                       _gearFrameSO: null, _energyIcon: null, _btnClaimGift: null,
-                                      _btnClaimGiftByWatchAds: null, _listGiftUI: []})");
+                                      _btnClaimGiftByWatchAds: null, _listGiftUI: [], _textTimeToNextGift: null})");
     const auto gift = popups->FindChild("Gift");
     NewManager();
     RunFrames();
