@@ -97,6 +97,7 @@ engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float wa
     if (const auto game = Zorvan3D_GameManager::Instance;
         game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
         const auto wanted = game->IsFirstArea() ? game->UsingLoadoutForTrialWeapon() : game->LoadoutOfUsingWeapon();
+        // A slot that holds nothing leaves the hero the first weapon he has, not empty hands.
         if (mDicWeaponsInCurrentLayout.Contains(wanted)) slot = wanted;
     }
     OnSwitchWeapon(slot);
