@@ -87,6 +87,8 @@ void Zorvan3D_BaseHero::OnPhysicsStep() {
 void Zorvan3D_BaseHero::OnAfterFrame() {
     if (std::exchange(mIsCursorStale, false)) CheckForShowOrHideCursolSymbol();
     if (mCurrentAnimationType == State::Attack && mIsAimingTarget) AimTarget();
+    // The bar faces the camera square on. The hero's turn is left out: what the designers handed over here was a
+    // component of his rotation as a quaternion, below one degree whatever his heading, so it never showed.
     _healthBar->UpdateRotationHealthBar(0.f);
 }
 

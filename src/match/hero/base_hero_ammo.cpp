@@ -81,6 +81,8 @@ void Zorvan3D_BaseHero::ControlHoldLoadoutButton(LoadoutButton slot, bool isHold
     // Letting go always ends a hold, though the weapon may have emptied or refilled under the finger.
     const bool isFull = weapon->RemainingAMMO() >= weapon->TotalAMMO();
     weapon->SetIsHoldingToReloadBullet(isHold && !isFull && !weapon->IsWaitingForCooldownState());
+    // The refresh names the pressed slot with its own counts, so a refused press on a cooling weapon does not
+    // paint its figures on the button of the weapon in hand.
     if (!isHold && !isFull) ShowAMMO(slot, weapon == mUsingWeapon);
 }
 

@@ -30,6 +30,7 @@ void Zorvan3D_BaseHero::BonusMaxHP(int bonusHealth) {
     mMaxHealth += bonusHealth;
 }
 
+// A dead hero is not healed: a pickup or a kill reward in the slow motion would leave him dead with health left.
 void Zorvan3D_BaseHero::IncreaseHealth(int health) {
     if (mIsDeath) return;
     mCurrentHealth = std::min(engine::SaturatingAdd(mCurrentHealth, std::abs(health)), mMaxHealth);

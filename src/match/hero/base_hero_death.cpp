@@ -76,6 +76,7 @@ engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
 void Zorvan3D_BaseHero::ActionIfReviveSuccesfully() {
     mIsDeath = false;
     mCurrentHealth = mMaxHealth;
+    // A revive gives back the shield the hero began with as well as his health: the bar shows it, so he has it.
     mBonusShield = mBeganShield;
     Enter(State::Idle);
     StartRoutine(WaitToEndImmortalState());

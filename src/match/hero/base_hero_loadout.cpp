@@ -61,6 +61,8 @@ engine::Routine Zorvan3D_BaseHero::CheckForPickupNewWeapon(std::string weaponID,
     }
 }
 
+// The old weapon goes only once the bought one stands in its slot: an id that names no owned weapon leaves the
+// player the weapon he had, not an empty slot.
 void Zorvan3D_BaseHero::ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, const std::string& newUsingWeaponID) {
     const Weapon replaced = mDicWeaponsInCurrentLayout.Get(usingLoadoutButton);
     if (EquipInSlot(usingLoadoutButton, newUsingWeaponID) && replaced) replaced->Object().Destroy();
@@ -95,6 +97,7 @@ engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float wa
     if (const auto game = Zorvan3D_GameManager::Instance;
         game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
         const auto wanted = game->IsFirstArea() ? game->UsingLoadoutForTrialWeapon() : game->LoadoutOfUsingWeapon();
+        // A slot that holds nothing leaves the hero the first weapon he has, not empty hands.
         if (mDicWeaponsInCurrentLayout.Contains(wanted)) slot = wanted;
     }
     OnSwitchWeapon(slot);

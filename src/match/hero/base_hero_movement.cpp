@@ -69,6 +69,7 @@ void Zorvan3D_BaseHero::CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass() {
 
 void Zorvan3D_BaseHero::Move() {
     const float rise = mRigidbody->Velocity().y;
+    // A hero whose level gives no speed stands at rest, rather than walking on the spot on a pace of nought by nought.
     if (mMovementSpeed <= 0.f || TotalMaxMovementSpeed() <= 0.f) {
         mRigidbody->SetVelocity(engine::UP * rise);
         return Idle();

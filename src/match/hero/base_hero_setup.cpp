@@ -53,6 +53,8 @@ void Zorvan3D_BaseHero::TakeLevelStats() {
     if (game->IsFirstArea()) {
         game->SetRemainningOfTimesToRevive(Zorvan3D_GameManager::REVIVES_PER_LEVEL);
     } else {
+        // The gate carries the health of a living hero; an area opened without it
+        // (nothing carried yet) must not start the hero dead.
         mCurrentHealth = std::max(game->RemainingHeroHP(), 1);
         mBonusShield = game->RemainingShield();
     }

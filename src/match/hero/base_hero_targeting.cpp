@@ -23,6 +23,8 @@ engine::Vector3 Zorvan3D_BaseHero::GetPositionToCastARay() const {
     return Zorvan3D_GameUtils::GetPositionToCastARay(_tfmPosToCastARay, GetHeadPosition());
 }
 
+// Only enemies in play count: the registry also holds the dead and the spares of its pools, which wait inactive at
+// the world's origin and would pay a gear's bonus for enemies that are not there.
 int Zorvan3D_BaseHero::GetAmountEnemiesInARange(float range) const {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (!enemies) return 0;

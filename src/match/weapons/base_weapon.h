@@ -73,7 +73,8 @@ public:
     float TotalAttackRange() const { return AttackRange() + mBonus.mBonusAttackRange; }
     float TotalCooldown() const { return mBase.mCooldown - mBonus.mReduceValueForCooldown; }
     float TotalChanceToPierceRatio() const { return mBonus.mBonusChanceToPierceRatio; }
-    // How far round a struck enemy its teammates take notice.
+    // How far round a struck enemy its teammates take notice. A gadget's reduction counts here: without it the
+    // reduction that the gadget writes would change nothing in play.
     float TotalRealizedRange() const { return RealizedRange() - mBonus.mReduceValueForRealizedRange; }
 
     // What the gears write.

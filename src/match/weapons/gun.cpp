@@ -45,6 +45,8 @@ void Zorvan3D_Gun::FireAt(engine::Ref<Zorvan3D_BaseEnemy> target) {
                                       POINT_BLANK_DISTANCE)) {
         HitPointBlank(*target);
     } else {
+        // The casings are thrown by the hero's heading in degrees, which is what their effect turns by; a component
+        // of his rotation as a quaternion would leave them falling the same way whatever way he faced.
         Damaging(body, OwnerHero()->Object().EulerAngles().y, target->GetVelocity());
     }
 }

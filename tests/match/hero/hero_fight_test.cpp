@@ -139,6 +139,13 @@ TEST_F(HeroTest, PickedUpAndBoughtWeaponsAreStoredButATrialIsNot) {
     EXPECT_EQ(stored(WeaponBackpackSlot::Slot_0), pistol);
 
     const auto trial = In(FIRST);
+    mHero->ReplaceUsingWeapon(FIRST, "not-an-owned-weapon");
+    RunFrames();
+    ASSERT_TRUE(trial);
+    EXPECT_EQ(In(FIRST), trial);
+    EXPECT_EQ(mHero->GetUsingWeapon(), trial);
+    EXPECT_EQ(stored(WeaponBackpackSlot::Slot_0), pistol);
+
     const std::string bought = NewWeapon(5, WeaponKind::AR);
     mHero->ReplaceUsingWeapon(FIRST, bought);
     RunFrames();
