@@ -76,6 +76,8 @@ void Zorvan3D_GameplayChest::OnFrame() {
     _processOpenChest->SetFillAmount(mProcessOpenChest / _durationForOpenChest);
 }
 
+// The ring faces the camera whole. Turning it by the camera's pitch and by a component of the chest's own rotation
+// read as an angle tilted it away from the view on any chest set at an angle.
 void Zorvan3D_GameplayChest::OnAfterFrame() {
     if (mIsOpenedChest) return;
     if (const auto camera = engine::Camera::Main()) _processOpenChestTfm->SetRotation(camera->Object().Rotation());

@@ -123,6 +123,8 @@ void Zorvan3D_BaseLootItem::CheckDistanceToFollowTarget() {
     if (collector && GroundDistance(Object().Position(), *collector) <= range) Catch();
 }
 
+// Every pickup sounds as it is caught, not only money and tokens: a weapon, a gear or a heal that came in silently
+// went unnoticed in a crowded fight. Each template names its own sound.
 void Zorvan3D_BaseLootItem::Catch() {
     mStage = Stage::Hopping;
     GetItem();

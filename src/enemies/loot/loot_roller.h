@@ -16,7 +16,8 @@ struct LootDrops {
 
 // The luck of one area. A roll draws an amount, and then tries three families: money, tokens and items. Every chance
 // rises with the number of rolls until its outcome has dropped. Within a family, a kind that has dropped shuts out the
-// later kinds for the rest of the area.
+// later kinds for the rest of the area. Such a shut-out kind does not even roll its gate, which could change nothing:
+// the odds are the same, only fewer dice are thrown.
 class LootRoller {
 public:
     struct Room {

@@ -236,6 +236,8 @@ void Zorvan3D_GameplayUI::OnPause() {
     pause->ShowPausePopup(true);
 }
 
+// One countdown at a time: a second, begun by another popup closing, would pause and resume the match out of step
+// with the first. The label shows with the "2", so the glimpse before it carries no number left from the last.
 void Zorvan3D_GameplayUI::UpdateTextCountdownAfterUnPauseGame() {
     mResumeCountdown.Stop();
     mResumeCountdown = StartRoutine(WaitCountdownAfterUnPauseGame());

@@ -132,6 +132,7 @@ engine::Color Zorvan3D_GameplayUI::ColorOfAMMO(float fill) const {
 // The weapon in use has the large bar, and each of the others a small one.
 void Zorvan3D_GameplayUI::UpdateRemainingAMMOs(LoadoutButton slot, int remaining, int maximum, bool isOnUseWeapon,
                                                bool isReloadCompleted) {
+    // A weapon without a magazine reads as empty, where the plain ratio would be no number at all.
     const float fill = maximum > 0 ? static_cast<float>(remaining) / static_cast<float>(maximum) : 0.f;
     for (const SwitchingWeaponButton& button : _listWeapons) {
         const bool isItsOwn = button._loadoutForSwitchUsingWeapon == slot;

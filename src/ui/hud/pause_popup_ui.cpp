@@ -110,6 +110,7 @@ void Zorvan3D_PausePopupUI::OnLeaveGameplay() {
     Zorvan3D_LoadSceneManager::LoadScene(Zorvan3D_LoadSceneManager::HOME_SCENE);
 }
 
+// Opened while the pause is going away, the settings would stand over a match that the countdown sets going.
 void Zorvan3D_PausePopupUI::OnShowSetting() {
     if (!mIsHiding) Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_SettingPopup>();
 }
