@@ -24,7 +24,7 @@ ENGINE_REGISTER(Zorvan3D_ShowingDetailOfWeaponForBuyingPopup);
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
-    ENGINE_FIELDS(fields, _weaponFrameConfigurations, _imgWeaponFrame, _textWeaponName, _listStars,
+    ENGINE_FIELDS(fields, _weaponFrameConfigurations, _imgWeaponFrame, _imgWeaponIcon, _textWeaponName, _listStars,
                   _listAbilityBonusUIs, _tfmPosToShowWeaponModel, _cameraIsUsedToRenderWeaponModel,
                   _weaponStaticAttributeUIs_Damage, _weaponStaticAttributeUIs_AttackRange,
                   _weaponStaticAttributeUIs_Cooldown, _weaponStaticAttributeUIs_AMMO,
@@ -71,6 +71,10 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Setup(
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
     if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
     if (isNeedToInstantiateWeaponModel) ShowOwnModel(*weaponConfigurations);
+    if (_imgWeaponIcon) {
+        _imgWeaponIcon->SetSprite(weaponConfigurations->SpriteForWeaponIcon());
+        _imgWeaponIcon->Object().SetActive(!isNeedToInstantiateWeaponModel);
+    }
     SetupAttributes(*weaponConfigurations);
     SetupStarsAndFrame(*weaponConfigurations);
     for (const auto& background : _listBackgroundNeedToRebuildTheSize)

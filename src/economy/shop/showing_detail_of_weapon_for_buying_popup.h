@@ -54,6 +54,9 @@ private:
 
     engine::Ref<Zorvan3D_WeaponFrameConfigurations> _weaponFrameConfigurations;
     engine::Ref<engine::Image> _imgWeaponFrame;
+    // The weapon's own picture in the frame, where the sheet shows no model of its own: the offers keep their model
+    // above the sheet, and a frame with nothing of the weapon in it would not say which one is for sale.
+    engine::Ref<engine::Image> _imgWeaponIcon;
     engine::Ref<engine::Text> _textWeaponName;
     std::vector<engine::Ref<engine::SceneObject>> _listStars;
     std::vector<engine::Ref<engine::SceneObject>> _listAbilityBonusUIs;

@@ -60,6 +60,9 @@ TEST_F(WeaponPreview, ShowsTheBaseStatsOfItsKindStarsAndAbilitySlots) {
     for (const char* mark : {"Stars/S4", "Slots/A4"}) EXPECT_FALSE(Shown(std::string("Sheet/") + mark)) << mark;
     EXPECT_EQ(Part("Sheet/Frame").GetComponent<Image>()->GetSprite(),
               CurrentContent().LoadAsset<Sprite>("kit/frame_3"));
+    ASSERT_TRUE(Shown("Sheet/Frame/Icon")) << "with no model of its own, the frame shows which weapon is for sale";
+    EXPECT_EQ(Part("Sheet/Frame/Icon").GetComponent<Image>()->GetSprite(),
+              CurrentContent().LoadAsset<Zorvan3D_WeaponConfigurations>("weapons/sniper_3")->SpriteForWeaponIcon());
 
     Open("weapons/explosive_5");
     EXPECT_TRUE(Shown("Sheet/Stats/Blast"));
@@ -71,6 +74,7 @@ TEST_F(WeaponPreview, AModelOfItsOwnTurnsWhileTheMatchIsFrozenAndClosingRunsTheO
     Zorvan3D_ShowingDetailOfWeaponForBuyingPopup& popup = Open("weapons/rifle_5", true);
     const Ref<SceneObject> anchor = Part("Sheet/Frame/Model").GetComponent<ModelPreview>()->Anchor();
     ASSERT_EQ(anchor->ChildCount(), 1);
+    EXPECT_FALSE(Shown("Sheet/Frame/Icon")) << "its own model takes the frame";
     const Ref<SceneObject> model = anchor->Child(0);
     Time::SetScale(0.f);
     const Quaternion before = model->Rotation();
