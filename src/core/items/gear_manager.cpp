@@ -30,12 +30,11 @@ ENGINE_REGISTER(Zorvan3D_GearManager);
 
 void Zorvan3D_GearManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gearDescribeData, _gearAbilityBonusConfigurations, _listGearConfigurations);
-    fields.Need(_gearAbilityBonusConfigurations);
+    fields.Need(_gearDescribeData, _gearAbilityBonusConfigurations);
 }
 
 void Zorvan3D_GearManager::InitGears() {
     const auto save = SaveAndLoadDataManager();
-    if (!save) return;
     for (const std::string& gearID : save->GetListOwnedGears()) {
         if (!save->HasOwnedGear(gearID)) continue;
         const ConfigurationRef configuration = GetGearConfiguration(save->GetConfigurationIDForGear(gearID));
@@ -79,8 +78,9 @@ std::vector<ConfigurationRef> Zorvan3D_GearManager::GrantNewGears(int stars, int
 }
 
 std::string Zorvan3D_GearManager::StoreGearDataAfterJustOwned(ConfigurationRef configuration) {
+    // A draw that found no model grants nothing.
+    if (!configuration) return "";
     const auto save = SaveAndLoadDataManager();
-    if (!save || !configuration) return "";
 
     const std::string gearID = ItemRolls::NewID();
     save->UpdateAllowanceOfGearAttributes(gearID, RollAllowances(configuration->GetAllowanceOfGearAttributes()));
@@ -94,20 +94,19 @@ std::string Zorvan3D_GearManager::StoreGearDataAfterJustOwned(ConfigurationRef c
 }
 
 void Zorvan3D_GearManager::SetSpecialAttributesForGear(const std::string& gearID, ConfigurationRef configuration) {
-    const auto save = SaveAndLoadDataManager();
-    if (!save || !configuration || configuration->GearKind() != GearKind::Gadget) return;
+    // A stored gear whose model has left the catalogue is not rolled.
+    if (!configuration || configuration->GearKind() != GearKind::Gadget) return;
     const auto rolls = RollAllowances(configuration->GetAllowanceOfGearSpecialAttributes());
-    save->UpdateAllowanceOfGearSpecialAttributes(gearID, rolls);
+    SaveAndLoadDataManager()->UpdateAllowanceOfGearSpecialAttributes(gearID, rolls);
 }
 
 bool Zorvan3D_GearManager::HasSetupSpecialAttributesForGear(const std::string& gearID) const {
-    const auto save = SaveAndLoadDataManager();
-    return save && save->HasSetupSpecialAttributesForGear(gearID);
+    return SaveAndLoadDataManager()->HasSetupSpecialAttributesForGear(gearID);
 }
 
 void Zorvan3D_GearManager::SetupAbilityBonusForGear(const Zorvan3D_GearInfo& gear) {
+    if (!IsValidForGearInfo(gear)) return;
     const auto save = SaveAndLoadDataManager();
-    if (!save || !IsValidForGearInfo(gear)) return;
 
     const int stars = gear.GearConfigurations()->GearStar();
     const int count = (stars + 1) / 2 + 1;
@@ -120,13 +119,12 @@ void Zorvan3D_GearManager::SetupAbilityBonusForGear(const Zorvan3D_GearInfo& gea
 }
 
 bool Zorvan3D_GearManager::HasSetuppedBonusAbilitiesForThisGear(const std::string& gearID) const {
-    const auto save = SaveAndLoadDataManager();
-    return save && save->TryToGetAbilityBonusIDOfGear(0, gearID);
+    return SaveAndLoadDataManager()->TryToGetAbilityBonusIDOfGear(0, gearID).has_value();
 }
 
 std::vector<GearAB> Zorvan3D_GearManager::GetCollectionsForBonusAbilitiesOfgear(const Zorvan3D_GearInfo& gear) const {
+    if (!IsValidForGearInfo(gear)) return {};
     const auto save = SaveAndLoadDataManager();
-    if (!save || !IsValidForGearInfo(gear)) return {};
 
     std::vector<GearAB> bonuses;
     for (int order = 0; order < gear.GearConfigurations()->GearStar(); ++order) {
@@ -148,12 +146,12 @@ ConfigurationRef Zorvan3D_GearManager::GetGearConfigurationBasedOnGearStarAndGea
 }
 
 const GearAB& Zorvan3D_GearManager::GetAbilityBonusForGear(int bonusID) const {
-    return OrZero(_gearAbilityBonusConfigurations.Get()).GetGearAilityBonus(bonusID);
+    return _gearAbilityBonusConfigurations->GetGearAilityBonus(bonusID);
 }
 
 const GearAB& Zorvan3D_GearManager::GetAbilityBonusForGear(GearAbilityType type,
                                                            GearConditionToAffectForAbility condition) const {
-    return OrZero(_gearAbilityBonusConfigurations.Get()).GetGearAilityBonus(type, condition);
+    return _gearAbilityBonusConfigurations->GetGearAilityBonus(type, condition);
 }
 
 const Zorvan3D_GearManager::Sprites& Zorvan3D_GearManager::GetListIconForGearStatic(GearKind kind) const {

@@ -62,7 +62,7 @@ public:
 private:
     void OnFirstFrame() override { InitGears(); }
     std::string StoreGearDataAfterJustOwned(ConfigurationRef configuration);
-    const Zorvan3D_GearDescribeData& Descriptions() const { return OrZero(_gearDescribeData.Get()); }
+    const Zorvan3D_GearDescribeData& Descriptions() const { return *_gearDescribeData; }
 
     engine::Ref<Zorvan3D_GearDescribeData> _gearDescribeData;
     engine::Ref<Zorvan_GearAbilityBonusConfigurations> _gearAbilityBonusConfigurations;

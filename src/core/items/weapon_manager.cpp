@@ -29,11 +29,11 @@ ENGINE_REGISTER(Zorvan3D_WeaponManager);
 void Zorvan3D_WeaponManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listWeaponConfigurations, _bonusAblityConfigurations, _weaponBonusAbilityIcon,
                   _defaultResourceFromSalvageWeaponSO);
+    fields.Need(_bonusAblityConfigurations, _weaponBonusAbilityIcon, _defaultResourceFromSalvageWeaponSO);
 }
 
 void Zorvan3D_WeaponManager::InitWeapons() {
     const auto save = SaveAndLoadDataManager();
-    if (!save) return;
     for (const std::string& weaponID : save->GetListOwnedWeapons()) {
         if (!save->HasOwnedWeapon(weaponID)) continue;
         const int configurationID = save->GetConfigurationIDForWeapon(weaponID);
@@ -57,8 +57,9 @@ void Zorvan3D_WeaponManager::RemoveElementFromCollectionOwnedWeapons(std::string
 }
 
 std::string Zorvan3D_WeaponManager::SetupForWeaponJustOwned(ConfigurationRef configuration) {
+    // A draw that found no model grants nothing.
+    if (!configuration) return "";
     const auto save = SaveAndLoadDataManager();
-    if (!save || !configuration) return "";
 
     const std::string weaponID = ItemRolls::NewID();
     save->UpdateAllowanceOfWeaponAttributes(weaponID, RollAllowances(configuration->GetAllowanceWeaponAttributes()));
@@ -89,8 +90,8 @@ void Zorvan3D_WeaponManager::GrantCopies(const ConfigurationRef& configuration, 
 }
 
 void Zorvan3D_WeaponManager::SetupAbilityBonusForWeapon(const Zorvan3D_WeaponInfo& weapon) {
+    if (!IsValidForWeaponInfo(weapon)) return;
     const auto save = SaveAndLoadDataManager();
-    if (!save || !_bonusAblityConfigurations || !IsValidForWeaponInfo(weapon)) return;
 
     const int stars = weapon.WeaponConfiguration()->AmountStars();
     const WeaponKind kind = weapon.WeaponConfiguration()->WeaponKind();
@@ -102,14 +103,13 @@ void Zorvan3D_WeaponManager::SetupAbilityBonusForWeapon(const Zorvan3D_WeaponInf
 }
 
 bool Zorvan3D_WeaponManager::HasSetuppedBonusAbilitiesForThisWeapon(const std::string& weaponID) const {
-    const auto save = SaveAndLoadDataManager();
-    return save && save->TryToGetAbilityBonusIDOfWeapon(0, weaponID);
+    return SaveAndLoadDataManager()->TryToGetAbilityBonusIDOfWeapon(0, weaponID).has_value();
 }
 
 std::vector<AbilityBonus> Zorvan3D_WeaponManager::GetCollectionsForBonusAbilitiesOfWeapon(
     const Zorvan3D_WeaponInfo& weapon) const {
+    if (!IsValidForWeaponInfo(weapon)) return {};
     const auto save = SaveAndLoadDataManager();
-    if (!save || !IsValidForWeaponInfo(weapon)) return {};
 
     std::vector<AbilityBonus> bonuses;
     for (int order = 0; order < weapon.WeaponConfiguration()->AmountStars(); ++order) {
@@ -142,20 +142,20 @@ ConfigurationRef Zorvan3D_WeaponManager::GetRandomWeaponSO_BasedOnStarAndKind(in
 }
 
 std::span<const Zorvan3D_CurrencyInfo> Zorvan3D_WeaponManager::GetListCurrencyInfo(WeaponKind kind, int stars) const {
-    return OrZero(_defaultResourceFromSalvageWeaponSO.Get()).GetListDefaultResouces(kind, stars);
+    return _defaultResourceFromSalvageWeaponSO->GetListDefaultResouces(kind, stars);
 }
 
 const AbilityBonus& Zorvan3D_WeaponManager::GetAbilityBonusForWeapon(int bonusID) const {
-    return OrZero(_bonusAblityConfigurations.Get()).GetAbilityBonusInfo(bonusID);
+    return _bonusAblityConfigurations->GetAbilityBonusInfo(bonusID);
 }
 
 const AbilityBonus& Zorvan3D_WeaponManager::GetAbilityBonusForWeapon(AbilityType type,
                                                                      ConditionToAffectForAbility condition) const {
-    return OrZero(_bonusAblityConfigurations.Get()).GetAbilityBonusInfo(type, condition);
+    return _bonusAblityConfigurations->GetAbilityBonusInfo(type, condition);
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_WeaponManager::GetSpriteBonusAbilityIcon(AbilityType type) const {
-    return OrZero(_weaponBonusAbilityIcon.Get()).GetWeaponAbilityIcon(type);
+    return _weaponBonusAbilityIcon->GetWeaponAbilityIcon(type);
 }
 
 }  // namespace Zorvan3D::inline Manager

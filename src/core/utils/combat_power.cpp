@@ -24,10 +24,6 @@ int ShotsPerMinute(WeaponKind kind, const Zorvan3D_WeaponAttributes& stats) {
                        stats.mWaitDurationsForNextShot);
 }
 
-bool CanWeigh(const Zorvan3D_GearInfo& gearInfo) {
-    return IsValidForGearInfo(gearInfo) && Zorvan3D_GearManager::Instance && Zorvan3D_SaveAndLoadDataManager::Instance;
-}
-
 }  // namespace
 
 int GetWeaponCPFromStaticAttributes(const Zorvan3D_WeaponInfo& weaponInfo, const AllowanceOfWeaponAttributes& allowance,
@@ -56,9 +52,9 @@ int GetWeaponCPFromStaticAttributes(const Zorvan3D_WeaponInfo& weaponInfo, const
 }
 
 float GetTotalPercentFromWeaponAbilityBonus(const Zorvan3D_WeaponInfo& weaponInfo, int rankUp, int limitBreak) {
+    if (!IsValidForWeaponInfo(weaponInfo)) return 0.f;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!IsValidForWeaponInfo(weaponInfo) || !save || !weapons) return 0.f;
 
     float fraction = 0.f;
     for (int order = 0; order < weaponInfo.WeaponConfiguration()->AmountStars(); ++order) {
@@ -82,8 +78,8 @@ int GetCPFromHeroStatic(engine::Ref<Zorvan3D_HeroConfigurations> hero, int curre
 }
 
 float GetTotalPercentFromHeroAbilityBonus(engine::Ref<Zorvan3D_HeroConfigurations> hero) {
+    if (!hero || !hero->HeroABConfigurations()) return 0.f;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!hero || !hero->HeroABConfigurations() || !save) return 0.f;
 
     const Zorvan3D_HeroABConfigurations& abilities = *hero->HeroABConfigurations();
     const std::vector<TonggleHeroAB>& toggles = abilities.ListTonggleHeroA();
@@ -102,7 +98,7 @@ int GetTotalHeroCP(engine::Ref<Zorvan3D_HeroConfigurations> hero, int currentUpg
 }
 
 float GetTotalPercentFromGearStaticAttributes(const Zorvan3D_GearInfo& gearInfo) {
-    if (!CanWeigh(gearInfo)) return 0.f;
+    if (!IsValidForGearInfo(gearInfo)) return 0.f;
     const Zorvan3D_GearConfigurations& gear = *gearInfo.GearConfigurations();
     const auto allowances = Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfGearAttributes(gearInfo.GearID())
                                 .value_or(AllowanceOfGearAttributes{});
@@ -120,7 +116,7 @@ float GetTotalPercentFromGearStaticAttributes(const Zorvan3D_GearInfo& gearInfo)
 }
 
 float GetTotalPercentFromGearAbilityBonus(const Zorvan3D_GearInfo& gearInfo) {
-    if (!CanWeigh(gearInfo)) return 0.f;
+    if (!IsValidForGearInfo(gearInfo)) return 0.f;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const int lastOrder = std::min(gearInfo.GearConfigurations()->GearStar() / 2, LAST_COUNTED_GEAR_BONUS);
 
@@ -137,7 +133,7 @@ float GetTotalPercentFromGearAbilityBonus(const Zorvan3D_GearInfo& gearInfo) {
 }
 
 float GetTotalCPFromGearSpecialAttributes(const Zorvan3D_GearInfo& gearInfo) {
-    if (!CanWeigh(gearInfo) || gearInfo.GearConfigurations()->GearKind() != GearKind::Gadget) return 0.f;
+    if (!IsValidForGearInfo(gearInfo) || gearInfo.GearConfigurations()->GearKind() != GearKind::Gadget) return 0.f;
     const Zorvan3D_GearConfigurations& gear = *gearInfo.GearConfigurations();
     const auto allowances =
         Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfGearSpecialAttributes(gearInfo.GearID())

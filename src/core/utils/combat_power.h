@@ -4,7 +4,8 @@
 #include "core/config/heroes/hero_configurations.h"
 #include "core/config/weapons/weapon_info.h"
 
-// Combat power is the one number by which items are compared. Whatever is missing, a manager included, counts as 0.
+// Combat power is the one number by which items are compared. What an item lacks, a weight, a bonus or a stored roll,
+// counts as 0; the save manager and the registries are always there.
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
 // From the weapon's stats alone.

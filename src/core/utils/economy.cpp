@@ -21,6 +21,7 @@ int RubiesFor(Currentcy currency, int amount) {
 
 }  // namespace
 
+// The sum stops at the largest integer rather than wrapping round to a negative price.
 int GetRubyFromOtherCurrency(const CurrencyBag& collectionOfCurrencies) {
     int rubies = 0;
     for (const auto& [currency, amount] : collectionOfCurrencies)
@@ -35,11 +36,11 @@ int CalculateGemMustPayForOpenImmediately(int seconds) {
 }
 
 std::optional<CurrencyBag> GetDefaultResourceFromSalvageWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!IsValidForWeaponInfo(weaponInfo) || !weapons) return std::nullopt;
+    if (!IsValidForWeaponInfo(weaponInfo)) return std::nullopt;
     const Zorvan3D_WeaponConfigurations& weapon = *weaponInfo.WeaponConfiguration();
     CurrencyBag defaults;
-    AddToBag(defaults, weapons->GetListCurrencyInfo(weapon.WeaponKind(), weapon.AmountStars()));
+    AddToBag(defaults,
+             Zorvan3D_WeaponManager::Instance->GetListCurrencyInfo(weapon.WeaponKind(), weapon.AmountStars()));
     return defaults;
 }
 
@@ -57,8 +58,6 @@ std::optional<CurrencyBag> GetWeaponResourceSalvage(const Zorvan3D_WeaponInfo& w
 
 std::optional<WeaponLevels> TryToSetupTrialWeaponBasedOnBestUsingWeaponsInCurrentBackpack() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return std::nullopt;
-
     WeaponLevels best;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         const std::string id = save->GetIDOfUsingWeaponForBackpackSlot(slot, save->GetIndexOfUsingBackpack());

@@ -24,7 +24,7 @@ int GetRubyFromOtherCurrency(const CurrencyBag& collectionOfCurrencies);
 // One ruby for each quarter of an hour, or part of one.
 int CalculateGemMustPayForOpenImmediately(int seconds);
 
-// What salvaging always pays for the weapon's kind and stars. Nothing for an invalid weapon or without the registry.
+// What salvaging always pays for the weapon's kind and stars. Nothing for an invalid weapon.
 std::optional<CurrencyBag> GetDefaultResourceFromSalvageWeapon(const Zorvan3D_WeaponInfo& weaponInfo);
 // That, and all that the weapon's progress has cost. Nothing for an invalid weapon.
 std::optional<CurrencyBag> GetWeaponResourceSalvage(const Zorvan3D_WeaponInfo& weaponInfo, int currentLevel,

@@ -16,15 +16,15 @@ protected:
         Spawn(R"(
 Zorvan3D_WeaponManager:
   _listWeaponConfigurations: []
-  _weaponBonusAbilityIcon: null
-  _defaultResourceFromSalvageWeaponSO: null
+  _weaponBonusAbilityIcon: items/weapon_bonus_icons
+  _defaultResourceFromSalvageWeaponSO: items/salvage
   _bonusAblityConfigurations:
     _listBonusAbilities:
       - {_ablityBonusID: 7, _listAbilityValue: [{}, {_baseValue: 0.1, _rankupValue: 0.02, _limitBreakValue: 0.05}]})");
         Spawn(R"(
 Zorvan3D_GearManager:
   _listGearConfigurations: []
-  _gearDescribeData: null
+  _gearDescribeData: items/gear_descriptions
   _gearAbilityBonusConfigurations:
     _listGearBonusAbilities: [{_gearAblityBonusID: 7, _listGearAbilityValue: [{_baseValue: 0.25}]}])");
     }

@@ -66,15 +66,18 @@ _listLimitBreakLevel: {each: {_listCurrenciesInfoForLimitBreak: [{_upgradeByCurr
 
 TEST_F(Economy, SalvageRefundsAllProgressOnTopOfTheDefaults) {
     const Zorvan3D_WeaponInfo owned("weapon", mWeapon);
-    EXPECT_EQ(GetWeaponResourceSalvage(owned, 1, 0, 0), (CurrencyBag{{Coin, 100}}));
     Spawn(R"(
 Zorvan3D_WeaponManager:
   _listWeaponConfigurations: []
-  _bonusAblityConfigurations: null
-  _weaponBonusAbilityIcon: null
+  _bonusAblityConfigurations: items/weapon_bonuses
+  _weaponBonusAbilityIcon: items/weapon_bonus_icons
   _defaultResourceFromSalvageWeaponSO:
     _listDefaultResourcesFromSalvageWeapon:
+      - {_weaponKind: Pistol, _rarity: 4, _listDefaultResources: [{_amountCurrency: 1}]}
       - {_weaponKind: Pistol, _rarity: 5, _listDefaultResources: [{_amountCurrency: 2}, {_amountCurrency: 3}]})");
+    EXPECT_EQ(GetDefaultResourceFromSalvageWeapon({"weapon", Load<Zorvan3D_WeaponConfigurations>("weapons/pistol_1")}),
+              CurrencyBag{})
+        << "a kind and star count without defaults";
     EXPECT_EQ(GetWeaponResourceSalvage(owned, 0, 0, 0), (CurrencyBag{{Coin, 5}}));
     EXPECT_EQ(GetWeaponResourceSalvage(owned, 150, 10, 5),
               (CurrencyBag{{Coin, 15005}, {PistolToken, 100}, {Ruby, 35}}));

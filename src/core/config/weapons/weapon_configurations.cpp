@@ -18,6 +18,9 @@ ENGINE_REGISTER(Zorvan3D_GunConfigurations);
 
 namespace {
 
+// The last level counts too: a weapon at its highest level has paid for every step. Answering false for it would leave
+// those steps out of the trial weapon's price, or price a fully advanced one out of reach. Only a level past the last
+// is refused.
 template <class Step, class Costs>
 bool AddCostsUpTo(int level, const std::vector<Step>& steps, Costs costs, CurrencyBag& used) {
     if (level < 0 || level > Count(steps)) return false;
