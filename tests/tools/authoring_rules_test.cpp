@@ -93,6 +93,22 @@ TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefu
     });
 }
 
+// An item model without its look, or a registry without its catalogues, would leave screens and levels short of it.
+TEST_F(AuthoringRules, AnItemOrARegistryWithoutAPieceThatItNeedsIsRefused) {
+    ExpectEachCaught({
+        {"config/weapons/pistol_1.yaml", "_prefabOfThisWeapon: templates/weapons/pistol_1", "_prefabOfThisWeapon: null",
+         "pistol_1.yaml:5: Zorvan3D_GunConfigurations cannot work without '_prefabOfThisWeapon'"},
+        {"config/gears/head_1.yaml", "_prefabGear: templates/gears/head_1", "_prefabGear: null",
+         "head_1.yaml:6: Zorvan3D_GearConfigurations cannot work without '_prefabGear'"},
+        {"config/gears/gadget_1.yaml", "_prefabGearInGameplay: templates/gears/drone_1", "_prefabGearInGameplay: null",
+         "a gadget needs '_prefabGearInGameplay'"},
+        {"templates/managers/weapons.yaml", "_weaponBonusAbilityIcon: items/weapon_bonus_icons",
+         "_weaponBonusAbilityIcon: null", "Zorvan3D_WeaponManager cannot work without '_weaponBonusAbilityIcon'"},
+        {"templates/managers/gears.yaml", "_gearDescribeData: items/gear_descriptions", "_gearDescribeData: null",
+         "Zorvan3D_GearManager cannot work without '_gearDescribeData'"},
+    });
+}
+
 // Content that loads without fault but leaves the player somewhere with no way on. The files of
 // tests/fixtures/stranded, laid over the game's, each hold one such fault, and the check must point at its place.
 TEST_F(AuthoringRules, ContentThatWouldStrandThePlayerIsRefused) {

@@ -13,6 +13,8 @@ void Zorvan3D_GearConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gearConfigsID, _gearKind, _gearName, _prefabGearInGameplay, _prefabGear, _gearIcon,
                   _gearStar, _ratioCombatPowerConfigurations, _headAttributes, _bodyAttributes, _wristAttributes,
                   _gadgetAttributes);
+    // Every gear shows on the gear screens; only a gadget is seen in a level too, as its drone (see Check).
+    fields.Need(_prefabGear, _gearIcon);
 }
 
 void Zorvan3D_GearConfigurations::Check(const engine::Report& report) const {
@@ -21,6 +23,8 @@ void Zorvan3D_GearConfigurations::Check(const engine::Report& report) const {
     const IGearAttributes& block = GetGearAttributes(_gearKind);
     report.Require(!block.GetListCurrenciesInfoForSell().empty() && !block.GetListCurrenciesInfoForCraft().empty(),
                    "the block of a gear's own kind needs a price for selling and one for crafting");
+    report.Require(_gearKind != GearKind::Gadget || _prefabGearInGameplay,
+                   "a gadget needs '_prefabGearInGameplay', the drone that it brings into a level");
 }
 
 const IGearAttributes& Zorvan3D_GearConfigurations::GetGearAttributes(Zorvan3D::GearKind gearKind) const {

@@ -43,6 +43,9 @@ void Zorvan3D_GearDescribeData::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listGearAbilityIcons, _listGearStaticIcons, _listGearSpecialIcons, _listFrameSprites,
                   _importDataFileForAbilityDescription, _importDataFileForStaticAttributeName,
                   _importDataFileForSpecialAttributeName);
+    fields.Need(_listGearAbilityIcons, _listGearStaticIcons, _listGearSpecialIcons, _listFrameSprites,
+                _importDataFileForAbilityDescription, _importDataFileForStaticAttributeName,
+                _importDataFileForSpecialAttributeName);
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_GearDescribeData::GetFrameSprite(int amountStars) const {

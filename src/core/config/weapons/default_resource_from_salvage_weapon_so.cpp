@@ -12,6 +12,7 @@ void Zorvan3D_DefaultResourceFromSalvageWeaponSO::DefaultResource::Describe(engi
 
 void Zorvan3D_DefaultResourceFromSalvageWeaponSO::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listDefaultResourcesFromSalvageWeapon);
+    fields.Need(_listDefaultResourcesFromSalvageWeapon);
 }
 
 std::span<const Zorvan3D_CurrencyInfo> Zorvan3D_DefaultResourceFromSalvageWeaponSO::GetListDefaultResouces(

@@ -17,6 +17,7 @@ void Zorvan3D_WeaponBonusAbilityIconConfigurations::WeaponAbilityIcon::Describe(
 
 void Zorvan3D_WeaponBonusAbilityIconConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listWeaponAbilityIcons);
+    fields.Need(_listWeaponAbilityIcons);
 }
 
 const AbilityBonus& Zorvan3D_WeaponBonusAbilityConfigurations::GetAbilityBonusInfo(int abilityBonusID) const {

@@ -61,6 +61,9 @@ void Zorvan3D_WeaponConfigurations::Describe(engine::Fields& fields) {
                   _prefabOfThisWeaponIsUsedForWeaponDetailPopup, _spriteForWeaponIcon, _listWeaponForEachAnimationType,
                   _weaponBaseInfo, _allowanceWeaponAttributes, _listLimitBreakLevel, _listRankingLevels,
                   _listUpgradeLevels);
+    // A weapon with no scoring weights scores 0; it cannot do without its clips, its models and its icon.
+    fields.Need(_animatorOverrideControler, _prefabOfThisWeapon, _prefabOfThisWeaponIsUsedForShowOffOnInventoryUI,
+                _prefabOfThisWeaponIsUsedForWeaponDetailPopup, _spriteForWeaponIcon);
 }
 
 void Zorvan3D_WeaponConfigurations::Check(const engine::Report& report) const {

@@ -13,6 +13,7 @@ void Zorvan3D_WeaponFrameConfigurations::WeaponFrameIcon::Describe(engine::Field
 
 void Zorvan3D_WeaponFrameConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _listWeaponFrameIcons);
+    fields.Need(_listWeaponFrameIcons);
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_WeaponFrameConfigurations::GetFrameWeapon(int starWeapon) const {
