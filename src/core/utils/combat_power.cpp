@@ -73,6 +73,7 @@ int GetTotalWeaponCP(const Zorvan3D_WeaponInfo& weaponInfo, const AllowanceOfWea
     return engine::ToInt((GetTotalPercentFromWeaponAbilityBonus(weaponInfo, rankUp, limitBreak) + 1.f) * power);
 }
 
+// A stored hero id that names no hero of the catalogue gives no configuration, and counts for nothing.
 int GetCPFromHeroStatic(engine::Ref<Zorvan3D_HeroConfigurations> hero, int currentUpgradeLevel) {
     return hero ? OrZero(hero->GetHeroLevelInfo(currentUpgradeLevel)).CP() : 0;
 }

@@ -29,7 +29,8 @@ int GetRubyFromOtherCurrency(const CurrencyBag& collectionOfCurrencies) {
     return rubies;
 }
 
-// A chest whose end lies in the past costs nothing rather than paying the player.
+// A chest whose end lies in the past costs nothing rather than paying the player. The quarter hours are counted in
+// whole seconds, so no rounding of a long wait lets a started quarter go free.
 int CalculateGemMustPayForOpenImmediately(int seconds) {
     if (seconds <= 0) return 0;
     return seconds / CHEST_SECONDS_PER_RUBY + (seconds % CHEST_SECONDS_PER_RUBY > 0 ? 1 : 0);
