@@ -42,6 +42,26 @@ TEST_F(Gears, EachKindHasItsOwnRunOfNamesAndAShortTableGivesNone) {
     EXPECT_FALSE(descriptions->GetFrameSprite(6));
 }
 
+// A weight past the parameters is 1, not 0; a kind listed twice weighs by its first entry, and one not listed weighs 0.
+TEST_F(Gears, TheWeightsOfAKindAreItsFirstEntrysAndOnePastThemIsOne) {
+    const auto weights = Sketch<Zorvan3D_RatioCombatPowerConfigurations>(R"(
+_listGearStaticRatioCP:
+  - {_gearKind: Body, _ratioCPForParam_0: 2, _ratioCPForParam_2: 4}
+  - {_gearKind: Body, _ratioCPForParam_0: 9}
+_listGearSpecialRatioCP: [{_gearKind: Gadget, _ratioCPForParam_3: 5, _ratioCPForMultiParams: 6}])");
+    const auto& body = weights->GetGearRatioCPFromStaticAttributes(GearKind::Body);
+    std::vector<float> statics, specials;
+    for (int index = -1; index <= GEAR_SPECIAL_PARAMS; ++index) {
+        statics.push_back(body.GetRatioCP(index));
+        specials.push_back(weights->GetGearRatioCPFromSpecialAttributes(GearKind::Gadget).GetRatioCP(index));
+    }
+    EXPECT_THAT(statics, ElementsAre(1, 2, 0, 4, 1, 1));
+    EXPECT_THAT(specials, ElementsAre(1, 0, 0, 0, 5, 1));
+    EXPECT_EQ(weights->GetGearRatioCPFromSpecialAttributes(GearKind::Gadget).RatioCPForMultiParams(), 6.f);
+    EXPECT_EQ(weights->GetGearRatioCPFromStaticAttributes(GearKind::Head).GetRatioCP(0), 0.f);
+    EXPECT_EQ(weights->GetGearRatioCPFromSpecialAttributes(GearKind::Head).RatioCPForMultiParams(), 0.f);
+}
+
 TEST_F(Gears, ABonusCountsOnlyOnTheKindsThatItAppliesTo) {
     const auto catalogue = Sketch<Zorvan_GearAbilityBonusConfigurations>(R"(
 _listGearBonusAbilities:
