@@ -13,8 +13,10 @@ protected:
         Author("scenes/Yard.yaml", scene);
     }
 
+    // Beside the managers that the boot scene makes for the whole run, as in the game.
     void EnterArea(std::initializer_list<std::string_view> picture, std::string_view legend = "{}") {
         AuthorArea(picture, legend);
+        Spawn("extends: managers/all");
         Enter("Yard");
     }
 

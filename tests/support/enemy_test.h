@@ -19,6 +19,10 @@ protected:
         std::string scene = "extends: areas/base\ntheme: desert\nlegend: {}\nmap: |\n";
         for (int row = 0; row < ROWS; ++row) scene += row == ROW_OF_WALL ? "  ===========..\n" : "  .............\n";
         Author("scenes/Yard.yaml", scene);
+        // The run-long managers that a fight calls on; without the weapons' registry a weapon rolls no bonuses of
+        // its own, so that a hit's figures are the weapon's plain ones.
+        Spawn("children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
+              "Tutorial: {Zorvan3D_TutorialManager: {}}, LootTally: {Zorvan3D_StoredLootItemManager: {}}}");
         Enter("Yard");
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();

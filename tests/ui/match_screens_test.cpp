@@ -3,7 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "match/flow/gameplay_manager.h"
-#include "support/world_test.h"
+#include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/resource_detail_popup.h"
 #include "ui/popups/select_token_popup.h"
@@ -15,8 +15,14 @@ using namespace Zorvan3D;
 
 namespace {
 
-class Screens : public WorldTest {
+// The popups of a match, beside the run-long managers and the match's game manager.
+class Screens : public ProfileTest {
 protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Spawn("extends: managers/game");
+    }
+
     template <class Popup>
     Ref<Popup> Open(const std::string& name) {
         mRoot =

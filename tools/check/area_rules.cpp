@@ -1,5 +1,6 @@
 #include "check/authoring_rule.h"
 #include "check/rule_book.h"
+#include "core/save/save_and_load_data_manager.h"
 #include "enemies/base/base_enemy.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "engine/area/area.h"
@@ -62,7 +63,9 @@ void CheckReach(engine::Content& content) {
     if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>()) requireReach(gate->Object(), "the gate");
 }
 
+// The areas run their first frame beside the managers that the game's boot scene makes for the whole run.
 void CheckAreas(engine::Content& content) {
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance) engine::Instantiate(content.LoadTemplate("managers/all"));
     for (const std::string& scene : content.SceneNames()) {
         const auto stage = content.BuildScene(scene);
         if (!stage || !stage->GetComponentInChildren<Zorvan3D_GameplayManager>()) continue;

@@ -50,9 +50,8 @@ void Zorvan3D_EnemiesManager::AddEnemyHasInstantiatedAtHierarchyToListEnemies(En
 
 void Zorvan3D_EnemiesManager::ReduceAliveEnemyInTheMatch() {
     if (--mAmountRemainingEnemiesAlive > 0) return;
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(sounds->_audioClipForClearAllEnemies, Object().Position());
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(sounds->_audioClipForClearAllEnemies, Object().Position());
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (hub && !IsBombStillTicking(*hub)) hub->UpdateMatchResult(MatchResult::Win);
 }

@@ -46,9 +46,8 @@ void Zorvan3D_RollingSkill::Setup(engine::Ref<Zorvan3D_SumoBoss> owner, engine::
     mIsDamaged = false;
     Object().SetPosition(posSpawn);
     RotateGameObject_OnlyAxisY(&Object(), movementDirection);
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audioSourceForRollingEffect, _audioclipForRollingEffect, posSpawn);
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(_audioSourceForRollingEffect, _audioclipForRollingEffect, posSpawn);
     StartRoutine(EndInTime());
     ControlListPSOfSkillEffect(true);
 }

@@ -121,7 +121,7 @@ void Zorvan3D_GameplayChest::SpawnItem() const {
 void Zorvan3D_GameplayChest::CheckToOpenGateOfWin() {
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
-    if (!tutorial || tutorial->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
+    if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
     if (!enemies || enemies->HasAliveEnemyInTheMatch()) return;
     if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include)) gate->Setup(true);
     SetEnabled(false);

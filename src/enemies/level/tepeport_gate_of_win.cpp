@@ -47,7 +47,7 @@ void CarryHeroTo(Zorvan3D_GameManager& game, const std::string& scene) {
 }
 
 void Play(const Zorvan3D_AudioClipData& clip) {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->Play2DEffectSound(clip);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(clip);
 }
 
 void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool isShown) {
@@ -139,7 +139,6 @@ bool Zorvan3D_TepeportGateOfWin::HasPassedForGameplayTutorials() {
 
 void Zorvan3D_TepeportGateOfWin::CheckForNormalSceneInfo(Zorvan3D_GameManager& game) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     Zorvan3D_SceneInfo position = game.PlayingNormalSceneInfo();
     const Progress progress = Advance(position);
     game.SetPlayingNormalSceneInfo(position);

@@ -128,9 +128,8 @@ void Zorvan3D_BaseLootItem::CheckDistanceToFollowTarget() {
 void Zorvan3D_BaseLootItem::Catch() {
     mStage = Stage::Hopping;
     GetItem();
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(_collectItemAudioClip, Object().Position());
-    }
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(_collectItemAudioClip, Object().Position());
     engine::TweenPosition(Object(), engine::Axis::Y, Object().Position().y + HOP_HEIGHT, HOP_SECONDS);
     engine::TweenScale(Object(), HOP_SCALE, HOP_SECONDS).OnComplete(this, &Zorvan3D_BaseLootItem::StartFlight);
 }

@@ -58,9 +58,9 @@ void Zorvan3D_GearLootItem::Setup(engine::Ref<Zorvan3D_GearConfigurations> gear)
 
 void Zorvan3D_GearLootItem::GetItem() {
     const auto gears = Zorvan3D_GearManager::Instance;
-    if (!gears || !mGearSO) return;
+    if (!mGearSO) return;
     gears->SetupForGearJustOwned(mGearSO);
-    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) tally->AddGear(mGearSO);
+    Zorvan3D_StoredLootItemManager::Instance->AddGear(mGearSO);
 }
 
 void Zorvan3D_WeaponLootItem::Describe(engine::Fields& fields) {
@@ -82,10 +82,10 @@ void Zorvan3D_WeaponLootItem::OnFrame() {
 
 void Zorvan3D_WeaponLootItem::GetItem() {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!weapons || !mWeaponSO) return;
+    if (!mWeaponSO) return;
     const std::string weaponID = weapons->SetupForWeaponJustOwned(mWeaponSO);
     if (mHero) StartRoutine(mHero->CheckForPickupNewWeapon(weaponID, false));
-    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) tally->AddWeapon(mWeaponSO);
+    Zorvan3D_StoredLootItemManager::Instance->AddWeapon(mWeaponSO);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -90,15 +90,13 @@ void Zorvan3D_LootItemManager::SpawnCurrency(Currentcy kind, engine::Vector3 pos
 }
 
 void Zorvan3D_LootItemManager::SpawnRandomWeapon(WeaponKind kind, int stars, engine::Vector3 position) {
-    if (const auto weapons = Zorvan3D_WeaponManager::Instance) {
-        DropItem(_weaponLootItem, weapons->GetRandomWeaponSO_BasedOnStarAndKind(stars, kind), position);
-    }
+    const auto weapons = Zorvan3D_WeaponManager::Instance;
+    DropItem(_weaponLootItem, weapons->GetRandomWeaponSO_BasedOnStarAndKind(stars, kind), position);
 }
 
 void Zorvan3D_LootItemManager::SpawnRandomGear(GearKind kind, int stars, engine::Vector3 position) {
-    if (const auto gears = Zorvan3D_GearManager::Instance) {
-        DropItem(_gearLootItem, gears->GetGearConfigurationBasedOnGearStarAndGearKind(stars, kind), position);
-    }
+    const auto gears = Zorvan3D_GearManager::Instance;
+    DropItem(_gearLootItem, gears->GetGearConfigurationBasedOnGearStarAndGearKind(stars, kind), position);
 }
 
 }  // namespace Zorvan3D::inline Manager

@@ -35,11 +35,10 @@ void Zorvan3D_CashLootItem::SetCurrency(Currentcy kind, int amount) {
 }
 
 void Zorvan3D_CashLootItem::GetItem() {
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        save->SaveCurrency(_kindOfCurrency, _amountValue, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
-    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    save->SaveCurrency(_kindOfCurrency, _amountValue, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
     if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
-    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) tally->AddCurrency(_kindOfCurrency, _amountValue);
+    Zorvan3D_StoredLootItemManager::Instance->AddCurrency(_kindOfCurrency, _amountValue);
 }
 
 void Zorvan3D_TokenLootItem::Describe(engine::Fields& fields) {

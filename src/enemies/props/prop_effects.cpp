@@ -21,7 +21,7 @@ void ShowAndReplay(engine::Ref<engine::ParticleSystem> effect) {
 }
 
 void PlayPropSound(const Zorvan3D_AudioClipData& sound, const engine::SceneObject& prop, float pitch) {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, prop.Position(), pitch);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, prop.Position(), pitch);
 }
 
 engine::Vector3 SpinOfThisFrame(engine::Vector3 speed) {

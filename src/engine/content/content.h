@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <tuple>
@@ -53,6 +54,10 @@ public:
     // A template that no file holds, from a node written as any object is.
     Ref<SceneObject> BuildTemplate(std::string name, const Node& node);
     std::vector<std::string> TemplateNames();
+    bool HasTemplate(const std::string& name) const {
+        const std::vector<std::string> names = mFiles.NamesIn("templates");
+        return std::ranges::find(names, name) != names.end();
+    }
 
     bool HasScene(std::string_view name) const { return mScenes.contains(name); }
     std::vector<std::string> SceneNames() const;

@@ -32,7 +32,7 @@ std::shared_ptr<Zorvan3D_GearBase> NewGear(GearKind kind) {
 void Zorvan3D_BaseHero::InitGears() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!save || !game) return;
+    if (!game) return;
     for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         AddGearToCollections(save->GetIDOfUsingGearForBackpackSlot(slot, game->CurrentIndexOfBackpack()));
     }

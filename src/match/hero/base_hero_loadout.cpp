@@ -32,7 +32,6 @@ Zorvan3D_BaseHero::Weapon NewWeapon(const std::string& weaponID) {
 
 void Zorvan3D_BaseHero::InitWeapons() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     for (const auto slot : engine::ValuesOf<LoadoutButton>())
         AddWeaponToDictionary(save->GetIdOfUsingWeapon(slot), slot);
 }
@@ -53,7 +52,7 @@ Zorvan3D_BaseHero::Weapon Zorvan3D_BaseHero::AddWeaponToDictionary(const std::st
 engine::Routine Zorvan3D_BaseHero::CheckForPickupNewWeapon(std::string weaponID, bool isCalledFromStartMethod) {
     co_await engine::Seconds(isCalledFromStartMethod ? TELEPORT_IN_DURATIONS : 0.f);
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || save->HasUsedWeaponForBackpack(weaponID, save->GetIndexOfUsingBackpack())) co_return;
+    if (save->HasUsedWeaponForBackpack(weaponID, save->GetIndexOfUsingBackpack())) co_return;
     for (const auto slot : engine::ValuesOf<LoadoutButton>()) {
         if (mDicWeaponsInCurrentLayout.Contains(slot)) continue;
         EquipInSlot(slot, weaponID);
@@ -72,7 +71,7 @@ void Zorvan3D_BaseHero::ReplaceUsingWeapon(LoadoutButton usingLoadoutButton, con
 // comes back in the next area and on the home screen.
 bool Zorvan3D_BaseHero::EquipInSlot(LoadoutButton slot, const std::string& weaponID) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !AddWeaponToDictionary(weaponID, slot)) return false;
+    if (!AddWeaponToDictionary(weaponID, slot)) return false;
     OnSwitchWeapon(slot);
     save->UpdateUsingWeapon(slot, weaponID);
     if (const auto game = Zorvan3D_GameManager::Instance)
@@ -144,9 +143,8 @@ void Zorvan3D_BaseHero::AnnounceUsingWeapon() {
         effects->ShowEffectForSwapWeapon(&Object(), Object().Position(),
                                          mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
     }
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(mUsingWeapon->ChangeAudioClip(), Object().Position());
-    }
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(mUsingWeapon->ChangeAudioClip(), Object().Position());
 }
 
 void Zorvan3D_BaseHero::SetLockingForAttackStateOfWeapon(LoadoutButton loadoutButtonNeedToLock, bool isLock) {

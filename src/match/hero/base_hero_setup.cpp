@@ -36,9 +36,8 @@ void Zorvan3D_BaseHero::ListenToHub() {
 }
 
 void Zorvan3D_BaseHero::TakeLevelStats() {
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        mUpgradeLevel = save->GetHeroUpgradeLevel(_heroConfigurations->HeroID());
-    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    mUpgradeLevel = save->GetHeroUpgradeLevel(_heroConfigurations->HeroID());
     // A save may come from a version in which the hero had more levels.
     const auto* level = _heroConfigurations->GetHeroLevelInfo(
         engine::Clamp(mUpgradeLevel, 0, _heroConfigurations->GetMaxUpgradeLevel()));

@@ -57,9 +57,8 @@ void CountTo(const Zorvan3D_SaveAndLoadDataManager& save, Currentcy currency, in
              engine::Ref<Zorvan3D_TextEffect> label) {
     const int balance = save.GetAmountCurrencies(currency);
     const int before = std::exchange(shown, balance);
-    if (!label) return;
     label->UpdateText(balance, engine::ToInt(std::abs(std::int64_t{balance} - before)), balance > before, "", "", true);
-    if (const auto sound = Zorvan3D_SoundManager::Instance; sound && balance != before) {
+    if (const auto sound = Zorvan3D_SoundManager::Instance; balance != before) {
         sound->PlayLoop2DEffectSound(sound->SoundOfChangeOf(currency), {}, label->EffectDurations());
     }
 }
@@ -82,7 +81,7 @@ void Zorvan3D_GameplayUI::Describe(engine::Fields& fields) {
                   _listFadeTexts, _templateEffectForGearStaticBonus, _durationsToScaleGearBonusUI,
                   _durationsToShowGearStaticIcons, _durationsToShowGearBonusUI,
                   _durationsToGearStaticIconsMoveToHeroPos);
-    fields.Need(_buttonSkipToShowWinPopupImmediately, _textCountdownAfterUnPauseGame,
+    fields.Need(_buttonSkipToShowWinPopupImmediately, _textSkip, _textCountdownAfterUnPauseGame,
                 _listShowOrHideAnimationNeedToControl, _animRedScreenWhenPCBeHit, _tfmTopUI, _moneyText, _gemText,
                 _moneyTextEffect, _gemTextEffect, _areaText, _floorFrameImage, _tfmContainerDefusalBombUI,
                 _textDefusalBombRemaingingTime, _listWeapons, _weaponFrameConfiguration, _spriteEmptyWeaponFrame,
@@ -93,11 +92,8 @@ void Zorvan3D_GameplayUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_GameplayUI::Check(const engine::Report& report) const {
-    report.Require(std::ranges::all_of(_listWeapons, &SwitchingWeaponButton::IsComplete) && _remainingBullets &&
-                       _reloadBulletsBulletsFillEffect && _weaponFrameConfiguration,
-                   "the loadout needs every part of its buttons, both large bars and its frames");
-    report.Require(_moneyText && _gemText && _areaText && _textCountdownAfterUnPauseGame && _animRedScreenWhenPCBeHit,
-                   "the HUD needs its counters, its area label, its countdown and its red flash");
+    report.Require(std::ranges::all_of(_listWeapons, &SwitchingWeaponButton::IsComplete),
+                   "the loadout needs every part of its buttons");
 }
 
 void Zorvan3D_GameplayUI::OnFirstFrame() {
@@ -114,11 +110,8 @@ void Zorvan3D_GameplayUI::OnFirstFrame() {
 }
 
 void Zorvan3D_GameplayUI::RegisterListeners() {
-    if (const auto game = Zorvan3D_GameManager::Instance) {
-        game->OnEndOfTimeUsingTrialWeapon.Add(this, &Hud::ShowButtonToBuyTrialWeapon);
-    }
+    Zorvan3D_GameManager::Instance->OnEndOfTimeUsingTrialWeapon.Add(this, &Hud::ShowButtonToBuyTrialWeapon);
     const auto hub = Hub::Instance;
-    if (!hub) return;
     OnClick(_buttonPause, this, &Hud::OnPause);
     OnClick(_buttonSkipToShowWinPopupImmediately, this, &Hud::OnSkipToShowWinPopupImediately);
     OnClick(_buttonShowTrialWeaponToBuy, this, &Hud::OnShowBuyingTrialWeapon);
@@ -134,9 +127,7 @@ void Zorvan3D_GameplayUI::RegisterListeners() {
 }
 
 void Zorvan3D_GameplayUI::UpdateForAreaInfoUI() {
-    const auto game = Zorvan3D_GameManager::Instance;
-    if (!game) return;
-    const Zorvan3D_SceneInfo position = game->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    const Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
     const std::string& scene = Scenes::GetCurrentActiveScene();
     const bool hasFloors = !Scenes::IsTutorialScene(scene) && !Scenes::IsDefualBombModeScene(scene);
     SetShown(_areaText, hasFloors && !Scenes::IsClassicModeScene(scene));
@@ -154,7 +145,6 @@ void Zorvan3D_GameplayUI::UpdateForAreaInfoUI() {
 
 void Zorvan3D_GameplayUI::UpdateCurrencyOnGamePlay() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     mCurrentMoney = save->GetAmountCurrencies(Currentcy::Coin);
     mCurrentGem = save->GetAmountCurrencies(Currentcy::Ruby);
     _moneyText->SetText(GetValueShowInUI(mCurrentMoney));
@@ -162,14 +152,12 @@ void Zorvan3D_GameplayUI::UpdateCurrencyOnGamePlay() {
 }
 
 void Zorvan3D_GameplayUI::UpdateCurrencyTextEffectOnGamePlay() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
-    CountTo(*save, Currentcy::Coin, mCurrentMoney, _moneyTextEffect);
-    CountTo(*save, Currentcy::Ruby, mCurrentGem, _gemTextEffect);
+    const auto& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    CountTo(save, Currentcy::Coin, mCurrentMoney, _moneyTextEffect);
+    CountTo(save, Currentcy::Ruby, mCurrentGem, _gemTextEffect);
 }
 
 void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool isDefused) {
-    if (!_textDefusalBombRemaingingTime) return;
     SetShown(_tfmContainerDefusalBombUI, !isDefused);
     if (isDefused) return;
     _textDefusalBombRemaingingTime->SetupText(static_cast<double>(seconds),
@@ -180,7 +168,7 @@ void Zorvan3D_GameplayUI::UpdateDefualBombRemainingTimeText(float seconds, bool 
 // pause resumed or a skip taken from behind a popup would set the match going under it.
 void Zorvan3D_GameplayUI::ControlListShowOrHideUIs(bool isShow) {
     for (const auto& controls : _listShowOrHideAnimationNeedToControl) {
-        if (controls) isShow ? controls->ShowUI() : controls->HideUI();
+        isShow ? controls->ShowUI() : controls->HideUI();
     }
     SetShown(_buttonPause, isShow);
     SetShown(_buttonSkipToShowWinPopupImmediately, isShow && mIsOfferingSkip);
@@ -201,13 +189,11 @@ void Zorvan3D_GameplayUI::HideRedScreen() {
 void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(bool isShowing) {
     mIsOfferingSkip = isShowing;
     SetShown(_buttonSkipToShowWinPopupImmediately, isShowing);
-    if (_textSkip) _textSkip->SetText(std::string(SkipLabel()));
+    _textSkip->SetText(std::string(SkipLabel()));
 }
 
 std::string_view Zorvan3D_GameplayUI::SkipLabel() const {
-    const auto game = Zorvan3D_GameManager::Instance;
-    if (!game) return SKIP_TO_RESULT;
-    const Zorvan3D_SceneInfo position = game->GetCurrenSceneInfoBasedOnCurrentGameMode();
+    const Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
     return position.CurrentArea() < position.MaxAreaForThisLevel() - 1 ? SKIP_TO_NEXT_AREA : SKIP_TO_RESULT;
 }
 
@@ -228,9 +214,8 @@ engine::Routine Zorvan3D_GameplayUI::GatherLootAndSkip() {
 
 // A countdown left running would set the match going behind the popup.
 void Zorvan3D_GameplayUI::OnPause() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    const auto pause = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_PausePopupUI>() : nullptr;
-    if (!pause) return;
+    const auto pause = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_PausePopupUI>();
+    if (!pause) return;  // showing already
     mResumeCountdown.Stop();
     SetShown(_textCountdownAfterUnPauseGame, false);
     pause->ShowPausePopup(true);

@@ -79,7 +79,7 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
 void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<Icon>& icons) {
     for (int i = 0; i < std::min(Count(icons), Count(_listGearBonusIcons)); ++i) {
         const Image image = _listGearBonusIcons[i];
-        if (!image || !icons[i]) continue;
+        if (!icons[i]) continue;  // a bonus without an icon of its own takes no place in the row
         image->SetSprite(icons[i]);
         image->SetEnabled(false);
         SetShown(image, true);
@@ -90,8 +90,8 @@ void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<Icon>& icons) {
 
 engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
     co_await engine::Seconds(wait);
-    if (const auto sound = Zorvan3D_SoundManager::Instance)
-        sound->Play2DEffectSound(sound->_audioclipActiveABFromGearStatic);
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(sound->_audioclipActiveABFromGearStatic);
     icon->SetEnabled(true);
     engine::SceneObject& object = icon->Object();
     const engine::Vector3 scale = object.LocalScale();
@@ -106,7 +106,7 @@ engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
 void Zorvan3D_GameplayUI::FadeGearPanel() {
     for (const Image& image : _listFadeImages) FadeAway(image, _durationsToGearStaticIconsMoveToHeroPos);
     for (const Text& text : _listFadeTexts) FadeAway(text, _durationsToGearStaticIconsMoveToHeroPos);
-    if (_horizontalLayoutGroupComponent) _horizontalLayoutGroupComponent->SetEnabled(false);
+    _horizontalLayoutGroupComponent->SetEnabled(false);
 }
 
 // It swings outwards first, and then dives.
@@ -120,7 +120,7 @@ void Zorvan3D_GameplayUI::FlyGearIcon(Image icon, Hero hero, int placesFromMiddl
         _durationsToGearStaticIconsMoveToHeroPos * (1.f - SWING_SHARE) + DELAY_FOR_EACH_PLACE * std::abs(places);
     const auto arrive = [this, icon, hero] {
         SetShown(icon, false);
-        if (!hero || !_templateEffectForGearStaticBonus) return;
+        if (!hero) return;  // gone with the area
         engine::Instantiate(_templateEffectForGearStaticBonus, {.position = hero->Object().Position()})
             ->Setup(&hero->Object(), GLOW_SECONDS, hero->GetOffsetToBodyPosition());
     };

@@ -166,20 +166,16 @@ void Zorvan3D_GameplayUI::UpdateProgressReloadWeapon(float progress) {
 bool Zorvan3D_GameplayUI::DescribeTrialWeapon() {
     using namespace Zorvan3D_GameUtils;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!game || !IsValidForWeaponInfo(game->TrialWeaponInfo())) return false;
-    if (_trialWeaponIcon)
-        _trialWeaponIcon->SetSprite(game->TrialWeaponInfo().WeaponConfiguration()->SpriteForWeaponIcon());
-    if (_textAmountRubyToBuy) {
-        _textAmountRubyToBuy->SetText("<sprite=1> " + GetValueShowInUI(game->GetAmountRubyToBuyTrialWeapon()));
-    }
+    if (!IsValidForWeaponInfo(game->TrialWeaponInfo())) return false;
+    _trialWeaponIcon->SetSprite(game->TrialWeaponInfo().WeaponConfiguration()->SpriteForWeaponIcon());
+    _textAmountRubyToBuy->SetText("<sprite=1> " + GetValueShowInUI(game->GetAmountRubyToBuyTrialWeapon()));
     return true;
 }
 
 // A spark flies from the slot that the weapon has left to the button that offers it.
 void Zorvan3D_GameplayUI::ShowButtonToBuyTrialWeapon(LoadoutButton slot) {
-    if (!_effectToShowButtonBuyTrialWeapon) return SetShown(_buttonShowTrialWeaponToBuy, false);
     const SwitchingWeaponButton* button = ButtonOf(slot);
-    if (!button || !_buttonShowTrialWeaponToBuy) return;
+    if (!button) return;
 
     engine::SceneObject& spark = _effectToShowButtonBuyTrialWeapon->Object();
     spark.SetActive(true);
@@ -194,9 +190,10 @@ void Zorvan3D_GameplayUI::ShowButtonToBuyTrialWeapon(LoadoutButton slot) {
 }
 
 void Zorvan3D_GameplayUI::OnShowBuyingTrialWeapon() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || !DescribeTrialWeapon()) return;
-    if (const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_BuyingTrialWeapon>()) offer->Setup();
+    if (!DescribeTrialWeapon()) return;
+    // Null while it shows already.
+    if (const auto offer = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingTrialWeapon>())
+        offer->Setup();
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -28,7 +28,6 @@ constexpr float SECONDS = Zorvan3D_PausePopupUI::DURATION_SHOW_HIDE_PAUSE_POPUP;
 constexpr float LEAVE_BUTTON_DELAY = 0.1f;
 
 void Pop(engine::Ref<engine::Button> button, bool isIn) {
-    if (!button) return;
     engine::TweenScale(button->Object(), isIn ? 1.f : 0.f, SECONDS)
         .Ease(isIn ? Easing::OutBack : Easing::InBack)
         .RealTime();
@@ -44,7 +43,6 @@ void Zorvan3D_PausePopupUI::Describe(engine::Fields& fields) {
 
 void Zorvan3D_PausePopupUI::Check(const engine::Report& report) const {
     report.Require(!_buttonClose, "a close button would hide the pause popup and leave the match frozen");
-    report.Require(_blackBackgroundImage && _resumeBtn, "the pause popup needs its background and its resume button");
 }
 
 void Zorvan3D_PausePopupUI::OnEnable() {
@@ -72,7 +70,7 @@ void Zorvan3D_PausePopupUI::OnDisable() {
 void Zorvan3D_PausePopupUI::ShowPausePopup(bool isShow) {
     if (isShow) Object().SetActive(true);
     mIsHiding = !isShow;
-    if (const auto hub = Hub::Instance) hub->ControlListShowOrHideUIs(!isShow);
+    Hub::Instance->ControlListShowOrHideUIs(!isShow);
     StopAllRoutines();
     StartRoutine(isShow ? Show() : Hide());
 }
@@ -91,7 +89,7 @@ engine::Routine Zorvan3D_PausePopupUI::Hide() {
     Pop(_resumeBtn, false);
     Pop(_leaveBtn, false);
     co_await engine::RealSeconds(SECONDS);
-    if (const auto hub = Hub::Instance) hub->UpdateTextCountdownAfterUnPauseGame();
+    Hub::Instance->UpdateTextCountdownAfterUnPauseGame();
     Object().SetActive(false);
 }
 
@@ -102,9 +100,9 @@ void Zorvan3D_PausePopupUI::OnResume() {
 
 // What was picked up stays in the save, though no result will list it.
 void Zorvan3D_PausePopupUI::OnLeaveGameplay() {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->ControlMuteForBackgroundSound(true);
-    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SkipUnfinishedChestTutorials();
-    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) tally->ClearData();
+    Zorvan3D_SoundManager::Instance->ControlMuteForBackgroundSound(true);
+    Zorvan3D_TutorialManager::Instance->SkipUnfinishedChestTutorials();
+    Zorvan3D_StoredLootItemManager::Instance->ClearData();
     Object().SetActive(false);
     Hub::UnPauseGame();
     Zorvan3D_LoadSceneManager::LoadScene(Zorvan3D_LoadSceneManager::HOME_SCENE);

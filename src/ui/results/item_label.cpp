@@ -13,7 +13,7 @@ void ItemLabel::Describe(engine::Fields& fields) {
 }
 
 void ItemLabel::Setup(const std::string& name, int stars) {
-    if (_name) _name->SetText(name);
+    _name->SetText(name);
     for (std::size_t star = 0; star < _stars.size(); ++star) SetShown(_stars[star], static_cast<int>(star) < stars);
 }
 

@@ -31,8 +31,7 @@ constexpr int MEDALS_FOR_A_WIN = 5;
 constexpr int TUTORIAL_CHEST = 0;
 
 bool HasFinishedHomeTutorial() {
-    const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    return tutorial && tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    return Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
 }
 
 }  // namespace
@@ -57,16 +56,9 @@ void Zorvan3D_ResultPopup::Describe(engine::Fields& fields) {
                 _expRewardConfigurations);
 }
 
-void Zorvan3D_ResultPopup::Check(const engine::Report& report) const {
-    report.Require(_btnClaim && _btnNext, "each panel of the result needs its way home");
-    report.Require(_resourceUI && _contentResourceRewards && _contentWeaponRewards && _currencyConfiguration &&
-                       _frameWeaponConfiguration && _frameGearConfiguration && _expText && _textMedal,
-                   "the result needs its tile, the two rows for it, their icons and frames, and its two amounts");
-}
-
 void Zorvan3D_ResultPopup::Setup(MatchResult matchResult, GameMode mode, bool isTutorialScene) {
     mMatchResult = matchResult;
-    if (const auto tutorial = Zorvan3D_TutorialManager::Instance; tutorial && !IsWon()) {
+    if (const auto tutorial = Zorvan3D_TutorialManager::Instance; !IsWon()) {
         if (!tutorial->HasCompletedTutorial(TutorialKind::Attack))
             return Scenes::LoadScene(Scenes::ATTACK_TUTORIAL_SCENE);
         tutorial->SkipUnfinishedChestTutorials();
@@ -74,7 +66,7 @@ void Zorvan3D_ResultPopup::Setup(MatchResult matchResult, GameMode mode, bool is
     UpdateResultForEventMode(matchResult, mode);
     TrackFinishedTutorial();
     ShowPanel();
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ChangeHeroSpeed(0.f);
+    Zorvan3D_GameplayManager::Instance->ChangeHeroSpeed(0.f);
     if (!IsWon()) return;
     if (isTutorialScene) {
         mKindOfChestReward = TUTORIAL_CHEST;
@@ -88,7 +80,6 @@ void Zorvan3D_ResultPopup::Setup(MatchResult matchResult, GameMode mode, bool is
 // A loss costs one of the event's tries, and a win leaves a reward to be claimed on its page.
 void Zorvan3D_ResultPopup::UpdateResultForEventMode(MatchResult matchResult, GameMode mode) {
     const auto save = Save::Instance;
-    if (!save) return;
     const bool isWon = matchResult == MatchResult::Win;
     if (mode == GameMode::ClassicMode) {
         if (isWon) return save->UpdateStateForHasRewardToClaimOfClassicMode(true);
@@ -101,17 +92,16 @@ void Zorvan3D_ResultPopup::UpdateResultForEventMode(MatchResult matchResult, Gam
 
 void Zorvan3D_ResultPopup::TrackFinishedTutorial() const {
     const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
-    if (!analytics) return;
+    if (!analytics) return;  // the online services' managers are left out of most tests
     const std::string& scene = Scenes::GetCurrentActiveScene();
     if (scene == Scenes::ATTACK_TUTORIAL_SCENE && IsWon()) analytics->TrackEvent_FinishedTutorial("attack");
     if (scene == Scenes::CHEST_TUTORIAL_SCENE) analytics->TrackEvent_FinishedTutorial("open_chest");
 }
 
 void Zorvan3D_ResultPopup::ShowPanel() {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(IsWon() ? _audioclipForVicrotySFX : _audioClipForDefeatSFX);
-        sound->Play2DEffectSound(sound->_audioClipForChangeExp);
-    }
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(IsWon() ? _audioclipForVicrotySFX : _audioClipForDefeatSFX);
+    sound->Play2DEffectSound(sound->_audioClipForChangeExp);
     SetShown(_tfmWinUI, IsWon());
     SetShown(_tfmLoseUI, !IsWon());
     for (const Part& part : {_completedVictoryText, _expTfm, _medalTfm}) SetShown(part, HasFinishedHomeTutorial());
@@ -123,7 +113,6 @@ void Zorvan3D_ResultPopup::ShowPanel() {
 void Zorvan3D_ResultPopup::GrantChestAndExperience() {
     const auto game = Zorvan3D_GameManager::Instance;
     const auto save = Save::Instance;
-    if (!game || !save || !_chestRewardConfigurations) return;
     const Zorvan3D_SceneInfo& at = game->PlayingNormalSceneInfo();
     const int chest = _chestRewardConfigurations->GetKindOfChest(at.MapIndex(), at.LevelIndex(), at.CurrentArea());
     if (chest == NO_LEVEL_REWARD) return;
@@ -131,7 +120,6 @@ void Zorvan3D_ResultPopup::GrantChestAndExperience() {
     save->UpdateChestNeedToReplace(chest);
     save->UpdateChestArenaIndexNeedToReplace(at.MapIndex());
 
-    if (!_expRewardConfigurations) return;
     const int experience = _expRewardConfigurations->GetAmountEXP(at.MapIndex(), at.LevelIndex(), at.CurrentArea());
     if (experience == NO_LEVEL_REWARD) return;
     save->UpdateUserEXP(experience, true);
@@ -144,7 +132,7 @@ void Zorvan3D_ResultPopup::HandleForMedalToken() {
     const bool isInSeason = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate() > 0;
     SetShown(_medalTfm, isInSeason);
     if (!isInSeason) return;
-    if (const auto game = Zorvan3D_GameManager::Instance) game->SetCanShowClaimMedalTokenEffect(true);
+    Zorvan3D_GameManager::Instance->SetCanShowClaimMedalTokenEffect(true);
     _textMedal->SetText(std::to_string(MEDALS_FOR_A_WIN));
     Save::Instance->UpdateMedalToken(MEDALS_FOR_A_WIN, true);
 }

@@ -26,7 +26,6 @@ class Zorvan3D_ResourceUI;
 class Zorvan3D_ResultPopup : public Zorvan3D_BasePopup {
 public:
     void Describe(engine::Fields& fields) override;
-    void Check(const engine::Report& report) const override;
 
     // Once, straight after activation.
     void Setup(MatchResult matchResult, GameMode mode, bool isTutorialScene);
@@ -65,6 +64,7 @@ private:
     static void HideOtherCanvas();
     engine::Ref<Zorvan3D_ResourceUI> AddTile(Part container, Tiles& tiles);
     void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon, const std::string& name);
+    engine::Ref<Zorvan3D_ResourceUI> AddCurrencyTile(Currentcy kind);
     void SetupCollectedResources(const CurrencyBag& currencies);
     void ShowPaidBonus(int bonus);
     engine::Routine PlayAnimationCollectedResources();

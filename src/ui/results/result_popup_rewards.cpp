@@ -36,23 +36,18 @@ engine::Routine Reveal(std::vector<engine::Ref<Zorvan3D_ResourceUI>> tiles) {
 }  // namespace
 
 void Zorvan3D_ResultPopup::OnFirstFrame() {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->ControlMuteForBackgroundSound(true);
+    Zorvan3D_SoundManager::Instance->ControlMuteForBackgroundSound(true);
     HideOtherCanvas();
-    CurrencyBag currencies;
-    if (const auto tally = Zorvan3D_StoredLootItemManager::Instance) {
-        for (const auto& gear : tally->ListPickedUpGears()) {
-            if (gear) AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon(), gear->GearName());
-        }
-        for (const auto& weapon : tally->ListPickedUpWeapons()) {
-            if (weapon) {
-                AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon(),
-                            weapon->DisplayName());
-            }
-        }
-        currencies = tally->CollectionPickedUpCurrencies();
-        tally->ClearData();
+    const auto tally = Zorvan3D_StoredLootItemManager::Instance;
+    for (const auto& gear : tally->ListPickedUpGears()) {
+        AddItemTile(_frameGearConfiguration, gear->GearStar(), gear->GearIcon(), gear->GearName());
     }
-    SetupCollectedResources(currencies);
+    for (const auto& weapon : tally->ListPickedUpWeapons()) {
+        AddItemTile(_frameWeaponConfiguration, weapon->AmountStars(), weapon->SpriteForWeaponIcon(),
+                    weapon->DisplayName());
+    }
+    SetupCollectedResources(tally->CollectionPickedUpCurrencies());
+    tally->ClearData();
     StartRoutine(PlayAnimationCollectedResources());
     UpdateTextRewardFromWatchAdsAndBottomButtons();
 }
@@ -61,8 +56,8 @@ void Zorvan3D_ResultPopup::OnFirstFrame() {
 void Zorvan3D_ResultPopup::HideOtherCanvas() {
     SetShown(engine::Find<Zorvan3D_GameplayUI>(), false);
     SetShown(engine::Find<Zorvan3D_BaseVirtualJoystick>(), false);
-    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->ShowCanvasNavigator(false);
-    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->HidePopup<Zorvan3D_PausePopupUI>();
+    Zorvan3D_EffectManager::Instance->ShowCanvasNavigator(false);
+    Zorvan3D_PopupManager::Instance->HidePopup<Zorvan3D_PausePopupUI>();
     Zorvan3D_GameplayManager::UnPauseGame();
 }
 
@@ -76,16 +71,22 @@ void Zorvan3D_ResultPopup::AddItemTile(Frames frames, int stars, engine::Ref<eng
                                        const std::string& name) {
     const auto tile = AddTile(_contentWeaponRewards, mRewardUIForWeaponOrGear);
     tile->SetupWeaponItem(frames->GetFrameWeapon(stars), icon, engine::Color::WHITE, false);
-    if (!_itemLabel) return;
-    const auto label = engine::Instantiate(_itemLabel, {.parent = &tile->Object()});
-    label->Setup(name, stars);
+    engine::Instantiate(_itemLabel, {.parent = &tile->Object()})->Setup(name, stars);
+}
+
+// A currency's tile is named too, since a token's icon alone does not say which weapon it raises. The name is set
+// once: the advert's bonus only changes the coins' amount.
+engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::AddCurrencyTile(Currentcy kind) {
+    const auto tile = AddTile(_contentResourceRewards, mResourceRewardsUI);
+    tile->Object().SetName(engine::ToString(kind));
+    engine::Instantiate(_itemLabel, {.parent = &tile->Object()})
+        ->Setup(_currencyConfiguration->GetCurrencyName(kind), 0);
+    return tile;
 }
 
 void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies) {
     for (const auto& [kind, amount] : currencies) {
-        const auto tile = AddTile(_contentResourceRewards, mResourceRewardsUI);
-        tile->Object().SetName(engine::ToString(kind));
-        tile->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
+        AddCurrencyTile(kind)->SetupResourceItem(_currencyConfiguration->GetTokenIcon(kind), amount);
     }
     mCollectedCoins = currencies.Get(Currentcy::Coin);
     mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(mCollectedCoins, LEAST_ADVERT_BONUS);
@@ -95,8 +96,7 @@ void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies
 void Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
     const std::string coin = engine::ToString(Currentcy::Coin);
     auto tile = std::ranges::find(mResourceRewardsUI, coin, [](const auto& each) { return each->Object().Name(); });
-    const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddTile(_contentResourceRewards, mResourceRewardsUI);
-    paid->Object().SetName(coin);
+    const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddCurrencyTile(Currentcy::Coin);
     paid->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), mCollectedCoins + bonus);
     SetShown(paid, true);
     paid->PlayEffect();

@@ -28,7 +28,7 @@ namespace {
 using Game = Zorvan3D_GameManager;
 
 int RevivesLeft() {
-    return Game::Instance ? Game::Instance->RemainningOfTimesToRevive() : 1;
+    return Game::Instance->RemainningOfTimesToRevive();
 }
 
 void TrackRevive(const Game& game, bool isRevivedByGem) {
@@ -47,12 +47,6 @@ void Zorvan3D_RevivePopup::Describe(engine::Fields& fields) {
                   _textRemainingAmountOfTimesToRevive, _textCountdownForOverTime, _imgCountdownSymbol);
     fields.Need(_buttonReiviveByRuby, _buttonReiviveByWatchAds, _textAmountRubyToRevive,
                 _textRemainingAmountOfTimesToRevive, _textCountdownForOverTime, _imgCountdownSymbol);
-}
-
-void Zorvan3D_RevivePopup::Check(const engine::Report& report) const {
-    report.Require(_textAmountRubyToRevive && _textRemainingAmountOfTimesToRevive && _textCountdownForOverTime &&
-                       _imgCountdownSymbol,
-                   "the revive popup needs its three texts and its ring");
 }
 
 void Zorvan3D_RevivePopup::OnCreate() {
@@ -93,14 +87,13 @@ int Zorvan3D_RevivePopup::GetAmountRubyToRevive() const {
 
 void Zorvan3D_RevivePopup::OnReviveByRuby() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return OnClose();
     const int price = GetAmountRubyToRevive();
     if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         return Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonReiviveByRuby->Object()));
     }
     save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     Revive(true);
 }
 
@@ -111,10 +104,8 @@ void Zorvan3D_RevivePopup::OnReviveByWatchAds() {
 // An advert's reward may come after the player has given up.
 void Zorvan3D_RevivePopup::Revive(bool isRevivedByGem) {
     if (!IsShowing()) return;
-    if (const auto game = Game::Instance) {
-        TrackRevive(*game, isRevivedByGem);
-        game->SetRemainningOfTimesToRevive(std::max(0, RevivesLeft() - 1));
-    }
+    TrackRevive(*Game::Instance, isRevivedByGem);
+    Game::Instance->SetRemainningOfTimesToRevive(std::max(0, RevivesLeft() - 1));
     mReviveAction();
     EnableOrDisableJoystick(true);
     Object().SetActive(false);

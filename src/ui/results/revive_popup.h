@@ -14,7 +14,6 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_RevivePopup : public Zorvan3D_BasePopup {
 public:
     void Describe(engine::Fields& fields) override;
-    void Check(const engine::Report& report) const override;
 
     // Straight after activation. One of the two actions runs, once.
     void Setup(engine::Callback<> reviveAction, engine::Callback<> notReviveAction);
