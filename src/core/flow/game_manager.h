@@ -74,7 +74,7 @@ public:
     void CheckAndShowButtonBuyingTrialWeapon();
     void ClearDataOfTrialWeapon();
 
-    // The user level. Without its configuration the level is 0 and every feature is unlocked.
+    // The user level, from the stored experience.
     int GetUserEXP() const;
     int GetUserLevel() const;
     bool HasMaxUserLevel() const;
@@ -124,6 +124,8 @@ private:
     LoadoutButton mUsingLoadoutForTrialWeapon = LoadoutButton::Button_Weapon_0;
     int mOriginalAmountRubyToBuyTrialWeapon = 700;
 
+    // These two belong to the manager, not to the run: the manager that follows the connection-lost reload asks the
+    // time and the day again, so that the stored day it finds keeps it from refilling the day's adverts a second time.
     engine::DateTime mBeganTimeOfCurrentSeasion;
     bool mIsFirstSessionOfToday = false;
     bool mIsNewDayUnannounced = false;

@@ -22,8 +22,8 @@ std::optional<engine::DateTime> Zorvan3D_InternetNetworkManager::TryToGetDateTim
 }
 
 void Zorvan3D_InternetNetworkManager::ShowConnectionAlerter() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || popups->IsShowingForPopup<Zorvan3D_InternetConnectionAlerterPopup>()) return;
+    const auto popups = Zorvan3D_PopupManager::Instance;  // the registry this watcher sits on
+    if (popups->IsShowingForPopup<Zorvan3D_InternetConnectionAlerterPopup>()) return;
     popups->ShowPopup<Zorvan3D_InternetConnectionAlerterPopup>();
 }
 

@@ -9,12 +9,11 @@ namespace Zorvan3D::inline Manager {
 ENGINE_REGISTER(Zorvan3D_TutorialManager);
 
 bool Zorvan3D_TutorialManager::HasCompletedTutorial(TutorialKind tutorial) const {
-    const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
-    return save && save->HasCompletedForTutorialState(tutorial);
+    return Zorvan3D_GameUtils::SaveAndLoadDataManager()->HasCompletedForTutorialState(tutorial);
 }
 
 void Zorvan3D_TutorialManager::SetCompletedForTutorial(TutorialKind tutorial) {
-    if (const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager()) save->SetTutorialStateToCompleted(tutorial);
+    Zorvan3D_GameUtils::SaveAndLoadDataManager()->SetTutorialStateToCompleted(tutorial);
 }
 
 void Zorvan3D_TutorialManager::SkipUnfinishedChestTutorials() {
@@ -26,7 +25,6 @@ void Zorvan3D_TutorialManager::SkipUnfinishedChestTutorials() {
 void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromStartMethod) {
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
     const auto weapons = Zorvan3D_GameUtils::WeaponManager();
-    if (!save || !weapons) return;
     const auto isEmpty = [&](LoadoutButton slot) { return save->GetIdOfUsingWeapon(slot).empty(); };
     std::string weaponID;
     if (!save->HasReicevedFirstWeapon()) {
