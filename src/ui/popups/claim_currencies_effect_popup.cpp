@@ -15,7 +15,9 @@ using engine::Vector3;
 namespace {
 
 constexpr int ICONS_PER_CURRENCY = 15;
-constexpr float BURST_REACH = 280.f;  // canvas units
+// Canvas units, where a scatter of a few units would not show: the icons spread about as far as a tile is wide, in
+// the canvas's plane only.
+constexpr float BURST_REACH = 280.f;
 constexpr float LANDING_SCALE = 0.7f;
 
 // Fractions of the whole flight.
