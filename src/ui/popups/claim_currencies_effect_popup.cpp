@@ -106,7 +106,7 @@ auto Zorvan3D_ClaimCurrenciesEffectPopup::NewIcons(Icon original, int amount) ->
     Icons icons;
     for (int i = 0; original && i < amount; ++i) {
         icons.push_back(engine::Instantiate(original, {&Object()}));
-        icons.back()->SetActive(false);
+        icons.back()->SetActive(false);  // idle, even when the template was left active
     }
     return icons;
 }

@@ -85,7 +85,8 @@ void Zorvan3D_ResourceUI::PlayEffect() {
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEfect);
 }
 
-// A gear leaves the amount label alone.
+// A gear leaves the amount label alone. The outlines hide with their frames, so that a weapon's glow does not stay
+// behind a currency or a gear shown on the same tile.
 void Zorvan3D_ResourceUI::Become(Kind kind) {
     mKind = kind;
     PlayEffect();
