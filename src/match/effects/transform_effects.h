@@ -6,7 +6,10 @@ namespace Zorvan3D {
 
 // A group of objects that appear at a moment of the game clock, and from then on drift and turn in their own space.
 struct Zorvan3D_TransformEffects {
-    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _effects, _delayTime, _movingSpeed, _rotationSpeed); }
+    void Describe(engine::Fields& fields) {
+        ENGINE_FIELDS(fields, _effects, _delayTime, _movingSpeed, _rotationSpeed);
+        fields.Need(_effects);
+    }
 
     std::vector<engine::Ref<engine::SceneObject>> _effects;
     float _delayTime = 0.f;

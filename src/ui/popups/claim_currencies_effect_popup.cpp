@@ -15,7 +15,9 @@ using engine::Vector3;
 namespace {
 
 constexpr int ICONS_PER_CURRENCY = 15;
-constexpr float BURST_REACH = 280.f;  // canvas units
+// Canvas units, where a scatter of a few units would not show: the icons spread about as far as a tile is wide, in
+// the canvas's plane only.
+constexpr float BURST_REACH = 280.f;
 constexpr float LANDING_SCALE = 0.7f;
 
 // Fractions of the whole flight.
@@ -104,7 +106,7 @@ auto Zorvan3D_ClaimCurrenciesEffectPopup::NewIcons(Icon original, int amount) ->
     Icons icons;
     for (int i = 0; original && i < amount; ++i) {
         icons.push_back(engine::Instantiate(original, {&Object()}));
-        icons.back()->SetActive(false);
+        icons.back()->SetActive(false);  // idle, even when the template was left active
     }
     return icons;
 }
