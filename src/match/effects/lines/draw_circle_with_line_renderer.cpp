@@ -51,6 +51,7 @@ void Zorvan3D_DrawCircleWithLineRenderer::Setup(engine::Ref<engine::SceneObject>
     mOldRadius = _currentRadius;
     mNewRadius = radius;
     mCountTimeScale = 0.f;
+    // A change that is given no time is made at once.
     mIsUsingLerp = isUsingLerp && scaleTime > 0.f;
     if (!mIsUsingLerp) _currentRadius = radius;
     Line().SetStartColor(startColor);
