@@ -13,8 +13,10 @@ struct Zorvan3D_TransformEffects {
 
     std::vector<engine::Ref<engine::SceneObject>> _effects;
     float _delayTime = 0.f;
-    engine::Vector3 _movingSpeed;    // units a frame, at 60 frames a second
-    engine::Vector3 _rotationSpeed;  // degrees, likewise
+    // Authored as a frame's worth at 60 frames a second, and taken by the frame's share of that, so that the drift is
+    // the same at any frame rate.
+    engine::Vector3 _movingSpeed;    // units
+    engine::Vector3 _rotationSpeed;  // degrees
 };
 
 }  // namespace Zorvan3D
