@@ -3,6 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "match/flow/gameplay_manager.h"
+#include "support/back_key.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/resource_detail_popup.h"
@@ -25,6 +26,7 @@ protected:
 
     template <class Popup>
     Ref<Popup> Open(const std::string& name) {
+        StartWithHomeTutorialDone();
         mRoot =
             Spawn("{extends: popups/registry, _listPopups: [Toasts, Claims, It], children: {It: popups/" + name + "}}");
         return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>();

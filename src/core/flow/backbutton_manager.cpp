@@ -14,16 +14,17 @@ ENGINE_REGISTER(Zorvan3D_BackbuttonManager);
 
 void Zorvan3D_BackbuttonManager::PushAction(BackbuttonAction entry) {
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (tutorial && !tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
+    if (!tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
     engine::LogInfo("callbackIfUsingBackbutton: {}", entry.UIName);
     mStackUI.push_back(std::move(entry));
 }
 
 void Zorvan3D_BackbuttonManager::CheckAndPopUI() {
+    // The popup registry sits on the back key's own object, in every scene that has one.
     if (Top()) {
         PopImmediateUI();
-    } else if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        popups->ShowPopup<Zorvan3D_QuitGamePopup>();
+    } else {
+        Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_QuitGamePopup>();
     }
 }
 
@@ -32,8 +33,9 @@ void Zorvan3D_BackbuttonManager::PopUI(const std::string& uiName) {
     if (top && top->UIName == uiName) PopImmediateUI();
 }
 
+// Screens close themselves only in scenes whose popup registry carries the back key.
 void Zorvan3D_BackbuttonManager::PopUIFromStack(const std::string& uiName) {
-    if (const auto manager = Instance) manager->PopUI(uiName);
+    Instance->PopUI(uiName);
 }
 
 void Zorvan3D_BackbuttonManager::PopImmediateUI() {
@@ -44,6 +46,7 @@ void Zorvan3D_BackbuttonManager::PopImmediateUI() {
     close();
 }
 
+// A screen that closes as its scene is torn down may outlive the back key.
 void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
     const auto manager = Instance;
     if (!manager) return;
@@ -52,6 +55,7 @@ void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
     if (newest != stack.rend()) stack.erase(std::next(newest).base());
 }
 
+// Likewise: popups drop their entries as they are disabled, also in the scene's teardown.
 void Zorvan3D_BackbuttonManager::DropActionsOf(const engine::Tracked& owner) {
     const auto manager = Instance;
     if (!manager) return;

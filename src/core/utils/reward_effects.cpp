@@ -16,9 +16,9 @@ constexpr auto ICON_LAYER = "UI";
 constexpr float DELAY_BETWEEN_ICONS = 0.f;
 constexpr float ENERGY_FLIGHT_SECONDS = 2.f;
 
+// Every scene's popup registry lists the fly-in popup, so both are there wherever a reward is granted.
 engine::Ref<Zorvan3D_ClaimCurrenciesEffectPopup> ShowClaimPopup() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    return popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true) : nullptr;
+    return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true);
 }
 
 void Drop(Zorvan3D_LootItemManager& loot, const Zorvan3D_RewardInfo& reward, engine::Vector3 position) {
@@ -40,30 +40,29 @@ void Drop(Zorvan3D_LootItemManager& loot, const Zorvan3D_RewardInfo& reward, eng
 
 }  // namespace
 
+// Bosses drop their rewards only in a level, and every level has its loot manager.
 void SpawnLootItem(std::span<const Zorvan3D_RewardInfo> rewards, engine::Vector3 position) {
     const auto loot = Zorvan3D_LootItemManager::Instance;
-    if (!loot) return;
     for (const Zorvan3D_RewardInfo& reward : rewards) Drop(*loot, reward, position);
 }
 
 engine::Routine ShowEffectForClaimedCurrencies(Currentcy currency, engine::Vector3 from, float seconds) {
-    if (const auto popup = ShowClaimPopup()) {
-        const engine::Vector3 bar = popup->GetPositionOfCurrencyBar(currency);
-        popup->ShowClaimCurrencyEffect(currency, from, bar, seconds, DELAY_BETWEEN_ICONS, ICON_LAYER);
-    }
+    const auto popup = ShowClaimPopup();
+    const engine::Vector3 bar = popup->GetPositionOfCurrencyBar(currency);
+    popup->ShowClaimCurrencyEffect(currency, from, bar, seconds, DELAY_BETWEEN_ICONS, ICON_LAYER);
     co_await engine::Seconds(seconds);
     UpdateAmountForCurrencyUI();
 }
 
 engine::Routine ShowEffectForClaimedEnergyResource(engine::Vector3 from) {
-    if (const auto popup = ShowClaimPopup()) {
-        const engine::Vector3 bar = popup->GetPositionOfEnergyBar();
-        popup->ShowClaimEnergyResource(from, bar, ENERGY_FLIGHT_SECONDS, DELAY_BETWEEN_ICONS, ICON_LAYER);
-    }
+    const auto popup = ShowClaimPopup();
+    const engine::Vector3 bar = popup->GetPositionOfEnergyBar();
+    popup->ShowClaimEnergyResource(from, bar, ENERGY_FLIGHT_SECONDS, DELAY_BETWEEN_ICONS, ICON_LAYER);
     co_await engine::Seconds(ENERGY_FLIGHT_SECONDS);
     UpdateAmountForEnergyUI();
 }
 
+// A screen that is closed has nothing to refresh; it reads the balances when it opens.
 void UpdateAmountForCurrencyUI() {
     if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
         home->UpdateTextAmountCurrency(Currentcy::Coin);
