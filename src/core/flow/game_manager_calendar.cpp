@@ -2,10 +2,8 @@
 #include "core/flow/internet_network_manager.h"
 #include "core/flow/tutorial_manager.h"
 #include "core/utils/managers.h"
-#include "economy/daily_gift/daily_gift_popup.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -42,9 +40,7 @@ void Zorvan3D_GameManager::CheckToShowDailyGiftPopup() {
 
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
     if (!tutorial || !tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    if (const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) popup->Setup();
+    OnDailyGiftDue.Raise();
 }
 
 void Zorvan3D_GameManager::CheckAndUpdateFirstSessionTimeOfToday() {

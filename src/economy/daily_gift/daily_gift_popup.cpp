@@ -61,6 +61,12 @@ void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
 ENGINE_REGISTER(Zorvan3D_DailyGiftUI);
 ENGINE_REGISTER(Zorvan3D_DailyGiftPopup);
 
+ENGINE_ON_HOOK(Zorvan3D_GameManager::OnDailyGiftDue, [] {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (!popups) return;
+    if (const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) popup->Setup();
+});
+
 void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon,
                   _gearIcon, _tfmClammed, _tfmCanClaim);

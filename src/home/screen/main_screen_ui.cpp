@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/enumerations.h"
 #include "core/utils/lookup.h"
+#include "core/utils/reward_effects.h"
 #include "economy/tutorial/ui_tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,17 @@ void PlayHomeMusic() {
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_MainScreenUI);
+
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownCurrencies, [] {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->UpdateTextAmountCurrency(Currentcy::Coin);
+        home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    }
+});
+
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownEnergy, [] {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->UpdateTextAmountEnergy();
+});
 
 void Zorvan3D_MainScreenUI::LevelInfo::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _levelIndex, _maxArea);
