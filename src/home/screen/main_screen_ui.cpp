@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/popups/resource_detail_popup.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -34,6 +35,10 @@ ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownCurrencies, [] {
         home->UpdateTextAmountCurrency(Currentcy::Coin);
         home->UpdateTextAmountCurrency(Currentcy::Ruby);
     }
+});
+
+ENGINE_ON_HOOK(Zorvan3D_ResourceDetailPopup::OnShowHeroModel, [](bool isShown) {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewHeroModelUI(isShown);
 });
 
 ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownEnergy, [] {
