@@ -30,12 +30,7 @@ Vector3 RandomTumble(engine::RandomStream& random) {
     return {random.Range(150.f, 540.f), random.Range(150.f, 540.f), random.Range(720.f, 1080.f)};
 }
 
-}  // namespace
-
-ENGINE_REGISTER(Zorvan3D_ClaimCurrenciesEffectPopup);
-
-namespace {
-
+// What a claim elsewhere in the game flies: icons of one layer, leaving together.
 constexpr auto ICON_LAYER = "UI";
 constexpr float DELAY_BETWEEN_ICONS = 0.f;
 
@@ -45,6 +40,8 @@ engine::Ref<Zorvan3D_ClaimCurrenciesEffectPopup> ShowClaimPopup() {
 }
 
 }  // namespace
+
+ENGINE_REGISTER(Zorvan3D_ClaimCurrenciesEffectPopup);
 
 ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnFlyClaimedCurrency, [](Currentcy currency, engine::Vector3 from, float seconds) {
     if (const auto popup = ShowClaimPopup()) {
