@@ -8,7 +8,6 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/utils/reward_effects.h"
 #include "core/utils/screen_geometry.h"
 #include "core/utils/widgets.h"
 #include "economy/tutorial/ui_tutorial.h"
@@ -44,10 +43,6 @@
 namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_InventoryUI);
-
-ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownCurrencies, [] {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->SetupResourceInventoryUI();
-});
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/inventory/inventory_ui.h"
 #include "ui/popups/resource_detail_popup.h"
 
 namespace Zorvan3D::inline UI {
@@ -30,11 +31,13 @@ void PlayHomeMusic() {
 
 ENGINE_REGISTER(Zorvan3D_MainScreenUI);
 
+// The header first, then the inventory's resources, in one handler so that the order holds.
 ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownCurrencies, [] {
     if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
         home->UpdateTextAmountCurrency(Currentcy::Coin);
         home->UpdateTextAmountCurrency(Currentcy::Ruby);
     }
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->SetupResourceInventoryUI();
 });
 
 ENGINE_ON_HOOK(Zorvan3D_ResourceDetailPopup::OnShowHeroModel, [](bool isShown) {
