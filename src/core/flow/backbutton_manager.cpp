@@ -5,8 +5,6 @@
 #include "core/flow/tutorial_manager.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/popups/quit_game_popup.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -14,17 +12,16 @@ ENGINE_REGISTER(Zorvan3D_BackbuttonManager);
 
 void Zorvan3D_BackbuttonManager::PushAction(BackbuttonAction entry) {
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (!tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
+    if (tutorial && !tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
     engine::LogInfo("callbackIfUsingBackbutton: {}", entry.UIName);
     mStackUI.push_back(std::move(entry));
 }
 
 void Zorvan3D_BackbuttonManager::CheckAndPopUI() {
-    // The popup registry sits on the back key's own object, in every scene that has one.
     if (Top()) {
         PopImmediateUI();
     } else {
-        Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_QuitGamePopup>();
+        OnNothingToGoBack.Raise();
     }
 }
 
@@ -33,9 +30,8 @@ void Zorvan3D_BackbuttonManager::PopUI(const std::string& uiName) {
     if (top && top->UIName == uiName) PopImmediateUI();
 }
 
-// Screens close themselves only in scenes whose popup registry carries the back key.
 void Zorvan3D_BackbuttonManager::PopUIFromStack(const std::string& uiName) {
-    Instance->PopUI(uiName);
+    if (const auto manager = Instance) manager->PopUI(uiName);
 }
 
 void Zorvan3D_BackbuttonManager::PopImmediateUI() {
@@ -46,7 +42,6 @@ void Zorvan3D_BackbuttonManager::PopImmediateUI() {
     close();
 }
 
-// A screen that closes as its scene is torn down may outlive the back key.
 void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
     const auto manager = Instance;
     if (!manager) return;
@@ -55,7 +50,6 @@ void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
     if (newest != stack.rend()) stack.erase(std::next(newest).base());
 }
 
-// Likewise: popups drop their entries as they are disabled, also in the scene's teardown.
 void Zorvan3D_BackbuttonManager::DropActionsOf(const engine::Tracked& owner) {
     const auto manager = Instance;
     if (!manager) return;

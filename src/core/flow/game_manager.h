@@ -7,6 +7,7 @@
 #include "core/records/screen_ui_kind.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/hook.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/single_instance.h"
 
@@ -23,6 +24,8 @@ public:
     engine::Event<LoadoutButton> OnEndOfTimeUsingTrialWeapon;
     // Raised once a UTC day, by the first launch in which it has a listener, however late that listener comes.
     engine::Event<> OnFirstSeasionOfToDayAction;
+    // The daily gift waits to be claimed, and the home screen's tutorial is over: its popup opens.
+    static constinit inline engine::Hook<> OnDailyGiftDue;
 
     void Describe(engine::Fields& fields) override;
 

@@ -2,10 +2,8 @@
 #include "core/flow/internet_network_manager.h"
 #include "core/flow/tutorial_manager.h"
 #include "core/utils/managers.h"
-#include "economy/daily_gift/daily_gift_popup.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -41,13 +39,9 @@ void Zorvan3D_GameManager::CheckToShowDailyGiftPopup() {
     if (!HasPassedTimeToClaimDailyGift()) return;
     CheckToResetOrderToClaimDailyGift();
 
-    if (!Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
-        return;
-    }
-    // Only the home screen's registry holds the gift; an area's has none to show.
-    if (const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) {
-        popup->Setup();
-    }
+    const auto tutorial = Zorvan3D_TutorialManager::Instance;
+    if (!tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
+    OnDailyGiftDue.Raise();
 }
 
 // A first-launch time that cannot be read counts as none, so that the day starts again rather than never.

@@ -1,8 +1,6 @@
 #include "core/flow/tutorial_manager.h"
 
 #include "core/utils/managers.h"
-#include "engine/scene/scene.h"
-#include "match/hero/base_hero.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -36,8 +34,7 @@ void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromSt
         // The game was quit between the grant and the hero's taking it up.
         weaponID = weapons->GetCollectionOwnedWeapons().front().WeaponID();
     }
-    const auto hero = engine::Find<Zorvan3D_BaseHero>();
-    if (hero && !weaponID.empty()) StartRoutine(hero->CheckForPickupNewWeapon(weaponID, isCalledFromStartMethod));
+    if (!weaponID.empty()) OnFirstWeaponGranted.Raise(*this, weaponID, isCalledFromStartMethod);
 }
 
 }  // namespace Zorvan3D::inline Manager
