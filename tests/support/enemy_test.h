@@ -20,6 +20,8 @@ protected:
         for (int row = 0; row < ROWS; ++row) scene += row == ROW_OF_WALL ? "  ===========..\n" : "  .............\n";
         Author("scenes/Yard.yaml", scene);
         Enter("Yard");
+        // The hub starts the match with the managers that an area is entered with.
+        Spawn("children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, Game: managers/game}");
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");

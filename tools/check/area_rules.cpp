@@ -63,6 +63,9 @@ void CheckReach(engine::Content& content) {
 }
 
 void CheckAreas(engine::Content& content) {
+    // An area is entered in play with the managers of the run already there.
+    engine::Instantiate(content.LoadTemplate("managers/all"));
+    engine::World::Current().RunFrame(FRAME_SECONDS);
     for (const std::string& scene : content.SceneNames()) {
         const auto stage = content.BuildScene(scene);
         if (!stage || !stage->GetComponentInChildren<Zorvan3D_GameplayManager>()) continue;
