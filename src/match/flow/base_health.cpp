@@ -24,6 +24,7 @@ void Zorvan3D_BaseHealth::SetupHealthBar(int maxHealth) {
 }
 
 void Zorvan3D_BaseHealth::SetupShieldBar(int maxShield) {
+    // A slide of the shield still under way would paint over the new one.
     mShieldBarSequence.Kill();
     if (_imgShieldHealthBar) _imgShieldHealthBar->SetFillAmount(ShareOfMaxHealth(maxShield));
 }
