@@ -76,6 +76,7 @@ TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {
 }
 
 TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
+    Spawn("children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, Game: managers/game}");
     mRoot = Spawn("children: {Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, Hud: hud/hud}");
     RunSeconds(2.f);
     Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;

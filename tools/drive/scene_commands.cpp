@@ -1,5 +1,7 @@
 // Loading scenes, and looking at what is in them.
 
+#include <algorithm>
+
 #include "core/save/save_and_load_data_manager.h"
 #include "drive/command.h"
 #include "drive/targets.h"
@@ -15,12 +17,15 @@ std::string ClassNames(const engine::SceneObject& object) {
     return engine::Join(names, " ");
 }
 
+constexpr auto MANAGERS = "managers/all";
+
 // Before anything has let time pass, the scene takes the boot scene's place, and the managers of the run that the boot
 // would have made are made ahead of it: play never enters a scene without them.
 const Command LOAD("load SCENE", Boot::NotNeeded, [](Driver& driver, const Words& words) {
     if (!engine::CurrentContent().HasScene(words.Text(0))) engine::Fail("there is no such scene");
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance) {
-        engine::Instantiate(engine::CurrentContent().LoadTemplate("managers/all"));
+    engine::Content& content = engine::CurrentContent();
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance && std::ranges::count(content.TemplateNames(), MANAGERS) > 0) {
+        engine::Instantiate(content.LoadTemplate(MANAGERS));
     }
     engine::LoadScene(words.Text(0));
     driver.HasBooted() ? driver.RunFrame() : driver.Boot();
