@@ -27,6 +27,7 @@ ENGINE_REGISTER(Zorvan3D_UnlockNewChapter);
 
 void Zorvan3D_UnlockNewChapter::HideUIWhileUnlockingNewChapter::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _rtfmUI, _hideAnchorPosition, _originalAnchorPosition);
+    fields.Need(_rtfmUI);
 }
 
 void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
@@ -35,7 +36,7 @@ void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
                   _durationsToShowMainScreenUIs);
     ENGINE_FIELDS(fields, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                   _listUIsWillHideIfUnlockingNewChater, _listShakeUIs, _shakeIntensity, _vibrato);
-    fields.Need(_canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
+    fields.Need(_tfmContainsMinimap, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                 _listUIsWillHideIfUnlockingNewChater, _listShakeUIs);
 }
 
@@ -50,23 +51,22 @@ void Zorvan3D_UnlockNewChapter::OnFirstFrame() {
 // It goes by the clock and waits for no tween, so that a missing part cannot leave the screen blocked.
 engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
     for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
-        if (entry._rtfmUI) entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);
+        entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);
     }
     for (const auto& part : _listShakeUIs) {
-        if (part) engine::TweenShake(part, SHAKE_LENGTH * SwellSeconds(), _shakeIntensity, _vibrato);
+        engine::TweenShake(part, SHAKE_LENGTH * SwellSeconds(), _shakeIntensity, _vibrato);
     }
-    if (_textNoticeForUnlockNewChapter) PopNotice();
-    if (_tfmContainsMinimap) SwellMinimap();
+    PopNotice();
+    SwellMinimap();
 
     if (!_listUIsWillHideIfUnlockingNewChater.empty()) {
         co_await engine::Seconds(SwellSeconds());
         for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
-            if (!entry._rtfmUI) continue;
             engine::TweenAnchoredPosition(entry._rtfmUI, entry._originalAnchorPosition, _durationsToShowMainScreenUIs);
         }
         co_await engine::Seconds(_durationsToShowMainScreenUIs);
     }
-    if (_imgBlockRaycast) _imgBlockRaycast->SetTakesHits(false);
+    _imgBlockRaycast->SetTakesHits(false);
     co_await engine::Until([this] { return mIsDoneForPlayUnlockChapterSound; });
     SetShown(_canvasForUnlockNewChapter, false);
 }
@@ -97,6 +97,7 @@ void Zorvan3D_UnlockNewChapter::PopNotice() {
 }
 
 void Zorvan3D_UnlockNewChapter::SwellMinimap() {
+    // The home screen places the minimap of the map in play, and none when it has no map to show.
     if (const auto minimap = _tfmContainsMinimap->GetComponentInChildren<Zorvan3D_MiniMapUI>()) {
         minimap->LerpEmissionColor(GLOW_LENGTH * SwellSeconds());
         minimap->ShowUnlockingNewChapterEffect();
