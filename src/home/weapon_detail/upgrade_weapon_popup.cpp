@@ -88,6 +88,7 @@ void Zorvan3D_UpgradeWeaponPopup::RemoveConfirmAction() {
     mConfirmAction = nullptr;
 }
 
+// A press while the success plays neither restarts it nor buys the step a second time.
 void Zorvan3D_UpgradeWeaponPopup::OnConfirm() {
     if (mIsUpgradeCompleted) return;
     const auto detail = engine::Find<Zorvan3D_WeaponDetailPopupUI>();

@@ -255,6 +255,8 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForUpgrade(const QuickBuy& offer) 
     PlaySoundWhenUpgradeWeapon();
 }
 
+// The step is bought only while its confirmation still stands open for it: a quick-buy that outlives the
+// confirmation, or comes back from the ruby shop after it closed, takes nothing for a step no longer asked for.
 void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
     const Step step = offer.step;
     const auto confirmation = ConfirmationOf(step);
