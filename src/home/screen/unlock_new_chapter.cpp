@@ -73,7 +73,7 @@ engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
 
 engine::Routine Zorvan3D_UnlockNewChapter::PlayFanfare() {
     const auto sounds = Zorvan3D_SoundManager::Instance;
-    sounds->Play2DEffectSound(_audioClipUnlockNewChapter);
+    sounds->Play2DEffectSound(_audioClipUnlockNewChapter, Object().Position());
     const auto clip = _audioClipUnlockNewChapter.AudioClip();
     const float end = engine::Time::Now() + (clip ? clip->Length() + SILENCE_AFTER_FANFARE : 0.f);
     // Again in every frame, because the home screen's music begins meanwhile, and begins unmuted.
