@@ -27,7 +27,6 @@ ENGINE_REGISTER(Zorvan3D_UnlockNewChapter);
 
 void Zorvan3D_UnlockNewChapter::HideUIWhileUnlockingNewChapter::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _rtfmUI, _hideAnchorPosition, _originalAnchorPosition);
-    fields.Need(_rtfmUI);
 }
 
 void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
@@ -36,7 +35,8 @@ void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
                   _durationsToShowMainScreenUIs);
     ENGINE_FIELDS(fields, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                   _listUIsWillHideIfUnlockingNewChater, _listShakeUIs, _shakeIntensity, _vibrato);
-    fields.Need(_tfmContainsMinimap, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
+    // The minimap's holder and a control's rectangle may be left out: the show then plays without them.
+    fields.Need(_canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                 _listUIsWillHideIfUnlockingNewChater, _listShakeUIs);
 }
 
@@ -51,17 +51,18 @@ void Zorvan3D_UnlockNewChapter::OnFirstFrame() {
 // It goes by the clock and waits for no tween, so that a missing part cannot leave the screen blocked.
 engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
     for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
-        entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);
+        if (entry._rtfmUI) entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);
     }
     for (const auto& part : _listShakeUIs) {
         engine::TweenShake(part, SHAKE_LENGTH * SwellSeconds(), _shakeIntensity, _vibrato);
     }
     PopNotice();
-    SwellMinimap();
+    if (_tfmContainsMinimap) SwellMinimap();
 
     if (!_listUIsWillHideIfUnlockingNewChater.empty()) {
         co_await engine::Seconds(SwellSeconds());
         for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
+            if (!entry._rtfmUI) continue;
             engine::TweenAnchoredPosition(entry._rtfmUI, entry._originalAnchorPosition, _durationsToShowMainScreenUIs);
         }
         co_await engine::Seconds(_durationsToShowMainScreenUIs);

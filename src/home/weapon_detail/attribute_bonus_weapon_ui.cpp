@@ -79,7 +79,6 @@ void Zorvan3D_AttributeBonusWeaponDetailUI::Setup(const std::string& weaponID, b
     const int limitBreak = saved->GetWeaponLimitBreakLevel(weaponID);
     for (int order = 0; order < static_cast<int>(_attributeWeaponUI.size()); ++order) {
         const auto& row = _attributeWeaponUI[order];
-        if (!row) continue;
         if (order >= stars) {
             SetShown(row, false);
             continue;

@@ -100,8 +100,7 @@ void Zorvan3D_WeaponDetailPopupUI::Setup(const std::string& weaponID) {
     SetShown(_rankUpButton, false);
     SetShown(_maximumButton, false);
     mIdGunSelected = weaponID;
-    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
+    MainScreenUI()->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     mSelectedWeapon = WeaponManager()->GetWeaponInfo(weaponID);
     mCurrentUpgrade = SaveAndLoadDataManager()->GetWeaponUpgradeLevel(weaponID);
     mCurrentRankUp = static_cast<std::uint8_t>(SaveAndLoadDataManager()->GetWeaponRankingLevel(weaponID));
@@ -245,10 +244,8 @@ void Zorvan3D_WeaponDetailPopupUI::OnClose() {
     mConfirmationStep.reset();
     mQuickBuy.reset();
     RefreshInventoryAfterClose();
-    if (mMainScreenUI) {
-        RefreshHeader();
-        mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
-    }
+    RefreshHeader();
+    MainScreenUI()->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     if (mTfmWeapon) mTfmWeapon->Destroy();
     mTfmWeapon = nullptr;
     _limitBreakUI->OnClose();
@@ -257,9 +254,8 @@ void Zorvan3D_WeaponDetailPopupUI::OnClose() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::RefreshHeader() {
-    if (!mMainScreenUI) return;
-    mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Coin);
-    mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Ruby);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Coin);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Ruby);
 }
 
 engine::Ref<Zorvan3D_WeaponManager> Zorvan3D_WeaponDetailPopupUI::WeaponManager() {
@@ -280,6 +276,11 @@ engine::Ref<Zorvan3D_GameManager> Zorvan3D_WeaponDetailPopupUI::GameManager() {
 engine::Ref<Zorvan3D_AttributeManager> Zorvan3D_WeaponDetailPopupUI::AttributeManager() {
     if (!mAttributeManager) mAttributeManager = Zorvan3D_AttributeManager::Instance;
     return mAttributeManager;
+}
+
+engine::Ref<Zorvan3D_MainScreenUI> Zorvan3D_WeaponDetailPopupUI::MainScreenUI() {
+    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    return mMainScreenUI;
 }
 
 engine::Ref<Zorvan3D_PopupManager> Zorvan3D_WeaponDetailPopupUI::PopupManager() {

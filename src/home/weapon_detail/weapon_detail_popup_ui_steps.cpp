@@ -105,7 +105,7 @@ void Zorvan3D_WeaponDetailPopupUI::OpenConfirmation(Step step) {
                                             : configuration.GetCurrenciesInfoForLimitBreak(mCurrentLimitBreak);
     const auto confirmation = ConfirmationOf(step);
     if (costs.empty() || !confirmation) return;
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewModelUI(false);
+    MainScreenUI()->TurnOnOrTurnOffCameraViewModelUI(false);
     confirmation->Object().SetActive(true);
 
     std::vector<std::string> symbols;
@@ -250,7 +250,7 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForUpgrade(const QuickBuy& offer) 
     Setup(mIdGunSelected);
     ShowUpgradeSuccessEffect();
     TrackEventUpgradeWeaponSuccessfully();
-    if (mMainScreenUI) mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Ruby);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Ruby);
     RefreshInventoryCombatPower();
     PlaySoundWhenUpgradeWeapon();
 }
@@ -274,7 +274,7 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
 
 void Zorvan3D_WeaponDetailPopupUI::Deduct(Currentcy currency, int amount, bool isRefreshingHeader) {
     SaveAndLoadDataManager()->SaveCurrency(currency, amount, false, COMPARE);
-    if (isRefreshingHeader && mMainScreenUI) mMainScreenUI->UpdateTextAmountCurrency(currency);
+    if (isRefreshingHeader) MainScreenUI()->UpdateTextAmountCurrency(currency);
 }
 
 engine::Ref<Zorvan3D_UpgradeWeaponPopup> Zorvan3D_WeaponDetailPopupUI::ConfirmationOf(Step step) const {
