@@ -138,7 +138,7 @@ int Zorvan3D_ElitePassUI::ReachedTier(const Zorvan3D_ElitePassSO& pass, int meda
 }
 
 void Zorvan3D_ElitePassUI::Setup() {
-    // The chests' row sits on the play page, which is hidden while the pass is opened from another page.
+    // Looked up hidden or not: the screen needs both, whatever the home screen is showing.
     if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>(engine::Inactive::Include);
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>(engine::Inactive::Include);
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
