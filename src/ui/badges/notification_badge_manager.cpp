@@ -112,6 +112,7 @@ void Zorvan3D_NotificationBadgeManager::UpdateNotificationRelativeWeapon() {
 }
 
 void Zorvan3D_NotificationBadgeManager::Show(Badge badge, int amount, Tone tone) const {
+    // The heroes' badges sit on their cards, which only the home scene's heroes page brings.
     if (!badge) return;
     const Sprite rectangle = tone == Tone::Red ? _redSpriteRectangle : _greenSpriteRectangle;
     const Sprite circle = tone == Tone::Red ? _redSpriteCirlce : _greenSpriteCircle;

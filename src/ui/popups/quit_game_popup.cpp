@@ -10,6 +10,7 @@ ENGINE_REGISTER(Zorvan3D_QuitGamePopup);
 void Zorvan3D_QuitGamePopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _buttonYes);
+    fields.Need(_buttonYes);
 }
 
 void Zorvan3D_QuitGamePopup::OnCreate() {

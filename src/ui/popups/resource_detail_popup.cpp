@@ -32,7 +32,7 @@ float Write(const std::string& description, engine::Text& label, engine::RectTra
 }
 
 void ShowHeroModel(bool isShown) {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewHeroModelUI(isShown);
+    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewHeroModelUI(isShown);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void Zorvan3D_ResourceDetailPopup::SetupResourcePopup(Currentcy currency) {
 }
 
 void Zorvan3D_ResourceDetailPopup::OnClose() {
-    if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(true);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(true);
     ShowHeroModel(true);
     Zorvan3D_BasePopup::OnClose();
 }
