@@ -45,7 +45,8 @@ void Zorvan3D_MainScreenUI::OnGoShop(ShopKind section) {
         Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(heroes->Class().name));
     }
     SwitchScreenUIsOfHomeScreen(ScreenUIKind::ShopUI);
-    engine::Find<Zorvan3D_ShopUI>()->ScrollToCurrencyPackage(section);
+    // The shop's list is put away while the shop is locked, and the switch above was then refused.
+    if (const auto shop = engine::Find<Zorvan3D_ShopUI>()) shop->ScrollToCurrencyPackage(section);
 }
 
 void Zorvan3D_MainScreenUI::OnGoSettingsPopup() {

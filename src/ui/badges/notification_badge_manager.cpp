@@ -28,6 +28,7 @@ bool CanAfford(std::span<const UpgradeCurrentcyInfo> costs) {
     });
 }
 
+// The collection holds valid weapons only, so none is tested again here.
 bool CanUpgradeWeapon(const Zorvan3D_WeaponInfo& weapon) {
     const int level = Save().GetWeaponUpgradeLevel(weapon.WeaponID());
     const auto costs = weapon.WeaponConfiguration()->GetCurrenciesInfoForUpgrade(level);
