@@ -96,6 +96,48 @@ TEST(Layering, AGameHeaderIncludesOnlyItsOwnOrALowerFolder) {
     }
 }
 
+// The sources that may include a higher folder, with what each may include, as the architecture's table of calls upward
+// lists them: a row begins with the source in backquotes, and its second cell holds the headers in backquotes.
+std::map<std::string, std::set<std::string>> ListedUpwardIncludes() {
+    const std::regex row(R"(\| `([^`]+\.cpp)` \| ([^|]+) \|.*)");
+    const std::regex header("`([^`]+)`");
+    std::map<std::string, std::set<std::string>> listed;
+    const fs::path docs = engine::InstallationFolder() / "docs" / "architecture.md";
+    for (const std::string& line : engine::Split(ReadFile(docs), '\n')) {
+        std::smatch match;
+        if (!std::regex_match(line, match, row)) continue;
+        const std::string headers = match.str(2);
+        for (auto found = std::sregex_iterator(headers.begin(), headers.end(), header); found != std::sregex_iterator();
+             ++found) {
+            listed[match.str(1)].insert(found->str(1));
+        }
+    }
+    return listed;
+}
+
+// A lower layer that has something to tell a higher one raises a hook or an event; only what the game's flow needs
+// reaches up, and the list says why, so a new arrow upward fails here and a stale row does too.
+TEST(Layering, ASourceIncludesAHigherFolderOnlyWhereTheArchitectureListsIt) {
+    std::map<std::string, std::set<std::string>> unused = ListedUpwardIncludes();
+    ASSERT_FALSE(unused.empty()) << "docs/architecture.md lists no calls upward";
+    for (const std::string& file : SourceFiles()) {
+        if (IsEngine(file) || !file.ends_with(".cpp")) continue;
+        ASSERT_NE(Rank(file), -1) << file << " is in no known folder";
+        for (const std::string& header : Includes(file, '"')) {
+            if (Rank(header) <= Rank(file)) continue;
+            const auto listed = unused.find(file);
+            EXPECT_TRUE(listed != unused.end() && listed->second.erase(header) == 1)
+                << file << " includes " << header
+                << ", of a higher folder: tell it through a hook or an event, or list it in docs/architecture.md";
+        }
+    }
+    for (const auto& [file, headers] : unused) {
+        for (const std::string& header : headers) {
+            ADD_FAILURE() << "docs/architecture.md lets " << file << " include " << header << ", which it does not";
+        }
+    }
+}
+
 TEST(Layering, TheGameSeesNoLibraryButGlm) {
     std::set<std::string> seenByGame;
     for (const std::string& file : SourceFiles()) {

@@ -12,6 +12,12 @@ namespace {
 
 class Boss : public EnemyTest {
 protected:
+    // A boss drops its rewards through the level's loot manager.
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Spawn("extends: match/loot_manager");
+    }
+
     static AdverseEffect Effect(AdverseEffectKind kind, float seconds = 3.f) {
         AdverseEffect effect;
         effect._adverseEffectKind = kind;

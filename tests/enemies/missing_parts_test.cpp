@@ -12,7 +12,14 @@ struct MissingPart {
 };
 
 // Content that leaves out a part of an enemy loses that part, not the enemy.
-class WithAPartMissing : public EnemyTest, public testing::WithParamInterface<MissingPart> {};
+class WithAPartMissing : public EnemyTest, public testing::WithParamInterface<MissingPart> {
+protected:
+    // A boss among them drops its rewards through the level's loot manager.
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Spawn("extends: match/loot_manager");
+    }
+};
 
 TEST_P(WithAPartMissing, FightsAndDiesWithoutIt) {
     const Enemy enemy = Spawn(GetParam().enemy)->GetComponent<Zorvan3D_BaseEnemy>();

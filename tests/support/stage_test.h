@@ -31,6 +31,8 @@ protected:
             Author("scenes/" + scene + ".yaml", "extends: match/area\ntheme: desert\nmap: |" + std::string(map));
         }
         StartManagers();
+        // The game manager starts beside a popup registry, as it does on the home screen.
+        Spawn("Zorvan3D_PopupManager: {_listPopups: []}");
         Spawn("extends: managers/game");
         for (const auto tutorial : engine::ValuesOf<Zorvan3D::TutorialKind>()) {
             Saved().SetTutorialStateToCompleted(tutorial);

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "match/flow/gameplay_manager.h"
+#include "support/back_key.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/resource_detail_popup.h"
@@ -29,6 +30,7 @@ protected:
 
     template <class Popup>
     Ref<Popup> Open(const std::string& name) {
+        StartWithHomeTutorialDone();
         mRoot =
             Spawn("{extends: popups/registry, _listPopups: [Toasts, Claims, It], children: {It: popups/" + name + "}}");
         return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>();
@@ -71,7 +73,6 @@ TEST_F(Screens, TheQuickBuyRunsItsActionOnce) {
 
 TEST_F(Screens, TheCurrencyDetailGrowsWithItsLines) {
     Author("tables/currencies.csv", "CurrencyType,GetFromDescription,UseForDescription\nCoin,Chests-Enemies,Upgrades");
-    Spawn("children: {Game: managers/game, Home: home/screen}");  // the home screen it opens over
     Open<Zorvan3D_ResourceDetailPopup>("resource_detail")->SetupResourcePopup(Currentcy::Coin);
     EXPECT_EQ(Part<Text>("It/Panel/Body/Column/From/Words")->GetText(), "Chests\nEnemies");
     EXPECT_EQ(Part<RectTransform>("It/Panel")->Size().y, 700.f);

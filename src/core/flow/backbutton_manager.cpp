@@ -5,8 +5,6 @@
 #include "core/flow/tutorial_manager.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/popups/quit_game_popup.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -22,8 +20,8 @@ void Zorvan3D_BackbuttonManager::PushAction(BackbuttonAction entry) {
 void Zorvan3D_BackbuttonManager::CheckAndPopUI() {
     if (Top()) {
         PopImmediateUI();
-    } else if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        popups->ShowPopup<Zorvan3D_QuitGamePopup>();
+    } else {
+        OnNothingToGoBack.Raise();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/hook.h"
 #include "engine/scene/single_instance.h"
 
 namespace Zorvan3D::inline Manager {
@@ -30,6 +31,9 @@ public:
     static void DropUIFromStack(const std::string& uiName);
     // The same for every entry whose action has that owner.
     static void DropActionsOf(const engine::Tracked& owner);
+
+    // The back key found nothing open: the quit popup answers it.
+    static constinit inline engine::Hook<> OnNothingToGoBack;
 
 private:
     void OnFrame() override;

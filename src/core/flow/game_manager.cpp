@@ -47,16 +47,15 @@ Zorvan3D_SceneInfo Zorvan3D_GameManager::GetCurrenSceneInfoBasedOnCurrentGameMod
 }
 
 int Zorvan3D_GameManager::GetUserEXP() const {
-    const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
-    return save ? save->GetUserEXP() : 0;
+    return Zorvan3D_GameUtils::SaveAndLoadDataManager()->GetUserEXP();
 }
 
 int Zorvan3D_GameManager::GetUserLevel() const {
-    return _userEXPConfigurations ? _userEXPConfigurations->GetLevelFromExp(GetUserEXP()) : 0;
+    return _userEXPConfigurations->GetLevelFromExp(GetUserEXP());
 }
 
 bool Zorvan3D_GameManager::HasMaxUserLevel() const {
-    return _userEXPConfigurations && GetUserLevel() == std::ssize(_userEXPConfigurations->GetListUserLevelData());
+    return GetUserLevel() == std::ssize(_userEXPConfigurations->GetListUserLevelData());
 }
 
 int Zorvan3D_GameManager::GetEXPFromUserLevel(int userLevel) const {
@@ -64,7 +63,7 @@ int Zorvan3D_GameManager::GetEXPFromUserLevel(int userLevel) const {
 }
 
 int Zorvan3D_GameManager::GetUnlockLevel(UIName feature) const {
-    return _userEXPConfigurations ? _userEXPConfigurations->GetUnlockLevel(feature) : 0;
+    return _userEXPConfigurations->GetUnlockLevel(feature);
 }
 
 }  // namespace Zorvan3D::inline Manager

@@ -7,6 +7,7 @@
 #include "core/records/screen_ui_kind.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/hook.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/single_instance.h"
 
@@ -23,6 +24,8 @@ public:
     engine::Event<LoadoutButton> OnEndOfTimeUsingTrialWeapon;
     // Raised once a UTC day, by the first launch in which it has a listener, however late that listener comes.
     engine::Event<> OnFirstSeasionOfToDayAction;
+    // The daily gift waits to be claimed, and the home screen's tutorial is over: its popup opens.
+    static constinit inline engine::Hook<> OnDailyGiftDue;
 
     void Describe(engine::Fields& fields) override;
 
@@ -74,7 +77,7 @@ public:
     void CheckAndShowButtonBuyingTrialWeapon();
     void ClearDataOfTrialWeapon();
 
-    // The user level. Without its configuration the level is 0 and every feature is unlocked.
+    // The user level, from the stored experience.
     int GetUserEXP() const;
     int GetUserLevel() const;
     bool HasMaxUserLevel() const;
@@ -124,6 +127,8 @@ private:
     LoadoutButton mUsingLoadoutForTrialWeapon = LoadoutButton::Button_Weapon_0;
     int mOriginalAmountRubyToBuyTrialWeapon = 700;
 
+    // These two belong to the manager, not to the run: the manager that follows the connection-lost reload asks the
+    // time and the day again, so that the stored day it finds keeps it from refilling the day's adverts a second time.
     engine::DateTime mBeganTimeOfCurrentSeasion;
     bool mIsFirstSessionOfToday = false;
     bool mIsNewDayUnannounced = false;

@@ -2,10 +2,8 @@
 #include "core/flow/internet_network_manager.h"
 #include "core/flow/tutorial_manager.h"
 #include "core/utils/managers.h"
-#include "economy/daily_gift/daily_gift_popup.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -19,16 +17,17 @@ bool Zorvan3D_GameManager::IsFirstSessionOfToday() {
     return Instance && Instance->mIsFirstSessionOfToday;
 }
 
+// A claim time that cannot be read counts as no claim at all: read as a refusal it would shut the gift for good.
 bool Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift() {
     const auto save = SaveAndLoadDataManager();
-    if (!save) return false;
+    if (!save) return false;  // in a scene started without the boot managers
     const engine::DateTime claimed = save->GetClaimmedTimeOfDailyGift();
     return claimed == engine::DateTime::Min() || BeganTimeOfCurrentSeasion().Date() > claimed.Date();
 }
 
 void Zorvan3D_GameManager::CheckToResetOrderToClaimDailyGift() {
     const auto save = SaveAndLoadDataManager();
-    if (save && BeganTimeOfCurrentSeasion() - save->GetClaimmedTimeOfDailyGift() >= engine::TimeSpan::FromDays(2)) {
+    if (BeganTimeOfCurrentSeasion() - save->GetClaimmedTimeOfDailyGift() >= engine::TimeSpan::FromDays(2)) {
         save->UpdateOrderClaimDailyGift(1, true);
     }
 }
@@ -41,14 +40,13 @@ void Zorvan3D_GameManager::CheckToShowDailyGiftPopup() {
     CheckToResetOrderToClaimDailyGift();
 
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (!tutorial || !tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    if (const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) popup->Setup();
+    if (!tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) return;
+    OnDailyGiftDue.Raise();
 }
 
+// A first-launch time that cannot be read counts as none, so that the day starts again rather than never.
 void Zorvan3D_GameManager::CheckAndUpdateFirstSessionTimeOfToday() {
-    const auto save = SaveAndLoadDataManager();
+    const auto save = SaveAndLoadDataManager();  // none in a scene started without the boot managers
     mIsFirstSessionOfToday =
         save && engine::CurrentDevice().UtcNow().Date() > save->GetFirstSessionTimeOfToday().Date();
     mIsNewDayUnannounced = mIsFirstSessionOfToday;

@@ -32,18 +32,17 @@ void Zorvan3D_GameManager::CheckAndShowButtonBuyingTrialWeapon() {
 void Zorvan3D_GameManager::ClearDataOfTrialWeapon() {
     mIsUsingTrialWeapon = false;
     const auto save = SaveAndLoadDataManager();
-    if (!save) return;
+    if (!save) return;  // a scene started on its own, as the check and the tools start one, has no boot managers
     const std::vector<std::string> lent = save->GetTrialWeaponIDs();
     save->RemoveTrialWeapon();
-    const auto weapons = WeaponManager();
     for (const std::string& weaponID : lent) {
         save->RemoveOwnershipStatusForWeapon(weaponID);
-        if (weapons) weapons->RemoveElementFromCollectionOwnedWeapons(weaponID);
+        WeaponManager()->RemoveElementFromCollectionOwnedWeapons(weaponID);
     }
 }
 
 engine::Routine Zorvan3D_GameManager::WaitToGetDataFromFRC_RemainingOfTimesToShowTrialWeapon() {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
+    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;  // none in a scene started without the boot managers
     while (remote && !remote->HasLoaded()) co_await engine::NextFrame();
     if (!remote) co_return;
     mRemainingOfTimesToShowTrialWeapon =

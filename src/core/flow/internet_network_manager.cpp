@@ -4,8 +4,6 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "ui/popups/internet_connection_alerter_popup.h"
-#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -22,9 +20,7 @@ std::optional<engine::DateTime> Zorvan3D_InternetNetworkManager::TryToGetDateTim
 }
 
 void Zorvan3D_InternetNetworkManager::ShowConnectionAlerter() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || popups->IsShowingForPopup<Zorvan3D_InternetConnectionAlerterPopup>()) return;
-    popups->ShowPopup<Zorvan3D_InternetConnectionAlerterPopup>();
+    OnShowConnectionAlerter.Raise();
 }
 
 void Zorvan3D_InternetNetworkManager::OnBecomeInstance() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/hook.h"
 #include "engine/scene/single_instance.h"
 
 namespace Zorvan3D::inline Manager {
@@ -20,7 +21,9 @@ public:
     // settings, the device's own clock answers.
     static std::optional<engine::DateTime> TryToGetDateTimeFromNISTInternetTimeServer();
 
+    // The alerter popup, which registers its showing on the hook, opens unless it is showing already.
     void ShowConnectionAlerter();
+    static constinit inline engine::Hook<> OnShowConnectionAlerter;
 
 private:
     void OnBecomeInstance() override;

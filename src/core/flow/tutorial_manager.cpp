@@ -1,20 +1,17 @@
 #include "core/flow/tutorial_manager.h"
 
 #include "core/utils/managers.h"
-#include "engine/scene/scene.h"
-#include "match/hero/base_hero.h"
 
 namespace Zorvan3D::inline Manager {
 
 ENGINE_REGISTER(Zorvan3D_TutorialManager);
 
 bool Zorvan3D_TutorialManager::HasCompletedTutorial(TutorialKind tutorial) const {
-    const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
-    return save && save->HasCompletedForTutorialState(tutorial);
+    return Zorvan3D_GameUtils::SaveAndLoadDataManager()->HasCompletedForTutorialState(tutorial);
 }
 
 void Zorvan3D_TutorialManager::SetCompletedForTutorial(TutorialKind tutorial) {
-    if (const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager()) save->SetTutorialStateToCompleted(tutorial);
+    Zorvan3D_GameUtils::SaveAndLoadDataManager()->SetTutorialStateToCompleted(tutorial);
 }
 
 void Zorvan3D_TutorialManager::SkipUnfinishedChestTutorials() {
@@ -26,7 +23,6 @@ void Zorvan3D_TutorialManager::SkipUnfinishedChestTutorials() {
 void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromStartMethod) {
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
     const auto weapons = Zorvan3D_GameUtils::WeaponManager();
-    if (!save || !weapons) return;
     const auto isEmpty = [&](LoadoutButton slot) { return save->GetIdOfUsingWeapon(slot).empty(); };
     std::string weaponID;
     if (!save->HasReicevedFirstWeapon()) {
@@ -38,8 +34,7 @@ void Zorvan3D_TutorialManager::SetupToUserReceiveFirstWeapon(bool isCalledFromSt
         // The game was quit between the grant and the hero's taking it up.
         weaponID = weapons->GetCollectionOwnedWeapons().front().WeaponID();
     }
-    const auto hero = engine::Find<Zorvan3D_BaseHero>();
-    if (hero && !weaponID.empty()) StartRoutine(hero->CheckForPickupNewWeapon(weaponID, isCalledFromStartMethod));
+    if (!weaponID.empty()) OnFirstWeaponGranted.Raise(*this, weaponID, isCalledFromStartMethod);
 }
 
 }  // namespace Zorvan3D::inline Manager

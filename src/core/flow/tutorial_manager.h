@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/game_consts.h"
+#include "engine/base/hook.h"
 #include "engine/scene/single_instance.h"
 
 namespace Zorvan3D::inline Manager {
@@ -14,6 +17,9 @@ public:
     void SkipUnfinishedChestTutorials();
     // Grants it once for each install. The scene's hero, if there is one, takes it up.
     void SetupToUserReceiveFirstWeapon(bool isCalledFromStartMethod);
+
+    // The first weapon is granted, by its id: the scene's hero takes it up, in a routine of this manager.
+    static constinit inline engine::Hook<Zorvan3D_TutorialManager&, const std::string&, bool> OnFirstWeaponGranted;
 };
 
 }  // namespace Zorvan3D::inline Manager

@@ -41,7 +41,8 @@ inline namespace Logic {
 // Whatever can be hurt. A hit finds its victim by asking the struck object for this.
 class Zorvan3D_IDamage {
 public:
-    // The direction runs from the attacker towards the victim.
+    // The direction runs from the attacker towards the victim. The attacker is told nothing back when the hit is
+    // handled: no victim has anything to tell, so the entry takes no callback.
     virtual void BeingAttacked(Zorvan3D_DamageInfo damageInfo, engine::Vector3 hitPosition,
                                engine::Vector3 hitDirection) = 0;
 

@@ -104,14 +104,14 @@ void Zorvan3D_SaveAndLoadDataManager::UpdateAmountLimitSlotForGearInventory(int 
     if (isIncrease) Stored::SetProtected(Stored::GEARS.limitKey, newAmountSlots);
 }
 
+// The owned items are counted whole, as the limit is: a count taken as a byte would find room again at 256.
 bool Zorvan3D_SaveAndLoadDataManager::IsEnoughSpaceForReceiveNewWeaponInGamePlay() const {
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
-    return weapons && std::ssize(weapons->GetCollectionOwnedWeapons()) < GetAmountLimitSlotsForWeaponInventory();
+    return std::ssize(Zorvan3D_WeaponManager::Instance->GetCollectionOwnedWeapons()) <
+           GetAmountLimitSlotsForWeaponInventory();
 }
 
 bool Zorvan3D_SaveAndLoadDataManager::IsEnoughSpaceForReceiveNewGearInGamePlay() const {
-    const auto gears = Zorvan3D_GearManager::Instance;
-    return gears && std::ssize(gears->CollectionOwnedGears()) < GetAmountLimitSlotsForGearInventory();
+    return std::ssize(Zorvan3D_GearManager::Instance->CollectionOwnedGears()) < GetAmountLimitSlotsForGearInventory();
 }
 
 bool Zorvan3D_SaveAndLoadDataManager::CanDropWeaponInGamePlay() const {

@@ -80,6 +80,8 @@ void Zorvan3D_SaveAndLoadDataManager::UpdateWeaponUpgradeLevel(const std::string
     Stored::RaiseProtected(GetKeyForUpgradeLevelOfWeapon(weaponID), level);
 }
 
+// The ranking and limit-break levels are stored and compared whole, not by their low byte: no level reaches 256, and
+// the two readings agree on every level the game writes.
 int Zorvan3D_SaveAndLoadDataManager::GetWeaponRankingLevel(const std::string& weaponID) const {
     return Stored::Protected(GetKeyForRankingLevelOfWeapon(weaponID));
 }
@@ -150,7 +152,9 @@ void Zorvan3D_SaveAndLoadDataManager::UpdateRarityOfWeaponAbilityBonus(int bonus
     if (rarity < stars) Stored::WEAPONS.SetRarity(weaponID, bonusID, rarity, isReplace);
 }
 
-// A save from before a second trial could be lent holds a single id, which reads as a list of one.
+// Every trial weapon lent since the last clearing is kept, not the last alone: a second trial taken before the home
+// screen would otherwise leave the first one owned for good. A save from before holds a single id, which reads as a
+// list of one.
 std::vector<std::string> Zorvan3D_SaveAndLoadDataManager::GetTrialWeaponIDs() const {
     std::vector<std::string> ids = engine::Split(Stored::Text(TRIAL_WEAPON_KEY), TRIAL_WEAPON_SEPARATOR);
     std::erase(ids, std::string());

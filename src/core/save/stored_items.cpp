@@ -71,6 +71,8 @@ void ItemFamily::Disown(const std::string& id) const {
     std::erase(ids, id);
     SetList(listKey, ids);
 
+    // Every slot that holds the id is emptied, not only the first one found: the slots are read without an ownership
+    // check, so one left behind would show and carry an item that no longer exists.
     for (int backpack = 0; backpack < Save::BACKPACK_COUNT; ++backpack) {
         for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
             if (Text(slotKey(slot, backpack)) == id) Erase(slotKey(slot, backpack));
@@ -109,6 +111,7 @@ void ItemFamily::SetSlot(WeaponBackpackSlot slot, int backpack, const std::strin
     }
 }
 
+// The limit is kept whole rather than as a byte, so that slots bought past 255 do not wrap back to the default.
 int ItemFamily::Limit() const {
     const int limit = Protected(limitKey);
     return limit > 0 ? limit : Save::DEFAULT_INVENTORY_SLOTS;

@@ -9,6 +9,8 @@ namespace Zorvan3D {
 
 // A sound and how loud to play it. Content gives the clip alone (`ui/click`), null for silence, or the fields as a
 // map. A record with a name and no clip stands for the sound list's entry of that name, and their volumes multiply.
+// The entry is looked up at each play rather than kept in the record, which a play only reads: the volume comes out
+// the same at every play, and it is multiplied once.
 class Zorvan3D_AudioClipData {
 public:
     static constexpr bool MUST_BE_GIVEN = true;

@@ -37,7 +37,6 @@ void Zorvan3D_SoundManager::InitAudioSources() {
 
 void Zorvan3D_SoundManager::OnFirstFrame() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     SetBackgroundSoundScale(save->GetBGMSettings() ? 1.f : 0.f);
     SetEffectSoundScale(save->GetSFXSettings() ? 1.f : 0.f);
     Zorvan3D_Vibration::IsUsingVibration = save->GetHapticSettings();
@@ -74,7 +73,7 @@ void Zorvan3D_SoundManager::PlayLoop2DEffectSound(const Zorvan3D_AudioClipData& 
 }
 
 void Zorvan3D_SoundManager::PlaySoundForNotEnoughResource() {
-    if (const auto manager = Instance) manager->Play2DEffectSound(manager->_audioClipForWrongButtonClick);
+    Instance->Play2DEffectSound(Instance->_audioClipForWrongButtonClick, Instance->Object().Position());
 }
 
 const Zorvan3D_AudioClipData& Zorvan3D_SoundManager::SoundOfChangeOf(Currentcy currency) const {
@@ -104,7 +103,7 @@ void Zorvan3D_SoundManager::PlayBackgroundSound(const Zorvan3D_AudioClipData& mu
 }
 
 float Zorvan3D_SoundManager::GetVolumeOfBackgroundSound() const {
-    return _audioSourceBackground ? _audioSourceBackground->Volume() : 0.f;
+    return _audioSourceBackground->Volume();
 }
 
 void Zorvan3D_SoundManager::ControlVolumeOfBackgroundSound(float volume) {
@@ -126,7 +125,7 @@ void Zorvan3D_SoundManager::SetEffectSoundScale(float scale) {
 }
 
 const Zorvan3D_AudioClipData* Zorvan3D_SoundManager::GetAudioClipData(const std::string& name) const {
-    return _soundSO ? _soundSO->GetAudioClipData(name) : nullptr;
+    return _soundSO->GetAudioClipData(name);
 }
 
 Zorvan3D_SoundManager::Source Zorvan3D_SoundManager::IdleSource() const {

@@ -28,21 +28,20 @@ bool HasDirection(Vector3 vector) {
 }  // namespace
 
 void RotateGameObjectFollowTarget_OnlyAxisY(engine::Ref<engine::SceneObject> object, Vector3 target, float speed) {
-    if (object) SetYaw(*object, AnglesAfterTurning(*object, target - object->Position(), speed).y);
+    SetYaw(*object, AnglesAfterTurning(*object, target - object->Position(), speed).y);
 }
 
 void RotateGameObjectFollowTarget_OnlyAxisX(engine::Ref<engine::SceneObject> object, Vector3 target, float speed) {
-    if (!object) return;
     const float pitch = AnglesAfterTurning(*object, target - object->Position(), speed).x;
     object->SetEulerAngles(engine::WithX(object->EulerAngles(), pitch));
 }
 
 void RotateGameObject_OnlyAxisY(engine::Ref<engine::SceneObject> object, Vector3 direction, float speed) {
-    if (object && HasDirection(direction)) SetYaw(*object, AnglesAfterTurning(*object, direction, speed).y);
+    if (HasDirection(direction)) SetYaw(*object, AnglesAfterTurning(*object, direction, speed).y);
 }
 
 void RotateGameObject_OnlyAxisY(engine::Ref<engine::SceneObject> object, Vector3 direction) {
-    if (object && HasDirection(direction)) SetYaw(*object, engine::ToEuler(engine::LookRotation(direction)).y);
+    if (HasDirection(direction)) SetYaw(*object, engine::ToEuler(engine::LookRotation(direction)).y);
 }
 
 float AngleIgnoreAxisY(Vector3 a, Vector3 b) {
@@ -77,7 +76,6 @@ Vector3 GetNewDirectionFromJerkAngle_WithoutAxisY(Vector3 direction, float angle
 Vector3 GetTargetPositionToAim(engine::Ref<engine::SceneObject> aim, Vector3 target) {
     constexpr float WIDEST_EXACT_ANGLE = 60.f;
     constexpr float STRAIGHT_AHEAD_ANGLE = 110.f;
-    if (!aim) return engine::ZERO;
     const Vector3 toTarget = target - aim->Position();
     const float angle = engine::Angle(toTarget, aim->Forward());
     const float bend = engine::InverseLerp(WIDEST_EXACT_ANGLE, STRAIGHT_AHEAD_ANGLE, angle);

@@ -6,7 +6,8 @@
 // Turning, seeing and aiming. Angles are degrees.
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
-// Each turns about one axis only, by this frame's share of the way. A missing object is left alone.
+// Each turns about one axis only, by this frame's share of the way. The object must be there: what turns is the
+// character itself or a piece that its content declares needed, so a missing one is a fault to be seen.
 void RotateGameObjectFollowTarget_OnlyAxisY(engine::Ref<engine::SceneObject> object, engine::Vector3 target,
                                             float speed);
 void RotateGameObjectFollowTarget_OnlyAxisX(engine::Ref<engine::SceneObject> object, engine::Vector3 target,
@@ -32,7 +33,7 @@ float GetRandomJerkAngleForWeapon(float accuracy);
 engine::Vector3 GetRandomDirectionWithAJerkAngle(engine::Vector3 origin, engine::Vector3 target, float angle);
 engine::Vector3 GetNewDirectionFromJerkAngle_WithoutAxisY(engine::Vector3 direction, float angle);
 // The target itself while it is well in front. Further round, the point bends back towards straight ahead, so that
-// nobody aims over their own shoulder.
+// nobody aims over their own shoulder. The aiming object must be there, as for the turns.
 engine::Vector3 GetTargetPositionToAim(engine::Ref<engine::SceneObject> aim, engine::Vector3 target);
 
 }  // namespace Zorvan3D::Zorvan3D_GameUtils

@@ -11,7 +11,6 @@ namespace Zorvan3D::Zorvan3D_GameUtils {
 double GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate() {
     const auto season = engine::TimeSpan::FromDays(90);
     const auto save = SaveAndLoadDataManager();
-    if (!save) return season.TotalSeconds();
 
     const engine::Device& device = engine::CurrentDevice();
     const bool isNewVersion = save->GetApplicationVersion() != device.Version();
@@ -22,6 +21,8 @@ double GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate() {
         // A clock moved back before the season began leaves the whole season, not more.
         return std::min(season, season - (device.UtcNow() - *began)).TotalSeconds();
     }
+    // A start that does not read as a date-time begins the season anew, like a missing one: left as it was, it would
+    // hold the pass at its full 90 days for good.
     save->UpdateBeganTimeOfShowingElitePassIAP(device.UtcNow());
     return season.TotalSeconds();
 }

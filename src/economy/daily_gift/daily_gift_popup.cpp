@@ -61,6 +61,13 @@ void RevealDrawnItems(const Zorvan3D_ShowingRewardsFromChest::Weapons* weapons,
 ENGINE_REGISTER(Zorvan3D_DailyGiftUI);
 ENGINE_REGISTER(Zorvan3D_DailyGiftPopup);
 
+ENGINE_ON_HOOK(Zorvan3D_GameManager::OnDailyGiftDue, [] {
+    // Only the home screen's registry holds the gift; an area's has none to show.
+    if (const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_DailyGiftPopup>()) {
+        popup->Setup();
+    }
+});
+
 void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon,
                   _gearIcon, _tfmClammed, _tfmCanClaim);

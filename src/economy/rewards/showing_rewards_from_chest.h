@@ -81,29 +81,32 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
+    void CacheSomeComponents();
+    void ShowChestModel(ChestKind chestKind);
+    void DestroyChestModel();
+    void TrackEventOpenShopChest(ChestKind chestKind) const;
 
+    // The reveal out of a chest.
     void OnDoAnimationForShowingReward() { RevealNextReward(); }
     bool RevealNextReward();
+    void FlyNextReward();
     void OnSkipToOpenChest();
-    void TurnOnOrTurnOffListRewardUIs(bool isTurnOn, bool isOpenChestOfTutorial);
-    void ShowChestModel(ChestKind chestKind);
+    engine::Routine WaitToShowFirstReward();
+    engine::Routine WaitForNextTap();
+
+    // The tiles.
     void FillTiles(const CurrencyBag* currencies, const Weapons* weapons, const Gears* gears, bool isChestMode);
     void ShowCurrencyRewardUI(Currentcy kind, int amount, bool isChestMode);
     void ShowWeaponRewardUI(const engine::Ref<Zorvan3D_WeaponConfigurations>& weapon, bool isChestMode);
     void ShowGearRewardUI(const engine::Ref<Zorvan3D_GearConfigurations>& gear, bool isChestMode);
-    void WaitForScalingAnimation(Part container, int index);
     void SetupGridLayoutGroupOfScrollViewContent(int rewards);
-    void TrackEventOpenShopChest(ChestKind chestKind) const;
+    void TurnOnOrTurnOffListRewardUIs(bool isTurnOn, bool isOpenChestOfTutorial);
+    void WaitForScalingAnimation(Part container, int index);
     void DisableAllRewardUIs();
     void DisableElementsForQueueOfListRewardUINeedToDoAnim();
     void DisableElementOfListRewardUIHasCompletedAnimation();
     void DisableListOpenChestEffects();
     void ResetContentLocalPositionForScrollViewOfListRewardUIs();
-    void DestroyChestModel();
-    void CacheSomeComponents();
-    void FlyNextReward();
-    engine::Routine WaitToShowFirstReward();
-    engine::Routine WaitForNextTap();
 
     Part _templateCurrencyRewardUI_UseAsElementOfScrollView;
     Part _templateCurrencyRewardUI_UseForAnim;

@@ -1,10 +1,10 @@
 #include "enemies/bosses/base_boss.h"
 
 #include "core/utils/chance.h"
-#include "core/utils/reward_effects.h"
 #include "core/utils/units.h"
 #include "enemies/base/enemies_manager.h"
 #include "enemies/loot/loot_item_manager.h"
+#include "enemies/loot/reward_drops.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/navigation/navigation_surface.h"

@@ -18,7 +18,6 @@
 #include "match/effects/effect_manager.h"
 #include "match/effects/navigator_symbols.h"
 #include "match/hero/base_hero.h"
-#include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline Entity {
 
@@ -71,7 +70,7 @@ void Zorvan3D_GameplayChest::OnFrame() {
     _processOpenChestTfm->SetActive(isNear);
     mProcessOpenChest = isNear ? mProcessOpenChest + engine::Time::Delta() : 0.f;
     if (!isNear) return;
-    SetShown(_auraFXTfm, false);
+    _auraFXTfm->SetActive(false);
     if (mProcessOpenChest >= _durationForOpenChest) return Open();
     _processOpenChest->SetFillAmount(mProcessOpenChest / _durationForOpenChest);
 }
@@ -94,10 +93,10 @@ bool Zorvan3D_GameplayChest::CheckDistanceToHero() const {
 void Zorvan3D_GameplayChest::Open() {
     mIsOpenedChest = true;
     if (const auto lid = GetComponent<engine::Animator>()) lid->SetEnabled(true);
-    SetShown(_processOpenChestTfm, false);
-    SetShown(mNavigatorSymbolWhenOutsideCameraView, false);
-    SetShown(_chestFXTfm, false);
-    SetShown(_openChestFX, true);
+    _processOpenChestTfm->SetActive(false);
+    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
+    _chestFXTfm->SetActive(false);
+    _openChestFX->Object().SetActive(true);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_openChestFX);
     SpawnItem();
 }

@@ -19,6 +19,7 @@
 #include "home/heroes/heroes_ui.h"
 #include "home/inventory/inventory_ui.h"
 #include "home/purchase/shortfall.h"
+#include "home/screen/main_screen_ui.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
@@ -183,6 +184,10 @@ void Zorvan3D_HeroesUI::PlaySoundWhenUnlockNewABHero() {
     if (!sounds) return;
     sounds->Play2DEffectSound(_audipClipForUnlockNewABHero,
                               _upgradeButton ? _upgradeButton->Object().Position() : ScreenCentre(), 1.f);
+}
+
+void Zorvan3D_HeroesUI::RefreshHeader(Currentcy currency) {
+    if (const auto home = MainScreenUI()) home->UpdateTextAmountCurrency(currency);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -297,6 +297,12 @@ void Zorvan3D_HeroesUI::HideUpgradeHeroUI() {
     SetupEnableForSwichHeroOnInventory(true);
 }
 
+void Zorvan3D_HeroesUI::SetupEnableForSwichHeroOnInventory(bool isEnable) {
+    for (const HeroShowOnUI& entry : _heroShowOnUI) {
+        if (entry._heroShowOnUIView) entry._heroShowOnUIView->SetupEnableForSwichHeroOnInventory(isEnable);
+    }
+}
+
 void Zorvan3D_HeroesUI::MouseDown() {
     if (const auto model = ModelOnShow()) model->MouseDown();
 }

@@ -186,6 +186,8 @@ private:
     void RegisterListeners();
     void RemoveListeners();
     void TakeManagers();
+
+    // The lists and their tabs.
     void SetupWeaponInventoryUI();
     void SetupGearInventoryUI();
     void ShowListOwningWeapons();
@@ -194,9 +196,11 @@ private:
     void OnRunAnimation_PointerDown(InventoryUIKind kind, engine::Ref<engine::SceneObject> button);
     void OnRunAnimation_PointerUp(InventoryUIKind kind, engine::Ref<engine::SceneObject> button);
     engine::Ref<engine::SceneObject> SelectedTabIconOf(InventoryUIKind kind) const;
-    void CalculatePaddingOfVerticalLayoutGroupForContentOfListView();
     void HideComparePopup() const;
+    // The list view.
+    void CalculatePaddingOfVerticalLayoutGroupForContentOfListView();
 
+    // Backpacks.
     void LoadWeaponSlots(int backpack);
     void LoadGearSlots(int backpack);
     void ShowBackpackButtons(int backpack);

@@ -6,12 +6,15 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/enumerations.h"
 #include "core/utils/lookup.h"
+#include "core/utils/reward_effects.h"
 #include "economy/tutorial/ui_tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/inventory/inventory_ui.h"
+#include "ui/popups/resource_detail_popup.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -27,6 +30,23 @@ void PlayHomeMusic() {
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_MainScreenUI);
+
+// The header first, then the inventory's resources, in one handler so that the order holds.
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownCurrencies, [] {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
+        home->UpdateTextAmountCurrency(Currentcy::Coin);
+        home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    }
+    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->SetupResourceInventoryUI();
+});
+
+ENGINE_ON_HOOK(Zorvan3D_ResourceDetailPopup::OnShowHeroModel, [](bool isShown) {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewHeroModelUI(isShown);
+});
+
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnRefreshShownEnergy, [] {
+    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->UpdateTextAmountEnergy();
+});
 
 void Zorvan3D_MainScreenUI::LevelInfo::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _levelIndex, _maxArea);

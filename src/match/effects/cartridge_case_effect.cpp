@@ -11,16 +11,12 @@ void Zorvan3D_CartridgeCaseEffectGameObject::Describe(engine::Fields& fields) {
     fields.Need(_psComponent);
 }
 
-void Zorvan3D_CartridgeCaseEffectGameObject::OnCreate() {
-    if (!_psComponent) _psComponent = GetComponent<engine::ParticleSystem>();
-}
-
 void Zorvan3D_CartridgeCaseEffectGameObject::PlayDropCartridgeEffect() {
-    if (_psComponent) _psComponent->Emit(1);
+    _psComponent->Emit(1);
 }
 
 void Zorvan3D_CartridgeCaseEffectGameObject::PlayCartridgeEffectBasedOnDirection(float directionZ) {
-    if (_psComponent) _psComponent->SetStartRotation({0.f, 90.f - directionZ, 90.f});
+    _psComponent->SetStartRotation({0.f, 90.f - directionZ, 90.f});
     PlayDropCartridgeEffect();
 }
 

@@ -18,9 +18,7 @@ public:
     void PlayCartridgeEffectBasedOnDirection(float directionZ);
 
 private:
-    void OnCreate() override;
-
-    engine::Ref<engine::ParticleSystem> _psComponent;  // its own, when null
+    engine::Ref<engine::ParticleSystem> _psComponent;
 };
 
 }  // namespace Zorvan3D

@@ -12,8 +12,9 @@ ENGINE_REGISTER(Zorvan3D_ShowingParticleSystemByAnimationEvent);
 
 namespace {
 
+// A clip event comes from the animator on the handler's own object, so there always is one.
 void FreezeAnimatorOf(engine::SceneObject& object) {
-    if (const auto animator = object.GetComponent<engine::Animator>()) animator->SetEnabled(false);
+    object.GetComponent<engine::Animator>()->SetEnabled(false);
 }
 
 }  // namespace
@@ -46,9 +47,7 @@ void Zorvan3D_ShowingParticleSystemByAnimationEvent::DescribeClipEvents(engine::
 }
 
 void Zorvan3D_ShowingParticleSystemByAnimationEvent::OnEnable() {
-    for (const auto& effect : _listParticleSystem) {
-        if (effect) effect->Object().SetActive(false);
-    }
+    for (const auto& effect : _listParticleSystem) effect->Object().SetActive(false);
 }
 
 void Zorvan3D_ShowingParticleSystemByAnimationEvent::ReplayParticleSystem_AnimationEvent(int index) {

@@ -31,6 +31,8 @@ void Play(EffectPool<Zorva3D_DisableGameobject>& pool, Vector3 position, engine:
     }
 }
 
+// Nothing rides on a carrier that is out of play: under an inactive object the copy would never count down, and would
+// stay taken from its pool for good.
 Ref<SceneObject> Ride(EffectPool<Zorva3D_DisableGameobject>& pool, Ref<SceneObject> carrier, Vector3 position,
                       float seconds, engine::Quaternion rotation = engine::IDENTITY) {
     if (!carrier || !carrier->IsActiveInHierarchy()) return nullptr;
@@ -70,7 +72,7 @@ void Zorvan3D_EffectManager::Describe(engine::Fields& fields) {
                 _tfmLeftTopScreenPos, _tfmRightBottomScreenPos, _tfmRightTopScreenPos);
 }
 
-void Zorvan3D_EffectManager::OnBecomeInstance() {
+void Zorvan3D_EffectManager::InitEffects() {
     PreparePools(_stunEffects, _freezeEffects, _armorPiecingEffects, _poisonTouchEffects, _electronicEffects,
                  _increaseHealthEffects, _healthBeLossEffects, _notificationTextEffects, _bleedEffects,
                  _wallImpactEffects, _treeImpactEffects, _strongMeeleeEffects, _averageMeeleeEffects,
@@ -163,6 +165,7 @@ void Zorvan3D_EffectManager::SpawnDropBloodEffectByBleedAccordingDirection(Vecto
 void Zorvan3D_EffectManager::SpawnEffectOfCollidedWithStaticMap(Vector3 position, Vector3 direction,
                                                                 StaticMapType staticType) {
     if (staticType == StaticMapType::None) return;
+    // A shot with no direction gets the look rotation of nothing, which is no turn at all.
     TimedPool& pool = staticType == StaticMapType::Tree ? _treeImpactEffects : _wallImpactEffects;
     Play(pool, position, engine::LookRotation(-direction));
 }

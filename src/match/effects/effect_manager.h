@@ -103,7 +103,10 @@ private:
 
     static constexpr std::size_t BLOOD_KINDS = 4;
 
-    void OnBecomeInstance() override;
+    void OnBecomeInstance() override { InitEffects(); }
+    // A second one stays beside the first, with pools of its own, while callers go on asking the first.
+    void OnSecondCopy() override { InitEffects(); }
+    void InitEffects();
     void InitSymbols();
     void PopCursor(float size);
 

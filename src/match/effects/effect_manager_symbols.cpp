@@ -28,7 +28,6 @@ constexpr float RANGE_RING_SECONDS = 10.f;
 constexpr float TELEPORT_AFTERGLOW_SECONDS = 5.f;
 
 Ref<SceneObject> HiddenCopy(Ref<SceneObject> original, Ref<SceneObject> parent = nullptr) {
-    if (!original) return nullptr;
     const auto copy = engine::Instantiate(original, {parent});
     copy->SetActive(false);
     return copy;
@@ -36,7 +35,7 @@ Ref<SceneObject> HiddenCopy(Ref<SceneObject> original, Ref<SceneObject> parent =
 
 template <std::derived_from<engine::Component> T>
 Ref<T> HiddenCopy(Ref<T> original, Ref<SceneObject> parent = nullptr) {
-    return original ? HiddenCopy(&original->Object(), parent)->template GetComponent<T>() : nullptr;
+    return HiddenCopy(&original->Object(), parent)->template GetComponent<T>();
 }
 
 engine::Tween ScaleCursor(Ref<SceneObject> cursor, engine::Vector3 scale) {
@@ -58,7 +57,6 @@ void Zorvan3D_EffectManager::ShowOrHideCursolSymbolWhenDetectAnEnemy(bool isShow
                                                                      engine::Color color) {
     // It is lost with an enemy that is destroyed while it is marked.
     if (!mCursorSymbol) mCursorSymbol = HiddenCopy(_cursorSymbol);
-    if (!mCursorSymbol) return;
 
     const ObjectRef marked = mCursorSymbol->Parent();
     const bool isOnTarget = target && marked.Get() == &target->Object();
@@ -95,17 +93,17 @@ void Zorvan3D_EffectManager::ShowEffectForSwapWeapon(ObjectRef target, Vector3 p
 void Zorvan3D_EffectManager::SetupForAttackRangeSymbol(bool isShow, bool isShowLerpingEffect, ObjectRef target,
                                                        float attackRange, engine::Color startColor,
                                                        engine::Color endColor) {
-    if (!mAttackRangeSymbol) return;
     mAttackRangeSymbol->Object().SetActive(isShow);
     if (!isShow) return;
     mAttackRangeSymbol->Setup(target, attackRange, RANGE_CHANGE_SECONDS, true, startColor, endColor);
 
-    if (!isShowLerpingEffect || !mLerpingAttackRangeEffect) return;
+    if (!isShowLerpingEffect) return;
     mLerpingAttackRangeEffect->Object().SetActive(true);
     mLerpingAttackRangeEffect->Object().SetLocalScale(Vector3(attackRange));
     mLerpingAttackRangeEffect->Setup(&mAttackRangeSymbol->Object(), RANGE_RING_SECONDS, engine::ZERO);
 }
 
+// A hero without an arrival of his own simply appears.
 void Zorvan3D_EffectManager::InitTepeportEffectWhenStartGameplay(ObjectRef original) {
     if (original) mTeleportEffectWhenStartGameplay = HiddenCopy(original);
 }
@@ -148,13 +146,10 @@ Zorvan3D_EffectManager::InitAndGetNavigatorSymbolForNuclearBomb() {
 }
 
 void Zorvan3D_EffectManager::ShowCanvasNavigator(bool isShow) {
-    if (_canvasNavigator) _canvasNavigator->SetActive(isShow);
+    _canvasNavigator->SetActive(isShow);
 }
 
 std::optional<engine::Vector2> Zorvan3D_EffectManager::CrossingOfMarkerFrame(engine::Vector2 screenPoint) const {
-    if (!_tfmLeftBottomScreenPos || !_tfmLeftTopScreenPos || !_tfmRightBottomScreenPos || !_tfmRightTopScreenPos) {
-        return std::nullopt;
-    }
     const engine::Vector2 center = engine::Vector2(engine::CurrentDevice().ScreenSize()) / 2.f;
     return Zorvan3D_GameUtils::TryToGetIntersectionPointBetweenLineSegmentAndScreenEdges(
         center, screenPoint, _tfmLeftBottomScreenPos->Position(), _tfmLeftTopScreenPos->Position(),

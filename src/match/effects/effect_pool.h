@@ -11,11 +11,14 @@ namespace Zorvan3D {
 template <class Effect>
 class EffectPool {
 public:
-    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _template, _prepared, _limit); }
+    void Describe(engine::Fields& fields) {
+        ENGINE_FIELDS(fields, _template, _prepared, _limit);
+        fields.Need(_template);
+    }
 
     void Prepare() { Zorvan3D_ObjectPooling::Init(Original(), _prepared, mCopies); }
 
-    // An active copy; empty without a template, or when every copy is busy at the limit.
+    // An active copy; empty when every copy is busy at the limit.
     engine::Ref<Effect> Take() {
         const engine::Ref<Effect> effect = Zorvan3D_ObjectPooling::GetObjectToSpawn(Original(), mCopies, _limit);
         // It may still ride on whoever it was last shown on.
@@ -40,7 +43,7 @@ public:
     }
 
 private:
-    engine::Ref<engine::SceneObject> Original() const { return _template ? &_template->Object() : nullptr; }
+    engine::Ref<engine::SceneObject> Original() const { return &_template->Object(); }
 
     engine::Ref<Effect> _template;
     int _prepared = 5;

@@ -25,32 +25,28 @@ void FloatingText::OnAfterFrame() {
 
 void FloatingText::Show(engine::Ref<engine::Text> label, const std::string& text, engine::Color color, float seconds) {
     OnAfterFrame();
-    if (label) {
-        label->SetText(text);
-        label->SetColor(color);
-        label->SetDepthTest(engine::DepthTest::Always);
-    }
+    label->SetText(text);
+    label->SetColor(color);
+    label->SetDepthTest(engine::DepthTest::Always);
     CallAfter(seconds, [this] { Object().SetActive(false); });
 }
 
 void Zorvan3D_HealthBeLossEffect::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountHealthBeLoss, _tfmParentOfTextAmountHealthBeLoss, _localScaleWhenCritDamage,
                   _existDurations);
-    fields.Need(_textAmountHealthBeLoss);
+    fields.Need(_textAmountHealthBeLoss, _tfmParentOfTextAmountHealthBeLoss);
 }
 
 void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamage) {
-    if (_tfmParentOfTextAmountHealthBeLoss) {
-        _tfmParentOfTextAmountHealthBeLoss->SetLocalScale(isCritDamage ? _localScaleWhenCritDamage : engine::ONE);
-    }
+    _tfmParentOfTextAmountHealthBeLoss->SetLocalScale(isCritDamage ? _localScaleWhenCritDamage : engine::ONE);
     const engine::Color color = isCritDamage ? engine::Color::RED : engine::Color::WHITE;
     Show(_textAmountHealthBeLoss, std::to_string(amountHealthBeLoss), color, _existDurations);
 }
 
 void Zorvan3D_HealthBeLossEffect::FanOut(int place) {
     mPlace = place;
-    const auto drawn = _tfmParentOfTextAmountHealthBeLoss ? _tfmParentOfTextAmountHealthBeLoss : &Object();
-    if (drawn != &Object()) drawn->SetLocalPosition(ABOVE_THE_BAR + FAN[static_cast<std::size_t>(place) % FAN.size()]);
+    _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR +
+                                                         FAN[static_cast<std::size_t>(place) % FAN.size()]);
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

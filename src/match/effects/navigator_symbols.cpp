@@ -54,7 +54,7 @@ bool NavigatorSymbol::PointAt(engine::Vector3 position) {
 }
 
 void NavigatorSymbol::SetOpacity(float alpha) {
-    if (_imgNavigatorSymbol) _imgNavigatorSymbol->SetAlpha(alpha);
+    _imgNavigatorSymbol->SetAlpha(alpha);
 }
 
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Describe(engine::Fields& fields) {
@@ -68,19 +68,18 @@ void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::PointAt(engine::Vector3
     using enum NavigatorSymbolKindForEnemy;
     // Most enemies are in view, and their hidden markers need no dressing.
     if (!NavigatorSymbol::PointAt(position)) return;
-    const auto sprite = kind == JustNotDetectTarget ? _spriteNavigatorGray : _spriteNavigatorRed;
-    if (_imgNavigatorSymbol && sprite) _imgNavigatorSymbol->SetSprite(sprite);
-    if (_imgForAttackingSymbol) _imgForAttackingSymbol->Object().SetActive(kind == AttackingHero);
+    _imgNavigatorSymbol->SetSprite(kind == JustNotDetectTarget ? _spriteNavigatorGray : _spriteNavigatorRed);
+    _imgForAttackingSymbol->Object().SetActive(kind == AttackingHero);
 }
 
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::Face(engine::Vector2 outwards) {
     Object().SetEulerAngles({0.f, 0.f, std::atan2(outwards.y, outwards.x) * engine::RADIANS_TO_DEGREES});
-    if (_imgForAttackingSymbol) _imgForAttackingSymbol->Object().SetRotation(engine::IDENTITY);
+    _imgForAttackingSymbol->Object().SetRotation(engine::IDENTITY);
 }
 
 void Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView::SetOpacity(float alpha) {
     NavigatorSymbol::SetOpacity(alpha);
-    if (_imgForAttackingSymbol) _imgForAttackingSymbol->SetAlpha(alpha);
+    _imgForAttackingSymbol->SetAlpha(alpha);
 }
 
 void Zorvan3D_NavigatorSymbolWhenItemOutsideCameraView::Face(engine::Vector2 outwards) {

@@ -39,8 +39,8 @@ void Zorvan3D_GadgetShowOnGameplay::Describe(engine::Fields& fields) {
                   _speedRotate, _maxWaitDurationsForDoAnimation, _movementSpeedOfBullet, _offsetFollow,
                   _minPositionRandom, _layerMaskForStaticMap, _psEffectWhenMovementSpeedBecomesGreater,
                   _audioClipHitTarget);
-    fields.Need(_tfmPosShoot, _tfmPosShootEffect, _prefabBullet, _prefabShootEffect,
-                _psEffectWhenMovementSpeedBecomesGreater);
+    // Without a muzzle of its own it shoots from its middle.
+    fields.Need(_tfmPosShootEffect, _prefabBullet, _prefabShootEffect, _psEffectWhenMovementSpeedBecomesGreater);
 }
 
 void Zorvan3D_GadgetShowOnGameplay::SetupGadget(const Zorvan3D_GadgetGear& gadgetGear) {
@@ -59,11 +59,12 @@ void Zorvan3D_GadgetShowOnGameplay::RegisterLootItem(engine::Ref<Zorvan3D_BaseLo
 void Zorvan3D_GadgetShowOnGameplay::OnFirstFrame() {
     mHero = engine::Find<Zorvan3D_BaseHero>();
     mAnimator = GetComponent<engine::Animator>();
-    if (_psEffectWhenMovementSpeedBecomesGreater) _psEffectWhenMovementSpeedBecomesGreater->Object().SetActive(false);
+    _psEffectWhenMovementSpeedBecomesGreater->Object().SetActive(false);
     Zorvan3D_ObjectPooling::Init(_prefabBullet, _amountBulletsNeedToInit, mListBullets);
     Zorvan3D_ObjectPooling::Init(_prefabShootEffect, _amountBulletsNeedToInit, mListShootEffects);
 }
 
+// Its materials stay as they are: the engine's lit material has no gloss, metal or reflections to take away.
 void Zorvan3D_GadgetShowOnGameplay::OnFrame() {
     if (!mAnimator || engine::Time::Now() <= mBeganTimeRunAnimation) return;
     static constexpr std::array IDLES{AnimType::Idle_UpAndDown, AnimType::Idle_Glide, AnimType::RotateAround};
@@ -72,6 +73,7 @@ void Zorvan3D_GadgetShowOnGameplay::OnFrame() {
                                                                           _maxWaitDurationsForDoAnimation);
 }
 
+// Without a hero to keep beside, it keeps still and shoots nothing.
 void Zorvan3D_GadgetShowOnGameplay::OnPhysicsStep() {
     if (!mHero) return;
     switch (mCurrentState) {
@@ -114,6 +116,8 @@ void Zorvan3D_GadgetShowOnGameplay::FollowHero() {
     RotateGameObject_OnlyAxisY(&Object(), mHero->Object().Forward(), _speedRotate);
 }
 
+// It finishes the flight to the pickup that it has taken from the queue, also the last one: if an empty queue stopped
+// it on the way, it would never reach a lone pickup, and the next one would send it to the old spot.
 void Zorvan3D_GadgetShowOnGameplay::FetchLootItems() {
     if (!mFollowPosition) {
         if (mQueueLootItems.empty()) return FindBestPriorityForCurrentState();
@@ -148,7 +152,6 @@ bool Zorvan3D_GadgetShowOnGameplay::FlyTo(engine::Vector3 point, float arrivalDi
 
 void Zorvan3D_GadgetShowOnGameplay::ShowSpeedStreak(bool isShow) const {
     const auto streak = _psEffectWhenMovementSpeedBecomesGreater;
-    if (!streak) return;
     streak->SetLoop(isShow);
     if (!isShow) return;
     streak->Object().SetActive(true);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/flow/game_manager.h"
+#include "core/flow/tutorial_manager.h"
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
@@ -13,6 +14,13 @@
 #include "match/weapons/base_weapon.h"
 
 namespace Zorvan3D::inline Entity {
+
+ENGINE_ON_HOOK(Zorvan3D_TutorialManager::OnFirstWeaponGranted,
+               [](Zorvan3D_TutorialManager& tutorial, const std::string& weaponID, bool isCalledFromStartMethod) {
+                   const auto hero = engine::Find<Zorvan3D_BaseHero>();
+                   if (hero) tutorial.StartRoutine(hero->CheckForPickupNewWeapon(weaponID, isCalledFromStartMethod));
+               });
+
 namespace {
 
 // Empty for an id that names no owned weapon.

@@ -33,6 +33,8 @@ void Zorvan3D_BaseBullet::BeginFlight(const Zorvan3D_DamageInfo& damageInfo) {
     mDamageInfo = damageInfo;
     mIsDisabled = false;
     mIgnored = nullptr;
+    // The body comes back at the launch, not at the end of the fade: a projectile put away while it fades, with its
+    // owner's object, would otherwise fly its next flight unseen.
     if (_model) _model->SetEnabled(true);
     Zorvan3D_GameUtils::ControlEnableEmissionModule(_psEffectForBulletPath, true);
 }

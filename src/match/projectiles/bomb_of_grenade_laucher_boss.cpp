@@ -22,7 +22,6 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::Describe(engine::Fields& fields) {
 
 void Zorvan3D_BombOfGrenadeLaucherBoss::OnCreate() {
     Zorvan3D_Grenade::OnCreate();
-    if (!_prefabForWarningPositionOfExplosionFromBomb) return;
     mWarningPositionOfExplosionFromBomb = engine::Instantiate(_prefabForWarningPositionOfExplosionFromBomb);
     mWarningPositionOfExplosionFromBomb->SetActive(false);
 }
@@ -35,7 +34,7 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::ActivateNowWithTargetPosition(const Zorv
                                                                       engine::Vector3 targetPosition,
                                                                       float explosionRadius) {
     Zorvan3D_Grenade::ActivateNowWithTargetPosition(damageInfo, targetPosition, explosionRadius);
-    if (mWarningPositionOfExplosionFromBomb) ShowAt(*mWarningPositionOfExplosionFromBomb, targetPosition + engine::UP);
+    ShowAt(*mWarningPositionOfExplosionFromBomb, targetPosition + engine::UP);
 }
 
 void Zorvan3D_BombOfGrenadeLaucherBoss::DisableGameobject() {
@@ -46,7 +45,7 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::DisableGameobject() {
         fragment->Object().SetPosition(Object().Position() + engine::UP * FRAGMENT_LIFT);
         fragment->ActivateNowWithMovementDirection(mDamageInfo, direction, _movementSpeedForDirectionalSkill);
     }
-    if (mWarningPositionOfExplosionFromBomb) mWarningPositionOfExplosionFromBomb->SetActive(false);
+    mWarningPositionOfExplosionFromBomb->SetActive(false);
     ShakeCamera();
     Object().SetActive(false);
 }

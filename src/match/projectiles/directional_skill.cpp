@@ -20,6 +20,7 @@ void Zorvan3D_DirectionalSkill::ActivateNowWithMovementDirection(const Zorvan3D_
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEffectOfSkill);
 }
 
+// A skill that has hit is over, and so is one whose time has run out: fading, it touches nobody.
 void Zorvan3D_DirectionalSkill::OnTriggerEnter(engine::Collider& other) {
     if (_isCanDamagingByCollision && !mIsDisabled && IsOpponent(other)) Damaging(other, Object().Position());
 }

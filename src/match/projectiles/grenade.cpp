@@ -82,12 +82,11 @@ engine::Routine Zorvan3D_Grenade::Land() {
 
 void Zorvan3D_Grenade::Explode() const {
     const engine::Vector3 position = Object().Position();
+    // The warning goes when the blast comes, and does not linger over it while the grenade fades.
     if (_mrWarningRadiusOfExplosion) _mrWarningRadiusOfExplosion->SetEnabled(false);
-    if (mExplosionEffect) {
-        ShowAt(mExplosionEffect->Object(), position + engine::UP * BLAST_LIFT);
-        mExplosionEffect->Activate(mDamageInfo, _explosionRadius);
-        ShakeCamera();
-    }
+    ShowAt(mExplosionEffect->Object(), position + engine::UP * BLAST_LIFT);
+    mExplosionEffect->Activate(mDamageInfo, _explosionRadius);
+    ShakeCamera();
     PlaySoundAt(_explosionAudioClip, position);
     if (mBurningEffect) {
         ShowAt(mBurningEffect->Object(), position);

@@ -41,6 +41,7 @@ void Zorvan3D_KimonoWeapon::OnFrame() {
         if (const auto contact = sweep.FirstContact()) Damaging(*contact->collider, contact->point);
     }
     if (!mIsTurnBack && mCurrentDistance >= mDistanceNeedToReach) BeginLeg(true);
+    // Back in the hand it is spent: resting unseen, it must not hurt a hero who walks through where it stopped.
     if (mCurrentDistance < 0.f && mOwnedKimonoWeaponEnemy) {
         mIsDisabled = true;
         ShowFlying(false);

@@ -36,6 +36,7 @@ void Zorvan3D_MoveUpAndThenFollowTargetBullet::SetTargetPosition(engine::Ref<eng
                                                                  float waitDurationsToFollowTarget,
                                                                  float explosionRadius) {
     _explosionRadius = explosionRadius;
+    // A rocket that has already burst turns no more, and marks no ground for a blast that has been.
     CallAfter(waitDurationsToFollowTarget, [this, target] {
         if (target && !mIsDisabled) TurnTowards(target->Position());
     });
@@ -43,21 +44,17 @@ void Zorvan3D_MoveUpAndThenFollowTargetBullet::SetTargetPosition(engine::Ref<eng
 
 void Zorvan3D_MoveUpAndThenFollowTargetBullet::TurnTowards(engine::Vector3 targetPosition) {
     if (_isAutoRandomPositionBasedOnTarget) targetPosition += Scatter(_offsetRandomPosition);
-    if (mWarningAreaOfExplosion) {
-        mWarningAreaOfExplosion->Object().SetActive(true);
-        mWarningAreaOfExplosion->Setup(_explosionRadius, &Object(), targetPosition + OFF_THE_FLOOR);
-    }
+    mWarningAreaOfExplosion->Object().SetActive(true);
+    mWarningAreaOfExplosion->Setup(_explosionRadius, &Object(), targetPosition + OFF_THE_FLOOR);
     Head(targetPosition - Object().Position());
 }
 
 void Zorvan3D_MoveUpAndThenFollowTargetBullet::Damaging(engine::Collider& targetCollider, engine::Vector3 hitPoint) {
     if (!IsStaticMap(targetCollider)) return;
-    if (mExplosionEffect) {
-        ShowAt(mExplosionEffect->Object(), hitPoint + OFF_THE_FLOOR);
-        mExplosionEffect->Activate(mDamageInfo, _explosionRadius);
-        ShakeCameraForBlast(_shakeIntensity, _shakeDurations, Object().Position());
-        PlaySoundAt(_explosionAudioClip, Object().Position());
-    }
+    ShowAt(mExplosionEffect->Object(), hitPoint + OFF_THE_FLOOR);
+    mExplosionEffect->Activate(mDamageInfo, _explosionRadius);
+    ShakeCameraForBlast(_shakeIntensity, _shakeDurations, Object().Position());
+    PlaySoundAt(_explosionAudioClip, Object().Position());
     DisableGameobject();
 }
 

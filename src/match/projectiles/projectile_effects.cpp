@@ -12,7 +12,6 @@ void ShowAt(engine::SceneObject& effect, engine::Vector3 position) {
 }
 
 void ShowImpact(engine::Ref<Zorva3D_DisableGameobject> effect, engine::Vector3 position, engine::Vector3 flight) {
-    if (!effect) return;
     effect->Object().SetRotation(engine::LookRotation(-flight));
     ShowAt(effect->Object(), position);
     effect->Setup(true);

@@ -7,10 +7,11 @@ namespace Zorvan3D {
 class Zorva3D_DisableGameobject;
 }
 
-// What projectiles show and sound besides themselves. Each leaves alone an effect or a service that is missing.
+// What projectiles show and sound besides themselves. Each leaves alone a service that is missing.
 namespace Zorvan3D::inline Entity {
 
-// An inactive copy of a template, which is a root of the scene and so outlives the flight.
+// An inactive copy of a template, which is a root of the scene and so outlives the flight. None for a template that a
+// kind may go without, such as a grenade's burning ground.
 template <class T>
 engine::Ref<T> MakeSpare(engine::Ref<T> original) {
     if (!original) return nullptr;

@@ -15,7 +15,8 @@ struct Sweep {
         engine::Vector3 point;
     };
 
-    // What lies on the path, or else within the radius of either end. Nothing is hit while the game is paused.
+    // What lies on the path, or else within the radius of either end. Nothing is hit while the game is paused: a
+    // bullet that stands still inside a victim would strike it again every frame.
     std::optional<Contact> FirstContact() const;
 
     engine::Vector3 from;

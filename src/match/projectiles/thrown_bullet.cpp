@@ -30,6 +30,8 @@ void ThrownBullet::Move() {
         StartRoutine(Land());
     }
     const engine::Vector3 next = mArc.Advance(engine::Time::Delta());
+    // The heading is the real step, also for a kind that does not turn to face it, so that the hit test sweeps the
+    // path that was flown and not the line of an earlier throw. Once down it keeps the heading of its fall.
     if (mIsResetup) Head(next - position);
     Object().SetPosition(next);
 }

@@ -37,12 +37,12 @@ void Zorvan3D_WarriorWeapon::OnCreate() {
 void Zorvan3D_WarriorWeapon::ActivateNowWithTargetPosition(const Zorvan3D_DamageInfo& damageInfo,
                                                            engine::Vector3 targetPosition, float) {
     const engine::Vector3 start = Object().Position();
+    // A throw at its own feet would divide by nothing; it lands at once instead.
     const float distance = std::max(engine::Distance(start, targetPosition), engine::NEGLIGIBLE_LENGTH);
     const float apex = std::min(distance * PARABOL_HEIGHT_DEFAULT / DISTANCE_DEFAULT, MAX_HEIGHT);
     Throw(damageInfo, Arc(start, targetPosition, apex, _movementSpeed / distance),
           DISTANCE_TO_TARGET_FOR_ALLOW_DISABLE_OBJECT);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEffectForMovementOfWarriorWeapon);
-    if (!mWarningRadiusOfExplosion) return;
     mWarningRadiusOfExplosion->Object().SetActive(true);
     mWarningRadiusOfExplosion->Setup(WARNING_RADIUS, &Object(), targetPosition);
 }
@@ -69,12 +69,10 @@ void Zorvan3D_WarriorWeapon::Damaging(const engine::Collider& targetCollider, en
 
 engine::Routine Zorvan3D_WarriorWeapon::Land() {
     ShowImpact(mEffectOfWarriorWeaponCollidedWithStaticMap, Object().Position(), mMovementDirection);
-    if (mWarningRadiusOfExplosion) mWarningRadiusOfExplosion->Object().SetActive(false);
+    mWarningRadiusOfExplosion->Object().SetActive(false);
     co_await engine::Seconds(_existDurations);
-    if (mPsCrackedHitGround) {
-        ShowAt(mPsCrackedHitGround->Object(), Object().Position());
-        mPsCrackedHitGround->Replay();
-    }
+    ShowAt(mPsCrackedHitGround->Object(), Object().Position());
+    mPsCrackedHitGround->Replay();
     DisableGameobject();
 }
 

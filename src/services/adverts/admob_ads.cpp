@@ -91,6 +91,7 @@ void Zorvan3D_AdmobAds::OnInterstitialAd(const Zorvan3D_AdsConfigurations& adsCo
         case Happening::Closed:
             return RequestInterstitialAds(adsConfigurations);
         case Happening::FailedToShow:
+            // An advert that could not show is spent all the same; without another, the end point would stay empty.
             RequestInterstitialAds(adsConfigurations);
             return engine::LogWarning("Interstitial ad full screen content failed: {}", error);
         case Happening::Opened:

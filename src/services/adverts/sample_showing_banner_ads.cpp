@@ -54,7 +54,7 @@ float Zorvan3D_SampleShowingBannerAds::RoomFor(float bannerHeight) const {
     constexpr float WITH_MARGIN = 1.2f;
     constexpr float MARGIN_INCHES = 15.f / 160.f;
     const engine::Device& device = engine::CurrentDevice();
-    const auto parent = _rftfmBorderForBanner ? _rftfmBorderForBanner->Object().Parent() : nullptr;
+    const auto parent = _rftfmBorderForBanner->Object().Parent();
     const auto holder = parent ? parent->GetComponentInParent<engine::RectTransform>() : nullptr;
     if (!holder) return bannerHeight + device.ScreenDensity() * MARGIN_INCHES;
     return bannerHeight * WITH_MARGIN / static_cast<float>(device.ScreenSize().y) * holder->Size().y;
@@ -65,7 +65,7 @@ void Zorvan3D_SampleShowingBannerAds::ActiveBorderOfBannerAndPushUpUIs(float ban
     _rftfmBorderForBanner->Object().SetActive(true);
     _rftfmBorderForBanner->SetSize({_rftfmBorderForBanner->Size().x, room});
     for (const auto& rect : _listRectTranformsBeChangedPositionsIfShowBannerAds) {
-        if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.f, room));
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.f, room));
     }
 }
 

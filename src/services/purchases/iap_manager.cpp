@@ -55,7 +55,6 @@ void Zorvan3D_IAPManager::OnBecomeInstance() {
 void Zorvan3D_IAPManager::InitializePurchasing() {
     std::vector<AppStore::Product> products;
     for (const auto& configuration : _listIAPConfigurations) {
-        if (!configuration) continue;
         const IAPPackage& package = configuration->IAPPackage();
         if (package.PackageID().empty() || package.PackageKind().empty()) continue;
         if (mProductTypes.Add(package.PackageID(), package.ProductType())) {
@@ -93,6 +92,9 @@ void Zorvan3D_IAPManager::BuyProductID(const IAPPackage& iapPackage, engine::Cal
         Grant(productID, callback);
         return AppStore::CompletePending(productID);
     }
+    // Each product keeps its own success action. With one action for all, a purchase started while another was under
+    // way would grant the first one's package for the second one's payment. A second tap on a product already under
+    // way starts nothing more.
     const bool isUnderWay = static_cast<bool>(mPurchasedSuccessActions.Get(productID));
     if (isUnderWay) return;
     mPurchasedSuccessActions[productID] = std::move(callback);

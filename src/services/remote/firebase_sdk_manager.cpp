@@ -22,6 +22,7 @@ void ReadNumber(std::string_view key, int& field, float least = -0x1p31f) {
     if (number && *number >= least && *number < 0x1p31f) field = static_cast<int>(*number);
 }
 
+// A price below zero would pay the player for buying, so it counts as unusable and keeps its default.
 void ReadPrice(std::string_view key, int& field) {
     ReadNumber(key, field, 0.f);
 }
@@ -98,6 +99,8 @@ void Zorvan3D_FirebaseSDKManager::StartServices(DependencyStatus status) {
     InitializeFirebaseCloudMessaging();
 }
 
+// The back end reports one status for the fetch, so the outcome that is logged first is read from it: a fetch still
+// pending counts as cancelled, a failed one as an error.
 void Zorvan3D_FirebaseSDKManager::FetchComplete(const RemoteConfig::FetchReport& report) {
     if (report.status == FetchStatus::Pending) {
         engine::LogInfo("Fetch canceled");

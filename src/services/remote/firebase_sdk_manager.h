@@ -20,7 +20,8 @@ public:
     bool HasLoaded() const { return mLoadDataStateOfFirebase == LoadDataStatus::Success; }
     const DataFromFRC& DataFromFirebaseRemoteConfig() const { return mDataFromFirebaseRemoteConfig; }
 
-    // Analytics. An event is lost while the services are not known to be available.
+    // Analytics. An event is lost while the services are not known to be available. Buying a tried five-star weapon
+    // sends no event of its own, so it has no method here.
     void TrackEvent_UserPlayScene(const std::string& mapName, int level, int area) const;
     void TrackEvent_UsingBackpack(int indexOfUsingBackpack) const;
     void TrackEvent_FinishedTutorial(const std::string& tutorialName) const;

@@ -66,7 +66,8 @@ struct DataFromFRC {
 };
 
 // Lays the activated remote values over `data`. An unusable number keeps its field, but a malformed flag or record
-// stops the reading: this gives its key, and the load counts as failed. Empty when all is read.
+// stops the reading: this gives its key, and the load never completes (its state stays None, so the adverts that wait
+// for it stay off). Empty when all is read.
 std::string ReadRemoteKeys(DataFromFRC& data);
 
 }  // namespace Zorvan3D::inline Manager

@@ -62,6 +62,8 @@ engine::Routine GroupPopIn::BeganScaleAnimation(Entry entry, int turn) {
         .OnComplete(this, settle);
 }
 
+// A run cut short counts as complete: a press animation inside that still waits for its pose at rest would otherwise
+// wait for ever, and its button would never answer.
 void GroupPopIn::FinishRun() {
     if (mUnsettled.empty()) return;
     StopAllRoutines();

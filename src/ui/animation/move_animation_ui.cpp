@@ -31,7 +31,7 @@ void Zorvan3D_MoveAnimationUI::DoAnchorToStartPosition() {
 
 void Zorvan3D_MoveAnimationUI::Slide(engine::Vector2 overshoot, engine::Vector2 goal, engine::Snapping snapping) {
     const engine::Ref rectangle = &engine::RectTransform::Of(Object());
-    mSlide.Kill();
+    mSlide.Kill();  // from where it stands: two slides at once would pull the panel both ways
     mSlide = engine::Sequence(this)
                  .Append(engine::TweenAnchoredPosition(rectangle, overshoot, _durationsForStartAnimation, snapping))
                  .Append(engine::TweenAnchoredPosition(rectangle, goal, _durationsForEndAnimation));

@@ -22,11 +22,10 @@ ENGINE_REGISTER(Zorvan3D_UIPolishing);
 
 void Zorvan3D_UIPolishing::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _isLoop, _animDurations, _delay, _loopType, _imgPolishing, _movementType);
-    fields.Need(_imgPolishing);
 }
 
 void Zorvan3D_UIPolishing::Polish() {
-    if (!_imgPolishing) return DestroyComponent();
+    if (!_imgPolishing) return DestroyComponent();  // a shine left out takes its sweep with it
     Sweep().OnComplete(this, &Zorvan3D_UIPolishing::KeepSweeping);
 }
 
@@ -42,11 +41,12 @@ engine::Tween Zorvan3D_UIPolishing::Sweep() const {
     return engine::TweenAnchoredPosition(&shine, EndOfSweep(), _animDurations);
 }
 
+// Each repeat waits its delay anew before it sweeps.
 void Zorvan3D_UIPolishing::KeepSweeping() {
     engine::Sequence(this)
+        .AppendInterval(_delay)
         .Append(Sweep())
         .AppendInterval(PAUSE_SECONDS)
-        .Delay(_delay)
         .Loops(_isLoop ? engine::ENDLESS : 1, _loopType);
 }
 

@@ -11,8 +11,7 @@ void Zorvan3D_CombineMesh::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_CombineMesh::OnFirstFrame() {
-    const auto whole = GetComponent<engine::MeshRenderer>();
-    if (!whole) return;
+    engine::MeshRenderer& whole = *GetComponent<engine::MeshRenderer>();
 
     auto merged = std::make_shared<engine::Mesh>();
     const engine::Matrix toLocal = glm::inverse(Object().WorldMatrix());
@@ -21,8 +20,8 @@ void Zorvan3D_CombineMesh::OnFirstFrame() {
             merged->Append(*mesh, toLocal * part->Object().WorldMatrix(), part->Tint(), 0);
         if (&part->Object() != &Object()) part->Object().SetActive(false);
     }
-    whole->SetSharedMesh(std::move(merged));
-    if (_sharedMaterial) whole->SetSharedMaterial(_sharedMaterial);
+    whole.SetSharedMesh(std::move(merged));
+    if (_sharedMaterial) whole.SetSharedMaterial(_sharedMaterial);
 }
 
 }  // namespace Zorvan3D::inline Utils

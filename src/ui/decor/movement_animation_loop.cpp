@@ -5,7 +5,7 @@ namespace Zorvan3D::inline Utils {
 ENGINE_REGISTER(Zorvan3D_MovementAnimationLoop);
 
 void Zorvan3D_MovementAnimationLoop::Move() {
-    if (mListPathPositions.empty() || _durationsToCompleteACycle <= 0.f) return;
+    if (mListPathPositions.empty() || _durationsToCompleteACycle <= 0.f) return;  // a cycle of no time stays still
     const auto follow = _isLocalPaths ? engine::TweenLocalPath : engine::TweenPath;
     follow(Object(), mListPathPositions, _durationsToCompleteACycle, _pathType).Loops(engine::ENDLESS);
 }

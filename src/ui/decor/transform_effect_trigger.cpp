@@ -10,7 +10,6 @@ void Zorvan3D_TransformEffectTrigger::UpdateTransformEffect() {
     for (const Zorvan3D_TransformEffects& group : effects) {
         if (engine::Time::Now() <= group._delayTime) continue;
         for (const auto& object : group._effects) {
-            if (!object) continue;
             object->SetActive(true);
             object->Move(object->ToWorldDirection(group._movingSpeed * DecorFrames()));
             object->Rotate(group._rotationSpeed * DecorFrames());

@@ -1,11 +1,13 @@
 #include "ui/popups/claim_currencies_effect_popup.h"
 
+#include "core/utils/reward_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/screen_point.h"
 
 namespace Zorvan3D::inline UI {
@@ -15,7 +17,9 @@ using engine::Vector3;
 namespace {
 
 constexpr int ICONS_PER_CURRENCY = 15;
-constexpr float BURST_REACH = 280.f;  // canvas units
+// Canvas units, where a scatter of a few units would not show: the icons spread about as far as a tile is wide, in
+// the canvas's plane only.
+constexpr float BURST_REACH = 280.f;
 constexpr float LANDING_SCALE = 0.7f;
 
 // Fractions of the whole flight.
@@ -28,9 +32,30 @@ Vector3 RandomTumble(engine::RandomStream& random) {
     return {random.Range(150.f, 540.f), random.Range(150.f, 540.f), random.Range(720.f, 1080.f)};
 }
 
+// What a claim elsewhere in the game flies: icons of one layer, leaving together.
+constexpr auto ICON_LAYER = "UI";
+constexpr float DELAY_BETWEEN_ICONS = 0.f;
+
+// Every scene's popup registry lists the fly-in popup, so both are there wherever a reward is granted.
+engine::Ref<Zorvan3D_ClaimCurrenciesEffectPopup> ShowClaimPopup() {
+    return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Zorvan3D_ClaimCurrenciesEffectPopup);
+
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnFlyClaimedCurrency, [](Currentcy currency, engine::Vector3 from, float seconds) {
+    const auto popup = ShowClaimPopup();
+    const engine::Vector3 bar = popup->GetPositionOfCurrencyBar(currency);
+    popup->ShowClaimCurrencyEffect(currency, from, bar, seconds, DELAY_BETWEEN_ICONS, ICON_LAYER);
+});
+
+ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnFlyClaimedEnergy, [](engine::Vector3 from, float seconds) {
+    const auto popup = ShowClaimPopup();
+    const engine::Vector3 bar = popup->GetPositionOfEnergyBar();
+    popup->ShowClaimEnergyResource(from, bar, seconds, DELAY_BETWEEN_ICONS, ICON_LAYER);
+});
 
 void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmPositionOfRubyBar, _tfmPositionOfCoinBar, _tfmPositionOfIntentoryBar,
@@ -104,7 +129,7 @@ auto Zorvan3D_ClaimCurrenciesEffectPopup::NewIcons(Icon original, int amount) ->
     Icons icons;
     for (int i = 0; original && i < amount; ++i) {
         icons.push_back(engine::Instantiate(original, {&Object()}));
-        icons.back()->SetActive(false);
+        icons.back()->SetActive(false);  // idle, even when the template was left active
     }
     return icons;
 }

@@ -7,11 +7,18 @@
 #include "engine/tween/transform_tweens.h"
 #include "services/adverts/ads_manager.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
 
 namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_InternetConnectionAlerterPopup);
+
+ENGINE_ON_HOOK(Zorvan3D_InternetNetworkManager::OnShowConnectionAlerter, [] {
+    const auto popups = Zorvan3D_PopupManager::Instance;  // the registry the watcher sits on
+    if (popups->IsShowingForPopup<Zorvan3D_InternetConnectionAlerterPopup>()) return;
+    popups->ShowPopup<Zorvan3D_InternetConnectionAlerterPopup>();
+});
 
 void Zorvan3D_InternetConnectionAlerterPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);

@@ -6,7 +6,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/screen/main_screen_ui.h"
 #include "ui/widgets/header_ui.h"
 
 namespace Zorvan3D::inline UI {
@@ -32,7 +31,7 @@ float Write(const std::string& description, engine::Text& label, engine::RectTra
 }
 
 void ShowHeroModel(bool isShown) {
-    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewHeroModelUI(isShown);
+    Zorvan3D_ResourceDetailPopup::OnShowHeroModel.Raise(isShown);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_consts.h"
+#include "engine/base/hook.h"
 #include "ui/popups/base_popup.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     // Straight after activation.
     void SetupResourcePopup(Currentcy currency);
     void OnClose() override;
+
+    // The popup opens over the home screen's hero model, which hides while it shows.
+    static constinit inline engine::Hook<bool> OnShowHeroModel;
 
 private:
     using Rectangle = engine::Ref<engine::RectTransform>;

@@ -19,7 +19,7 @@ void Zorvan3D_ChangingSizeOfTarget::Describe(engine::Fields& fields) {
 
 void Zorvan3D_ChangingSizeOfTarget::OnCreate() {
     engine::RectTransform::Of(Object()).Resized().Add(this, &Zorvan3D_ChangingSizeOfTarget::ResizeTarget);
-    ResizeTarget();
+    ResizeTarget();  // a rectangle that never changes size still sets its target once
 }
 
 void Zorvan3D_ChangingSizeOfTarget::ResizeTarget() {

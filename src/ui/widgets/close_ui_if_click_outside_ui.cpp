@@ -20,6 +20,8 @@ void Zorvan3D_CloseUIIfClickOutsideUI::PointerDown(engine::Vector2 touchPosition
     CloseUI();
 }
 
+// It may lie on a panel inside the popup: hiding that panel alone would leave the popup open and empty, holding its
+// back-key entry, so the popup that holds it is closed instead.
 void Zorvan3D_CloseUIIfClickOutsideUI::CloseUI() {
     if (const auto popup = Object().GetComponentInParent<Zorvan3D_BasePopup>(engine::Inactive::Include)) {
         popup->OnClose();

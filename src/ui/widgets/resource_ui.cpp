@@ -15,20 +15,12 @@ using engine::Ref;
 
 void ShowSprite(Ref<engine::Image> image, Ref<engine::Sprite> sprite) {
     SetShown(image, true);
-    if (image) image->SetSprite(sprite);
+    image->SetSprite(sprite);
 }
 
 void ShowOutline(Ref<engine::Image> outline, engine::Color color, bool isShown) {
     SetShown(outline, isShown);
-    if (outline) outline->SetColor(color);
-}
-
-Ref<engine::Sprite> SpriteOf(Ref<engine::Image> image) {
-    return image ? image->GetSprite() : nullptr;
-}
-
-engine::Color ColorOf(Ref<engine::Image> image) {
-    return image ? image->GetColor() : engine::Color::WHITE;
+    outline->SetColor(color);
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
 
 void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText) {
     SetupResourceItem(resourceSprite, amount);
-    if (_amountText) _amountText->SetText(amountText);
+    _amountText->SetText(amountText);
 }
 
 void Zorvan3D_ResourceUI::SetupColorGlowResource(engine::Color colorGlow, Sprite glowResourceSprite) {
@@ -78,14 +70,14 @@ void Zorvan3D_ResourceUI::SetupGearItem(Sprite frameGear, Sprite iconGear, engin
 
 void Zorvan3D_ResourceUI::CopyThisResourceToOtherResourceUI(Zorvan3D_ResourceUI& copiedResource) const {
     if (mKind == Kind::Currency) {
-        copiedResource.SetupResourceItem(SpriteOf(_resourceImage), mAmountToken);
-        copiedResource.SetupColorGlowResource(ColorOf(_glowResourceImage), SpriteOf(_glowResourceImage));
+        copiedResource.SetupResourceItem(_resourceImage->GetSprite(), mAmountToken);
+        copiedResource.SetupColorGlowResource(_glowResourceImage->GetColor(), _glowResourceImage->GetSprite());
     } else if (mKind == Kind::Weapon) {
-        copiedResource.SetupWeaponItem(SpriteOf(_weaponFrameImage), SpriteOf(_weaponIconImage),
-                                       ColorOf(_outlineFrameWeapon), true);
+        copiedResource.SetupWeaponItem(_weaponFrameImage->GetSprite(), _weaponIconImage->GetSprite(),
+                                       _outlineFrameWeapon->GetColor(), true);
     } else {
-        copiedResource.SetupGearItem(SpriteOf(_gearFrameImage), SpriteOf(_gearIconImage), ColorOf(_outlineFrameGear),
-                                     true);
+        copiedResource.SetupGearItem(_gearFrameImage->GetSprite(), _gearIconImage->GetSprite(),
+                                     _outlineFrameGear->GetColor(), true);
     }
 }
 
@@ -93,7 +85,8 @@ void Zorvan3D_ResourceUI::PlayEffect() {
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psEfect);
 }
 
-// A gear leaves the amount label alone.
+// A gear leaves the amount label alone. The outlines hide with their frames, so that a weapon's glow does not stay
+// behind a currency or a gear shown on the same tile.
 void Zorvan3D_ResourceUI::Become(Kind kind) {
     mKind = kind;
     PlayEffect();

@@ -77,6 +77,8 @@ void Zorvan3D_TextCountRemainingTime::StartWarning(engine::Text& label) {
     mPulse = engine::TweenScale(Object(), PULSE_SCALE * Object().LocalScale(), PULSE_SECONDS).Loops(engine::ENDLESS);
 }
 
+// A countdown set again past its last seconds loses its warning and gains it anew when it next runs low: it would
+// otherwise stay red and pulsing for good.
 void Zorvan3D_TextCountRemainingTime::EndWarning(engine::Text& label) {
     mPulse.Kill();
     label.SetColor(mLookBeforeWarning->color);

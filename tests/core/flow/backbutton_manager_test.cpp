@@ -12,6 +12,7 @@ using Stack = Zorvan3D_BackbuttonManager;
 class BackKey : public ProfileTest {
 protected:
     void SetUp() override {
+        StartManagers();
         mQuitPopup = Spawn(R"(
             Zorvan3D_BackbuttonManager: {}
             Zorvan3D_PopupManager: {_listPopups: [Quit]}
@@ -33,6 +34,11 @@ protected:
         return screen;
     }
 
+    // As for a returning player: screens push their entries only once the home screen's tutorial is over.
+    static void FinishHomeTutorial() {
+        Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    }
+
     void PressBack() {
         engine::Input::PressBack();
         RunFrames(2);
@@ -43,6 +49,7 @@ protected:
 };
 
 TEST_F(BackKey, EachPressClosesOneScreenOnceAndThenOffersToQuit) {
+    FinishHomeTutorial();
     Open("A");
     Open("B");
     PressBack();
@@ -55,6 +62,7 @@ TEST_F(BackKey, EachPressClosesOneScreenOnceAndThenOffersToQuit) {
 }
 
 TEST_F(BackKey, PoppingNeedsTheTopButDroppingDoesNot) {
+    FinishHomeTutorial();
     Stack::Instance->PopImmediateUI();
     for (const char* name : {"A", "B", "C"}) Open(name);
     Stack::PopUIFromStack("A");
@@ -66,6 +74,7 @@ TEST_F(BackKey, PoppingNeedsTheTopButDroppingDoesNot) {
 }
 
 TEST_F(BackKey, ADestroyedScreenSwallowsNoPress) {
+    FinishHomeTutorial();
     Open("A");
     Open("B")->Destroy();
     RunFrames();
@@ -74,7 +83,6 @@ TEST_F(BackKey, ADestroyedScreenSwallowsNoPress) {
 }
 
 TEST_F(BackKey, ClosesNothingOpenedDuringTheHomeTutorial) {
-    StartManagers();
     Open("A");
     Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
     Open("B");

@@ -104,6 +104,15 @@ TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
         EXPECT_EQ(Saved().GetOrderClaimDailyGift(), day) << hoursLater;
         EXPECT_EQ(Zorvan3D_GameManager::BeganTimeOfCurrentSeasion() != DateTime::Min(), isReachable);
     }
+
+    // A claim time that cannot be read is no claim: the gift opens on day 1 rather than never again.
+    engine::CurrentStore().SetText("claimmed_time_dg", "not a time");
+    gift->SetActive(false);
+    mDevice.SetReachable(true);
+    NewManager();
+    RunFrames();
+    EXPECT_TRUE(gift->IsActive());
+    EXPECT_EQ(Saved().GetOrderClaimDailyGift(), 1);
 }
 
 TEST_F(GameManager, TheTrialWeaponIsOfferedInLaterAreasAndGoneAtHome) {

@@ -66,6 +66,17 @@ TEST_F(SoundManager, ASoundBeyondThePoolIsDropped) {
     for (const auto& source : Playing()) EXPECT_EQ(source->Pitch(), 1.f);
 }
 
+TEST_F(SoundManager, ARefusalSoundsFlatWhereTheServiceStands) {
+    Sound().Object().SetPosition({4, 5, 6});
+    Sound()._audioClipForWrongButtonClick = mQuiet;
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+
+    const Sources playing = Playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing[0]->SpatialBlend(), 0.f);
+    EXPECT_EQ(playing[0]->Object().Position(), engine::Vector3(4, 5, 6));
+}
+
 TEST_F(SoundManager, TheStoredSettingsSilenceEffectsAndMusic) {
     Saved().UpdateSFXSetting(false);
     Saved().UpdateBGMSetting(false);

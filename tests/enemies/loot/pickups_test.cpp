@@ -1,7 +1,7 @@
-#include "core/utils/reward_effects.h"
 #include "enemies/loot/item_pickups.h"
 #include "enemies/loot/loot_item_manager.h"
 #include "enemies/loot/pooled_pickups.h"
+#include "enemies/loot/reward_drops.h"
 #include "enemies/loot/stored_loot_item_manager.h"
 #include "engine/content/json.h"
 #include "engine/render/camera.h"

@@ -86,6 +86,17 @@ TEST_F(EffectManagerTest, AnEnemysBarRisesOverTheHerosWhileTheyWouldOverlap) {
     EXPECT_EQ(enemy->FindChild("Bar")->Position().y, 27.f);
 }
 
+TEST_F(EffectManagerTest, ASecondManagerStaysBesideTheFirstWithPoolsOfItsOwn) {
+    const auto second = Spawn("extends: match/effect_manager")->GetComponent<Zorvan3D_EffectManager>();
+    RunFrames();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Zorvan3D_EffectManager::Instance, mEffects);
+    constexpr std::size_t NUMBERS_OF_EACH = 15;
+    EXPECT_EQ(engine::FindAll<Zorvan3D_HealthBeLossEffect>(engine::Inactive::Include).size(), 2 * NUMBERS_OF_EACH);
+    second->SpawnHealthBeLossEffect({}, 5, false);
+    EXPECT_EQ(engine::FindAll<Zorvan3D_HealthBeLossEffect>().size(), 1u);
+}
+
 TEST_F(EffectManagerTest, AConditionEndsWithItsTimeOrItsCarrier) {
     EXPECT_FALSE(mEffects->SpawnAndGetStunEffect(nullptr, 1.f, {}));
     const auto stun = mEffects->SpawnAndGetStunEffect(mTarget, 1.f, engine::UP);

@@ -131,14 +131,27 @@ TEST_F(WidgetAnimations, APanelRestartedOnItsWayStillEndsAtHome) {
     EXPECT_EQ(Get("Panel").AnchoredPosition().x, 50.f);
 }
 
+// The first sweep runs at once; each later one waits its delay, sweeps and pauses a second, again and again.
 TEST_F(WidgetAnimations, AShineSweepsAgainAfterItsDelay) {
     Show(
         "Key: {RectTransform: {size: 200}, Zorvan3D_UIPolishing: {_imgPolishing: Shine, _animDurations: 1}, "
         "children: {Shine: {RectTransform: {size: 50}, Image: {}}}}");
-    const std::pair<float, float> waitsAndHeights[] = {{2.f, 150.f}, {2.5f, -150.f}, {2.f, -150.f}};
+    const std::pair<float, float> waitsAndHeights[] = {{2.f, 150.f}, {2.5f, -150.f}};
     for (const auto& [wait, height] : waitsAndHeights) {
         RunSeconds(wait);
         EXPECT_EQ(Get("Key/Shine").AnchoredPosition(), Vector2(0.f, height));
+    }
+    // From 4.5 s: the pause ends at 5 s, the next delay at 7 s, its sweep at 8 s, and the pause and delay after it at
+    // 11 s.
+    const auto isSweeping = [this] {
+        const float before = Get("Key/Shine").AnchoredPosition().y;
+        RunSeconds(0.1f);
+        return Get("Key/Shine").AnchoredPosition().y != before;
+    };
+    const std::pair<float, bool> waitsAndSweeps[] = {{0.9f, false}, {1.9f, true}, {1.9f, false}, {1.9f, true}};
+    for (const auto& [wait, isSwept] : waitsAndSweeps) {
+        RunSeconds(wait);
+        EXPECT_EQ(isSweeping(), isSwept) << wait;
     }
 }
 

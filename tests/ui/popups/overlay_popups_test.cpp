@@ -1,6 +1,7 @@
 #include "core/utils/reward_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
+#include "support/back_key.h"
 #include "support/screen_test.h"
 #include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -13,6 +14,7 @@ namespace {
 class OverlayPopups : public ScreenTest {
 protected:
     void SetUp() override {
+        StartWithHomeTutorialDone();
         mScreen = Spawn(R"(
             extends: popups/registry
             children:

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_manager.h"
 #include "core/flow/backbutton_manager.h"
+#include "support/back_key.h"
 #include "support/screen_test.h"
 #include "ui/popups/quit_game_popup.h"
 
@@ -22,6 +23,7 @@ class SecondPopup : public CountingPopup {};
 class Popups : public ScreenTest {
 protected:
     void SetUp() override {
+        StartWithHomeTutorialDone();
         mScreen = Spawn(R"(
             Zorvan3D_PopupManager: {_isAutoGetAllBasePopups: true, _listPopups: []}
             Zorvan3D_BackbuttonManager: {})");

@@ -14,7 +14,8 @@ class Sprite;
 namespace Zorvan3D::inline Configuration {
 
 // One kind of chest. What it holds depends on its arena: the map in which it was won, or the player's current map
-// for a chest from the shop or the elite pass.
+// for a chest from the shop or the elite pass. Content is text, so the arena list has no editing calls: an author
+// edits the file.
 class Zorvan3D_ChestConfiguration : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;

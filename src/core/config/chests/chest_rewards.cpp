@@ -17,6 +17,7 @@ int RollAmount(int least, int most) {
     return engine::Random().Range(least, engine::SaturatingAdd(most, 1));
 }
 
+// A kind that rolls no tokens leaves no entry, so that the opening shows no tile of 0.
 void AddTokensOfOneKind(CurrencyBag& reward, const std::vector<Currentcy>& kinds, int least, int most) {
     if (kinds.empty()) return;
     const Currentcy kind = engine::Random().Pick(kinds);

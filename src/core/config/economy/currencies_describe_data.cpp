@@ -16,6 +16,7 @@ constexpr std::string_view COLUMN_USE_FOR = "UseForDescription";
 
 void Zorvan3D_CurrenciesDescribeData::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _importDataFileForCurrenciesData);
+    fields.Need(_importDataFileForCurrenciesData);
 }
 
 std::string Zorvan3D_CurrenciesDescribeData::GetFromDescription(Currentcy currency) const {

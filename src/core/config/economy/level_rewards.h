@@ -28,7 +28,9 @@ public:
     struct KindOfChestReward : public LevelRewardRow {
         void Describe(engine::Fields& fields);
 
-        int _kindOfChest = 0;  // a position in the home screen's list of level chests
+        // A position in the chest screen's list of level chests, and not a kind of chest: the slots store it and
+        // read the chest at that position, and the victory screen shows the chest at the same position of its own.
+        int _kindOfChest = 0;
     };
 
     void Describe(engine::Fields& fields) override;

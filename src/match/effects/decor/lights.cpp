@@ -17,8 +17,7 @@ void Zorvan3D_ControlFlickForLightAndParticleSystem::Describe(engine::Fields& fi
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnCreate() {
-    for (const auto& light : _listRealtimeLights)
-        mOriginalIntensityOfLights.push_back(light ? light->Intensity() : 0.f);
+    for (const auto& light : _listRealtimeLights) mOriginalIntensityOfLights.push_back(light->Intensity());
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnFrame() {
@@ -29,14 +28,13 @@ void Zorvan3D_ControlFlickForLightAndParticleSystem::OnFrame() {
 void Zorvan3D_ControlFlickForLightAndParticleSystem::Switch(bool isOn) {
     mIsTurnedToOn = isOn;
     for (const auto& effect : _listParticleSystems) {
-        if (!effect) continue;
         effect->Stop();
         effect->Clear();
         if (isOn) effect->Replay();
     }
     const float share = isOn ? 1.f : _ratioLightIntensityWhenTurnOff;
     for (std::size_t i = 0; i < _listRealtimeLights.size(); ++i) {
-        if (const auto light = _listRealtimeLights[i]) light->SetIntensity(mOriginalIntensityOfLights[i] * share);
+        _listRealtimeLights[i]->SetIntensity(mOriginalIntensityOfLights[i] * share);
     }
 }
 
@@ -48,12 +46,16 @@ void Zorvan3D_IntensityLightAnimation::Describe(engine::Fields& fields) {
 void Zorvan3D_IntensityLightAnimation::OnFrame() {
     mTime = std::min(mTime + engine::Time::Delta(), _time);
     const float share = _animationCurve.Evaluate(engine::InverseLerp(0.f, _time, mTime));
-    if (_light) _light->SetIntensity(engine::LerpUnclamped(_minimumIntensity, _maximumIntensity, share));
+    _light->SetIntensity(engine::LerpUnclamped(_minimumIntensity, _maximumIntensity, share));
     if (mTime >= _time) mTime = 0.f;
 }
 
 void Zorvan3D_FireLight::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _minFlickSpeed, _maxFlickSpeed, _minIntensity, _maxIntensity);
+}
+
+void Zorvan3D_FireLight::Check(const engine::Report& report) const {
+    report.Require(static_cast<bool>(GetComponent<engine::Light>()), "it needs a Light beside it");
 }
 
 void Zorvan3D_FireLight::OnCreate() {
@@ -63,7 +65,6 @@ void Zorvan3D_FireLight::OnCreate() {
 
 void Zorvan3D_FireLight::OnFrame() {
     constexpr float TURNING_MARGIN = 1.f;
-    if (!mLightComp) return;
     const float intensity = mLightComp->Intensity();
     const bool isAtTop = std::abs(intensity - _maxIntensity) < TURNING_MARGIN;
     if (isAtTop || std::abs(intensity - _minIntensity) < TURNING_MARGIN) {

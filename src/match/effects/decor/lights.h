@@ -50,6 +50,7 @@ private:
 class Zorvan3D_FireLight : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
 private:
     void OnCreate() override;

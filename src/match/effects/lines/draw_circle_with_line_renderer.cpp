@@ -38,7 +38,6 @@ void Zorvan3D_DrawCircleWithLineRenderer::OnCreate() {
     line.SetCapVertices(NUM_CAP_VERTICES);
     line.SetStartWidth(_lineWidth);
     line.SetEndWidth(_lineWidth);
-    if (!_lineMaterial) return;
     mMaterial = _lineMaterial->Copy();
     mMaterial->SetMainTextureScale({_ratioBetweenWidthAndHeight, 1.f});
     line.SetMaterial(mMaterial.get());
@@ -52,6 +51,7 @@ void Zorvan3D_DrawCircleWithLineRenderer::Setup(engine::Ref<engine::SceneObject>
     mOldRadius = _currentRadius;
     mNewRadius = radius;
     mCountTimeScale = 0.f;
+    // A change that is given no time is made at once.
     mIsUsingLerp = isUsingLerp && scaleTime > 0.f;
     if (!mIsUsingLerp) _currentRadius = radius;
     Line().SetStartColor(startColor);
@@ -68,6 +68,8 @@ void Zorvan3D_DrawCircleWithLineRenderer::OnAfterFrame() {
     Object().Rotate(_ratationSpeed * frames * STANDARD_RADIUS / _currentRadius);
 }
 
+// A change ends when its time is over, on the new radius, whatever the curve's last value: a curve that stops short of
+// 1 would otherwise leave the ring off the range it shows, and rebuilt every frame for good.
 void Zorvan3D_DrawCircleWithLineRenderer::EaseRadius() {
     mCountTimeScale += engine::Time::Delta();
     mIsUsingLerp = mCountTimeScale < mScaleTime;

@@ -12,6 +12,7 @@ void Zorvan3D_StrikeVFX::Describe(engine::Fields& fields) {
     fields.Need(_tfmStartPointEffect, _tfmEndPointEffect);
 }
 
+// A bolt of fewer than two points is refused in the content, where it can be mended, rather than drawn regardless.
 void Zorvan3D_StrikeVFX::Check(const engine::Report& report) const {
     LineEffect::Check(report);
     report.Require(_amountPointsMin >= 2 && _amountPointsMax >= 2,
@@ -48,8 +49,8 @@ void Zorvan3D_StrikeVFX::Lay() {
 
     const engine::Vector3 start = mStartPoint->Position() + mStartPositionOffset;
     const engine::Vector3 end = mEndPoint->Position() + mEndPositionOffset;
-    if (_tfmStartPointEffect) _tfmStartPointEffect->SetPosition(start);
-    if (_tfmEndPointEffect) _tfmEndPointEffect->SetPosition(end);
+    _tfmStartPointEffect->SetPosition(start);
+    _tfmEndPointEffect->SetPosition(end);
 
     engine::LineRenderer& line = Line();
     const int count = line.PointCount();
@@ -59,6 +60,8 @@ void Zorvan3D_StrikeVFX::Lay() {
     line.SetPoint(count - 1, end);
 }
 
+// All kinks are drawn anew together and hold for the frequency. Drawn one a frame, as the line is laid afresh from the
+// straight every frame, a bolt would show a single kink at a time and look like a wire.
 void Zorvan3D_StrikeVFX::Jitter() {
     const auto sway = [] { return EffectRandom().Range(-1.f, 1.f); };
     for (engine::Vector3& kink : mKinks) kink = _offsetRand * engine::Vector3{sway(), sway(), sway()};
