@@ -32,10 +32,8 @@ void Zorvan3D_ChestDetailCanDropInMap::Describe(engine::Fields& fields) {
 
 void Zorvan3D_ChestDetailCanDropInMap::Setup(
     const std::vector<engine::Ref<Zorvan3D_ChestConfiguration>>& listChestConfigurations, int arenaIndex) {
-    if (listChestConfigurations.empty() || _chestRewards.empty() ||
-        listChestConfigurations.size() < _chestRewards.size())
-        return;
-    if (_arenaText) _arenaText->SetText(engine::Format("ARENA {}", arenaIndex + 1));
+    if (listChestConfigurations.size() < _chestRewards.size()) return;
+    _arenaText->SetText(engine::Format("ARENA {}", arenaIndex + 1));
     for (std::size_t row = 0; row < _chestRewards.size(); ++row) {
         if (const auto& chest = listChestConfigurations[row])
             ShowRow(_chestRewards[row], *chest, ArenaWithin(*chest, arenaIndex));
