@@ -65,6 +65,7 @@ void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zor
     if (row._nameChest) row._nameChest->SetText(chest.ChestName());
     if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
     ShowAmount(row._amountWeaponTokenText, contents.tokens);
+    // A chest that guarantees no star count shows its items as the least, one star, rather than frameless.
     const int rarity = std::max(1, chest.GetRarityGuarantedWeapon(arenaIndex));
     ShowAmount(row._amountGuarantedWeaponText, {contents.items, contents.items});
     if (row._amountGuarantedWeaponText)

@@ -111,15 +111,15 @@ void Zorvan3D_ShowingRewardsFromChest::CacheSomeComponents() {
 
 void Zorvan3D_ShowingRewardsFromChest::Reveal(const CurrencyBag* currencies, const Weapons* weapons,
                                               const Gears* gears) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+    if (const auto reveal =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
         reveal->SetupRewards(currencies, weapons, gears);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::Reveal(ChestKind chestKind, const CurrencyBag* currencies,
                                               const Weapons* weapons, const Gears* gears, bool isOpenChestOfTutorial) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+    if (const auto reveal =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
         reveal->SetupRewards(chestKind, currencies, weapons, gears, isOpenChestOfTutorial);
 }
 

@@ -100,9 +100,8 @@ void Zorvan3D_WeaponOfferPopup::HideModel() {
 }
 
 bool Zorvan3D_WeaponOfferPopup::ShowDetails(const Weapon& weapon, engine::Callback<> onClose) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto preview =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>() : nullptr;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return false;
     preview->Setup(weapon, "", std::move(onClose), false);
     if (const auto viewer =
