@@ -102,6 +102,9 @@ engine::Routine Zorvan3D_UITutorial::PlaceFingerAgainOnceStill(MissionTutorial s
     if (mCurrentMissionTutorial == step && target && target->IsActiveInHierarchy()) PlaceFingerOn(*target);
 }
 
+// The tutorial draws over everything, on an overlay: a target on another overlay is where it stands, and one seen
+// through a camera is brought to the screen. A tutorial drawn through a camera itself takes its targets as they stand,
+// since an overlay target's screen point has no depth to place the finger at in the world.
 void Zorvan3D_UITutorial::PlaceFingerOn(const engine::SceneObject& target) {
     const auto canvas = target.GetComponentInParent<engine::Canvas>();
     if (!canvas || !engine::Camera::Main()) return TurnOnOrTurnOffTutorialUI(false);
