@@ -113,16 +113,14 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
     mTfmGear = nullptr;
     const auto& configuration = *gearInfo.GearConfigurations();
     SetText(_textGearName, configuration.GearName());
-    if (configuration.PrefabGear() && _tfmToShowGear) {
+    if (configuration.PrefabGear()) {
         mTfmGear = _tfmToShowGear->Show(configuration.PrefabGear());
         if (const auto model = mTfmGear->GetComponent<Zorvan3D_GearModelShowOnGearDetailPopup>()) {
             model->SetTouchOnImageToRotateModelUI(_touchOnImageToRotateModelUI);
         }
     }
-    if (_imgBackgroundBasedOnGearStars) {
-        _imgBackgroundBasedOnGearStars->SetSprite(
-            mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
-    }
+    _imgBackgroundBasedOnGearStars->SetSprite(
+        mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
     float statics = 0.f;
     float abilities = 0.f;
     float specials = 0.f;

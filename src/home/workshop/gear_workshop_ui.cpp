@@ -118,11 +118,11 @@ void Zorvan3D_GearWorkshopUI::OnDisable() {
 }
 
 bool Zorvan3D_GearWorkshopUI::IsShowingSellUI() const {
-    return _tfmSellUI && _tfmSellUI->IsActive();
+    return _tfmSellUI->IsActive();
 }
 
 bool Zorvan3D_GearWorkshopUI::IsShowingCraftUI() const {
-    return _tfmCraftUI && _tfmCraftUI->IsActive();
+    return _tfmCraftUI->IsActive();
 }
 
 void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
@@ -147,10 +147,6 @@ void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOf
     mCollectionOfGearsWillBeSelled.clear();
     mCollectionOfGearsWillBeCrafted.clear();
     mCraftResultConfiguration = nullptr;
-    if (!_scrollRectOfListGears) {
-        mListOfOwningGears.clear();
-        return;
-    }
     // Lower stars first, and within a star by kind, each in the order in which the gears were had.
     const auto field = [](auto read) {
         return [read](const Zorvan3D_GearInfo& gear) {
@@ -217,11 +213,9 @@ void Zorvan3D_GearWorkshopUI::ResetPreviews() {
         if (row._textAmountCurrencies) row._textAmountCurrencies->SetText("0");
         SetShown(row._tfmContainCurrencyUI, false);
     }
-    if (_textAmountCurrenciesToCraft) {
-        _textAmountCurrenciesToCraft->SetText("0");
-        // A cost of "0" before any gear is chosen would read as a free craft: it shows once there is one to pay.
-        SetShown(_textAmountCurrenciesToCraft, false);
-    }
+    _textAmountCurrenciesToCraft->SetText("0");
+    // A cost of "0" before any gear is chosen would read as a free craft: it shows once there is one to pay.
+    SetShown(_textAmountCurrenciesToCraft, false);
     ShowOrHideSellButton(false);
     ShowOrHideCraftButton(false);
     for (const auto& button : _listSelectingGearsBasedOnStarButtons) SetShown(button._tfmSelectedIcon, false);
@@ -311,11 +305,8 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
             if (entry != sell.end()) total += entry->_amountCurrency;
         }
         ShowRewardLine(row._tfmContainCurrencyUI, total);
-        if (_currencyConfiguration) {
-            if (row._iconCurrency)
-                row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
-            if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
-        }
+        if (row._iconCurrency) row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
+        if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
     }
     LayOutCurrencyRows();
 }
@@ -326,12 +317,9 @@ void Zorvan3D_GearWorkshopUI::LayOutCurrencyRows() {
         return row._tfmContainCurrencyUI && row._tfmContainCurrencyUI->IsActive();
     };
     const bool isSmall = std::ranges::count_if(_listCurrencyWillBeClaimed, isShown) > MOST_NORMAL_ROWS;
-    engine::Vector2 scale{1.f, 1.f};
-    if (_gridContainsListCurrencyUIs) {
-        _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
-                                                          : _normalCellSizeForGridContainsListCurrencyUIs);
-        scale = isSmall ? _smallLocalScale : _normalLocalScale;
-    }
+    _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
+                                                      : _normalCellSizeForGridContainsListCurrencyUIs);
+    const engine::Vector2 scale = isSmall ? _smallLocalScale : _normalLocalScale;
     for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
         if (isShown(row)) row._tfmContainCurrencyUI->SetLocalScale({scale, 0.f});
     }
@@ -383,7 +371,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> c
         if (std::ranges::find(mSoldCurrencies, currency) == mSoldCurrencies.end()) mSoldCurrencies.push_back(currency);
     }
     if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
-        const engine::Vector3 from = _etSell ? ScreenPointOf(_etSell->Object()) : engine::Vector3{};
+        const engine::Vector3 from = ScreenPointOf(_etSell->Object());
         for (const Currentcy currency : currencies) {
             claims->ShowClaimCurrencyEffect(currency, from, claims->GetPositionOfCurrencyBar(currency),
                                             SOLD_FLIGHT_SECONDS, 0.f, "UI");
@@ -410,6 +398,7 @@ void Zorvan3D_GearWorkshopUI::OnClose() {
         home->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     }
     mSoldCurrencies.clear();
+    // Opening took the hero models' taps away; closing gives them back, or the hero screen would stay deaf to them.
     if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(true);
     Zorvan3D_BasePopup::OnClose();
 }

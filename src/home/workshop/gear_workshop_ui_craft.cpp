@@ -150,10 +150,11 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     if (!first) {
         mCraftResultConfiguration = nullptr;
     } else if (!mCraftResultConfiguration) {
+        // Drawn once for the gears chosen, so that the craft makes the very gear whose costs the player was shown
+        // and pays those costs, even where several gears of that kind and star could be drawn.
         mCraftResultConfiguration = gears->GetGearConfigurationBasedOnGearStarAndGearKind(
             first->GearConfigurations()->GearStar() + 1, first->GearConfigurations()->GearKind());
     }
-    if (!_textAmountCurrenciesToCraft) return;
     SetShown(_textAmountCurrenciesToCraft, mCraftResultConfiguration != nullptr);
     if (!mCraftResultConfiguration) {
         _textAmountCurrenciesToCraft->SetText("0");
@@ -161,7 +162,7 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     }
     std::string text;
     const auto save = Save::Instance;
-    if (_currencyConfiguration && save) {
+    if (save) {
         const auto& costs = mCraftResultConfiguration->GetGearAttributes(mCraftResultConfiguration->GearKind())
                                 .GetListCurrenciesInfoForCraft();
         for (std::size_t i = 0; i < costs.size(); ++i) {
@@ -180,7 +181,7 @@ void Zorvan3D_GearWorkshopUI::OnCraft() {
     const auto gears = Zorvan3D_GameUtils::GearManager();
     if (!save || !gears) return;
     if (static_cast<int>(mCollectionOfGearsWillBeCrafted.size()) != MAX_GEARS_TO_CRAFT) {
-        const engine::Vector3 where = _etCraft ? _etCraft->Object().Position() : ScreenCentre();
+        const engine::Vector3 where = _etCraft->Object().Position();
         ShowWarning("Must be used 3 gears same rarity to craft", engine::Vector2(where), CRAFT_TOAST_FONT_SIZE);
         return;
     }
@@ -264,14 +265,9 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
 engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearInfo newGearInfoAfterCraftedSuccess) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(newGearInfoAfterCraftedSuccess)) co_return;
     ClearCraftShow();
-    if (_imgBlackUIForEffectWhileCrafting) {
-        _imgBlackUIForEffectWhileCrafting->Object().SetActive(true);
-        engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorBeganCraftEffectForBlackUI, SHOW_FADE_SECONDS);
-    }
-    const engine::Ref<engine::SceneObject> stage =
-        _imgBlackUIForEffectWhileCrafting
-            ? engine::Ref<engine::SceneObject>(&_imgBlackUIForEffectWhileCrafting->Object())
-            : engine::Ref<engine::SceneObject>(&Object());
+    _imgBlackUIForEffectWhileCrafting->Object().SetActive(true);
+    engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorBeganCraftEffectForBlackUI, SHOW_FADE_SECONDS);
+    const engine::Ref<engine::SceneObject> stage = &_imgBlackUIForEffectWhileCrafting->Object();
     const engine::Vector3 centre = ScreenCentre();
     const int count = static_cast<int>(_listUIsForGearWillBeCrafted.size());
     const int middle = count / 2;
@@ -292,11 +288,9 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
             .AppendInterval(SHOW_GATHER_PAUSE)
             .Append(engine::TweenPosition(&object, centre, SHOW_MERGE_SECONDS));
     }
-    if (_psCraftSuccessEffect) {
-        _psCraftSuccessEffect->Object().SetActive(true);
-        _psCraftSuccessEffect->Object().SetPosition(centre);
-        Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psCraftSuccessEffect);
-    }
+    _psCraftSuccessEffect->Object().SetActive(true);
+    _psCraftSuccessEffect->Object().SetPosition(centre);
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psCraftSuccessEffect);
     const auto sounds = Zorvan3D_SoundManager::Instance;
     if (sounds) sounds->Play2DEffectSound(_audioclipForPressCraftButton, Object().Position(), 1.f);
     co_await engine::Seconds(SHOW_MERGE_SECONDS + SHOW_GATHER_SECONDS + SHOW_GATHER_PAUSE);
@@ -322,9 +316,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     co_await engine::Seconds(SHOW_REVEAL_SECONDS);
 
     if (reveal) engine::TweenPosition(&reveal->Object(), {centre.x, 0.f, 0.f}, SHOW_LEAVE_SECONDS);
-    if (_imgBlackUIForEffectWhileCrafting) {
-        engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorEndCraftEffectForBlackUI, SHOW_LEAVE_SECONDS);
-    }
+    engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorEndCraftEffectForBlackUI, SHOW_LEAVE_SECONDS);
     SetShown(_psCraftSuccessEffect, false);
     co_await engine::Seconds(SHOW_LEAVE_SECONDS);
 
@@ -333,7 +325,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
 }
 
 void Zorvan3D_GearWorkshopUI::ClearCraftShow() {
-    if (_imgBlackUIForEffectWhileCrafting) engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
+    engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
     for (const auto& copy : mCraftShowCopies) {
         if (!copy) continue;
         engine::KillTweens(&copy->Object());
