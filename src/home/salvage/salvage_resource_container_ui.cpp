@@ -22,8 +22,8 @@ void Zorvan3D_SalvageResourceUI::Setup(engine::Ref<engine::Sprite> iconSprite, i
         mSalvageCurrency = Zorvan3D::Currentcy::None;
         return;
     }
-    if (_iconImage) _iconImage->SetSprite(iconSprite);
-    if (_amountSalvageResourceText) _amountSalvageResourceText->SetText(std::to_string(amount));
+    _iconImage->SetSprite(iconSprite);
+    _amountSalvageResourceText->SetText(std::to_string(amount));
     Object().SetActive(true);
     mSalvageCurrency = currentcySalvage;
 }
