@@ -76,7 +76,7 @@ bool Zorvan3D_CompareWeaponPopupUI::TryToGetSaveAndLoadManager() {
 void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo& weaponInfo, bool isCurrentWeapon,
                                                        bool isCompareMaximum) {
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mSaveAndLoadDataManager || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
     const auto& configuration = *weaponInfo.WeaponConfiguration();
     const int stars = configuration.AmountStars();
     const int rank = isCompareMaximum ? Zorvan3D_GameUtils::GetMaximumRankUpBasedOnLimitBreak(stars) : 0;

@@ -55,9 +55,7 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OpenWeaponDetail(bool isFilledFirs
         detail->Setup(mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID());
         detail->Object().SetActive(true);
     }
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(_audioClipShowWeapon, button ? button->Object().Position() : engine::Vector3(0.f));
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipShowWeapon, button->Object().Position());
     if (!isFilledFirst) detail->Setup(mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID());
 }
 

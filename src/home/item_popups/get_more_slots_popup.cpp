@@ -71,10 +71,8 @@ void Zorvan3D_GetMoreSlotsPopup::Setup(bool isGetSlotsForWeapons, int amountUsin
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     SetShown(_layerGetMoreSlotsForWeapon, isGetSlotsForWeapons);
     SetShown(_layerGetMoreSlotsForGear, !isGetSlotsForWeapons);
-    if (mSaveAndLoadDataManager) {
-        mAmountLimitSlots = isGetSlotsForWeapons ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
-                                                 : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
-    }
+    mAmountLimitSlots = isGetSlotsForWeapons ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
+                                             : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
     mIsGetSlotsForWeapons = isGetSlotsForWeapons;
     mAmountUsingSlots = amountUsingSlots;
     mAmountSlotsWillBuy = 0;
@@ -109,12 +107,11 @@ void Zorvan3D_GetMoreSlotsPopup::UpdateTexts() {
 void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     Pulse(*this, ObjectOf(_btnExpand), PULSE_SECONDS);
     const int price = mAmountSlotsWillBuy * PRICE;
-    if (!mSaveAndLoadDataManager || mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < price) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         return ShowWarning("Not enough resources");
     }
-    if (const auto sound = Zorvan3D_SoundManager::Instance)
-        sound->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
     const int limit = std::min(mAmountLimitSlots + mAmountSlotsWillBuy, MAX_SLOTS);
     mSaveAndLoadDataManager->SaveCurrency(
         Currentcy::Ruby, price, false, Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());

@@ -64,11 +64,10 @@ void Zorvan3D_SalvageResourceContainerUI::UpdateSalvageUI() {
 
 void Zorvan3D_SalvageResourceContainerUI::Salvage() {
     StartTotals();
-    if (const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES) {
-            saved->SaveCurrency(currency, mStoredSalvageResource.Get(currency), true,
-                                Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
-        }
+    const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
+    for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES) {
+        saved->SaveCurrency(currency, mStoredSalvageResource.Get(currency), true,
+                            Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
     }
     ClearSalvageResource();
 }

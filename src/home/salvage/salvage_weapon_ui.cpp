@@ -65,11 +65,10 @@ void Zorvan3D_SalvageWeaponUI::ResetSetup() {
 }
 
 void Zorvan3D_SalvageWeaponUI::OnPressed() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        const Zorvan3D_AudioClipData* shared = sounds->GetAudioClipData(_audioClipForClicking.AudioClipName());
-        const bool isLoaded = static_cast<bool>(_audioClipForClicking.AudioClip());
-        sounds->Play2DEffectSound(isLoaded || !shared ? _audioClipForClicking : *shared, Object().Position());
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    const Zorvan3D_AudioClipData* shared = sounds->GetAudioClipData(_audioClipForClicking.AudioClipName());
+    const bool isLoaded = static_cast<bool>(_audioClipForClicking.AudioClip());
+    sounds->Play2DEffectSound(isLoaded || !shared ? _audioClipForClicking : *shared, Object().Position());
     auto& trigger = _eventTriggerSalvageSelectWeapon->Object();
     engine::CompleteTweens(trigger);
     engine::TweenScale(trigger, PRESSED_SCALE, PRESS_SECONDS);

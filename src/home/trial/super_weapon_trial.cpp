@@ -54,8 +54,7 @@ void Zorvan3D_SuperWeaponTrial::OnDestroy() {
 void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon) {
     mCallBackIfUseTrialWeapon = std::move(callbackIfUseTrialWeapon);
     StartRoutine(WaitToSetTransparencySortMode());
-    if (const auto weapons = Zorvan3D_WeaponManager::Instance)
-        mSupperWeaponSO = weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
+    mSupperWeaponSO = Zorvan3D_WeaponManager::Instance->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
     for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
         button->SetInteractable(static_cast<bool>(mSupperWeaponSO));
     UpdateTrialWeaponUI();
@@ -86,16 +85,15 @@ void Zorvan3D_SuperWeaponTrial::UpdateTrialWeaponUI() {
 // With no five-star weapon to lend, paying or watching would buy nothing: the offer takes neither.
 bool Zorvan3D_SuperWeaponTrial::RefuseWithoutWeapon() const {
     if (mSupperWeaponSO) return false;
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     return true;
 }
 
 void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || RefuseWithoutWeapon()) return;
+    if (RefuseWithoutWeapon()) return;
     const int price = PriceToTry();
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
-        if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
+        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
         return;
     }
@@ -130,7 +128,7 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
 // comes back when the sheet goes.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !Zorvan3D_WeaponManager::Instance || !popups) return;
+    if (!popups) return;
     const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return;
     SetShown(_buttonClose, false);

@@ -127,9 +127,8 @@ bool Zorvan3D_GearWorkshopUI::IsShowingCraftUI() const {
 
 void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
     if (isSell ? IsShowingSellUI() : IsShowingCraftUI()) return;
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(sounds->_audioClipSelectUI, Object().Position(), 1.f);
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(sounds->_audioClipSelectUI, Object().Position(), 1.f);
     SetShown(_tfmSellUI, isSell);
     SetShown(_tfmCraftUI, !isSell);
     Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
@@ -222,8 +221,7 @@ void Zorvan3D_GearWorkshopUI::ResetPreviews() {
 }
 
 bool Zorvan3D_GearWorkshopUI::IsEquipped(const Zorvan3D_GearInfo& gearInfo) const {
-    const auto save = Save::Instance;
-    return save && save->HasUsedGearForBackpack(gearInfo.GearID());
+    return Save::Instance->HasUsedGearForBackpack(gearInfo.GearID());
 }
 
 void Zorvan3D_GearWorkshopUI::RegisterGearToSellOrCraft(const Zorvan3D_GearInfo& gearInfo, engine::Vector3 posOfGearUI,
@@ -279,14 +277,11 @@ void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
         isSelecting = !(mark && mark->IsActive());
         SetShown(mark, isSelecting);
     }
-    if (Save::Instance) {
-        for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
-            const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
-            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star)
-                continue;
-            if (IsEquipped(gear)) continue;
-            mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
-        }
+    for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
+        const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
+        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star) continue;
+        if (IsEquipped(gear)) continue;
+        mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
     }
     if (!mCollectionOfGearsWillBeSelled.empty()) {
         UpdateUIForSellAction();
@@ -334,14 +329,13 @@ void Zorvan3D_GearWorkshopUI::ShowOrHideSellButton(bool isShow) {
 // The gear leaves the list, the registry and the save.
 void Zorvan3D_GearWorkshopUI::Forget(const Zorvan3D_GearInfo& gearInfo) {
     std::erase(mListOfOwningGears, gearInfo);
-    if (const auto gears = Zorvan3D_GameUtils::GearManager())
-        gears->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
-    if (const auto save = Save::Instance) save->RemoveOwnershipStatusForGear(gearInfo.GearID());
+    Zorvan3D_GameUtils::GearManager()->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
+    Save::Instance->RemoveOwnershipStatusForGear(gearInfo.GearID());
 }
 
 void Zorvan3D_GearWorkshopUI::OnSell() {
     const auto save = Save::Instance;
-    if (!save || !Zorvan3D_GameUtils::GearManager() || mCollectionOfGearsWillBeSelled.empty()) return;
+    if (mCollectionOfGearsWillBeSelled.empty()) return;
     std::vector<Currentcy> credited;
     for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeSelled)) {
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;

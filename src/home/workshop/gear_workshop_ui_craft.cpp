@@ -128,7 +128,7 @@ void Zorvan3D_GearWorkshopUI::RemoveGearFromCraft(const Zorvan3D_GearInfo& gearI
 }
 
 void Zorvan3D_GearWorkshopUI::UnlockAllGearDetailUIIfCollectionOfGearsWillBeCraftedIsEmpty() {
-    if (!mCollectionOfGearsWillBeCrafted.empty() || !Save::Instance) return;
+    if (!mCollectionOfGearsWillBeCrafted.empty()) return;
     for (const auto& tile : mListGearDetailUI) {
         const Zorvan3D_GearInfo shown = tile->GetUsingGearInfo();
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(shown) || shown.GearConfigurations()->GearStar() >= MAX_STARS)
@@ -145,7 +145,6 @@ void Zorvan3D_GearWorkshopUI::ShowOrHideCraftButton(bool isShow) {
 
 void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!gears) return;
     const Zorvan3D_GearInfo* first = FirstValidGearToCraft();
     if (!first) {
         mCraftResultConfiguration = nullptr;
@@ -162,7 +161,7 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     }
     std::string text;
     const auto save = Save::Instance;
-    if (save) {
+    {
         const auto& costs = mCraftResultConfiguration->GetGearAttributes(mCraftResultConfiguration->GearKind())
                                 .GetListCurrenciesInfoForCraft();
         for (std::size_t i = 0; i < costs.size(); ++i) {
@@ -178,8 +177,6 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
 
 void Zorvan3D_GearWorkshopUI::OnCraft() {
     const auto save = Save::Instance;
-    const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!save || !gears) return;
     if (static_cast<int>(mCollectionOfGearsWillBeCrafted.size()) != MAX_GEARS_TO_CRAFT) {
         const engine::Vector3 where = _etCraft->Object().Position();
         ShowWarning("Must be used 3 gears same rarity to craft", engine::Vector2(where), CRAFT_TOAST_FONT_SIZE);
@@ -204,7 +201,6 @@ void Zorvan3D_GearWorkshopUI::OnCraft() {
 void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurations> result, const CurrencyBag& paid) {
     const auto save = Save::Instance;
     const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!save || !gears || !result) return;
     const std::string id = gears->SetupForGearJustOwned(result);
     const auto home = engine::Find<Zorvan3D_MainScreenUI>();
     for (const auto& [currency, amount] : paid) {
@@ -228,7 +224,7 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                                                   const CurrencyBag& collectionOfMissingResouces,
                                                   const CurrencyBag& collectionOfUsingResources) {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!Save::Instance || !gearConfigurationOfNewGear || !popups) return;
+    if (!gearConfigurationOfNewGear || !popups) return;
     const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!offer) return;
     const Shortfall shortfall{collectionOfMissingResouces, collectionOfUsingResources};
@@ -240,7 +236,6 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                  {this,
                   [this, offer, gearConfigurationOfNewGear, collectionOfUsingResources, rubies, rubiesNeeded, chosen] {
                       const auto save = Save::Instance;
-                      if (!save) return;
                       if (save->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
                           if (offer) offer->ShowListShopRubyPackage(true);
                           return;
@@ -292,10 +287,10 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     _psCraftSuccessEffect->Object().SetPosition(centre);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psCraftSuccessEffect);
     const auto sounds = Zorvan3D_SoundManager::Instance;
-    if (sounds) sounds->Play2DEffectSound(_audioclipForPressCraftButton, Object().Position(), 1.f);
+    sounds->Play2DEffectSound(_audioclipForPressCraftButton, Object().Position(), 1.f);
     co_await engine::Seconds(SHOW_MERGE_SECONDS + SHOW_GATHER_SECONDS + SHOW_GATHER_PAUSE);
 
-    if (sounds) sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
+    sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
     engine::Ref<Zorvan3D_GearDetailUI> reveal;
     for (std::size_t i = 0; i < mCraftShowCopies.size(); ++i) {
         if (!mCraftShowCopies[i]) continue;
