@@ -61,7 +61,7 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OpenWeaponDetail(bool isFilledFirs
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUpgrade() {
     PulseThen(_btnConfirmToUpgrade, engine::Callback<>(this, [this] {
-                  if (mPopupManager && Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) {
+                  if (Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) {
                       OpenWeaponDetail(true, _btnConfirmToUpgrade);
                   }
                   CloseThisPopup();
@@ -70,25 +70,22 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUpgrade() {
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUseWeapon() {
     PulseThen(_btnConfirmToUseWeapon, engine::Callback<>(this, [this] {
-                  if (mInventoryUI) {
-                      mInventoryUI->CheckAndShowUIForEquipWeaponForCurrentBackpack(mCurrentWeaponInfoNeedToUseOrUpgrade,
-                                                                                   FollowedPosition());
-                      HideFollowedCard();
-                  }
+                  mInventoryUI->CheckAndShowUIForEquipWeaponForCurrentBackpack(mCurrentWeaponInfoNeedToUseOrUpgrade,
+                                                                               FollowedPosition());
+                  HideFollowedCard();
                   CloseThisPopup();
               }));
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToRemoveWeaponFromBackpackWeapon() {
     PulseThen(_btnConfirmToRemoveWeaponFromBackpackWeapon, engine::Callback<>(this, [this] {
-                  if (mInventoryUI)
-                      mInventoryUI->RemoveEquipedWeaponFromBackpack(mCurrentWeaponBackpackSlotNeedToRemove);
+                  mInventoryUI->RemoveEquipedWeaponFromBackpack(mCurrentWeaponBackpackSlotNeedToRemove);
                   CloseThisPopup();
               }));
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnClickOnThisPopup() {
-    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade) || !mPopupManager) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) return;
     OpenWeaponDetail(false, _btnClickOnThisPopup);
     CloseThisPopup();
 }

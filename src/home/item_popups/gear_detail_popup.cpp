@@ -108,7 +108,7 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
     TakeManagers();
     if (!mMainSreenUI) mMainSreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (mMainSreenUI) mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
+    mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     if (mTfmGear) mTfmGear->Destroy();
     mTfmGear = nullptr;
     const auto& configuration = *gearInfo.GearConfigurations();
@@ -249,7 +249,8 @@ void Zorvan3D_GearDetailPopup::OnDisable() {
 
 void Zorvan3D_GearDetailPopup::OnClose() {
     Zorvan3D_BasePopup::OnClose();
-    if (mMainSreenUI) mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
+    if (!mMainSreenUI) mMainSreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     if (mTfmGear) mTfmGear->Destroy();
     mTfmGear = nullptr;
 }

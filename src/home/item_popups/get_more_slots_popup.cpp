@@ -124,7 +124,7 @@ void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
         inventory->UpdateTextAmountSlotsForWeaponInventory(mAmountSlotsWillBuy, true, true);
     }
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    engine::Find<Zorvan3D_MainScreenUI>()->UpdateTextAmountCurrency(Currentcy::Ruby);
     mAmountSlotsWillBuy = 0;
     UpdateTexts();
     OnClose_Up();

@@ -51,7 +51,6 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
 // would cover a bubble that the screen alone takes in. When it does not fit, the list rises by two thirds of the
 // bubble, or by as much as it lies outside, whichever is more, so that one lift is enough.
 void Zorvan3D_ItemBubble::FitOnScreen() {
-    if (!mInventoryUI) return;
     const engine::Rect visible = mInventoryUI->VisibleAreaOfList();
     const auto& bubble = _rectTransformBoundAllElements->Object();
     float low = std::numeric_limits<float>::max();
