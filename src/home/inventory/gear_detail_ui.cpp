@@ -136,7 +136,6 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
     if (mIsDragging || _isUsedForBackpack || !Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
     CacheHeavyComponents();
     if (_isUsedForGearWillBeCraftedOfWorkShopUI) {
-        if (!mGearWorkShopUI) return;
         mGearWorkShopUI->UnSelectedForGearDetailUI(mUsingGearInfoForThisUI);
         mGearWorkShopUI->RemoveGearFromCollectionsOfGearsThatWillBeSelledOrCrafted(mUsingGearInfoForThisUI);
         return;
@@ -144,7 +143,7 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
     if (_isUsedForWorkshopUI) {
         if (!_tfmSelectingIconToSellOrCraft) return;
         _tfmSelectingIconToSellOrCraft->SetActive(!IsSelectingToSellOrCraft() && !IsLocking());
-        if (mGearWorkShopUI) RegisterWithWorkshop();
+        RegisterWithWorkshop();
         return;
     }
     const auto popups = Zorvan3D_PopupManager::Instance;
@@ -162,7 +161,7 @@ void Zorvan3D_GearDetailUI::ControlSelectStateOfThisGearToSell(bool isSelecting)
         return;
     }
     CacheHeavyComponents();
-    if (!mGearWorkShopUI || (isSelecting && (IsSelectingToSellOrCraft() || IsLocking()))) return;
+    if (isSelecting && (IsSelectingToSellOrCraft() || IsLocking())) return;
     _tfmSelectingIconToSellOrCraft->SetActive(isSelecting);
     RegisterWithWorkshop();
 }
