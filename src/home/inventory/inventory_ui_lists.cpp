@@ -24,21 +24,34 @@
 
 namespace Zorvan3D::inline UI {
 
-void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
-    mListOwningWeapons.clear();
-    const Part panel = mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI;
-    const auto& owned = mWeaponManager->GetCollectionOwnedWeapons();
-    for (const Zorvan3D_WeaponInfo& weapon : owned) {
-        if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
-        mListOwningWeapons.push_back(weapon);
-        if (mListDetailUIForOwningWeapons.size() >= owned.size()) continue;
-        const auto card = engine::Instantiate(_templateWeaponDetailUI, {.parent = panel});
+namespace {
+
+// Keeps the owned items that are valid, in the order owned, and makes cards for the list until there is one for each
+// (a card is made once and used again), all hidden until the list shows its own.
+template <class Info, class Card>
+void ListOwned(const std::vector<Info>& owned, bool (*isValid)(const Info&), std::vector<Info>& kept,
+               std::vector<engine::Ref<Card>>& cards, engine::Ref<Card> prefab, engine::Ref<engine::SceneObject> panel,
+               std::string_view name, engine::Ref<engine::ScrollView> list) {
+    kept.clear();
+    for (const Info& item : owned) {
+        if (!isValid(item)) continue;
+        kept.push_back(item);
+        if (cards.size() >= owned.size()) continue;
+        const auto card = engine::Instantiate(prefab, {.parent = panel});
         card->Object().SetActive(false);
-        card->Object().SetName(engine::Format("Weapon{}", mListDetailUIForOwningWeapons.size()));
-        card->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
-        mListDetailUIForOwningWeapons.push_back(card);
+        card->Object().SetName(engine::Format("{}{}", name, cards.size()));
+        card->SetScrollViewForOverrideDragEvent(list);
+        cards.push_back(card);
     }
-    for (const auto& card : mListDetailUIForOwningWeapons) card->Object().SetActive(false);
+    for (const auto& card : cards) card->Object().SetActive(false);
+}
+
+}  // namespace
+
+void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
+    ListOwned(mWeaponManager->GetCollectionOwnedWeapons(), &Zorvan3D_GameUtils::IsValidForWeaponInfo,
+              mListOwningWeapons, mListDetailUIForOwningWeapons, _templateWeaponDetailUI,
+              mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI, "Weapon", _listViewOfInventory);
     const Zorvan3D_SaveAndLoadDataManager& save = *mSaveAndLoadDataManager;
     std::ranges::sort(mListOwningWeapons, [&](const Zorvan3D_WeaponInfo& a, const Zorvan3D_WeaponInfo& b) {
         const int starsA = a.WeaponConfiguration()->AmountStars();
@@ -49,20 +62,9 @@ void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
 }
 
 void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
-    mListOwningGears.clear();
-    const Part panel = mDicContainsInventories.at(InventoryUIKind::Gear)._tfmInventoryUI;
-    const auto& owned = mGearManager->CollectionOwnedGears();
-    for (const Zorvan3D_GearInfo& gear : owned) {
-        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
-        mListOwningGears.push_back(gear);
-        if (mListDetailUIForOwningGears.size() >= owned.size()) continue;
-        const auto tile = engine::Instantiate(_templateGearDetailUI, {.parent = panel});
-        tile->Object().SetActive(false);
-        tile->Object().SetName(engine::Format("Gear{}", mListDetailUIForOwningGears.size()));
-        tile->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
-        mListDetailUIForOwningGears.push_back(tile);
-    }
-    for (const auto& tile : mListDetailUIForOwningGears) tile->Object().SetActive(false);
+    ListOwned(mGearManager->CollectionOwnedGears(), &Zorvan3D_GameUtils::IsValidForGearInfo, mListOwningGears,
+              mListDetailUIForOwningGears, _templateGearDetailUI,
+              mDicContainsInventories.at(InventoryUIKind::Gear)._tfmInventoryUI, "Gear", _listViewOfInventory);
     std::ranges::sort(mListOwningGears, [](const Zorvan3D_GearInfo& a, const Zorvan3D_GearInfo& b) {
         return a.GearConfigurations()->GearStar() > b.GearConfigurations()->GearStar();
     });
