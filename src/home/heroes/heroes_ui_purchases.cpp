@@ -21,6 +21,7 @@
 #include "home/purchase/shortfall.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/badges/notification_badge_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
 #include "ui/popups/warning_popup.h"
@@ -72,6 +73,7 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     mSaveAndLoadDataManager->UpdateOwnershipStatusForHero(hero->HeroID(),
                                                           Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     RefreshHeader(price._currencyKind);
+    RecountHeroBadges();
     mIsUnlock = true;
     if (const auto model = ModelAt(index)) {
         model->ChangeToUnlockMaterial(true);
@@ -126,6 +128,7 @@ void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero
     mSaveAndLoadDataManager->UpdateHeroUpgradeLevel(heroID, next,
                                                     Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
     for (const auto& [currency, amount] : costs) RefreshHeader(currency);
+    RecountHeroBadges();
     PlayMilestoneEffect(next);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
     if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
@@ -184,6 +187,13 @@ void Zorvan3D_HeroesUI::PlaySoundWhenUnlockNewABHero() {
     if (!sounds) return;
     sounds->Play2DEffectSound(_audipClipForUnlockNewABHero,
                               _upgradeButton ? _upgradeButton->Object().Position() : ScreenCentre(), 1.f);
+}
+
+// The badges count again on every change of a balance, but a purchase pays before it stores the new ownership or
+// level: counted then, a hero just bought would have no badge and a hero just raised would keep his though his next
+// level is out of reach. So they count once more when the purchase is stored.
+void Zorvan3D_HeroesUI::RecountHeroBadges() {
+    Zorvan3D_NotificationBadgeManager::Instance->SetupAmountHerosCanUpgrading();
 }
 
 void Zorvan3D_HeroesUI::RefreshHeader(Currentcy currency) {
