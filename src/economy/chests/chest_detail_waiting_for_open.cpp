@@ -281,7 +281,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::PlayOpeningSounds() const {
 
 void Zorvan3D_ChestDetailWaitingForOpen::RefuseForRubies(const Button& button, float leftward) {
     Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-    if (!button) return;
     const engine::Vector3 point = ScreenPointOf(button->Object()) + engine::Vector3(-leftward, 0.f, 0.f);
     ShowRefusal("Not enough resources", point);
 }
@@ -330,11 +329,10 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsOpenCurrentChestImmediate() {
 void Zorvan3D_ChestDetailWaitingForOpen::OfferAdvert(const Button& button, bool isOpenCurrentChest) {
     const auto adverts = Zorvan3D_AdsManager::Instance;
     if (!adverts) return;
-    engine::SceneObject& from = button ? button->Object() : Object();
-    OfferRewardAdvert(EndPoint::OPEN_CHEST, from, {this, [this, isOpenCurrentChest] {
-                                                       OpenSlotChest(isOpenCurrentChest);
-                                                       OnClose();
-                                                   }});
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, button->Object(), {this, [this, isOpenCurrentChest] {
+                                                                   OpenSlotChest(isOpenCurrentChest);
+                                                                   OnClose();
+                                                               }});
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnClose() {

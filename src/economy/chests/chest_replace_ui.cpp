@@ -115,6 +115,8 @@ void Zorvan3D_ChestReplaceUI::ShowReplaceChest() {
     SetShown(_chestReplaceUITfm, false);
     SetShown(_chestReplaceOrSkipTfm, true);
     ActiveReplaceButton(false);
+    // The content places both markers in the panel beside the pictures, so that their anchored positions are the
+    // pictures' own: the end marker needs no moving first.
     _chestReplaceRenderer->SetAnchoredPosition(_rftmPosToShowChestRenderer_0->AnchoredPosition());
     engine::TweenAnchoredPosition(_chestReplaceRenderer, _rftmPosToShowChestRenderer_1->AnchoredPosition(),
                                   SLIDE_SECONDS)
@@ -140,8 +142,7 @@ void Zorvan3D_ChestReplaceUI::OpenNowChest() {
 
 void Zorvan3D_ChestReplaceUI::WatchAdsToOpenNowChest() {
     if (!Zorvan3D_AdsManager::Instance) return;
-    engine::SceneObject& button = _openNowByWatchAdsBtn ? _openNowByWatchAdsBtn->Object() : Object();
-    OfferRewardAdvert(EndPoint::OPEN_CHEST, button, {this, [this] { GrantAndClose(); }});
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, _openNowByWatchAdsBtn->Object(), {this, [this] { GrantAndClose(); }});
 }
 
 void Zorvan3D_ChestReplaceUI::GrantAndClose() {

@@ -87,6 +87,8 @@ engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
     ShowDetailHero();
 }
 
+// The cost lines are summed by currency before they meet the balances: two lines of 100 coins each ask for 200, where
+// a check of each line alone would take 100 coins as enough and then pay out more than the player has.
 bool Zorvan3D_HeroesUI::CheckEnoughResourceForUpgrade() const {
     if (!mSaveAndLoadDataManager || !mHeroesManager || !mHasUpgradeCurrencyInfo) return false;
     CurrencyBag costs;

@@ -54,6 +54,7 @@ void Zorvan3D_ReplacingTrialWeapon::OnDestroy() {
 }
 
 void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
+    // Left open with no trial to place, the popup would hold the frozen match for good, the back key being barred.
     if (!weaponConfigurations) return OnClose();
     mTrialWeaponConfigurations = weaponConfigurations;
     mHasChosenSlot = false;
