@@ -112,7 +112,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
     SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
     SetText(_nameChestText, mChestConfiguration->ChestName());
     SetText(_nameArenaText, arenaChestName);
-    if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
 // A kind of reward that the chest does not give has no tile. A tile promises what an opening gives: an amount drawn
@@ -139,8 +139,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::FillTiles(int arena) {
 void Zorvan3D_ChestDetailWaitingForOpen::ShowGuaranteedLine(int rarity, int count) {
     ShowRewardLine(_guaranteedLine, count);
     const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
-    if (_imageIconCorrespondingWeaponStar && frame) _imageIconCorrespondingWeaponStar->SetSprite(frame);
-    if (!_textAmoutWeaponHighStarWillBeClaimed) return;
+    if (frame) _imageIconCorrespondingWeaponStar->SetSprite(frame);
     _textAmoutWeaponHighStarWillBeClaimed->SetText(std::to_string(count));
     _textAmoutWeaponHighStarWillBeClaimed->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
 }
@@ -165,7 +164,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChest(bool isTutorial) {
 void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInCountDown(float countDown) {
     HideFooter();
     SetShown(_chestInCountDownFooterTfm, true);
-    if (mChestConfiguration && _openNewChestImmediatelyButton && _watchAdsToOpenNewChestImmediatelyButton) {
+    if (mChestConfiguration) {
         const bool isSmall = mChestConfiguration->ChestKind() == ChestKind::Small_Chest;
         engine::RectTransform& button = engine::RectTransform::Of(_openNewChestImmediatelyButton->Object());
         button.SetSize({isSmall ? WIDTH_OPEN_NOW_1 : WIDTH_OPEN_NOW_2, button.Size().y});
@@ -198,24 +197,19 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
         arena = save->GetCurrentMapIndex();
         SetText(_nameArenaText, engine::Format("ARENA {}", arena + 1));
     }
-    if (_resourceNeedForOpenShopChestImmediateText) {
-        ShowRubyPrice(*_resourceNeedForOpenShopChestImmediateText, amountCurrencyForOpen,
-                      std::to_string(amountCurrencyForOpen));
-    }
-    if (_openShopChestButton) {
-        _openShopChestButton->OnClick().Clear();
-        _openShopChestButton->OnClick().Add(
-            this, [this, currency, amountCurrencyForOpen, callBack = std::move(callBack)] {
-                const auto wallet = Zorvan3D_SaveAndLoadDataManager::Instance;
-                if (wallet && wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
-                    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-                    ShowRefusal("Not enough resources", ScreenPointOf(_openShopChestButton->Object()));
-                    return;
-                }
-                OnClose();
-                callBack();
-            });
-    }
+    ShowRubyPrice(*_resourceNeedForOpenShopChestImmediateText, amountCurrencyForOpen,
+                  std::to_string(amountCurrencyForOpen));
+    _openShopChestButton->OnClick().Clear();
+    _openShopChestButton->OnClick().Add(this, [this, currency, amountCurrencyForOpen, callBack = std::move(callBack)] {
+        const auto wallet = Zorvan3D_SaveAndLoadDataManager::Instance;
+        if (wallet && wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
+            Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+            ShowRefusal("Not enough resources", ScreenPointOf(_openShopChestButton->Object()));
+            return;
+        }
+        OnClose();
+        callBack();
+    });
     mChestConfiguration = chestConfiguration;
     SetShown(_chestInShopFooterTfm, true);
     if (!mChestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
@@ -224,7 +218,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
     const int rarity = mChestConfiguration->GetRarityGuarantedWeapon(arena);
     ShowGuaranteedLine(rarity, mChestConfiguration->GetAmountGuarantedWeapon(arena));
     SetText(_nameChestText, mChestConfiguration->ChestName());
-    if (_chestIcon) _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
 int Zorvan3D_ChestDetailWaitingForOpen::PriceNow() const {
@@ -246,13 +240,11 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
         label.SetText(FREE_TEXT);
         label.SetColor(engine::Color::WHITE);
     };
-    if (_resourceNeedForOpenNewChestImmediateText) show(*_resourceNeedForOpenNewChestImmediateText);
-    if (_resourceNeedForOpenCurrentChestImmediateText) {
-        if (mIsTutorial) {
-            _resourceNeedForOpenCurrentChestImmediateText->SetText(FREE_TEXT);
-        } else {
-            show(*_resourceNeedForOpenCurrentChestImmediateText);
-        }
+    show(*_resourceNeedForOpenNewChestImmediateText);
+    if (mIsTutorial) {
+        _resourceNeedForOpenCurrentChestImmediateText->SetText(FREE_TEXT);
+    } else {
+        show(*_resourceNeedForOpenCurrentChestImmediateText);
     }
     if (price == 0) {
         SetShown(_watchAdsToOpenNewChestImmediatelyButton, false);
@@ -289,7 +281,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::PlayOpeningSounds() const {
 
 void Zorvan3D_ChestDetailWaitingForOpen::RefuseForRubies(const Button& button, float leftward) {
     Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-    if (!button) return;
     const engine::Vector3 point = ScreenPointOf(button->Object()) + engine::Vector3(-leftward, 0.f, 0.f);
     ShowRefusal("Not enough resources", point);
 }
@@ -338,11 +329,10 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsOpenCurrentChestImmediate() {
 void Zorvan3D_ChestDetailWaitingForOpen::OfferAdvert(const Button& button, bool isOpenCurrentChest) {
     const auto adverts = Zorvan3D_AdsManager::Instance;
     if (!adverts) return;
-    engine::SceneObject& from = button ? button->Object() : Object();
-    OfferRewardAdvert(EndPoint::OPEN_CHEST, from, {this, [this, isOpenCurrentChest] {
-                                                       OpenSlotChest(isOpenCurrentChest);
-                                                       OnClose();
-                                                   }});
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, button->Object(), {this, [this, isOpenCurrentChest] {
+                                                                   OpenSlotChest(isOpenCurrentChest);
+                                                                   OnClose();
+                                                               }});
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnClose() {

@@ -43,8 +43,8 @@ void Zorvan3D_ChestReplaceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _chestsTfm, _chestReplaceRenderer, _rftmPosToShowChestRenderer_0,
                   _rftmPosToShowChestRenderer_1, _gotNewChestSoundName);
     fields.Need(_chestReplaceUITfm, _chestReplaceOrSkipTfm, _showReplaceBtn, _openNowBtn, _amountGemOpenNowText,
-                _skipBtn, _replaceBtn, _replaceDisableTfm, _chestsTfm, _rftmPosToShowChestRenderer_0,
-                _rftmPosToShowChestRenderer_1);
+                _openNowByWatchAdsBtn, _chestReplaceRenderer, _skipBtn, _replaceBtn, _replaceDisableTfm, _chestsTfm,
+                _rftmPosToShowChestRenderer_0, _rftmPosToShowChestRenderer_1);
 }
 
 void Zorvan3D_ChestReplaceUI::OnCreate() {
@@ -71,7 +71,7 @@ void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
     if (!mHeaderUI) mHeaderUI = engine::Find<Zorvan3D_HeaderUI>();
     const auto row = engine::Find<Zorvan3D_ChestUI>();
 
-    if (mChestConfigurationForOpen && _openNowBtn && _openNowByWatchAdsBtn) {
+    if (mChestConfigurationForOpen) {
         const auto adverts = Zorvan3D_AdsManager::Instance;
         const bool isByAdvert = adverts && adverts->IsLoadedAdsDataSuccessfully() &&
                                 mChestConfigurationForOpen->ChestKind() == ChestKind::Small_Chest;
@@ -94,7 +94,7 @@ void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
         }
     }
     SetShown(_chestReplaceRenderer, true);
-    if (_amountGemOpenNowText) _amountGemOpenNowText->SetText(engine::Format("<sprite=1> {}", OpenNowPrice()));
+    _amountGemOpenNowText->SetText(engine::Format("<sprite=1> {}", OpenNowPrice()));
     if (row) row->SetStateReplaceChest(true);
     SetShown(_chestReplaceUITfm, true);
     SetShown(_chestReplaceOrSkipTfm, false);
@@ -115,7 +115,8 @@ void Zorvan3D_ChestReplaceUI::ShowReplaceChest() {
     SetShown(_chestReplaceUITfm, false);
     SetShown(_chestReplaceOrSkipTfm, true);
     ActiveReplaceButton(false);
-    if (!_chestReplaceRenderer || !_rftmPosToShowChestRenderer_0 || !_rftmPosToShowChestRenderer_1) return;
+    // The content places both markers in the panel beside the pictures, so that their anchored positions are the
+    // pictures' own: the end marker needs no moving first.
     _chestReplaceRenderer->SetAnchoredPosition(_rftmPosToShowChestRenderer_0->AnchoredPosition());
     engine::TweenAnchoredPosition(_chestReplaceRenderer, _rftmPosToShowChestRenderer_1->AnchoredPosition(),
                                   SLIDE_SECONDS)
@@ -132,7 +133,7 @@ void Zorvan3D_ChestReplaceUI::OpenNowChest() {
     const int price = OpenNowPrice();
     if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        if (_openNowBtn) ShowRefusal("Not enough resources", ScreenPointOf(_openNowBtn->Object()));
+        ShowRefusal("Not enough resources", ScreenPointOf(_openNowBtn->Object()));
         return;
     }
     save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
@@ -141,8 +142,7 @@ void Zorvan3D_ChestReplaceUI::OpenNowChest() {
 
 void Zorvan3D_ChestReplaceUI::WatchAdsToOpenNowChest() {
     if (!Zorvan3D_AdsManager::Instance) return;
-    engine::SceneObject& button = _openNowByWatchAdsBtn ? _openNowByWatchAdsBtn->Object() : Object();
-    OfferRewardAdvert(EndPoint::OPEN_CHEST, button, {this, [this] { GrantAndClose(); }});
+    OfferRewardAdvert(EndPoint::OPEN_CHEST, _openNowByWatchAdsBtn->Object(), {this, [this] { GrantAndClose(); }});
 }
 
 void Zorvan3D_ChestReplaceUI::GrantAndClose() {

@@ -108,6 +108,9 @@ void Zorvan3D_ChestUI::OpenChest(int indexOwningChest) {
     const engine::TimeSpan unlock = engine::TimeSpan::FromHours(UnlockHoursOf(*chest));
     save->UpdateCountTimeChest(indexOwningChest, engine::CurrentDevice().UtcNow() + unlock);
     SetupChestDetail(indexOwningChest);
+    // The countdown's animation is started last rather than first: all of this happens before the next frame, so no
+    // player can tell the order, and started on the countdown once it is shown, the animation begins from its first
+    // pose whatever the rebuild of the slot hides and shows on the way.
     slot->PlayAnimationWhenStartUnlocking();
 }
 

@@ -56,7 +56,7 @@ void Zorvan3D_DetailHeroUI::OnFrame() {
 }
 
 void Zorvan3D_DetailHeroUI::SetupUnlockHero(bool isUnlock) {
-    if (_heroAvatarImage) _heroAvatarImage->SetColor(isUnlock ? mUnlockColor : mLockColor);
+    _heroAvatarImage->SetColor(isUnlock ? mUnlockColor : mLockColor);
     SetShown(_lockIconTfm, !isUnlock);
     mIsUnlock = isUnlock;
 }
@@ -68,24 +68,19 @@ void Zorvan3D_DetailHeroUI::SetupDetailHero(int indexHero, const std::string& he
 
 void Zorvan3D_DetailHeroUI::ShowSelectedTfm(bool isShow) {
     constexpr auto EASE = engine::Easing::OutBack;
-    if (_agentFrame) {
-        _agentFrame->SetColor(isShow ? _selectedAgentColor : _unselectedAgentColor);
-        const auto frame = _agentFrame->Object().GetComponent<engine::RectTransform>();
-        engine::TweenSizeDelta(frame, isShow ? mSelectedSize : mUnselectedSize, SELECT_SECONDS).Ease(EASE);
-        engine::TweenLocalPosition(&_agentFrame->Object(), engine::Axis::Y, isShow ? SELECTED_FRAME_Y : 0.f,
-                                   SELECT_SECONDS)
-            .Ease(EASE);
-    }
+    _agentFrame->SetColor(isShow ? _selectedAgentColor : _unselectedAgentColor);
+    const auto frame = _agentFrame->Object().GetComponent<engine::RectTransform>();
+    engine::TweenSizeDelta(frame, isShow ? mSelectedSize : mUnselectedSize, SELECT_SECONDS).Ease(EASE);
+    engine::TweenLocalPosition(&_agentFrame->Object(), engine::Axis::Y, isShow ? SELECTED_FRAME_Y : 0.f, SELECT_SECONDS)
+        .Ease(EASE);
     mIsUpdateLayoutGroup = isShow;
     mCountTimeUpdateLayoutGroup = 0.f;
     if (mRect)
         engine::TweenSizeDelta(mRect, isShow ? SELECTED_CARD_SIZE : UNSELECTED_CARD_SIZE, SELECT_SECONDS).Ease(EASE);
-    if (_heroAvatarImage) {
-        engine::TweenScale(&_heroAvatarImage->Object(), isShow ? SELECTED_AVATAR_SCALE : UNSELECTED_AVATAR_SCALE,
-                           SELECT_SECONDS)
-            .Ease(EASE);
-        if (mIsUnlock) _heroAvatarImage->SetColor(isShow ? mUnlockColor : mLockColor);
-    }
+    engine::TweenScale(&_heroAvatarImage->Object(), isShow ? SELECTED_AVATAR_SCALE : UNSELECTED_AVATAR_SCALE,
+                       SELECT_SECONDS)
+        .Ease(EASE);
+    if (mIsUnlock) _heroAvatarImage->SetColor(isShow ? mUnlockColor : mLockColor);
 }
 
 engine::Routine Zorvan3D_DetailHeroUI::SelectAfterDelay() {
@@ -95,16 +90,13 @@ engine::Routine Zorvan3D_DetailHeroUI::SelectAfterDelay() {
         heroes->SelectHeroFromInventoryUI(mIndexHero, mHeroID, false);
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>())
         inventory->SetupEquippedWeaponForTotalCPEffect(true);
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-        save && !mHeroID.empty() && save->HasOwnedHero(mHeroID)) {
+    if (!mHeroID.empty() && Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(mHeroID)) {
         PlaySelectingReadyHeroSound();
     }
 }
 
 void Zorvan3D_DetailHeroUI::PlaySelectingReadyHeroSound() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audioClipSelectingAndReady, Object().Position(), 1.f);
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipSelectingAndReady, Object().Position(), 1.f);
 }
 
 void Zorvan3D_DetailHeroUI::OnBeginDrag(const engine::PointerEvent& event) {

@@ -22,12 +22,11 @@ const engine::Vector2 LARGE{100.f, 89.f};
 const engine::Vector2 SMALL{50.f, 44.5f};
 
 engine::Ref<engine::RectTransform> RectOf(const engine::Ref<engine::Image>& image) {
-    return image ? image->Object().GetComponent<engine::RectTransform>() : nullptr;
+    return image->Object().GetComponent<engine::RectTransform>();
 }
 
 void Rest(const engine::Ref<engine::Image>& image, engine::Vector3 position, engine::Vector2 size) {
     const auto rect = RectOf(image);
-    if (!rect) return;
     rect->SetAnchoredPosition(engine::Vector2(position));
     rect->SetSize(size);
 }
@@ -52,8 +51,8 @@ void Zorvan3D_HeroABUI::OnFirstFrame() {
 void Zorvan3D_HeroABUI::TakeRestingPositions() {
     if (mIsAlreadySetupDataInStart) return;
     mIsAlreadySetupDataInStart = true;
-    if (const auto rect = RectOf(_selectedABHeroIcon)) mStartPositionSelecedABHero = {rect->AnchoredPosition(), 0.f};
-    if (const auto rect = RectOf(_optionsABHeroIcon)) mStartPositionOptionABHero = {rect->AnchoredPosition(), 0.f};
+    mStartPositionSelecedABHero = {RectOf(_selectedABHeroIcon)->AnchoredPosition(), 0.f};
+    mStartPositionOptionABHero = {RectOf(_optionsABHeroIcon)->AnchoredPosition(), 0.f};
 }
 
 void Zorvan3D_HeroABUI::KillSwap() {
@@ -79,7 +78,8 @@ void Zorvan3D_HeroABUI::SetupABHeroIcon(const TonggleHeroAB& toggleHeroAB, bool 
 
 // Each icon moves to the other's place and takes the other's size; then both jump back and show the new choice.
 void Zorvan3D_HeroABUI::PlaySwap() {
-    if (const auto rect = RectOf(_selectedABHeroIcon)) {
+    {
+        const auto rect = RectOf(_selectedABHeroIcon);
         mSelectedMove = engine::Sequence(this)
                             .AppendInterval(DELAY_DURATION)
                             .Append(engine::TweenAnchoredPosition(rect, engine::Vector2(mStartPositionOptionABHero),
@@ -94,7 +94,8 @@ void Zorvan3D_HeroABUI::PlaySwap() {
                 .Append(engine::TweenSizeDelta(rect, rect->SizeDelta() + SMALL - rect->Size(), DURATION_ANIMATION))
                 .AppendCallback(this, [rect] { rect->SetSize(LARGE); });
     }
-    if (const auto rect = RectOf(_optionsABHeroIcon)) {
+    {
+        const auto rect = RectOf(_optionsABHeroIcon);
         mOptionMove = engine::Sequence(this)
                           .AppendInterval(DELAY_DURATION)
                           .Append(engine::TweenAnchoredPosition(rect, engine::Vector2(mStartPositionSelecedABHero),
@@ -112,16 +113,15 @@ void Zorvan3D_HeroABUI::PlaySwap() {
 
 void Zorvan3D_HeroABUI::SetupABHeroIcon_AnimationEvent() {
     const auto heroes = Zorvan3D_HeroesManager::Instance;
-    if (!heroes) return;
-    if (_levelText) _levelText->SetText(LEVEL + std::to_string(mToggleHeroAB.UpgradeLevelToActivated()));
+    _levelText->SetText(LEVEL + std::to_string(mToggleHeroAB.UpgradeLevelToActivated()));
     const auto& options = mToggleHeroAB.ListHeroAB();
     if (options.empty()) return;
     const auto iconOf = [&](std::size_t option) {
         return heroes->GetSpriteABHeroIcon(options[std::min(option, options.size() - 1)].HeroAbilityType());
     };
-    if (_selectedABHeroIcon) _selectedABHeroIcon->SetSprite(iconOf(mIndexSelectedBonus != 0 ? 1 : 0));
+    _selectedABHeroIcon->SetSprite(iconOf(mIndexSelectedBonus != 0 ? 1 : 0));
     if (options.size() >= 2) {
-        if (_optionsABHeroIcon) _optionsABHeroIcon->SetSprite(iconOf(mIndexSelectedBonus == 1 ? 0 : 1));
+        _optionsABHeroIcon->SetSprite(iconOf(mIndexSelectedBonus == 1 ? 0 : 1));
         SetShown(_optionsABHeroIcon, true);
     } else {
         SetShown(_optionsABHeroIcon, false);

@@ -41,7 +41,7 @@ void Zorvan3D_HeroShowOnUI::OnDisable() {
 }
 
 void Zorvan3D_HeroShowOnUI::SetMaterial(engine::Ref<engine::Material> material) {
-    if (_renderer && material) _renderer->SetSharedMaterial(material);
+    _renderer->SetSharedMaterial(material);
 }
 
 void Zorvan3D_HeroShowOnUI::ChangeToUnlockMaterial(bool isUnlock) {
@@ -56,24 +56,21 @@ void Zorvan3D_HeroShowOnUI::SetupEquippedWeapon(engine::Ref<Zorvan3D_WeaponConfi
     if (mEquippedWeapon) mEquippedWeapon->Destroy();
     mEquippedWeapon = nullptr;
     if (!weaponConfigurations) {
-        if (_agentAnimator) _agentAnimator->SetOverrides(_defaultAnimatorWhenHeroNotHoldWeapon);
+        _agentAnimator->SetOverrides(_defaultAnimatorWhenHeroNotHoldWeapon);
         return;
     }
     const auto showOff = weaponConfigurations->PrefabOfThisWeaponIsUsedForShowOffOnInventoryUI();
-    if (!showOff || !_handEquippedTfm) return;
+    if (!showOff) return;  // a weapon without a show-off model leaves the hand empty
     mEquippedWeapon = engine::Instantiate(showOff, {.parent = _handEquippedTfm});
     mEquippedWeaponKind = weaponConfigurations->WeaponKind();
-    if (mEquippedWeaponKind == WeaponKind::Pistol && _tfmContainOnlyPistol)
-        mEquippedWeapon->SetParent(_tfmContainOnlyPistol);
+    if (mEquippedWeaponKind == WeaponKind::Pistol) mEquippedWeapon->SetParent(_tfmContainOnlyPistol);
     SetupLocalTransformForWeapon(WeaponShowOffAnimationState::BeganShowOff);
 }
 
 void Zorvan3D_HeroShowOnUI::SetupLocalTransformForWeapon(WeaponShowOffAnimationState weaponShowOffAnimationState) {
     const bool isGear = weaponShowOffAnimationState == WeaponShowOffAnimationState::ShowOffGear;
-    if (_agentAnimator) {
-        _agentAnimator->SetInteger(ANIM_STATE, static_cast<int>(isGear ? WeaponShowOffAnimationState::ShowOffGear
-                                                                       : WeaponShowOffAnimationState::BeganShowOff));
-    }
+    _agentAnimator->SetInteger(ANIM_STATE, static_cast<int>(isGear ? WeaponShowOffAnimationState::ShowOffGear
+                                                                   : WeaponShowOffAnimationState::BeganShowOff));
     if (!mEquippedWeapon) return;
     const auto showOff = mEquippedWeapon->GetComponent<Zorvan3D_WeaponShowOffOnInventoryUI>();
     if (!showOff) return;
@@ -83,20 +80,19 @@ void Zorvan3D_HeroShowOnUI::SetupLocalTransformForWeapon(WeaponShowOffAnimationS
         mEquippedWeapon->SetLocalEulerAngles(pose.LocalEulerAngles());
         break;
     }
-    if (_agentAnimator) _agentAnimator->SetOverrides(showOff->AnimatorOverrideControler());
+    _agentAnimator->SetOverrides(showOff->AnimatorOverrideControler());
 }
 
 // The show turns and lifts the body as it likes, so the body's own place is left to it until its last frame.
 void Zorvan3D_HeroShowOnUI::StartPlayAnimationUnlockHero() {
     SetMaterial(_unlockedHeroMaterial);
-    if (!_agentAnimator) return;
     _agentAnimator->SetOverrides(_defaultAnimatorWhenHeroNotHoldWeapon);
     _agentAnimator->SetApplyRootMotion(false);
     _agentAnimator->SetTrigger(TRIGGER_SHOW_OFF);
 }
 
 void Zorvan3D_HeroShowOnUI::LastFrameForUnlockAnim_AnimationEvent() {
-    if (_agentAnimator) _agentAnimator->SetApplyRootMotion(true);
+    _agentAnimator->SetApplyRootMotion(true);
 }
 
 void Zorvan3D_HeroShowOnUI::SetEnableCamera(bool isEnable) {

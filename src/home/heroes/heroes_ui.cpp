@@ -31,10 +31,12 @@ ENGINE_REGISTER(Zorvan3D_HeroesUI);
 
 void Zorvan3D_HeroesUI::HeroShowOnUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _idHero, _heroShowOnUIView);
+    fields.Need(_heroShowOnUIView);
 }
 
 void Zorvan3D_HeroesUI::BonusHeroToggleUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _selectBonusABHero, _bonusHeroIcon, _selectedBonusTfm);
+    fields.Need(_selectBonusABHero, _bonusHeroIcon, _selectedBonusTfm);
 }
 
 void Zorvan3D_HeroesUI::Describe(engine::Fields& fields) {
@@ -54,6 +56,9 @@ void Zorvan3D_HeroesUI::Describe(engine::Fields& fields) {
                   _toggleItemBonusImage, _toggleOneItemBonusSprite, _toggleTwoItemBonusSprite, _activeToggleButton,
                   _selectedToggleTfm, _detailBonusABRect, _upgradeBonusColor, _upgradeFadedBonusColor,
                   _audipClipForUnlockNewABHero);
+    fields.Need(_heroShowOnUI, _detailHeroUI, _renderHeroTfm, _rtfmHeroShowOnUI_0, _rtfmHeroShowOnUI_1,
+                _heroDescriptionRtfm, _upgradeButton, _infoHeroButton, _unlockHeroButton, _agentTfm,
+                _priceUnlockHeroText);
     fields.Need(_heroABUI, _heroOnUpgradeUITfm, _heroesABScrollView, _upgradeHeroTopUITfm, _upgradeHeroBottomUITfm,
                 _nextHeroBtn, _previousHeroBtn, _closeUpgradeUIBtn, _upgradeButtonUI, _maxUpgradeTfm,
                 _unlockHeroButtonOnUpgradeUI, _priceUnlockHeroTextOnUpgradeUI, _healthBonusAttributeOnUpgradeUIText,
@@ -73,13 +78,9 @@ void Zorvan3D_HeroesUI::OnFirstFrame() {
     // The used hero stands on the stage from the start; the inventory gives him a weapon when it has one.
     SetupMultipleHeroOnInventory(nullptr);
     const float ratio = Zorvan3D_GameUtils::GetRatioSreenSizeCompareToDefaultScreenSize();
-    if (_renderHeroTfm && ratio > 1.f) _renderHeroTfm->SetLocalScale(_renderHeroTfm->LocalScale() * ratio);
-    if (_healthUpgradeBonusAttributeOnUpgradeUIText) {
-        mUpgradeHealthPosition = _healthUpgradeBonusAttributeOnUpgradeUIText->Object().LocalPosition();
-    }
-    if (_damageUpgradeBonusAttributeOnUpgradeUIText) {
-        mUpgradeDamagePosition = _damageUpgradeBonusAttributeOnUpgradeUIText->Object().LocalPosition();
-    }
+    if (ratio > 1.f) _renderHeroTfm->SetLocalScale(_renderHeroTfm->LocalScale() * ratio);
+    mUpgradeHealthPosition = _healthUpgradeBonusAttributeOnUpgradeUIText->Object().LocalPosition();
+    mUpgradeDamagePosition = _damageUpgradeBonusAttributeOnUpgradeUIText->Object().LocalPosition();
 }
 
 void Zorvan3D_HeroesUI::OnDestroy() {
@@ -93,17 +94,14 @@ void Zorvan3D_HeroesUI::RegisterListener() {
         OnClose();
         Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(Class().name));
     });
-    if (_upgradeButtonUI)
-        mUpgradeListener = _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
+    mUpgradeListener = _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
     OnClick(_previousHeroBtn, this, &Zorvan3D_HeroesUI::PreviousHero);
     OnClick(_nextHeroBtn, this, &Zorvan3D_HeroesUI::NextHero);
     OnClick(_unlockHeroButton, this, &Zorvan3D_HeroesUI::UnlockHero);
     OnClick(_unlockHeroButtonOnUpgradeUI, this, &Zorvan3D_HeroesUI::UnlockHero);
     OnClick(_closeDetailBonusABHeroButton, this, [this] {
         OnCloseDetaiLBonusABHero();
-        if (_detailBonusABHeroTfm) {
-            Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(Class().name) + _detailBonusABHeroTfm->Name());
-        }
+        Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(Class().name) + _detailBonusABHeroTfm->Name());
     });
     OnClick(_bonusHeroToggleUI1._selectBonusABHero, this, &Zorvan3D_HeroesUI::OnSelectToggleHero1);
     OnClick(_bonusHeroToggleUI2._selectBonusABHero, this, &Zorvan3D_HeroesUI::OnSelectToggleHero2);
@@ -178,12 +176,11 @@ void Zorvan3D_HeroesUI::Setup() {
     for (int i = 0; i < count; ++i) {
         const std::string& heroID = ConfigurationAt(i)->HeroID();
         const bool isOwned = mSaveAndLoadDataManager->HasOwnedHero(heroID);
-        if (const auto model = ModelAt(i)) model->ChangeToUnlockMaterial(isOwned);
-        if (const auto card = CardAt(i)) {
-            card->SetupUnlockHero(isOwned);
-            card->Object().SetActive(true);
-            card->SetupDetailHero(i, heroID);
-        }
+        ModelAt(i)->ChangeToUnlockMaterial(isOwned);
+        const auto card = CardAt(i);
+        card->SetupUnlockHero(isOwned);
+        card->Object().SetActive(true);
+        card->SetupDetailHero(i, heroID);
         if (heroID == mSelectectedHeroID) {
             mIndexSelectedHero = i;
             mCurrentLevelHero = mSaveAndLoadDataManager->GetHeroUpgradeLevel(heroID);

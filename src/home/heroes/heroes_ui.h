@@ -178,6 +178,7 @@ private:
                           const CurrencyBag& costs);
     void PlayMilestoneEffect(int newLevel);
     void RefreshHeader(Currentcy currency);
+    void RecountHeroBadges();
 
     void SetupBonusAB(int indexHero);
     int ToggleIndexOfPanel() const;

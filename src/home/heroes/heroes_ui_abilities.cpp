@@ -37,11 +37,11 @@ std::string DescriptionID(const std::string& heroID, const TonggleHeroAB& toggle
 }
 
 void SetIcon(const engine::Ref<engine::Image>& image, engine::Ref<engine::Sprite> sprite) {
-    if (image) image->SetSprite(sprite);
+    image->SetSprite(sprite);
 }
 
 void SetScale(const engine::Ref<engine::Image>& image, engine::Vector3 scale) {
-    if (image) image->Object().SetLocalScale(scale);
+    image->Object().SetLocalScale(scale);
 }
 
 }  // namespace
@@ -82,11 +82,8 @@ void Zorvan3D_HeroesUI::SetupBonusAB(int indexHero) {
     if (!toggles[0].ListHeroAB().empty()) {
         const HeroAB& own = toggles[0].ListHeroAB()[0];
         SetIcon(_bonusAttributeOnUpgradeUIIcon, mHeroesManager->GetSpriteABHeroIcon(own.HeroAbilityType()));
-        if (_descriptionBonusAttributeOnUpgradeUIText) {
-            _descriptionBonusAttributeOnUpgradeUIText->SetText(mHeroesManager->GetHeroABDescription(
-                heroID + "_lv" + std::to_string(toggles[0].UpgradeLevelToActivated()), own.BaseValue(),
-                own.AffectValue()));
-        }
+        _descriptionBonusAttributeOnUpgradeUIText->SetText(mHeroesManager->GetHeroABDescription(
+            heroID + "_lv" + std::to_string(toggles[0].UpgradeLevelToActivated()), own.BaseValue(), own.AffectValue()));
         AddToShownBonus(own, health, damage);
     }
     SetShown(_lockedBonusAttributeOnUpgradeIconTfm, !mIsUnlock);
@@ -102,10 +99,8 @@ void Zorvan3D_HeroesUI::SetupBonusAB(int indexHero) {
                             activation == mToggleHeroAB.UpgradeLevelToActivated() &&
                             choice != mIndexHeroABThisUpgradeLevelBeforeChange;
         if (isSwap) mIsBackFromDetailBonusHeroAB = false;
-        if (const auto icon = _heroABUI[i]) {
-            icon->SetupABHeroIcon(toggle, isUnlocked, choice, isSwap);
-            icon->SetScrollViewForOverrideDragEvent(_heroesABScrollView);
-        }
+        _heroABUI[i]->SetupABHeroIcon(toggle, isUnlocked, choice, isSwap);
+        _heroABUI[i]->SetScrollViewForOverrideDragEvent(_heroesABScrollView);
         if (isUnlocked && !toggle.ListHeroAB().empty()) {
             AddToShownBonus(toggle.ListHeroAB()[static_cast<std::size_t>(choice)], health, damage);
         }
@@ -122,7 +117,7 @@ int Zorvan3D_HeroesUI::ToggleIndexOfPanel() const {
 void Zorvan3D_HeroesUI::ShowPanelText(int heroIndex, int option) {
     const auto hero = ConfigurationAt(heroIndex);
     const auto& options = mToggleHeroAB.ListHeroAB();
-    if (!_bonusText || !hero || !mHeroesManager || option < 0 || option >= static_cast<int>(options.size())) return;
+    if (!hero || !mHeroesManager || option < 0 || option >= static_cast<int>(options.size())) return;
     const HeroAB& ability = options[static_cast<std::size_t>(option)];
     _bonusText->SetText(mHeroesManager->GetHeroABDescription(DescriptionID(hero->HeroID(), mToggleHeroAB, option),
                                                              ability.BaseValue(), ability.AffectValue()));
@@ -137,7 +132,7 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     mPreviewIndexHero = hero;
 
     SetShown(_detailBonusABHeroTfm, true);
-    if (const auto stack = Zorvan3D_BackbuttonManager::Instance; stack && _detailBonusABHeroTfm) {
+    if (const auto stack = Zorvan3D_BackbuttonManager::Instance) {
         stack->PushAction({std::string(Class().name) + _detailBonusABHeroTfm->Name(),
                            {this, &Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero}});
     }
@@ -148,9 +143,7 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     mIndexViewHero = mIsUnlock ? -1 : hero;
     SetShown(_activeDetailBonusABHeroButton, isFull);
     SetShown(_selectedToggleTfm, isFull);
-    if (_detailBonusABRect) {
-        _detailBonusABRect->SetLength(1, isFull ? HEIGHT_DETAIL_BONUS : HEIGHT_DETAIL_BONUS_PREVIEW);
-    }
+    _detailBonusABRect->SetLength(1, isFull ? HEIGHT_DETAIL_BONUS : HEIGHT_DETAIL_BONUS_PREVIEW);
 
     const auto& options = toggleHeroAB.ListHeroAB();
     const bool isTwo = options.size() >= 2;
@@ -168,8 +161,7 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
         SetScale(_toggleItemBonusImage, UNFLIPPED);
         if (!mIsUnlock) mIndexViewToggle = 0;
     }
-    if (_toggleItemBonusImage)
-        _toggleItemBonusImage->SetSprite(isTwo ? _toggleTwoItemBonusSprite : _toggleOneItemBonusSprite);
+    _toggleItemBonusImage->SetSprite(isTwo ? _toggleTwoItemBonusSprite : _toggleOneItemBonusSprite);
     // What the choose button stores, until the player previews another option.
     mIndexPreviewToggle = choice;
 
@@ -227,9 +219,7 @@ void Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero() {
         SetupDataHeroShowOnDetailHeroAndUpgradeUI(mIndexSelectedHero, mSelectectedHeroID, false, false);
     }
     SetShown(_detailBonusABHeroTfm, false);
-    if (_rtfmHeroShowOnUI_0) {
-        engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_UPGRADING_UI, PANEL_CLOSE_SECONDS);
-    }
+    engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_UPGRADING_UI, PANEL_CLOSE_SECONDS);
     if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(true);
     SetShown(_agentTfm, true);
 }

@@ -21,6 +21,7 @@
 #include "home/purchase/shortfall.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/badges/notification_badge_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
 #include "ui/popups/warning_popup.h"
@@ -42,11 +43,6 @@ const engine::Vector2 REFUSAL_DRIFT{0.f, 100.f};
 
 using Save = Zorvan3D_SaveAndLoadDataManager;
 
-engine::Vector3 ScreenCentre() {
-    const engine::Vector2 screen(engine::CurrentDevice().ScreenSize());
-    return {screen.x / 2.f, screen.y / 2.f, 0.f};
-}
-
 void Pay(Save& save, Currentcy currency, int amount) {
     save.SaveCurrency(currency, amount, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
 }
@@ -62,37 +58,37 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     const Zorvan3D_CurrencyInfo price = hero->CurrencyNeedForUnlock();
     if (mSaveAndLoadDataManager->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        const auto& button =
-            mIsOpeningHeroesUI && _unlockHeroButtonOnUpgradeUI ? _unlockHeroButtonOnUpgradeUI : _unlockHeroButton;
-        const engine::Vector3 where = button ? ScreenPointOf(button->Object()) : ScreenCentre();
-        Zorvan3D_WarningPopup::Show("Not enough resources", where, REFUSAL_FONT_SIZE, REFUSAL_DRIFT, 1.f);
+        const auto& button = mIsOpeningHeroesUI ? _unlockHeroButtonOnUpgradeUI : _unlockHeroButton;
+        Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(button->Object()), REFUSAL_FONT_SIZE,
+                                    REFUSAL_DRIFT, 1.f);
         return;
     }
     Pay(*mSaveAndLoadDataManager, price._currencyKind, price._amountCurrency);
     mSaveAndLoadDataManager->UpdateOwnershipStatusForHero(hero->HeroID(),
                                                           Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     RefreshHeader(price._currencyKind);
+    RecountHeroBadges();
     mIsUnlock = true;
-    if (const auto model = ModelAt(index)) {
-        model->ChangeToUnlockMaterial(true);
-        model->StartPlayAnimationUnlockHero();
-    }
-    if (const auto card = CardAt(index)) card->SetupUnlockHero(true);
+    ModelAt(index)->ChangeToUnlockMaterial(true);
+    ModelAt(index)->StartPlayAnimationUnlockHero();
+    CardAt(index)->SetupUnlockHero(true);
     SetShown(_bgUnlockHero, true);
-    if (_bgUnlockNewHero) _bgUnlockNewHero->Object().SetActive(true);
+    _bgUnlockNewHero->Object().SetActive(true);
     StartRoutine(UnlockShow());
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_BuyHero(hero->HeroID());
 }
 
 engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
     co_await engine::Seconds(UNLOCK_EFFECT_DELAY);
-    if (_unlockedHeroFX) _unlockedHeroFX->Play();
+    _unlockedHeroFX->Play();
     co_await engine::Seconds(UNLOCK_SHOW_REST);
     SetShown(_bgUnlockHero, false);
     ShowPurchaseButtons();
     ShowDetailHero();
 }
 
+// The cost lines are summed by currency before they meet the balances: two lines of 100 coins each ask for 200, where
+// a check of each line alone would take 100 coins as enough and then pay out more than the player has.
 bool Zorvan3D_HeroesUI::CheckEnoughResourceForUpgrade() const {
     if (!mSaveAndLoadDataManager || !mHeroesManager || !mHasUpgradeCurrencyInfo) return false;
     CurrencyBag costs;
@@ -126,6 +122,7 @@ void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero
     mSaveAndLoadDataManager->UpdateHeroUpgradeLevel(heroID, next,
                                                     Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
     for (const auto& [currency, amount] : costs) RefreshHeader(currency);
+    RecountHeroBadges();
     PlayMilestoneEffect(next);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
     if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
@@ -163,27 +160,30 @@ void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_Hero
 }
 
 void Zorvan3D_HeroesUI::PlayMilestoneEffect(int newLevel) {
-    if (!_upgradeFX || (newLevel + 1) % LEVELS_A_MILESTONE != 0) return;
+    if ((newLevel + 1) % LEVELS_A_MILESTONE != 0) return;
     const int icon = (newLevel + 1) / LEVELS_A_MILESTONE - 1;
     // A hero may have more levels than milestone icons.
-    if (icon < 0 || icon >= static_cast<int>(_heroABUI.size()) || !_heroABUI[static_cast<std::size_t>(icon)]) return;
+    if (icon < 0 || icon >= static_cast<int>(_heroABUI.size())) return;
     auto& milestone = _heroABUI[static_cast<std::size_t>(icon)]->Object();
     _upgradeFX->Object().AttachTo(&milestone);
     _upgradeFX->Object().SetLocalPosition({});
     _upgradeFX->Play();
     engine::TweenScale(&milestone, MILESTONE_POP_SCALE, MILESTONE_POP_SECONDS).OnComplete(this, [this, icon] {
-        if (const auto target = _heroABUI[static_cast<std::size_t>(icon)]) {
-            engine::TweenScale(&target->Object(), 1.f, MILESTONE_SETTLE_SECONDS);
-        }
+        engine::TweenScale(&_heroABUI[static_cast<std::size_t>(icon)]->Object(), 1.f, MILESTONE_SETTLE_SECONDS);
     });
     PlaySoundWhenUnlockNewABHero();
 }
 
 void Zorvan3D_HeroesUI::PlaySoundWhenUnlockNewABHero() {
-    const auto sounds = Zorvan3D_SoundManager::Instance;
-    if (!sounds) return;
-    sounds->Play2DEffectSound(_audipClipForUnlockNewABHero,
-                              _upgradeButton ? _upgradeButton->Object().Position() : ScreenCentre(), 1.f);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audipClipForUnlockNewABHero,
+                                                       _upgradeButton->Object().Position(), 1.f);
+}
+
+// The badges count again on every change of a balance, but a purchase pays before it stores the new ownership or
+// level: counted then, a hero just bought would have no badge and a hero just raised would keep his though his next
+// level is out of reach. So they count once more when the purchase is stored.
+void Zorvan3D_HeroesUI::RecountHeroBadges() {
+    Zorvan3D_NotificationBadgeManager::Instance->SetupAmountHerosCanUpgrading();
 }
 
 void Zorvan3D_HeroesUI::RefreshHeader(Currentcy currency) {

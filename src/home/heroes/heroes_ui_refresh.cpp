@@ -54,7 +54,7 @@ void Zorvan3D_HeroesUI::SetupDataHeroShowOnDetailHeroAndUpgradeUI(int indexHero,
     ShowValues(*current, *next, isUpgraded);
     _multiplyNameHeroText.SetText(hero->HeroName());
     mIsShownHeroAtMax = level == nextLevel;
-    if (mIsUnlock && _upgradeButtonUI) SetShown(_upgradeButtonUI, !mIsShownHeroAtMax);
+    if (mIsUnlock) SetShown(_upgradeButtonUI, !mIsShownHeroAtMax);
     SetShown(_maxUpgradeTfm, mIsShownHeroAtMax);
     ShowCosts(*current, level, maxLevel);
     ShowSelectedCard(indexHero);
@@ -62,15 +62,12 @@ void Zorvan3D_HeroesUI::SetupDataHeroShowOnDetailHeroAndUpgradeUI(int indexHero,
 }
 
 void Zorvan3D_HeroesUI::ShowUnlockPrice(const Zorvan3D_HeroConfigurations& hero) {
-    if (!_priceUnlockHeroText && !_priceUnlockHeroTextOnUpgradeUI) return;
     mCurrencyInfoNeedForUnlockHero = hero.CurrencyNeedForUnlock();
     const Currentcy currency = mCurrencyInfoNeedForUnlockHero._currencyKind;
     const int amount = mCurrencyInfoNeedForUnlockHero._amountCurrency;
-    const std::string symbol =
-        _currencyConfiguration ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) : "";
+    const std::string symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(currency);
     const bool isShort = mSaveAndLoadDataManager->GetAmountCurrencies(currency) < amount;
     for (const auto& label : {_priceUnlockHeroText, _priceUnlockHeroTextOnUpgradeUI}) {
-        if (!label) continue;
         label->SetText(symbol + " " + std::to_string(amount));
         label->SetColor(isShort ? PRICE_SHORT_COLOR : engine::Color::WHITE);
     }
@@ -85,17 +82,17 @@ void Zorvan3D_HeroesUI::ShowValues(const Zorvan3D_HeroConfigurations::HeroLevel&
     const float damage = (current.DamageBonusPercent() + mBonusDamageFromABHero) * 100.f;
     const float damageGain = (next.DamageBonusPercent() - current.DamageBonusPercent()) * 100.f;
 
-    if (_healthTextEffect && _healthTextEffect->Object().IsActiveInHierarchy()) {
+    if (_healthTextEffect->Object().IsActiveInHierarchy()) {
         _healthTextEffect->UpdateText(health, std::abs(health - mLastHealthHero), mLastHealthHero < health, "", "",
                                       true);
-    } else if (_healthBonusAttributeOnUpgradeUIText) {
+    } else {
         _healthBonusAttributeOnUpgradeUIText->SetText(std::to_string(health));
     }
     const int wholeDamage = engine::ToInt<int>(damage);
-    if (_damageTextEffect && _damageTextEffect->Object().IsActiveInHierarchy()) {
+    if (_damageTextEffect->Object().IsActiveInHierarchy()) {
         _damageTextEffect->UpdateText(wholeDamage, std::abs(engine::ToInt<int>(damage - mLastBonusDamageHero)),
                                       damage > mLastBonusDamageHero, "%", "", true);
-    } else if (_damageBonusAttributeOnUpgradeUIText) {
+    } else {
         _damageBonusAttributeOnUpgradeUIText->SetText(engine::Format("{}%", damage));
     }
 
@@ -111,26 +108,22 @@ void Zorvan3D_HeroesUI::ShowValues(const Zorvan3D_HeroConfigurations::HeroLevel&
 }
 
 void Zorvan3D_HeroesUI::ShowGainLabels(int healthGain, float damageGain) {
-    if (_healthUpgradeBonusAttributeOnUpgradeUIText) {
-        _healthUpgradeBonusAttributeOnUpgradeUIText->SetText(healthGain >= 1 ? "+ " + std::to_string(healthGain) : "");
-    }
-    if (_damageUpgradeBonusAttributeOnUpgradeUIText) {
-        _damageUpgradeBonusAttributeOnUpgradeUIText->SetText(
-            damageGain > 0.f ? "+ " + engine::Format("{:.0f}", damageGain) + "%" : "");
-    }
+    _healthUpgradeBonusAttributeOnUpgradeUIText->SetText(healthGain >= 1 ? "+ " + std::to_string(healthGain) : "");
+    _damageUpgradeBonusAttributeOnUpgradeUIText->SetText(
+        damageGain > 0.f ? "+ " + engine::Format("{:.0f}", damageGain) + "%" : "");
 }
 
 // The gains of the last level fly into the values that they raised, and the next ones take their place.
 void Zorvan3D_HeroesUI::FlyGainLabels() {
     const auto health = _healthUpgradeBonusAttributeOnUpgradeUIText;
     const auto damage = _damageUpgradeBonusAttributeOnUpgradeUIText;
-    if (damage && !mUpgradeDamageChangeColorTween.IsRunning()) {
+    if (!mUpgradeDamageChangeColorTween.IsRunning()) {
         mUpgradeDamageChangeColorTween = engine::TweenColor(damage, _upgradeFadedBonusColor, GAIN_FLIGHT_SECONDS);
     }
-    if (health && !mUpgradeHealthChangeColorTween.IsRunning()) {
+    if (!mUpgradeHealthChangeColorTween.IsRunning()) {
         mUpgradeHealthChangeColorTween = engine::TweenColor(health, _upgradeFadedBonusColor, GAIN_FLIGHT_SECONDS);
     }
-    if (damage && _damageTextEffect && !mUpgradeDamageMoveTween.IsRunning()) {
+    if (!mUpgradeDamageMoveTween.IsRunning()) {
         mUpgradeDamageMoveTween =
             engine::TweenLocalPosition(damage->Object(), _damageTextEffect->Object().LocalPosition(),
                                        GAIN_FLIGHT_SECONDS)
@@ -142,7 +135,7 @@ void Zorvan3D_HeroesUI::FlyGainLabels() {
                     mUpgradeDamageMoveTween = {};
                 });
     }
-    if (health && _healthTextEffect && !mUpgradeHealthMoveTween.IsRunning()) {
+    if (!mUpgradeHealthMoveTween.IsRunning()) {
         mUpgradeHealthMoveTween =
             engine::TweenLocalPosition(health->Object(), _healthTextEffect->Object().LocalPosition(),
                                        GAIN_FLIGHT_SECONDS)
@@ -164,7 +157,7 @@ void Zorvan3D_HeroesUI::ShowCosts(const Zorvan3D_HeroConfigurations::HeroLevel& 
     std::vector<bool> enough;
     for (const UpgradeCurrentcyInfo& line : mUpgradeCurrencyInfo) {
         const Currentcy currency = line._upgradeByCurrentcyKind;
-        symbols.push_back(_currencyConfiguration ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) : "");
+        symbols.push_back(_currencyConfiguration->GetSymbolForTMPOfCurrency(currency));
         amounts.push_back(Zorvan3D_GameUtils::GetValueShowInUI(line._upgradePrice));
         enough.push_back(mSaveAndLoadDataManager->GetAmountCurrencies(currency) >= line._upgradePrice);
         if (currency == Currentcy::HeroToken) {
@@ -172,10 +165,8 @@ void Zorvan3D_HeroesUI::ShowCosts(const Zorvan3D_HeroConfigurations::HeroLevel& 
             _multiplyLevelImageFill.Fill(static_cast<float>(level + 1) / static_cast<float>(maxLevel + 1));
         }
     }
-    if (_upgradeButtonUI) {
-        _upgradeButtonUI->SetupUpgradeButtonUsingSymbolText(symbols, amounts, enough,
-                                                            static_cast<int>(mUpgradeCurrencyInfo.size()));
-    }
+    _upgradeButtonUI->SetupUpgradeButtonUsingSymbolText(symbols, amounts, enough,
+                                                        static_cast<int>(mUpgradeCurrencyInfo.size()));
 }
 
 void Zorvan3D_HeroesUI::ShowSelectedCard(int index) {
@@ -187,23 +178,23 @@ void Zorvan3D_HeroesUI::ShowSelectedCard(int index) {
 
 void Zorvan3D_HeroesUI::SlideDescriptionPanel(int index) {
     const auto card = CardAt(index);
-    if (!_heroDescriptionRtfm || !card) return;
+    if (!card) return;  // no hero is selected yet
     mDescriptionHeroMoveSequence.Kill();
     auto& panel = _heroDescriptionRtfm->Object();
     panel.SetParent(&card->Object());
     panel.SetLocalScale(_originalLocalScaleOfHeroDescription);
     mDescriptionHeroMoveSequence =
         engine::TweenAnchoredPosition(_heroDescriptionRtfm, _localAnchorPosOfHeroDescription, DESCRIPTION_SLIDE_SECONDS)
-            .OnComplete(this, [this] {
-                if (_heroDescriptionRtfm)
-                    _heroDescriptionRtfm->Object().SetLocalScale(_originalLocalScaleOfHeroDescription);
-            });
+            .OnComplete(this,
+                        [this] { _heroDescriptionRtfm->Object().SetLocalScale(_originalLocalScaleOfHeroDescription); });
 }
 
 bool Zorvan3D_HeroesUI::IsAtMaxLevel() const {
     return mIsShownHeroAtMax;
 }
 
+// At the maximum level the cost button stays hidden however the view is reached, by a step, a selection or the unlock
+// show: there is no next level to pay for there.
 void Zorvan3D_HeroesUI::ShowPurchaseButtons() {
     SetShown(_upgradeButtonUI, mIsUnlock && !IsAtMaxLevel());
     SetShown(_unlockHeroButton, !mIsUnlock);

@@ -43,7 +43,7 @@ void HideBanner(bool isHidden) {
 
 void Zorvan3D_HeroesUI::PlaceModelInFrame(int index) {
     const auto model = ModelAt(index);
-    if (!model || !_rtfmHeroShowOnUI_0) return;
+    if (!model) return;  // no hero is selected yet
     auto& object = model->Object();
     object.SetActive(true);
     object.AttachTo(&_rtfmHeroShowOnUI_0->Object());
@@ -59,19 +59,17 @@ void Zorvan3D_HeroesUI::SelectHeroFromInventoryUI(int indexHero, const std::stri
     ChangeHeroOnInventory(ModelAt(indexHero));
     for (const HeroShowOnUI& entry : _heroShowOnUI) SetShown(entry._heroShowOnUIView, false);
 
-    if (_renderHeroTfm && _rtfmHeroShowOnUI_0 && _rtfmHeroShowOnUI_1) {
-        _renderHeroTfm->SetActive(true);
-        if (_agentTfm) _renderHeroTfm->SetParent(&_agentTfm->Object());
-        engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
-        PlaceModelInFrame(indexHero);
-        _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(1.f));
-        _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(1.f));
-        if (!isChangeImmediately) {
-            if (!rendereroSequence.IsRunning() && indexHero != mLastSelectedIndexHeroFromInventory) {
-                PlaySwitchAnimation(indexHero);
-            }
-            mLastSelectedIndexHeroFromInventory = indexHero;
+    _renderHeroTfm->SetActive(true);
+    _renderHeroTfm->SetParent(&_agentTfm->Object());
+    engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
+    PlaceModelInFrame(indexHero);
+    _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(1.f));
+    _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(1.f));
+    if (!isChangeImmediately) {
+        if (!rendereroSequence.IsRunning() && indexHero != mLastSelectedIndexHeroFromInventory) {
+            PlaySwitchAnimation(indexHero);
         }
+        mLastSelectedIndexHeroFromInventory = indexHero;
     }
 
     SetShown(_upgradeButton, mIsUnlock);
@@ -128,8 +126,8 @@ void Zorvan3D_HeroesUI::PlaySwitchAnimation(int index) {
 void Zorvan3D_HeroesUI::EndSwitchAnimation(engine::Vector3 frame0Local, engine::Vector3 frame1Local) {
     rendereroSequence = {};
     PlaceModelInFrame(mLastSelectedIndexHeroFromInventory);
-    if (_rtfmHeroShowOnUI_0) _rtfmHeroShowOnUI_0->Object().SetLocalPosition(frame0Local);
-    if (_rtfmHeroShowOnUI_1) _rtfmHeroShowOnUI_1->Object().SetLocalPosition(frame1Local);
+    _rtfmHeroShowOnUI_0->Object().SetLocalPosition(frame0Local);
+    _rtfmHeroShowOnUI_1->Object().SetLocalPosition(frame1Local);
 }
 
 engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::GetUsedHero(bool isUsingSelectedHero) {
@@ -186,13 +184,11 @@ void Zorvan3D_HeroesUI::PerformAnimationForShowOffGear() {
 }
 
 void Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI() {
-    if (_rtfmHeroShowOnUI_0) {
-        auto& frame = *_rtfmHeroShowOnUI_0;
-        const engine::Vector2 pivot{0.5f, 0.f};
-        const engine::Vector2 shift = (pivot - frame.Pivot()) * frame.Size();
-        frame.SetPivot(pivot);
-        frame.SetAnchoredPosition(frame.AnchoredPosition() + shift);
-    }
+    auto& frame = *_rtfmHeroShowOnUI_0;
+    const engine::Vector2 pivot{0.5f, 0.f};
+    const engine::Vector2 shift = (pivot - frame.Pivot()) * frame.Size();
+    frame.SetPivot(pivot);
+    frame.SetAnchoredPosition(frame.AnchoredPosition() + shift);
     if (const auto inventory = InventoryUI()) {
         inventory->OnShowDetailHero();
     } else {
@@ -207,14 +203,10 @@ void Zorvan3D_HeroesUI::ShowDetailHero() {
     Setup();
     const int index = mViewLockedHero && ModelAt(mIndexViewHero) ? mIndexViewHero : mIndexSelectedHero;
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(index, mSelectectedHeroID, mViewLockedHero, false);
-    if (_rtfmHeroShowOnUI_0) {
-        PlaceModelInFrame(index);
-        if (_renderHeroTfm && _heroOnUpgradeUITfm) {
-            _renderHeroTfm->SetParent(_heroOnUpgradeUITfm);
-            engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
-        }
-        engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_UPGRADING_UI, RENDER_MOVE_SECONDS);
-    }
+    PlaceModelInFrame(index);
+    _renderHeroTfm->SetParent(_heroOnUpgradeUITfm);
+    engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
+    engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_UPGRADING_UI, RENDER_MOVE_SECONDS);
     SetupEnableForSwichHeroOnInventory(false);
     SetShown(_upgradeHeroTopUITfm, true);
     SetShown(_upgradeHeroBottomUITfm, true);
@@ -228,7 +220,6 @@ void Zorvan3D_HeroesUI::ShowDetailHero() {
 }
 
 void Zorvan3D_HeroesUI::ResetMilestoneScroll() {
-    if (!_heroesABScrollView) return;
     _heroesABScrollView->StopMovement();
     _heroesABScrollView->SetHorizontalPosition(0.f);
 }
@@ -240,26 +231,24 @@ void Zorvan3D_HeroesUI::ChangeHeroShowOnUI(bool isIncrease) {
     const int start = mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero;
     const int index = ((isIncrease ? start + 1 : start - 1) % count + count) % count;
     mIndexViewHero = index;
-    if (_unlockHeroButton) mIsUnlock = IsOwnedOrDefault(index);
+    mIsUnlock = IsOwnedOrDefault(index);
     const std::string heroID = ConfigurationAt(index)->HeroID();
     mViewHeroID = heroID;
     mIsBackFromDetailBonusHeroAB = false;
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(index, heroID, false, false);
-    if (_unlockHeroButton) ShowPurchaseButtons();
+    ShowPurchaseButtons();
 
     for (const HeroShowOnUI& entry : _heroShowOnUI) SetShown(entry._heroShowOnUIView, false);
-    if (_rtfmHeroShowOnUI_0) {
-        if (const auto model = ModelAt(index)) model->SetupEquippedWeapon(mWeaponConfigurations);
-        PlaceModelInFrame(index);
-        _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
-    }
-    if (_rtfmHeroShowOnUI_1) _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
+    ModelAt(index)->SetupEquippedWeapon(mWeaponConfigurations);
+    PlaceModelInFrame(index);
+    _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
+    _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
     if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
 }
 
 void Zorvan3D_HeroesUI::OnClose() {
     // The header's shortcuts close the view over an open ability panel, which goes first, with its entry.
-    if (_detailBonusABHeroTfm && _detailBonusABHeroTfm->IsActive()) {
+    if (_detailBonusABHeroTfm->IsActive()) {
         OnCloseDetaiLBonusABHero();
         Zorvan3D_BackbuttonManager::DropUIFromStack(std::string(Class().name) + _detailBonusABHeroTfm->Name());
     }
@@ -287,19 +276,15 @@ void Zorvan3D_HeroesUI::HideUpgradeHeroUI() {
         inventory->SetupEquippedWeaponForTotalCPEffect(true);
     }
     if (const auto home = MainScreenUI()) home->OnShowSettingButtonsOnHeader(true);
-    if (_renderHeroTfm && _agentTfm) {
-        _renderHeroTfm->SetParent(&_agentTfm->Object());
-        engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
-    }
-    if (_rtfmHeroShowOnUI_0) {
-        engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_INVENTORY_UI, RENDER_MOVE_SECONDS);
-    }
+    _renderHeroTfm->SetParent(&_agentTfm->Object());
+    engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
+    engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_INVENTORY_UI, RENDER_MOVE_SECONDS);
     SetupEnableForSwichHeroOnInventory(true);
 }
 
 void Zorvan3D_HeroesUI::SetupEnableForSwichHeroOnInventory(bool isEnable) {
     for (const HeroShowOnUI& entry : _heroShowOnUI) {
-        if (entry._heroShowOnUIView) entry._heroShowOnUIView->SetupEnableForSwichHeroOnInventory(isEnable);
+        entry._heroShowOnUIView->SetupEnableForSwichHeroOnInventory(isEnable);
     }
 }
 

@@ -90,8 +90,8 @@ void Zorvan3D_BuyingTrialWeapon::Setup() {
     mLimitBreakLevelOfTrialWeapon = static_cast<std::uint8_t>(best.limitBreakLevel);
     mRankingLevelOfTrialWeapon = static_cast<std::uint8_t>(best.rankingLevel);
     UpdateLevelSymbols(weapon.AmountStars());
-    if (_textWeaponName) _textWeaponName->SetText(weapon.DisplayName());
-    if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
+    _textWeaponName->SetText(weapon.DisplayName());
+    _textAmountRubyToBuy->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
     ShowAffordability();
 }
 
@@ -106,8 +106,7 @@ void Zorvan3D_BuyingTrialWeapon::UpdateLevelSymbols(int stars) const {
                                           : limitBreaks - 1;
     const auto mark = [](const std::vector<engine::Ref<engine::Image>>& images, int count,
                          const engine::Ref<engine::Sprite>& sprite) {
-        for (const auto& image : images | std::views::take(std::max(count, 0)))
-            if (image) image->SetSprite(sprite);
+        for (const auto& image : images | std::views::take(std::max(count, 0))) image->SetSprite(sprite);
     };
     if (mUpgradeLevelOfTrialWeapon <= 0) return;
     mark(_listLimitBreakSymbols, limitBreaks, _upgradedSymbolForLimitBreak);
@@ -124,19 +123,18 @@ void Zorvan3D_BuyingTrialWeapon::ShowAffordability() {
         const std::optional<IAPData> remote = PackageForSale::LoadedPackageData();
         SetUpPackages(remote, GetCorrespondingIAPPackageAlongWithAmountRubyToBuyTrialWeapon(
                                   _listConfigurationOfIAPPackages, remote, mAmountRubyToBuyTrialWeapon));
-    } else if (_textPrice) {
+    } else {
         _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
     }
     SetShown(_warningNotEnoughRubyToBuy, isShort);
-    if (_textAmountRubyToBuy) _textAmountRubyToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
-    if (_buttonBuy) _buttonBuy->SetInteractable(!isShort || mIAPPackage);
+    _textAmountRubyToBuy->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
+    _buttonBuy->SetInteractable(!isShort || mIAPPackage);
 }
 
 // Without a package to offer, the button shows the price in rubies and buys nothing.
 void Zorvan3D_BuyingTrialWeapon::SetUpPackages(
     const std::optional<IAPData>& iapData, const engine::Ref<Zorvan3D_IAPPackageConfigurations>& currentIAPPackageSO) {
     mIAPPackage = PackageToOffer(currentIAPPackageSO.Get(), iapData, mAmountRubyToBuyTrialWeapon);
-    if (!_textPrice) return;
     if (!mIAPPackage) return _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
     const std::string configured = engine::Format("$ {}", mIAPPackage->Price());
     const auto purchases = Zorvan3D_IAPManager::Instance;

@@ -20,6 +20,7 @@ ENGINE_REGISTER(Zorvan3D_ReplacingTrialWeapon);
 void Zorvan3D_ReplacingTrialWeapon::ChoosingWeaponButtonUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _usingWeaponButtonOrder, _buttonWeaponToReplace, _imageUsingWeaponForThisButtonOrder,
                   _imageFrame);
+    fields.Need(_buttonWeaponToReplace, _imageUsingWeaponForThisButtonOrder, _imageFrame);
 }
 
 void Zorvan3D_ReplacingTrialWeapon::Describe(engine::Fields& fields) {
@@ -34,14 +35,11 @@ void Zorvan3D_ReplacingTrialWeapon::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
     for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs) {
         const engine::Ref<engine::Button> button = entry._buttonWeaponToReplace;
-        if (!button) continue;
         const LoadoutButton slot = entry._usingWeaponButtonOrder;
-        button->OnClick().Add(this, [this, button, slot] {
-            if (button) OnReplaceWeapon(button->Object().Position(), slot);
-        });
+        button->OnClick().Add(this, [this, button, slot] { OnReplaceWeapon(button->Object().Position(), slot); });
     }
-    if (_rtfmWeaponDetail) mOriginalScaleOfWeaponDetail = _rtfmWeaponDetail->Object().LocalScale();
-    if (_imgBackground) mOriginalAlphaOfBackground = _imgBackground->GetColor().a;
+    mOriginalScaleOfWeaponDetail = _rtfmWeaponDetail->Object().LocalScale();
+    mOriginalAlphaOfBackground = _imgBackground->GetColor().a;
 }
 
 // The trial is paid for by now, so the back key may not drop it: only a slot lets the popup go.
@@ -56,18 +54,18 @@ void Zorvan3D_ReplacingTrialWeapon::OnDestroy() {
 }
 
 void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
+    // Left open with no trial to place, the popup would hold the frozen match for good, the back key being barred.
     if (!weaponConfigurations) return OnClose();
     mTrialWeaponConfigurations = weaponConfigurations;
     mHasChosenSlot = false;
-    if (_imgBackground) _imgBackground->SetColor(_imgBackground->GetColor().WithAlpha(mOriginalAlphaOfBackground));
+    _imgBackground->SetColor(_imgBackground->GetColor().WithAlpha(mOriginalAlphaOfBackground));
     UpdateChoosingWeaponButtonUI();
-    if (_imgTrialWeaponIcon) _imgTrialWeaponIcon->SetSprite(weaponConfigurations->SpriteForWeaponIcon());
+    _imgTrialWeaponIcon->SetSprite(weaponConfigurations->SpriteForWeaponIcon());
     PlaceWeaponDetail();
 }
 
 // The panel stands at the same share of the screen's height on every shape of screen.
 void Zorvan3D_ReplacingTrialWeapon::PlaceWeaponDetail() {
-    if (!_rtfmWeaponDetail) return;
     const auto canvas = Object().GetComponentInParent<engine::Canvas>();
     const auto area = canvas ? canvas->Object().GetComponent<engine::RectTransform>() : nullptr;
     if (!area) return;
@@ -85,20 +83,17 @@ void Zorvan3D_ReplacingTrialWeapon::UpdateChoosingWeaponButtonUI() {
             if (entry._usingWeaponButtonOrder != slot) continue;
             const Zorvan3D_WeaponInfo weapon = weapons->GetWeaponInfo(save->GetIdOfUsingWeapon(slot));
             if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
-            if (const auto& icon = entry._imageUsingWeaponForThisButtonOrder) {
-                icon->Object().SetActive(true);
-                icon->SetSprite(weapon.WeaponConfiguration()->SpriteForWeaponIcon());
-            }
-            if (entry._imageFrame && _weaponFrameConfiguration)
-                entry._imageFrame->SetSprite(
-                    _weaponFrameConfiguration->GetFrameWeapon(weapon.WeaponConfiguration()->AmountStars()));
+            const auto& icon = entry._imageUsingWeaponForThisButtonOrder;
+            icon->Object().SetActive(true);
+            icon->SetSprite(weapon.WeaponConfiguration()->SpriteForWeaponIcon());
+            entry._imageFrame->SetSprite(
+                _weaponFrameConfiguration->GetFrameWeapon(weapon.WeaponConfiguration()->AmountStars()));
         }
     }
     for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs) Wobble(entry._buttonWeaponToReplace);
 }
 
 void Zorvan3D_ReplacingTrialWeapon::Wobble(engine::Ref<engine::Button> button) {
-    if (!button) return;
     engine::SceneObject& tile = button->Object();
     engine::KillTweens(tile);
     engine::TweenLocalRotation(tile, {0.f, 0.f, -WOBBLE_DEGREES}, WOBBLE_SECONDS).RealTime().OnComplete(this, [button] {
@@ -134,8 +129,7 @@ void Zorvan3D_ReplacingTrialWeapon::OnReplaceWeapon(engine::Vector3 positionOfCh
 }
 
 void Zorvan3D_ReplacingTrialWeapon::DoAnimationWhileReplacing(engine::Vector3 positionOfChoosingWeaponButtonUI) {
-    if (_imgBackground) engine::TweenAlpha(_imgBackground, 0.f, REPLACING_SECONDS).RealTime();
-    if (!_rtfmWeaponDetail) return OnClose();
+    engine::TweenAlpha(_imgBackground, 0.f, REPLACING_SECONDS).RealTime();
     engine::SceneObject& panel = _rtfmWeaponDetail->Object();
     engine::TweenPosition(panel, positionOfChoosingWeaponButtonUI, REPLACING_SECONDS)
         .RealTime()
@@ -147,12 +141,11 @@ void Zorvan3D_ReplacingTrialWeapon::DoAnimationWhileReplacing(engine::Vector3 po
 void Zorvan3D_ReplacingTrialWeapon::OnClose() {
     ResumeFight();
     for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs) {
-        if (!entry._buttonWeaponToReplace) continue;
         engine::SceneObject& tile = entry._buttonWeaponToReplace->Object();
         engine::CompleteTweens(tile);
         tile.SetLocalEulerAngles({});
     }
-    if (_imgBackground) engine::CompleteTweens(_imgBackground);
+    engine::CompleteTweens(_imgBackground);
     Zorvan3D_BasePopup::OnClose();
 }
 

@@ -51,7 +51,8 @@ void Zorvan3D_NotificationBadgeManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _nofCanOpenChest, _nofRelativeWeapon, _nofRelativeGear, _nofEnoughResouceToUpgradeHero_1,
                   _nofEnoughResouceToUpgradeHero_2, _nofEnoughResouceToUpgradeHero_3);
     fields.Need(_greenSpriteRectangle, _redSpriteRectangle, _greenSpriteCircle, _redSpriteCirlce, _nofCanOpenChest,
-                _nofRelativeWeapon, _nofRelativeGear);
+                _nofRelativeWeapon, _nofRelativeGear, _nofEnoughResouceToUpgradeHero_1,
+                _nofEnoughResouceToUpgradeHero_2, _nofEnoughResouceToUpgradeHero_3);
 }
 
 void Zorvan3D_NotificationBadgeManager::SetupAmountWeaponsCanUpgrading() {

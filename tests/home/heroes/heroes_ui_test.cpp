@@ -31,6 +31,15 @@ protected:
             extends: popups/registry
             _listPopups: [Toasts, Claims, SmartShop]
             children: {SmartShop: popups/smart_shop})");
+        // The home screen's badges, which the purchases count again.
+        mBadges = Spawn(R"(
+Zorvan3D_NotificationBadgeManager:
+  {_redSpriteRectangle: home/badge_red, _greenSpriteRectangle: home/badge_green, _redSpriteCirlce: home/badge_red,
+   _greenSpriteCircle: home/badge_green, _nofRelativeWeapon: Weapon, _nofRelativeGear: Gear, _nofCanOpenChest: Chest,
+   _nofEnoughResouceToUpgradeHero_1: First, _nofEnoughResouceToUpgradeHero_2: Second,
+   _nofEnoughResouceToUpgradeHero_3: Third}
+children: {Weapon: home/badge, Gear: home/badge, Chest: home/badge, First: home/badge, Second: home/badge,
+           Third: home/badge})");
         // The hero area and the screen side by side, joined as the inventory page joins them.
         mRoot = Spawn(R"(
 Canvas: {}
@@ -102,7 +111,10 @@ children:
         RunFrames();
     }
 
+    bool IsBadgeShown(std::string_view name) { return mBadges->FindChild(name)->IsActive(); }
+
     engine::Ref<engine::SceneObject> mRoot;
+    engine::Ref<engine::SceneObject> mBadges;
 };
 
 TEST_F(HeroesTest, ANewPlayerOwnsAndUsesTheFirstHero) {
@@ -152,6 +164,28 @@ TEST_F(HeroesTest, AnUpgradePaysEachCostAndRaisesTheLevelOnce) {
     Screen().UpgradeThisHero();
     EXPECT_EQ(Saved().GetHeroUpgradeLevel("hero_id_1"), 1);
     ASSERT_TRUE(Offer());
+}
+
+// A purchase pays before it stores; the badges must end on what it stored.
+TEST_F(HeroesTest, AfterAPurchaseTheHeroBadgesCountTheNewOwnershipAndLevel) {
+    Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    Give(Currentcy::Coin, 6350);
+    Give(Currentcy::HeroToken, 25);
+    EXPECT_TRUE(IsBadgeShown("First"));
+    EXPECT_FALSE(IsBadgeShown("Second"));
+
+    Screen().SelectHeroFromInventoryUI(BOULDER, HeroID(BOULDER), false);
+    Screen().UnlockHero();
+    EXPECT_TRUE(IsBadgeShown("Second"));
+    RunSeconds(2.f);
+    Screen().OnClose();
+
+    // 200 coins and 15 tokens are left: the second hero's first level, but not the first hero's second.
+    OpenUpgradeViewOf(KESTREL);
+    Screen().UpgradeThisHero();
+    EXPECT_EQ(Balance(Currentcy::HeroToken), 15);
+    EXPECT_FALSE(IsBadgeShown("First"));
+    EXPECT_TRUE(IsBadgeShown("Second"));
 }
 
 TEST_F(HeroesTest, AtTheMaximumLevelAnUpgradeDoesNothing) {

@@ -157,7 +157,21 @@ children:
   Agent: home/heroes/agent
   Heroes:
     extends: home/heroes/screen
-    Zorvan3D_HeroesUI: {_heroShowOnUI: [{_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}]})");
+    Zorvan3D_HeroesUI:
+      _heroShowOnUI:
+        - {_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}
+        - {_idHero: hero_id_2, _heroShowOnUIView: Agent/Render/Frame0/Boulder}
+        - {_idHero: hero_id_3, _heroShowOnUIView: Agent/Render/Frame0/Vesper}
+      _detailHeroUI: [Agent/Cards/Row/Kestrel, Agent/Cards/Row/Boulder, Agent/Cards/Row/Vesper]
+      _renderHeroTfm: Agent/Render
+      _rtfmHeroShowOnUI_0: Agent/Render/Frame0
+      _rtfmHeroShowOnUI_1: Agent/Render/Frame1
+      _heroDescriptionRtfm: Agent/Description
+      _upgradeButton: Agent/Stage/Upgrade
+      _infoHeroButton: Agent/Stage/Info
+      _unlockHeroButton: Agent/Unlock
+      _agentTfm: Agent/Stage/Feet
+      _priceUnlockHeroText: Agent/Unlock/Price)");
     RunFrames();
     const auto model = heroes->GetComponentInChildren<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
     Open();
