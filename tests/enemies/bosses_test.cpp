@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         Spawn("extends: match/loot_manager");
+        Spawn("children: {Weapons: managers/weapons, Gears: managers/gears}");  // what the drops are drawn from
     }
 
     static AdverseEffect Effect(AdverseEffectKind kind, float seconds = 3.f) {
@@ -95,7 +96,7 @@ TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
     RunSeconds(4.f);
     EXPECT_FALSE(engine::Find<Zorvan3D_RollingSkill>());
     EXPECT_FALSE(sumo->Object().FindChild("Aura")->IsActive());
-    EXPECT_EQ(mHero->CurrentHealth(), health);
+    EXPECT_GE(mHero->CurrentHealth(), health) << "a health pickup among its drops may heal him, but nothing hurts him";
 }
 
 // The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         Spawn("extends: match/loot_manager");
+        Spawn("children: {Weapons: managers/weapons, Gears: managers/gears}");  // what the drops are drawn from
     }
 };
 

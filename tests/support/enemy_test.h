@@ -24,6 +24,7 @@ protected:
         Spawn("children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
               "Tutorial: {Zorvan3D_TutorialManager: {}}, LootTally: {Zorvan3D_StoredLootItemManager: {}}}");
         Enter("Yard");
+        Spawn("extends: managers/game");  // the area's own, which the hub starts the match with
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");

@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -10,6 +13,7 @@
 #include "ui/popups/select_token_popup.h"
 #include "ui/popups/smart_shop_popup.h"
 #include "ui/results/revive_popup.h"
+#include "ui/settings/setting_popup.h"
 
 using namespace engine;
 using namespace Zorvan3D;
@@ -72,6 +76,27 @@ TEST_F(Screens, TheCurrencyDetailGrowsWithItsLines) {
     Open<Zorvan3D_ResourceDetailPopup>("resource_detail")->SetupResourcePopup(Currentcy::Coin);
     EXPECT_EQ(Part<Text>("It/Panel/Body/Column/From/Words")->GetText(), "Chests\nEnemies");
     EXPECT_EQ(Part<RectTransform>("It/Panel")->Size().y, 700.f);
+}
+
+// A switch dims as it is pressed and comes back on release: a sound switch to the brightness it had, the others to
+// full.
+TEST_F(Screens, TheSettingsSwitchesComeBackFromTheirPress) {
+    Open<Zorvan3D_SettingPopup>("settings");
+    RunFrames();
+    for (const auto& [row, rest, released] :
+         {std::tuple("Music", 0.5f, 0.5f), std::tuple("Sound", 0.5f, 0.5f), std::tuple("Vibration", 0.5f, 1.f),
+          std::tuple("FixedStick", 0.5f, 1.f)}) {
+        const std::string path = std::string("It/Panel/Body/Rows/") + row + "/Switch";
+        const auto label = Part<Text>(path + "/On/Label");
+        label->SetAlpha(rest);
+        const auto trigger = Part<EventTrigger>(path);
+        trigger->On(PointerEventKind::Down).Raise({});
+        RunSeconds(0.5f);
+        EXPECT_NEAR(label->Alpha(), rest * 0.8f, 1e-4f) << row;
+        trigger->On(PointerEventKind::Up).Raise({});
+        RunSeconds(0.5f);
+        EXPECT_NEAR(label->Alpha(), released, 1e-4f) << row;
+    }
 }
 
 TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {

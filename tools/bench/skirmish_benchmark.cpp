@@ -57,6 +57,8 @@ public:
         mStudio.Spawn("{position: [0, 230, -161], rotation: [55, 0, 0], Camera: {main: true, fieldOfView: 45}}");
         mStudio.Spawn("extends: match/enemies_manager");
         mStudio.Spawn("extends: match/effect_manager");
+        // The hub starts the match with the managers that an area is entered with.
+        mStudio.Spawn("children: {Run: managers/all, Game: managers/game}");
         mHub = engine::NewObject("Hub")->AddComponent<Zorvan3D_GameplayManager>();
         mHero = mStudio.Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D_BaseHero>();
         Settle();

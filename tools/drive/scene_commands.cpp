@@ -5,6 +5,7 @@
 #include "drive/targets.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 
 namespace Zorvan3D::inline Tools {
 namespace {
@@ -47,6 +48,13 @@ const Query ANIMATING("animating TARGET", [](Driver&, const Words& words) -> Ans
     const auto animator = TheOnly(FindTargets(words)).GetComponent<engine::Animator>();
     if (!animator) engine::Fail("the target has no animator");
     return animator->IsRunning() ? "true" : "false";
+});
+
+// How far the target's image is filled, from 0 to 1: a bar, or a line that climbs.
+const Query FILL("fill TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto image = TheOnly(FindTargets(words)).GetComponent<engine::Image>();
+    if (!image) engine::Fail("the target has no image");
+    return engine::Format("{:.2f}", image->FillAmount());
 });
 
 const Query HASH("hash", [](Driver& driver, const Words&) -> Answer {

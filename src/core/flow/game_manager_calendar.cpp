@@ -20,7 +20,6 @@ bool Zorvan3D_GameManager::IsFirstSessionOfToday() {
 // A claim time that cannot be read counts as no claim at all: read as a refusal it would shut the gift for good.
 bool Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift() {
     const auto save = SaveAndLoadDataManager();
-    if (!save) return false;  // in a scene started without the boot managers
     const engine::DateTime claimed = save->GetClaimmedTimeOfDailyGift();
     return claimed == engine::DateTime::Min() || BeganTimeOfCurrentSeasion().Date() > claimed.Date();
 }
@@ -46,9 +45,8 @@ void Zorvan3D_GameManager::CheckToShowDailyGiftPopup() {
 
 // A first-launch time that cannot be read counts as none, so that the day starts again rather than never.
 void Zorvan3D_GameManager::CheckAndUpdateFirstSessionTimeOfToday() {
-    const auto save = SaveAndLoadDataManager();  // none in a scene started without the boot managers
-    mIsFirstSessionOfToday =
-        save && engine::CurrentDevice().UtcNow().Date() > save->GetFirstSessionTimeOfToday().Date();
+    const auto save = SaveAndLoadDataManager();
+    mIsFirstSessionOfToday = engine::CurrentDevice().UtcNow().Date() > save->GetFirstSessionTimeOfToday().Date();
     mIsNewDayUnannounced = mIsFirstSessionOfToday;
     AnnounceNewDay();
 }

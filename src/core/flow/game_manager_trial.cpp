@@ -32,7 +32,6 @@ void Zorvan3D_GameManager::CheckAndShowButtonBuyingTrialWeapon() {
 void Zorvan3D_GameManager::ClearDataOfTrialWeapon() {
     mIsUsingTrialWeapon = false;
     const auto save = SaveAndLoadDataManager();
-    if (!save) return;  // a scene started on its own, as the check and the tools start one, has no boot managers
     const std::vector<std::string> lent = save->GetTrialWeaponIDs();
     save->RemoveTrialWeapon();
     for (const std::string& weaponID : lent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -54,11 +55,14 @@ public:
     }
 
 private:
+    // An active copy goes to the position, if one is given, whether or not it is listed.
     template <class T>
-    static engine::Ref<T> Add(Object original, Object parent, Pool<T>& pool, bool isActive) {
+    static engine::Ref<T> Add(Object original, Object parent, Pool<T>& pool, bool isActive,
+                              std::optional<engine::Vector3> position = {}) {
         if (!original) return nullptr;
         const Object copy = engine::Instantiate(original, {parent});
         copy->SetActive(isActive);
+        if (isActive && position) copy->SetPosition(*position);
         const engine::Ref<T> component = copy->template GetComponent<T>();
         if (component) pool.push_back(component);
         return component;
@@ -67,10 +71,7 @@ private:
     template <class T>
     static void Fill(Object original, Object parent, int amount, Pool<T>& pool, engine::Vector3 position,
                      bool isActive) {
-        for (int i = 0; i < amount; ++i) {
-            const auto copy = Add(original, parent, pool, isActive);
-            if (copy && isActive) copy->Object().SetPosition(position);
-        }
+        for (int i = 0; i < amount; ++i) Add(original, parent, pool, isActive, position);
     }
 
     template <class T>

@@ -32,10 +32,8 @@ void Zorvan3D_ChestDetailCanDropInMap::Describe(engine::Fields& fields) {
 
 void Zorvan3D_ChestDetailCanDropInMap::Setup(
     const std::vector<engine::Ref<Zorvan3D_ChestConfiguration>>& listChestConfigurations, int arenaIndex) {
-    if (listChestConfigurations.empty() || _chestRewards.empty() ||
-        listChestConfigurations.size() < _chestRewards.size())
-        return;
-    if (_arenaText) _arenaText->SetText(engine::Format("ARENA {}", arenaIndex + 1));
+    if (listChestConfigurations.size() < _chestRewards.size()) return;
+    _arenaText->SetText(engine::Format("ARENA {}", arenaIndex + 1));
     for (std::size_t row = 0; row < _chestRewards.size(); ++row) {
         if (const auto& chest = listChestConfigurations[row])
             ShowRow(_chestRewards[row], *chest, ArenaWithin(*chest, arenaIndex));
@@ -67,6 +65,7 @@ void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zor
     if (row._nameChest) row._nameChest->SetText(chest.ChestName());
     if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
     ShowAmount(row._amountWeaponTokenText, contents.tokens);
+    // A chest that guarantees no star count shows its items as the least, one star, rather than frameless.
     const int rarity = std::max(1, chest.GetRarityGuarantedWeapon(arenaIndex));
     ShowAmount(row._amountGuarantedWeaponText, {contents.items, contents.items});
     if (row._amountGuarantedWeaponText)

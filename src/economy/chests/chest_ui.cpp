@@ -148,9 +148,7 @@ void Zorvan3D_ChestUI::OnFocus(bool hasFocus) {
 }
 
 void Zorvan3D_ChestUI::ShowArenaRewardChest() {
-    Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save) return;
-    const int arena = save->GetCurrentMapIndex();
+    const int arena = Save()->GetCurrentMapIndex();
     if (_chestDetailCanDropInMap) {
         _chestDetailCanDropInMap->Object().SetActive(true);
         _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);

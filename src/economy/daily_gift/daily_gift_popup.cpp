@@ -79,6 +79,8 @@ void Zorvan3D_DailyGiftPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _dailyGiftSO, _currencySO, _weaponFrameSO, _gearFrameSO, _energyIcon, _btnClaimGift,
                   _btnClaimGiftByWatchAds, _listGiftUI, _textTimeToNextGift);
+    fields.Need(_dailyGiftSO, _currencySO, _weaponFrameSO, _gearFrameSO, _energyIcon, _btnClaimGift,
+                _btnClaimGiftByWatchAds, _listGiftUI, _textTimeToNextGift);
 }
 
 void Zorvan3D_DailyGiftPopup::OnCreate() {
@@ -86,25 +88,20 @@ void Zorvan3D_DailyGiftPopup::OnCreate() {
     OnClick(_btnClaimGift, this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
     OnClick(_btnClaimGiftByWatchAds, this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
     // Greyed once today's gift is claimed, the buttons still say so when tapped.
-    if (_btnClaimGift) _btnClaimGift->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
-    if (_btnClaimGiftByWatchAds)
-        _btnClaimGiftByWatchAds->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
+    _btnClaimGift->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGift);
+    _btnClaimGiftByWatchAds->OnRefusedClick().Add(this, &Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds);
 }
 
 void Zorvan3D_DailyGiftPopup::Setup() {
-    if (!_dailyGiftSO) return;
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int claimed = save ? save->GetOrderClaimDailyGift() - 1 : -1;
+    const int claimed = Zorvan3D_SaveAndLoadDataManager::Instance->GetOrderClaimDailyGift() - 1;
     const bool isDue = Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift();
     for (int day = 0; day < static_cast<int>(_listGiftUI.size()); ++day) {
         const auto& tile = _listGiftUI[day];
-        if (!tile) continue;
         SetShown(tile->_tfmClammed, day < claimed);
         SetShown(tile->_tfmCanClaim, isDue && day == claimed);
         ShowTile(*tile, day);
     }
-    for (const auto& button : {_btnClaimGift, _btnClaimGiftByWatchAds})
-        if (button) button->SetInteractable(isDue);
+    for (const auto& button : {_btnClaimGift, _btnClaimGiftByWatchAds}) button->SetInteractable(isDue);
     ShowTimeToNextGift(isDue);
 }
 
@@ -112,7 +109,6 @@ void Zorvan3D_DailyGiftPopup::Setup() {
 // taken at launch, and that time has run on for as long as the game has been open. Should the game stay open past that
 // midnight, the count ends and hides itself, and the next gift waits for the next launch, which reads the time again.
 void Zorvan3D_DailyGiftPopup::ShowTimeToNextGift(bool isDue) const {
-    if (!_textTimeToNextGift) return;
     const engine::DateTime now = Zorvan3D_GameManager::BeganTimeOfCurrentSeasion() +
                                  engine::TimeSpan::FromSeconds(static_cast<double>(engine::Time::RealNow()));
     const double seconds = (now.Date() + engine::TimeSpan::FromDays(1) - now).TotalSeconds();
@@ -129,47 +125,42 @@ void Zorvan3D_DailyGiftPopup::ShowTile(Zorvan3D_DailyGiftUI& tile, int day) cons
                           int amount) {
         SetShown(icon, kind == itsKind);
         if (kind != itsKind) return;
-        if (icon && sprite) icon->SetSprite(sprite);
-        if (tile._textAmountGift) tile._textAmountGift->SetText(std::to_string(amount));
+        if (sprite) icon->SetSprite(sprite);
+        tile._textAmountGift->SetText(std::to_string(amount));
     };
     const auto& currency = gift->CurrencyInfo();
-    show(tile._currencyIcon, GiftKind::Currency,
-         _currencySO ? _currencySO->GetTokenIcon(currency._currencyKind) : nullptr, currency._amountCurrency);
-    show(tile._weaponTokenIcon, GiftKind::WeaponTokens, _currencySO ? _currencySO->GetUnknowWeaponTokenIcon() : nullptr,
+    show(tile._currencyIcon, GiftKind::Currency, _currencySO->GetTokenIcon(currency._currencyKind),
+         currency._amountCurrency);
+    show(tile._weaponTokenIcon, GiftKind::WeaponTokens, _currencySO->GetUnknowWeaponTokenIcon(),
          gift->AmountWeaponToken());
-    show(tile._gearTokenIcon, GiftKind::GearTokens, _currencySO ? _currencySO->GetUnknowGearTokenIcon() : nullptr,
-         gift->AmountGearToken());
+    show(tile._gearTokenIcon, GiftKind::GearTokens, _currencySO->GetUnknowGearTokenIcon(), gift->AmountGearToken());
     show(tile._energyIcon, GiftKind::Energy, _energyIcon, gift->AmountEnergy());
-    show(tile._weaponIcon, GiftKind::Weapons,
-         _weaponFrameSO ? _weaponFrameSO->GetFrameWeapon(gift->AmountWeapon().Rarity()) : nullptr,
+    show(tile._weaponIcon, GiftKind::Weapons, _weaponFrameSO->GetFrameWeapon(gift->AmountWeapon().Rarity()),
          gift->AmountWeapon().Amount());
-    show(tile._gearIcon, GiftKind::Gears,
-         _gearFrameSO ? _gearFrameSO->GetFrameWeapon(gift->AmountGear().Rarity()) : nullptr,
+    show(tile._gearIcon, GiftKind::Gears, _gearFrameSO->GetFrameWeapon(gift->AmountGear().Rarity()),
          gift->AmountGear().Amount());
 }
 
 void Zorvan3D_DailyGiftPopup::Refuse(const engine::Ref<engine::Button>& button, const std::string& message,
                                      float fontSize) const {
-    const engine::Vector3 point = button ? ScreenPointOf(button->Object()) : ScreenPointOf(Object());
-    Zorvan3D_WarningPopup::Show(message, point, fontSize);
+    Zorvan3D_WarningPopup::Show(message, ScreenPointOf(button->Object()), fontSize);
 }
 
 void Zorvan3D_DailyGiftPopup::OnClaimGift() {
     if (!Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift())
         return Refuse(_btnClaimGift, "You claimmed gift", CLAIMED_FONT_SIZE);
-    Claim(1, _btnClaimGift ? ScreenPointOf(_btnClaimGift->Object()) : ScreenPointOf(Object()));
+    Claim(1, ScreenPointOf(_btnClaimGift->Object()));
 }
 
 void Zorvan3D_DailyGiftPopup::OnClaimGiftByWatchAds() {
     if (!Zorvan3D_GameManager::HasPassedTimeToClaimDailyGift())
         return Refuse(_btnClaimGiftByWatchAds, "You claimmed gift", CLAIMED_FONT_SIZE);
-    engine::SceneObject& button = _btnClaimGiftByWatchAds ? _btnClaimGiftByWatchAds->Object() : Object();
+    engine::SceneObject& button = _btnClaimGiftByWatchAds->Object();
     OfferRewardAdvert(EndPoint::DAILY_GIFT, button, {this, [this, &button] { Claim(2, ScreenPointOf(button)); }});
 }
 
 void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!_dailyGiftSO || !save) return;
     const int order = save->GetOrderClaimDailyGift();
     const GiftInfo* gift = _dailyGiftSO->GetDailyGiftInfo(order - 1);
     if (!gift) return;
@@ -210,15 +201,13 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
 
 // The tokens are paid, and the day counted, only once the player has chosen their kind.
 void Zorvan3D_DailyGiftPopup::OfferTokens(int amount, bool isWeaponToken, int order, engine::Vector3 from) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    const auto choice = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>() : nullptr;
-    if (!choice) return;
-    choice->Setup(amount, isWeaponToken, !isWeaponToken,
-                  {this, [this, amount, order, from](Currentcy kind) {
-                       Zorvan3D_GameUtils::Credit(kind, amount);
-                       StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
-                       RecordClaim(order);
-                   }});
+    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>()->Setup(
+        amount, isWeaponToken, !isWeaponToken,
+        {this, [this, amount, order, from](Currentcy kind) {
+             Zorvan3D_GameUtils::Credit(kind, amount);
+             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
+             RecordClaim(order);
+         }});
 }
 
 void Zorvan3D_DailyGiftPopup::RecordClaim(int order) {

@@ -13,10 +13,7 @@ namespace {
 constexpr int PAGES = 3;
 
 void Restart(const std::vector<engine::Ref<engine::Animator>>& animators) {
-    for (const auto& animator : animators) {
-        if (!animator) continue;
-        animator->Rebind();
-    }
+    for (const auto& animator : animators) animator->Rebind();
 }
 
 }  // namespace
@@ -118,9 +115,7 @@ void Zorvan3D_BuyingElitePassPopup::ControlPage(bool isPage0On, bool isPage1On, 
 
 void Zorvan3D_BuyingElitePassPopup::ControlSpriteOfSwitchPageButtons(bool isPage0On, bool isPage1On, bool isPage2On) {
     const auto paint = [this](const engine::Ref<engine::Button>& button, bool isOn) {
-        const auto image = button ? button->GetComponent<engine::Image>() : nullptr;
-        const auto& sprite = isOn ? _spriteActivatedPage : _spriteDeactivatedPage;
-        if (image && sprite) image->SetSprite(sprite);
+        button->GetComponent<engine::Image>()->SetSprite(isOn ? _spriteActivatedPage : _spriteDeactivatedPage);
     };
     paint(_btnPage_0, isPage0On);
     paint(_btnPage_1, isPage1On);
@@ -139,7 +134,8 @@ void Zorvan3D_BuyingElitePassPopup::OnDrag(const engine::PointerEvent& event) {
     if (mIsDragging) return;
     mIsDragging = true;
     SetUsingButtonToSwitchPage();
-    // A swipe to the left brings the next page.
+    // A swipe to the left brings the next page. The pointer's travel since it went down stands for the frame's
+    // horizontal axis, which this engine does not have; only its sign counts.
     SwitchPage(event.position.x - event.pressPosition.x < 0.f);
 }
 

@@ -22,13 +22,19 @@ void Zorvan3D_ElitePassPackageUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePackageUI::Describe(fields);
     ENGINE_FIELDS(fields, _iapPackageConfigurations, _btnBuy, _textRemainingTime, _tfmEffectActivatedSuccessfully,
                   _textPriceOnBuyingElitePassPopup);
+    // The buy button and the price label belong to the offer popup, which the scene that places the tile sets: the
+    // tile alone has neither, and then sells nothing.
     fields.Need(_iapPackageConfigurations, _textRemainingTime, _tfmEffectActivatedSuccessfully);
+}
+
+void Zorvan3D_ElitePassPackageUI::Check(const engine::Report& report) const {
+    report.Require(_textPrice != nullptr, "the pass's tile shows its price");
 }
 
 void Zorvan3D_ElitePassPackageUI::OnCreate() {
     Zorvan3D_BasePackageUI::OnCreate();
     OnClick(_btnBuy, this, &Zorvan3D_ElitePassPackageUI::OnBuy);
-    if (_iapPackageConfigurations) ResetUpPackages(PackageForSale::LoadedPackageData());
+    ResetUpPackages(PackageForSale::LoadedPackageData());
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
@@ -47,31 +53,28 @@ void Zorvan3D_ElitePassPackageUI::OnDestroy() {
 }
 
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
-    if (_iapPackageConfigurations)
-        Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
+    Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
 }
 
 // Without the store there is no price to tell, since the pass is sold for money only.
 void Zorvan3D_ElitePassPackageUI::Setup(const IAPPackage& package) {
     mIAPPackage = package;
     if (!Zorvan3D_IAPManager::Instance) return;
-    SetPrice(PackageForSale::PriceText(
-        mIAPPackage, _iapPackageConfigurations ? _iapPackageConfigurations->CurrencyConfiguration().Get() : nullptr));
+    SetPrice(PackageForSale::PriceText(mIAPPackage, _iapPackageConfigurations->CurrencyConfiguration().Get()));
 }
 
 void Zorvan3D_ElitePassPackageUI::SetPrice(const std::string& text) {
-    if (_textPrice) _textPrice->SetText(text);
+    _textPrice->SetText(text);
     if (_textPriceOnBuyingElitePassPopup) _textPriceOnBuyingElitePassPopup->SetText(text);
 }
 
 void Zorvan3D_ElitePassPackageUI::OnShowPopup() {
-    if (IsDragging() || !_iapPackageConfigurations) return;
-    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+    if (IsDragging()) return;
+    Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
 }
 
 void Zorvan3D_ElitePassPackageUI::OnBuy() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (save && save->HasBoughtElitePassIAP()) return;
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtElitePassIAP()) return;
     if (const auto store = Zorvan3D_IAPManager::Instance)
         store->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }
@@ -79,14 +82,14 @@ void Zorvan3D_ElitePassPackageUI::OnBuy() {
 void Zorvan3D_ElitePassPackageUI::BuySuccess() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     // The medals come with the first purchase only, however often the store reports it.
-    if (save && !save->HasBoughtElitePassIAP()) {
+    if (!save->HasBoughtElitePassIAP()) {
         save->UpdateBuyStateOfElitePassIAP(true);
         save->UpdateMedalToken(MEDALS_FOR_BUYING, true);
     }
-    if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
-        if (const auto screen = popups->ShowAndGetPopupComponent<Zorvan3D_ElitePassUI>(true, true)) screen->Setup();
-    }
+    // The offer closes on its purchase, as the tile leaves the shop below: it would only sell again what is bought.
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
+    popups->ShowAndGetPopupComponent<Zorvan3D_ElitePassUI>(true, true)->Setup();
     SetShown(_tfmEffectActivatedSuccessfully, true);
     // What is bought is no longer for sale.
     LeaveTheShop();
@@ -97,12 +100,11 @@ void Zorvan3D_ElitePassPackageUI::LeaveTheShop() {
 }
 
 void Zorvan3D_ElitePassPackageUI::UpdateTextRemainingTime(double remainingTime) {
-    if (!_textRemainingTime) return;
-    _textRemainingTime->SetupText(remainingTime, {this, [this] {
-                                                      if (const auto popups = Zorvan3D_PopupManager::Instance)
-                                                          popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();
-                                                      LeaveTheShop();
-                                                  }});
+    _textRemainingTime->SetupText(remainingTime,
+                                  {this, [this] {
+                                       Zorvan3D_PopupManager::Instance->HidePopup<Zorvan3D_BuyingElitePassPopup>();
+                                       LeaveTheShop();
+                                   }});
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -25,6 +25,7 @@ public:
     static constexpr int MEDALS_FOR_BUYING = 200;
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     void Setup(const IAPPackage& package);
     void ResetUpPackages(const std::optional<IAPData>& data);

@@ -45,8 +45,7 @@ constexpr float BAR_DELAY_SECONDS = 1.f;
 constexpr int ROWS_ABOVE_CURRENT = 4;
 
 void Pulse(const engine::Ref<engine::Button>& button, bool isOn) {
-    if (!button) return;
-    if (const auto animator = button->GetComponent<engine::Animator>()) animator->SetEnabled(isOn);
+    button->GetComponent<engine::Animator>()->SetEnabled(isOn);
 }
 
 }  // namespace
@@ -67,29 +66,28 @@ void Zorvan3D_ElitePassTierUI::Setup(bool isPassedTierLevel, bool isActivatedEli
                                      bool hasClaimedElitePassRewards, int tierLevel, int amountFreePassRewards,
                                      int amountElitePassRewards) {
     mTierLevel = tierLevel;
-    if (_textTierLevel) _textTierLevel->SetText(std::to_string(tierLevel + 1));
+    _textTierLevel->SetText(std::to_string(tierLevel + 1));
 
     const bool canClaimFree = isPassedTierLevel && !hasClaimedFreePassRewards;
-    if (_btnClaimFreePass) _btnClaimFreePass->SetInteractable(!hasClaimedFreePassRewards);
+    _btnClaimFreePass->SetInteractable(!hasClaimedFreePassRewards);
     SetShown(_tfmLockingIconFreePass, !isPassedTierLevel);
     SetShown(_tfmHasClaimedIconFreePass, hasClaimedFreePassRewards);
     SetShown(_tfmCanClaimIconFreePass, canClaimFree);
 
     const bool isEliteOpen = isPassedTierLevel && isActivatedElitePass;
     const bool canClaimElite = isEliteOpen && !hasClaimedElitePassRewards;
-    if (_btnClaimElitePass) _btnClaimElitePass->SetInteractable(!hasClaimedElitePassRewards);
+    _btnClaimElitePass->SetInteractable(!hasClaimedElitePassRewards);
     SetShown(_tfmLockingIconElitePass, !isEliteOpen);
     SetShown(_tfmHasClaimedIconElitePass, hasClaimedElitePassRewards);
     SetShown(_tfmCanClaimIconElitePass, canClaimElite);
 
-    if (_textAmountFreePass) _textAmountFreePass->SetText(std::to_string(amountFreePassRewards));
-    if (_textAmountElitePassPass) _textAmountElitePassPass->SetText(std::to_string(amountElitePassRewards));
+    _textAmountFreePass->SetText(std::to_string(amountFreePassRewards));
+    _textAmountElitePassPass->SetText(std::to_string(amountElitePassRewards));
     PerformCollectableAnim(canClaimFree, canClaimElite);
 }
 
 engine::Vector3 Zorvan3D_ElitePassTierUI::GetPositionOfButtonClaim(bool isFreePassReward) const {
-    const auto& button = isFreePassReward ? _btnClaimFreePass : _btnClaimElitePass;
-    return ScreenPointOf(button ? button->Object() : Object());
+    return ScreenPointOf((isFreePassReward ? _btnClaimFreePass : _btnClaimElitePass)->Object());
 }
 
 void Zorvan3D_ElitePassTierUI::PerformCollectableAnim(bool hasFreeReward, bool hasElitePassReward) {
@@ -98,15 +96,15 @@ void Zorvan3D_ElitePassTierUI::PerformCollectableAnim(bool hasFreeReward, bool h
 }
 
 void Zorvan3D_ElitePassTierUI::OnBeginDrag(const engine::PointerEvent& event) {
-    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnBeginDrag(event);
+    mScrollViewOfElitePass->OnBeginDrag(event);
 }
 
 void Zorvan3D_ElitePassTierUI::OnDrag(const engine::PointerEvent& event) {
-    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnDrag(event);
+    mScrollViewOfElitePass->OnDrag(event);
 }
 
 void Zorvan3D_ElitePassTierUI::OnEndDrag(const engine::PointerEvent& event) {
-    if (mScrollViewOfElitePass) mScrollViewOfElitePass->OnEndDrag(event);
+    mScrollViewOfElitePass->OnEndDrag(event);
 }
 
 void Zorvan3D_ElitePassUI::Describe(engine::Fields& fields) {
@@ -115,14 +113,14 @@ void Zorvan3D_ElitePassUI::Describe(engine::Fields& fields) {
                   _textMedalProgressOfCurrentTier, _textRemainingTime, _listTierUI, _scrollListTier,
                   _rtfmProgressingBarHorizontal, _imgProgressingBarVertical);
     fields.Need(_elitePassSO, _btnActivate, _imgProgressOfMedal, _textCurrentTierLevel, _textMedalProgressOfCurrentTier,
-                _textRemainingTime, _listTierUI, _scrollListTier, _rtfmProgressingBarHorizontal);
+                _textRemainingTime, _listTierUI, _scrollListTier, _rtfmProgressingBarHorizontal,
+                _imgProgressingBarVertical);
 }
 
 void Zorvan3D_ElitePassUI::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
     OnClick(_btnActivate, this, &Zorvan3D_ElitePassUI::OnActivateElitePass);
     for (const auto& row : _listTierUI) {
-        if (!row) continue;
         row->mScrollViewOfElitePass = _scrollListTier;
         OnClick(row->_btnClaimElitePass, this, [this, row] { OnClaimElitePassReward(*row); });
         OnClick(row->_btnClaimFreePass, this, [this, row] { OnClaimFreePassReward(*row); });
@@ -131,7 +129,7 @@ void Zorvan3D_ElitePassUI::OnCreate() {
 
 void Zorvan3D_ElitePassUI::OnClose() {
     Zorvan3D_BasePopup::OnClose();
-    if (mMainScreenUI) mMainScreenUI->UpdateElitePassButton();
+    mMainScreenUI->UpdateElitePassButton();
 }
 
 int Zorvan3D_ElitePassUI::ReachedTier(const Zorvan3D_ElitePassSO& pass, int medals) {
@@ -140,30 +138,22 @@ int Zorvan3D_ElitePassUI::ReachedTier(const Zorvan3D_ElitePassSO& pass, int meda
 }
 
 void Zorvan3D_ElitePassUI::Setup() {
-    if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>();
-    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    // Looked up hidden or not: the screen needs both, whatever the home screen is showing.
+    if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>(engine::Inactive::Include);
+    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>(engine::Inactive::Include);
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (save && _elitePassSO) {
-        const int medals = save->GetMedalToken();
-        mCurrentTierLevel = ReachedTier(*_elitePassSO, medals);
-        const int next = std::min(mCurrentTierLevel + 1, _elitePassSO->GetAmountTierLevels() - 1);
-        const int required = _elitePassSO->GetGetTierInfoBasedOnTierLevel(next).AmountMedalTokensToUnlock();
-        // Below the first tier, the progress counts towards it.
-        const int spent = mCurrentTierLevel < 0 ? 0 : _elitePassSO->GetSpentedMedalToken(mCurrentTierLevel);
-        const int progress = medals - spent;
-        if (_textMedalProgressOfCurrentTier)
-            _textMedalProgressOfCurrentTier->SetText(std::to_string(progress) + "/" + std::to_string(required));
-        if (_imgProgressOfMedal && required > 0)
-            _imgProgressOfMedal->SetFillAmount(static_cast<float>(progress) / static_cast<float>(required));
-    }
-    if (save) {
-        mIsActivatedElitePass = save->HasBoughtElitePassIAP();
-        if (_btnActivate) {
-            _btnActivate->SetInteractable(!mIsActivatedElitePass);
-            const auto& children = _btnActivate->Object().Children();
-            if (!children.empty()) children.back()->SetActive(mIsActivatedElitePass);
-        }
-    }
+    const int medals = save->GetMedalToken();
+    mCurrentTierLevel = ReachedTier(*_elitePassSO, medals);
+    const int next = std::min(mCurrentTierLevel + 1, _elitePassSO->GetAmountTierLevels() - 1);
+    const int required = _elitePassSO->GetGetTierInfoBasedOnTierLevel(next).AmountMedalTokensToUnlock();
+    // Below the first tier, the progress counts towards it.
+    const int spent = mCurrentTierLevel < 0 ? 0 : _elitePassSO->GetSpentedMedalToken(mCurrentTierLevel);
+    const int progress = medals - spent;
+    _textMedalProgressOfCurrentTier->SetText(std::to_string(progress) + "/" + std::to_string(required));
+    if (required > 0) _imgProgressOfMedal->SetFillAmount(static_cast<float>(progress) / static_cast<float>(required));
+    mIsActivatedElitePass = save->HasBoughtElitePassIAP();
+    _btnActivate->SetInteractable(!mIsActivatedElitePass);
+    _btnActivate->Object().Children().back()->SetActive(mIsActivatedElitePass);
     UpdateText();
     SetupListTierUI();
     PerformStartAnimations();
@@ -171,31 +161,26 @@ void Zorvan3D_ElitePassUI::Setup() {
 }
 
 void Zorvan3D_ElitePassUI::UpdateText() {
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
-    if (_textCurrentTierLevel) _textCurrentTierLevel->SetText(std::to_string(mCurrentTierLevel + 1));
-    if (!_textRemainingTime) return;
+    _textCurrentTierLevel->SetText(std::to_string(mCurrentTierLevel + 1));
     const double remaining = std::max(0.0, Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate());
-    _textRemainingTime->SetupText(remaining, {this, [this] {
-                                                  if (const auto popups = Zorvan3D_PopupManager::Instance)
-                                                      popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
-                                                  Object().SetActive(false);
-                                              }});
+    _textRemainingTime->SetupText(remaining,
+                                  {this, [this] {
+                                       Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+                                       Object().SetActive(false);
+                                   }});
 }
 
 void Zorvan3D_ElitePassUI::SetupListTierUI() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !_elitePassSO) return;
     for (int tier = 0; tier < static_cast<int>(_listTierUI.size()); ++tier) {
-        const auto& row = _listTierUI[tier];
-        if (!row) continue;
-        row->Setup(mCurrentTierLevel >= tier, mIsActivatedElitePass, save->HasClaimedFreePassReward(tier),
-                   save->HasClaimedElitePassReward(tier), tier, _elitePassSO->GetAmountFreePassRewards(tier),
-                   _elitePassSO->GetAmountElitePassPassRewards(tier));
+        _listTierUI[tier]->Setup(mCurrentTierLevel >= tier, mIsActivatedElitePass, save->HasClaimedFreePassReward(tier),
+                                 save->HasClaimedElitePassReward(tier), tier,
+                                 _elitePassSO->GetAmountFreePassRewards(tier),
+                                 _elitePassSO->GetAmountElitePassPassRewards(tier));
     }
 }
 
 void Zorvan3D_ElitePassUI::PerformStartAnimations() {
-    if (!_scrollListTier || _listTierUI.empty()) return;
     const float step = 1.f / static_cast<float>(_listTierUI.size() + 1);
     const int tier = std::max(mCurrentTierLevel, 0);
     float seconds = FIRST_CLIMB_SECONDS;
@@ -207,13 +192,11 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
         seconds = LATER_CLIMB_SECONDS;
     }
     _scrollListTier->SetElastic(false);
-    if (_imgProgressingBarVertical) {
-        engine::KillTweens(_imgProgressingBarVertical);
-        _imgProgressingBarVertical->SetFillAmount(0.f);
-        engine::TweenFill(_imgProgressingBarVertical, step * static_cast<float>(tier + 2), seconds)
-            .Delay(BAR_DELAY_SECONDS);
-    }
-    if (_rtfmProgressingBarHorizontal && tier < static_cast<int>(_listTierUI.size()) && _listTierUI[tier]) {
+    engine::KillTweens(_imgProgressingBarVertical);
+    _imgProgressingBarVertical->SetFillAmount(0.f);
+    engine::TweenFill(_imgProgressingBarVertical, step * static_cast<float>(tier + 2), seconds)
+        .Delay(BAR_DELAY_SECONDS);
+    if (tier < static_cast<int>(_listTierUI.size())) {
         engine::SceneObject& bar = _rtfmProgressingBarHorizontal->Object();
         bar.SetParent(&_listTierUI[tier]->Object());
         _rtfmProgressingBarHorizontal->SetAnchoredPosition({_rtfmProgressingBarHorizontal->AnchoredPosition().x, 0.f});
@@ -225,19 +208,19 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
 }
 
 void Zorvan3D_ElitePassUI::OnActivateElitePass() {
-    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
+    Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_BuyingElitePassPopup>();
 }
 
 void Zorvan3D_ElitePassUI::OnClaimFreePassReward(Zorvan3D_ElitePassTierUI& row) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!_elitePassSO || !save || save->HasClaimedFreePassReward(row.TierLevel())) return;
+    if (save->HasClaimedFreePassReward(row.TierLevel())) return;
     if (mCurrentTierLevel < row.TierLevel()) return;
     ClaimRewards(true, row, FreeRewards(_elitePassSO->GetGetTierInfoBasedOnTierLevel(row.TierLevel())));
 }
 
 void Zorvan3D_ElitePassUI::OnClaimElitePassReward(Zorvan3D_ElitePassTierUI& row) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!_elitePassSO || !save || save->HasClaimedElitePassReward(row.TierLevel())) return;
+    if (save->HasClaimedElitePassReward(row.TierLevel())) return;
     if (!mIsActivatedElitePass) return OnActivateElitePass();
     if (mCurrentTierLevel < row.TierLevel()) return;
     ClaimRewards(false, row, EliteRewards(_elitePassSO->GetGetTierInfoBasedOnTierLevel(row.TierLevel())));
@@ -257,7 +240,6 @@ Zorvan3D_ElitePassUI::Rewards Zorvan3D_ElitePassUI::EliteRewards(const TierInfo&
 
 void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     const engine::Vector3 from = row.GetPositionOfButtonClaim(isFreePassReward);
     const engine::Ref<Zorvan3D_ElitePassTierUI> rowRef = &row;
     const auto claimed = [this, rowRef, isFreePassReward] {
@@ -280,35 +262,31 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
     if (rewards.weaponTokens > 0) offerTokens(rewards.weaponTokens, true);
     if (rewards.gearTokens > 0) offerTokens(rewards.gearTokens, false);
     if (rewards.weapons.Amount() > 0) {
-        if (const auto manager = Zorvan3D_WeaponManager::Instance) {
-            const auto weapons = manager->GrantNewWeapons(rewards.weapons.Rarity(), rewards.weapons.Amount());
-            RebuildOwnedLists();
-            claimed();
-            ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
-        }
+        const auto weapons =
+            Zorvan3D_WeaponManager::Instance->GrantNewWeapons(rewards.weapons.Rarity(), rewards.weapons.Amount());
+        RebuildOwnedLists();
+        claimed();
+        ShowPopupForClaimedRewards(nullptr, &weapons, nullptr);
     }
     if (rewards.gears.Amount() > 0) {
-        if (const auto manager = Zorvan3D_GearManager::Instance) {
-            const auto gears = manager->GrantNewGears(rewards.gears.Rarity(), rewards.gears.Amount());
-            RebuildOwnedLists();
-            claimed();
-            ShowPopupForClaimedRewards(nullptr, nullptr, &gears);
-        }
+        const auto gears =
+            Zorvan3D_GearManager::Instance->GrantNewGears(rewards.gears.Rarity(), rewards.gears.Amount());
+        RebuildOwnedLists();
+        claimed();
+        ShowPopupForClaimedRewards(nullptr, nullptr, &gears);
     }
     if (rewards.chest.Amount() > 0) {
-        const auto chests = Zorvan3D_ChestManager::Instance;
-        if (!mChestUI) mChestUI = engine::Find<Zorvan3D_ChestUI>();
-        if (chests && mChestUI) {
-            claimed();
-            // One chest, whatever the amount: it opens on the spot.
-            mChestUI->OpenChestFromOtherSource(chests->GetChestConfiguration(rewards.chest.ChestKind()),
-                                               save->GetCurrentMapIndex());
-        }
+        claimed();
+        // One chest, whatever the amount: it opens on the spot.
+        mChestUI->OpenChestFromOtherSource(
+            Zorvan3D_ChestManager::Instance->GetChestConfiguration(rewards.chest.ChestKind()),
+            save->GetCurrentMapIndex());
     }
-    if (rewards.hero.Amount() > 0 && Zorvan3D_HeroesManager::Instance) {
+    if (rewards.hero.Amount() > 0) {
         claimed();
         save->UpdateOwnershipStatusForHero(
             rewards.hero.HeroID(), Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_OwnHero());
+        // The heroes' page, while it is on show.
         if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->Setup();
         RebuildOwnedLists();
     }
@@ -316,7 +294,6 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
 
 void Zorvan3D_ElitePassUI::ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassTierUI& row, bool isFreePassReward) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !_elitePassSO) return;
     const int tier = row.TierLevel();
     if (isFreePassReward)
         save->UpdateClaimStateOfFreePassTier(tier, true);
@@ -335,9 +312,8 @@ void Zorvan3D_ElitePassUI::ShowPopupForClaimedRewards(const CurrencyBag* currenc
 
 void Zorvan3D_ElitePassUI::ShowSelectTokenPopup(int amount, bool isShowWeaponToken, bool isShowGearToken,
                                                 engine::Callback<Currentcy> action) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto choice = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>() : nullptr)
-        choice->Setup(amount, isShowWeaponToken, isShowGearToken, std::move(action));
+    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>()->Setup(
+        amount, isShowWeaponToken, isShowGearToken, std::move(action));
 }
 
 }  // namespace Zorvan3D::inline UI

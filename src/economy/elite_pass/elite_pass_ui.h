@@ -28,7 +28,9 @@ class Zorvan3D_ChestUI;
 class Zorvan3D_MainScreenUI;
 class Zorvan3D_TextCountRemainingTime;
 
-// One row of the pass: a tier with its free reward and its elite one. Drags on it scroll the whole list.
+// One row of the pass: a tier with its free reward and its elite one. Drags on it scroll the whole list. A row plays
+// no unlocking effect of its own: no step of the screen would start one, and a tier newly reached already shows it by
+// its claim button's pulse and by the line that climbs to it.
 class Zorvan3D_ElitePassTierUI : public engine::Component, public engine::DragHandler {
 public:
     using Part = engine::Ref<engine::SceneObject>;

@@ -49,8 +49,8 @@ void Zorvan3D_BaseEventUI::Describe(engine::Fields& fields) {
                   _psFirstShowingFX);
     ENGINE_FIELDS(fields, _listLevelSymbols, _listResultIcons, _spriteOfPassedLevel, _spriteOfUnpassedLevel,
                   _spriteOfPlayingLevel, _spriteCannotPlayIcon, _spriteCanPlayIcon);
-    fields.Need(_currencySO, _btnStart, _btnCollectReward, _textRemainingTime, _tfmPosOnJustNotCompletedUI,
-                _tfmPosOnCompletedUI, _listGameobjectsWillBeShowedIfEventJustNotCompleted,
+    fields.Need(_currencySO, _btnStart, _btnCollectReward, _btnWatchAdsToClaimMoreReward, _textRemainingTime,
+                _tfmPosOnJustNotCompletedUI, _tfmPosOnCompletedUI, _listGameobjectsWillBeShowedIfEventJustNotCompleted,
                 _listGameobjectsWillBeShowedIfEventHasCompleted, _listGameobjectsWillBeShowedIfHasRewardToClaim,
                 _listGameobjectsWillBeShowedIfHasNotRewardToClaim, _listRewardTexts, _psFirstShowingFX,
                 _listLevelSymbols, _listResultIcons, _spriteOfPassedLevel, _spriteOfUnpassedLevel,
@@ -74,14 +74,13 @@ Zorvan3D_SaveAndLoadDataManager* Zorvan3D_BaseEventUI::SaveAndLoadDataManager() 
 }
 
 engine::Vector3 Zorvan3D_BaseEventUI::ButtonPoint(const engine::Ref<engine::Button>& button) const {
-    return ScreenPointOf(button ? button->Object() : Object());
+    return ScreenPointOf(button->Object());
 }
 
 void Zorvan3D_BaseEventUI::SetupEvent(const EventRecords& records) {
     const auto controller = EventController();
     Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!controller || !save || !game) return;
     const EventMapInfo* level = ((*controller).*records.levelRecord)();
     if (level) {
         Zorvan3D_SceneInfo scene;
@@ -106,16 +105,13 @@ void Zorvan3D_BaseEventUI::SetupEvent(const EventRecords& records) {
 void Zorvan3D_BaseEventUI::ShowLadder(const EventRecords& records, const EventMapInfo* level, int currentLevel) {
     const int tries = (SaveAndLoadDataManager()->*records.remainingPlays)();
     for (int icon = 0; icon < static_cast<int>(_listResultIcons.size()); ++icon) {
-        if (_listResultIcons[icon])
-            _listResultIcons[icon]->SetSprite(icon < TRIES - tries ? _spriteCannotPlayIcon : _spriteCanPlayIcon);
+        _listResultIcons[icon]->SetSprite(icon < TRIES - tries ? _spriteCannotPlayIcon : _spriteCanPlayIcon);
     }
-    for (const auto& text : _listRewardTexts) {
-        if (text) text->SetText("");
-    }
-    if (level && _currencySO) {
+    // A level with fewer rewards than the last leaves no figure of the last behind.
+    for (const auto& text : _listRewardTexts) text->SetText("");
+    if (level) {
         const auto& rewards = level->ListRewards();
         for (std::size_t text = 0; text < rewards.size() && text < _listRewardTexts.size(); ++text) {
-            if (!_listRewardTexts[text]) continue;
             const Zorvan3D_CurrencyInfo& reward = rewards[text];
             _listRewardTexts[text]->SetText(engine::Format(
                 "{} {}", _currencySO->GetSymbolForTMPOfCurrency(reward._currencyKind), reward._amountCurrency));
@@ -124,7 +120,6 @@ void Zorvan3D_BaseEventUI::ShowLadder(const EventRecords& records, const EventMa
     const int lastLevel = ((*Zorvan3D_GameManager::Instance).*records.sceneInfo)().MaxLevelForThisMap();
     for (int symbol = 0; symbol < static_cast<int>(_listLevelSymbols.size()); ++symbol) {
         const auto& image = _listLevelSymbols[symbol];
-        if (!image) continue;
         image->Object().SetActive(symbol <= lastLevel);
         image->SetSprite(symbol == currentLevel  ? _spriteOfPlayingLevel
                          : symbol < currentLevel ? _spriteOfPassedLevel
@@ -135,16 +130,14 @@ void Zorvan3D_BaseEventUI::ShowLadder(const EventRecords& records, const EventMa
 void Zorvan3D_BaseEventUI::UpdateUIAreShowedIfCompletedEvent(bool isCompleted) {
     ShowAll(_listGameobjectsWillBeShowedIfEventHasCompleted, isCompleted);
     ShowAll(_listGameobjectsWillBeShowedIfEventJustNotCompleted, !isCompleted);
-    if (_textRemainingTime) {
-        _textRemainingTime->SetPrefix(isCompleted ? "<sprite name=\"1f60a\"> Start in: "
-                                                  : "<sprite name=\"1f60a\"> Ends in: ");
-    }
-    const auto& place = isCompleted ? _tfmPosOnCompletedUI : _tfmPosOnJustNotCompletedUI;
-    if (place) UpdateNewPositionForTextRemainingTime(place->Position());
+    _textRemainingTime->SetPrefix(isCompleted ? "<sprite name=\"1f60a\"> Start in: "
+                                              : "<sprite name=\"1f60a\"> Ends in: ");
+    UpdateNewPositionForTextRemainingTime(
+        (isCompleted ? _tfmPosOnCompletedUI : _tfmPosOnJustNotCompletedUI)->Position());
 }
 
 void Zorvan3D_BaseEventUI::UpdateNewPositionForTextRemainingTime(engine::Vector3 position) {
-    if (_textRemainingTime) _textRemainingTime->Object().SetPosition(position);
+    _textRemainingTime->Object().SetPosition(position);
 }
 
 void Zorvan3D_BaseEventUI::UpdateUiIfHasRewardToClaim(bool hasReward) {
@@ -153,9 +146,7 @@ void Zorvan3D_BaseEventUI::UpdateUiIfHasRewardToClaim(bool hasReward) {
 }
 
 void Zorvan3D_BaseEventUI::UpdateLayerOfButtonStart(int level) {
-    if (!_btnStart) return;
-    if (const auto label = _btnStart->Object().GetComponentInChildren<engine::Text>())
-        label->SetText(level <= 0 ? "Start" : "Play");
+    _btnStart->Object().GetComponentInChildren<engine::Text>()->SetText(level <= 0 ? "Start" : "Play");
 }
 
 void Zorvan3D_BaseEventUI::OnStartEvent() {
@@ -166,7 +157,6 @@ void Zorvan3D_BaseEventUI::OnStartEvent() {
 bool Zorvan3D_BaseEventUI::HasWeaponInBackpack() {
     Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!save || !game) return false;
     const int backpack = game->CurrentIndexOfBackpack();
     save->UpdateIndexOfUsingBackpack(backpack);
     return std::ranges::any_of(engine::ValuesOf<WeaponBackpackSlot>(), [&](WeaponBackpackSlot slot) {
@@ -176,39 +166,34 @@ bool Zorvan3D_BaseEventUI::HasWeaponInBackpack() {
 
 void Zorvan3D_BaseEventUI::StartBattleOf(const EventRecords& records) {
     Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
-    if (!save) return;
     if ((save->*records.remainingPlays)() <= 0) {
         return Zorvan3D_WarningPopup::Show("Not enough remaining turns", ButtonPoint(_btnStart));
     }
     // A selected map or level that the event's maps do not have would start the match of the last one played.
-    const auto controller = EventController();
-    if (!controller || !((*controller).*records.levelRecord)())
-        return Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-    if (const auto game = Zorvan3D_GameManager::Instance) {
-        game->SetScreenWillShowAfterCompletedGameplay(ScreenUIKind::EventUI);
-        game->SetPlayingGameMode(_eventKind);
-    }
+    if (!((*EventController()).*records.levelRecord)()) return Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+    const auto game = Zorvan3D_GameManager::Instance;
+    game->SetScreenWillShowAfterCompletedGameplay(ScreenUIKind::EventUI);
+    game->SetPlayingGameMode(_eventKind);
     Zorvan3D_LoadSceneManager::LoadScene(Zorvan3D_LoadSceneManager::MATCH_LOADING_SCENE);
 }
 
 void Zorvan3D_BaseEventUI::OnWatchAdsToClaimMoreReward() {
-    engine::SceneObject& button = _btnWatchAdsToClaimMoreReward ? _btnWatchAdsToClaimMoreReward->Object() : Object();
+    engine::SceneObject& button = _btnWatchAdsToClaimMoreReward->Object();
     OfferRewardAdvert(EndPoint::EVENT, button, {this, [this] { ClaimReward(1); }});
 }
 
 void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus) {
     Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
-    if (!save || !(save->*records.hasReward)()) return;
+    if (!(save->*records.hasReward)()) return;
     const auto controller = EventController();
-    const EventMapInfo* level = controller ? ((*controller).*records.levelRecord)() : nullptr;
-    if (level) {
+    if (const EventMapInfo* level = ((*controller).*records.levelRecord)()) {
         const auto home = engine::Find<Zorvan3D_MainScreenUI>();
         for (const Zorvan3D_CurrencyInfo& reward : level->ListRewards()) {
             save->SaveCurrency(reward._currencyKind, (xBonus + 1) * reward._amountCurrency, true,
                                save->GetSecurityCompareValueInRuntimeFor_Currency());
             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(
                 reward._currencyKind, ButtonPoint(_btnCollectReward), CLAIM_SECONDS));
-            if (home) home->UpdateTextAmountCurrency(reward._currencyKind);
+            home->UpdateTextAmountCurrency(reward._currencyKind);
         }
     }
     RebuildOwnedLists();
@@ -216,21 +201,19 @@ void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus
     (save->*records.setCurrentLevel)((save->*records.currentLevel)() + 1);
     Setup();
     // An event held past its day for this reward gives way now.
-    if (controller) controller->ControlEventUIs();
+    controller->ControlEventUIs();
 }
 
 void Zorvan3D_BaseEventUI::ShowTextRemainingTime(double seconds, engine::Callback<> action) {
-    if (!_textRemainingTime) return;
     _textRemainingTime->Object().SetActive(true);
     _textRemainingTime->SetupText(seconds, std::move(action));
 }
 
 void Zorvan3D_BaseEventUI::HideTextRemainingTime() {
-    if (_textRemainingTime) _textRemainingTime->Object().SetActive(false);
+    _textRemainingTime->Object().SetActive(false);
 }
 
 void Zorvan3D_BaseEventUI::PerformFirstShowingFX() {
-    if (!_psFirstShowingFX) return;
     _psFirstShowingFX->Object().SetActive(true);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psFirstShowingFX);
 }

@@ -30,17 +30,14 @@ Zorvan3D_SaveAndLoadDataManager* Zorvan3D_EventController::Save() const {
 
 // The events run their days whether or not the player may see them yet.
 void Zorvan3D_EventController::OnFirstFrame() {
-    if (const auto game = Zorvan3D_GameManager::Instance) {
-        const bool isUnlocked = game->HasUnlockedForUI(UIName::Event);
-        SetShown(_tfmBackgroundOfEventUI, isUnlocked);
-        Object().SetActive(isUnlocked);
-    }
+    const bool isUnlocked = Zorvan3D_GameManager::Instance->HasUnlockedForUI(UIName::Event);
+    SetShown(_tfmBackgroundOfEventUI, isUnlocked);
+    Object().SetActive(isUnlocked);
     ControlEventUIs();
 }
 
 void Zorvan3D_EventController::ControlEventUIs() {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save) return;
     GameMode kind = save->GetShowingEvent();
     double remaining = EVENT_DURATIONS;
     const engine::DateTime now = engine::CurrentDevice().UtcNow();
@@ -62,7 +59,6 @@ void Zorvan3D_EventController::ControlEventUIs() {
     // collected: the next event would reset it, and the reward would be lost.
     const bool isHeldForItsReward = remaining < 0.;
     for (const auto& panel : _listEventUIs) {
-        if (!panel) continue;
         const bool isRunning = panel->GetEventKind() == kind;
         panel->Object().SetActive(isRunning);
         if (!isRunning) continue;
@@ -83,12 +79,12 @@ bool Zorvan3D_EventController::HasRewardToClaim(GameMode event) const {
 
 void Zorvan3D_EventController::ResetEvent(GameMode event) {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (event == GameMode::ClassicMode && _classicEventMapSO) {
+    if (event == GameMode::ClassicMode) {
         save->UpdateSelectedIndexOfListCustomClassicMap(_classicEventMapSO->GetRandomCustomEventMapIndex());
         save->UpdateRemainingPlaysOfClassicMode(Zorvan3D_BaseEventUI::TRIES);
         save->UpdateStateForHasRewardToClaimOfClassicMode(false);
         save->UpdateCurrentlevelOfClassicMap(0);
-    } else if (event == GameMode::DefusalBombMode && _defusalBombEventMapSO) {
+    } else if (event == GameMode::DefusalBombMode) {
         save->UpdateSelectedIndexOfListCustomDefualBombMap(_defusalBombEventMapSO->GetRandomCustomEventMapIndex());
         save->UpdateRemainingPlaysOfDefusalBombMode(Zorvan3D_BaseEventUI::TRIES);
         save->UpdateStateForHasRewardToClaimOfDefusalBombMode(false);
@@ -104,7 +100,7 @@ void Zorvan3D_EventController::ShowAnimationAndEffectForFirstSwitchIntoEventUI()
     if (mIsSwitchedIntoEventUI) return;
     mIsSwitchedIntoEventUI = true;
     for (const auto& panel : _listEventUIs) {
-        if (!panel || !panel->Object().IsActiveInHierarchy()) continue;
+        if (!panel->Object().IsActiveInHierarchy()) continue;
         const engine::Ref<engine::SceneObject> part = &panel->Object();
         const engine::Vector3 rest{1.f};
         part->SetLocalScale(rest * _startScale);
@@ -118,38 +114,35 @@ void Zorvan3D_EventController::ShowAnimationAndEffectForFirstSwitchIntoEventUI()
 
 const EventMapInfo* Zorvan3D_EventController::LevelRecordOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected,
                                                             int level) const {
-    if (!maps) return nullptr;
     const Zorvan3D_CustomEventMap* map = maps->GetCustomEventMap(selected);
     return map ? map->GetEventMapInfo(level) : nullptr;
 }
 
 int Zorvan3D_EventController::MaxLevelOf(const engine::Ref<Zorvan3D_EventMapSO>& maps, int selected) const {
-    const Zorvan3D_CustomEventMap* map = maps ? maps->GetCustomEventMap(selected) : nullptr;
+    const Zorvan3D_CustomEventMap* map = maps->GetCustomEventMap(selected);
     return map ? map->GetMaxLevel() : 0;
 }
 
 const EventMapInfo* Zorvan3D_EventController::GetEventMapInfoOfClassicEvent() const {
     const Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save) return nullptr;
     return LevelRecordOf(_classicEventMapSO, save->GetSelectedIndexOfCustomClassicMap(),
                          save->GetCurrentLevelOfClassicMode());
 }
 
 const EventMapInfo* Zorvan3D_EventController::GetEventMapInfoOfDefusalBombEvent() const {
     const Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save) return nullptr;
     return LevelRecordOf(_defusalBombEventMapSO, save->GetSelectedIndexOfCustomDefusalBombMap(),
                          save->GetCurrentLevelOfDefusalBombMode());
 }
 
 int Zorvan3D_EventController::GetMaxLevelOfClassicEvent() const {
     const Zorvan3D_SaveAndLoadDataManager* save = Save();
-    return save ? MaxLevelOf(_classicEventMapSO, save->GetSelectedIndexOfCustomClassicMap()) : 0;
+    return MaxLevelOf(_classicEventMapSO, save->GetSelectedIndexOfCustomClassicMap());
 }
 
 int Zorvan3D_EventController::GetMaxLevelOfDefuseBombEvent() const {
     const Zorvan3D_SaveAndLoadDataManager* save = Save();
-    return save ? MaxLevelOf(_defusalBombEventMapSO, save->GetSelectedIndexOfCustomDefusalBombMap()) : 0;
+    return MaxLevelOf(_defusalBombEventMapSO, save->GetSelectedIndexOfCustomDefusalBombMap());
 }
 
 }  // namespace Zorvan3D::inline UI

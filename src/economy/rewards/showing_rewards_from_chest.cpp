@@ -42,6 +42,7 @@ ENGINE_REGISTER(Zorvan3D_ShowingRewardsFromChest);
 
 void Zorvan3D_ShowingRewardsFromChest::ChestModel::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _chestKind, _chestModel);
+    fields.Need(_chestModel);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::Describe(engine::Fields& fields) {
@@ -69,17 +70,14 @@ void Zorvan3D_ShowingRewardsFromChest::Describe(engine::Fields& fields) {
 
 void Zorvan3D_ShowingRewardsFromChest::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
-    if (_scrollViewOfListRewardUIs) {
-        const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
-        using Pools = Zorvan3D_ObjectPooling;
-        Pools::InitAschildOfParent(_templateCurrencyRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
-                                   mListCurrencyRewardUIs_UseAsElementOfScrollView);
-        Pools::InitAschildOfParent(_templateWeaponRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
-                                   mListWeaponRewardUIs_UseAsElementOfScrollView);
-        Pools::InitAschildOfParent(_templateGearRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
-                                   mListGearRewardUIs_UseAsElementOfScrollView);
-    }
     using Pools = Zorvan3D_ObjectPooling;
+    const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
+    Pools::InitAschildOfParent(_templateCurrencyRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
+                               mListCurrencyRewardUIs_UseAsElementOfScrollView);
+    Pools::InitAschildOfParent(_templateWeaponRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
+                               mListWeaponRewardUIs_UseAsElementOfScrollView);
+    Pools::InitAschildOfParent(_templateGearRewardUI_UseAsElementOfScrollView, content, LIST_TILES,
+                               mListGearRewardUIs_UseAsElementOfScrollView);
     Pools::InitAschildOfParent(_templateCurrencyRewardUI_UseForAnim, _tfmContainingListOpenChestAnims, FLIGHT_TILES,
                                mListCurrencyRewardUIs_UseForAnim);
     Pools::InitAschildOfParent(_templateWeaponRewardUI_UseForAnim, _tfmContainingListOpenChestAnims, FLIGHT_TILES,
@@ -94,7 +92,8 @@ void Zorvan3D_ShowingRewardsFromChest::OnCreate() {
 
 void Zorvan3D_ShowingRewardsFromChest::OnEnable() {
     PlayEnableUISound();
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(EndPoint::HOME_BANNER);
+    if (const auto adverts = Zorvan3D_AdsManager::Instance)  // the online services may be left out of a run
+        adverts->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::OnDisable() {
@@ -112,15 +111,15 @@ void Zorvan3D_ShowingRewardsFromChest::CacheSomeComponents() {
 
 void Zorvan3D_ShowingRewardsFromChest::Reveal(const CurrencyBag* currencies, const Weapons* weapons,
                                               const Gears* gears) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+    if (const auto reveal =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
         reveal->SetupRewards(currencies, weapons, gears);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::Reveal(ChestKind chestKind, const CurrencyBag* currencies,
                                               const Weapons* weapons, const Gears* gears, bool isOpenChestOfTutorial) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto reveal = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>() : nullptr)
+    if (const auto reveal =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingRewardsFromChest>())
         reveal->SetupRewards(chestKind, currencies, weapons, gears, isOpenChestOfTutorial);
 }
 
@@ -132,6 +131,7 @@ void Zorvan3D_ShowingRewardsFromChest::SetupRewards(const CurrencyBag* collectio
     CacheSomeComponents();
     mQueueOfListRewardUINeedToDoAnim.clear();
     mListRewardUIHasCompletedForDoingAnimation.clear();
+    // A chest closed before its last reward keeps its model, which a grid shown next must not stand behind.
     DestroyChestModel();
     FillTiles(collectionOfCurrencyRewards, listWeaponConfigurations, listGearConfigurations, false);
     TurnOnOrTurnOffListRewardUIs(true, false);
@@ -150,6 +150,7 @@ void Zorvan3D_ShowingRewardsFromChest::SetupRewards(ChestKind chestKind, const C
     ShowChestModel(chestKind);
     FillTiles(collectionOfCurrencyRewards, listWeaponConfigurations, listGearConfigurations, true);
     TrackEventOpenShopChest(chestKind);
+    // A chest refilled while it shows starts its wait afresh, rather than revealing twice.
     StopAllRoutines();
     mIsAllowToTap = false;
     StartRoutine(WaitToShowFirstReward());
@@ -157,9 +158,8 @@ void Zorvan3D_ShowingRewardsFromChest::SetupRewards(ChestKind chestKind, const C
 
 void Zorvan3D_ShowingRewardsFromChest::ShowChestModel(ChestKind chestKind) {
     DestroyChestModel();
-    if (!_tfmPositionOfChestModel || _listChestModels.empty()) return;
     const auto entry = std::ranges::find(_listChestModels, chestKind, &ChestModel::_chestKind);
-    if (entry == _listChestModels.end() || !entry->_chestModel) return;
+    if (entry == _listChestModels.end()) return;  // a kind without a model shows none
     mChestModel = engine::Instantiate(entry->_chestModel, {_tfmPositionOfChestModel});
     mChestModel->SetActive(true);
     mChestModel->SetPosition(_tfmPositionOfChestModel->Position());
@@ -179,12 +179,11 @@ void Zorvan3D_ShowingRewardsFromChest::TrackEventOpenShopChest(ChestKind chestKi
 }
 
 void Zorvan3D_ShowingRewardsFromChest::OnClose() {
-    if (_cameraIsUsedToRender3DModel && !_cameraIsUsedToRender3DModel->HasOtherTransformsAreUsingThisCamera())
+    if (!_cameraIsUsedToRender3DModel->HasOtherTransformsAreUsingThisCamera())
         _cameraIsUsedToRender3DModel->Object().SetActive(false);
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) {
-        badges->SetupCurrentAmountNewWeapons();
-        badges->SetupCurrentAmountNewGears();
-    }
+    const auto badges = Zorvan3D_NotificationBadgeManager::Instance;
+    badges->SetupCurrentAmountNewWeapons();
+    badges->SetupCurrentAmountNewGears();
     Zorvan3D_BasePopup::OnClose();
 }
 

@@ -33,17 +33,13 @@ engine::Routine Zorvan3D_ShowingRewardsFromChest::WaitForNextTap() {
 
 bool Zorvan3D_ShowingRewardsFromChest::RevealNextReward() {
     if (!mIsAllowToTap) return false;
-    if (mSoundManager) mSoundManager->Play2DEffectSound(_audioClipForOpeningChest);
+    mSoundManager->Play2DEffectSound(_audioClipForOpeningChest);
     StartRoutine(WaitForNextTap());
     DisableElementOfListRewardUIHasCompletedAnimation();
-    if (mQueueOfListRewardUINeedToDoAnim.empty() || !_tfmShowingAnimationOfRewardUI_StartPos ||
-        !_tfmShowingAnimationOfRewardUI_EndPos)
-        return true;
-    if (mChestAnimator) mChestAnimator->Play(OPEN_CHEST_STATE);
-    if (_psSparkEffectWhenOpenedChest) {
-        _psSparkEffectWhenOpenedChest->SetEmission(true);
-        _psSparkEffectWhenOpenedChest->Replay();
-    }
+    if (mQueueOfListRewardUINeedToDoAnim.empty()) return true;
+    if (mChestAnimator) mChestAnimator->Play(OPEN_CHEST_STATE);  // none for a kind without a model
+    _psSparkEffectWhenOpenedChest->SetEmission(true);
+    _psSparkEffectWhenOpenedChest->Replay();
     FlyNextReward();
     return true;
 }
@@ -75,7 +71,7 @@ void Zorvan3D_ShowingRewardsFromChest::OnSkipToOpenChest() {
     DisableElementsForQueueOfListRewardUINeedToDoAnim();
     mQueueOfListRewardUINeedToDoAnim.clear();
     mListRewardUIHasCompletedForDoingAnimation.clear();
-    if (_psSparkEffectWhenOpenedChest) _psSparkEffectWhenOpenedChest->SetEmission(false);
+    _psSparkEffectWhenOpenedChest->SetEmission(false);
     DestroyChestModel();
 }
 

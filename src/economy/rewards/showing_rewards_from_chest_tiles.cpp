@@ -42,22 +42,22 @@ void Deactivate(const Pool<T>& pool) {
 void Zorvan3D_ShowingRewardsFromChest::FillTiles(const CurrencyBag* currencies, const Weapons* weapons,
                                                  const Gears* gears, bool isChestMode) {
     int rewards = 0;
-    if (currencies && _currencyConfiguration && _scrollViewOfListRewardUIs) {
+    if (currencies) {
         for (const auto& [kind, amount] : *currencies) ShowCurrencyRewardUI(kind, amount, isChestMode);
         rewards += currencies->Count();
     }
-    if (weapons && _scrollViewOfListRewardUIs) {
+    if (weapons) {
         for (const auto& weapon : *weapons) ShowWeaponRewardUI(weapon, isChestMode);
         rewards += static_cast<int>(weapons->size());
     }
-    if (gears && _scrollViewOfListRewardUIs) {
+    if (gears) {
         for (const auto& gear : *gears) ShowGearRewardUI(gear, isChestMode);
         rewards += static_cast<int>(gears->size());
     }
     DisableElementsForQueueOfListRewardUINeedToDoAnim();
     DisableListOpenChestEffects();
     SetupGridLayoutGroupOfScrollViewContent(rewards);
-    if (_cameraIsUsedToRender3DModel) _cameraIsUsedToRender3DModel->Object().SetActive(true);
+    _cameraIsUsedToRender3DModel->Object().SetActive(true);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::ShowCurrencyRewardUI(Currentcy kind, int amount, bool isChestMode) {
@@ -95,8 +95,7 @@ void Zorvan3D_ShowingRewardsFromChest::ShowWeaponRewardUI(const engine::Ref<Zorv
 
 void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan3D_GearConfigurations>& gear,
                                                         bool isChestMode) {
-    const auto frame =
-        gear && mGearManager ? mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar()) : nullptr;
+    const auto frame = gear ? mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar()) : nullptr;
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseAsElementOfScrollView, content,
@@ -113,7 +112,6 @@ void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan
 }
 
 void Zorvan3D_ShowingRewardsFromChest::SetupGridLayoutGroupOfScrollViewContent(int rewards) {
-    if (!_gridLayoutGroupOfScrollViewContent) return;
     engine::Insets padding = _gridLayoutGroupOfScrollViewContent->Padding();
     padding.top = TopMarginOfGrid(rewards);
     _gridLayoutGroupOfScrollViewContent->SetPadding(padding);
@@ -169,8 +167,7 @@ void Zorvan3D_ShowingRewardsFromChest::DisableListOpenChestEffects() {
 }
 
 void Zorvan3D_ShowingRewardsFromChest::ResetContentLocalPositionForScrollViewOfListRewardUIs() {
-    if (_scrollViewOfListRewardUIs && _scrollViewOfListRewardUIs->Content())
-        _scrollViewOfListRewardUIs->Content()->Object().SetLocalPosition(engine::ZERO);
+    _scrollViewOfListRewardUIs->Content()->Object().SetLocalPosition(engine::ZERO);
 }
 
 }  // namespace Zorvan3D::inline UI

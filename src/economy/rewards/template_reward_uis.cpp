@@ -13,14 +13,6 @@ ENGINE_REGISTER(Zorvan3d_TemplateCurrencyRewardUI);
 ENGINE_REGISTER(Zorvan3D_TemplateWeaponRewardUI);
 ENGINE_REGISTER(Zorvan3D_TemplateGearRewardUI);
 
-namespace {
-
-void SetSprite(const engine::Ref<engine::Image>& image, engine::Ref<engine::Sprite> sprite) {
-    if (image) image->SetSprite(sprite);
-}
-
-}  // namespace
-
 void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame, _textAmount);
@@ -29,9 +21,9 @@ void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
 
 void Zorvan3d_TemplateCurrencyRewardUI::Setup(engine::Ref<engine::Sprite> icon, engine::Ref<engine::Sprite> frame,
                                               int amountCurrencies) {
-    SetSprite(_icon, icon);
-    if (_textAmount) _textAmount->SetText(std::to_string(amountCurrencies));
-    if (frame) SetSprite(_frame, frame);
+    _icon->SetSprite(icon);
+    _textAmount->SetText(std::to_string(amountCurrencies));
+    if (frame) _frame->SetSprite(frame);
 }
 
 void Zorvan3D_TemplateWeaponRewardUI::Describe(engine::Fields& fields) {
@@ -43,10 +35,10 @@ void Zorvan3D_TemplateWeaponRewardUI::Describe(engine::Fields& fields) {
 void Zorvan3D_TemplateWeaponRewardUI::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weapon,
                                             engine::Ref<Zorvan3D_WeaponFrameConfigurations> frames) {
     if (!weapon) return;
-    SetSprite(_icon, weapon->SpriteForWeaponIcon());
+    _icon->SetSprite(weapon->SpriteForWeaponIcon());
     for (int star = 0; star < static_cast<int>(_listStarSymbols.size()); ++star)
         SetShown(_listStarSymbols[star], star < weapon->AmountStars());
-    if (frames) SetSprite(_frame, frames->GetFrameWeapon(weapon->AmountStars()));
+    if (frames) _frame->SetSprite(frames->GetFrameWeapon(weapon->AmountStars()));
 }
 
 void Zorvan3D_TemplateGearRewardUI::Describe(engine::Fields& fields) {
@@ -57,8 +49,8 @@ void Zorvan3D_TemplateGearRewardUI::Describe(engine::Fields& fields) {
 
 void Zorvan3D_TemplateGearRewardUI::Setup(engine::Ref<Zorvan3D_GearConfigurations> gear,
                                           engine::Ref<engine::Sprite> frame) {
-    if (gear) SetSprite(_icon, gear->GearIcon());
-    if (frame) SetSprite(_frame, frame);
+    if (gear) _icon->SetSprite(gear->GearIcon());
+    if (frame) _frame->SetSprite(frame);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -30,9 +30,8 @@ bool Holds(const Package& package, int weaponID) {
 // Any package of the list, the current one included; its first weapon is offered from now on.
 Package DrawPackage(const Zorvan3D_BuyingLegendaryWeaponPopup::Packages& list) {
     const Package drawn = list[engine::Random().Range(0, static_cast<int>(list.size()))];
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance)
-        save->UpdateConfigIDOfLegendaryWeaponIsShowingInShop(
-            drawn->IAPPackage().ListIAPWeapons().front().WeaponConfigurationsID());
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateConfigIDOfLegendaryWeaponIsShowingInShop(
+        drawn->IAPPackage().ListIAPWeapons().front().WeaponConfigurationsID());
     return drawn;
 }
 
@@ -59,8 +58,7 @@ std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingLegendaryWeaponPopup::Ow
 }
 
 std::optional<engine::DateTime> Zorvan3D_BuyingLegendaryWeaponPopup::LastReroll() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save ? save->GetBeganTimeRerolledForNewLegendaryWeaponInShop() : std::nullopt;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->GetBeganTimeRerolledForNewLegendaryWeaponInShop();
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::StampReroll() const {
@@ -91,8 +89,7 @@ bool Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(const Packages* l
 }
 
 std::optional<int> Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save ? save->GetConfigIDOfLegendaryWeaponIsShowingInShop() : std::nullopt;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->GetConfigIDOfLegendaryWeaponIsShowingInShop();
 }
 
 Package Zorvan3D_BuyingLegendaryWeaponPopup::PackageOfTheOffer(const Packages& list) {
@@ -109,22 +106,17 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::Setup(Packages list, engine::Callback<
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnShowDetailsOfLegendaryWeapons() {
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
     const auto offered = OfferedWeaponID();
-    if (!weapons || !offered) return;
-    ShowDetails(weapons->GetWeaponSO_BasedOnID(*offered), {});
+    if (!offered) return;
+    ShowDetails(Zorvan3D_WeaponManager::Instance->GetWeaponSO_BasedOnID(*offered), {});
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
-    if (_textPriceToReroll && _currencyConfiguration) {
-        // An icon and its amount are one blank apart, as on every other price of the game.
-        const std::string symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby) + " ";
-        _textPriceToReroll->SetText(symbol + (HasPassedWaitingTimeToFreeReroll()
-                                                  ? std::string("Free")
-                                                  : std::to_string(Rules::PRICE_TO_REROLL)));
-    }
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons))
-        return;
+    // An icon and its amount are one blank apart, as on every other price of the game.
+    const std::string symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby) + " ";
+    _textPriceToReroll->SetText(
+        symbol + (HasPassedWaitingTimeToFreeReroll() ? std::string("Free") : std::to_string(Rules::PRICE_TO_REROLL)));
+    if (!IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons)) return;
     HideModel();
     const auto package = PackageOfTheOffer(mListIAPPackageSOsForLegendaryWeapons);
     if (!package) return;
@@ -135,7 +127,6 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateWeaponModel(const IAPPackage& package, int weaponID) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!weapons) return;
     HideModel();
     const auto& items = package.ListIAPWeapons();
     if (std::ranges::find(items, weaponID, &IAPWeapon::WeaponConfigurationsID) != items.end())
@@ -152,7 +143,6 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextAmountRewards(const IAPPacka
 // On the buy button, so that the player sees what the purchase costs, in the currency that it takes.
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage& package) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!_textPriceToBuy || !_currencyConfiguration || !save) return;
     const Currentcy paying = package.BuyByCurrencyKind();
     _textPriceToBuy->SetText(engine::Format("{} {}", _currencyConfiguration->GetSymbolForTMPOfCurrency(paying),
                                             engine::ToInt(package.Price())));
@@ -162,8 +152,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextPriceToBuy(const IAPPackage&
 
 // Short of rubies, the player is told so, as the five-star offer does.
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons)) return;
+    if (!IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons)) return;
     const bool isFree = HasPassedWaitingTimeToFreeReroll();
     if (!isFree && !Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, Rules::PRICE_TO_REROLL))
         return Rules::RefuseShortfall(_buttonReroll, Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
@@ -173,8 +162,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll() {
 }
 
 void Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons) || !OfferedWeaponID()) return;
+    if (!IsWeaponShopPackages(&mListIAPPackageSOsForLegendaryWeapons) || !OfferedWeaponID()) return;
     const auto package = PackageOfTheOffer(mListIAPPackageSOsForLegendaryWeapons);
     if (!package) return;
     const IAPPackage& offer = package->IAPPackage();
@@ -183,12 +171,10 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnBuy() {
 
 // The package's own weapons are granted but not revealed: the player finds them in the inventory.
 void Zorvan3D_BuyingLegendaryWeaponPopup::BuySuccess(const IAPPackage& package) {
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
     Sell(package, [&package] {
-        if (const auto weapons = Zorvan3D_WeaponManager::Instance) {
-            for (const IAPWeapon& item : package.ListIAPWeapons())
-                weapons->GrantCopies(weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID()), item.Amount());
-        }
+        const auto weapons = Zorvan3D_WeaponManager::Instance;
+        for (const IAPWeapon& item : package.ListIAPWeapons())
+            weapons->GrantCopies(weapons->GetWeaponSO_BasedOnID(item.WeaponConfigurationsID()), item.Amount());
         return Weapons{};
     });
 }

@@ -45,8 +45,7 @@ std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingWeapon5StarsPopup::OwnBu
 }
 
 std::optional<engine::DateTime> Zorvan3D_BuyingWeapon5StarsPopup::LastReroll() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save ? save->GetBeganTimeRerolledForNewWeapon5StarsInShop() : std::nullopt;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->GetBeganTimeRerolledForNewWeapon5StarsInShop();
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::StampReroll() const {
@@ -57,7 +56,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::StampReroll() const {
 Zorvan3D_BuyingWeapon5StarsPopup::Weapon Zorvan3D_BuyingWeapon5StarsPopup::OfferedWeapon() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons) return nullptr;
+    // A stored id that names no weapon, as after a catalogue that dropped it, is replaced by a new pick: kept, the
+    // offer could neither be shown nor bought until a reroll.
     if (const auto stored = save->GetConfigIDOfWeapon5StarsIsShowingInShop()) {
         if (auto weapon = weapons->GetWeaponSO_BasedOnID(*stored)) return weapon;
     }
@@ -79,28 +79,23 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnShowDetailsOfWeapon5Stars() {
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::IsEnableForBorderCollider(bool isEnabled) {
-    if (_closeUIIfClickOutsideUI) _closeUIIfClickOutsideUI->SetEnabled(isEnabled);
+    _closeUIIfClickOutsideUI->SetEnabled(isEnabled);
 }
 
 int Zorvan3D_BuyingWeapon5StarsPopup::GetCurrentAmountOfCurrency(Currentcy kind) const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save ? save->GetAmountCurrencies(kind) : 0;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(kind);
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const int rubies = GetCurrentAmountOfCurrency(Currentcy::Ruby);
-    if (_textPriceToReroll && _currencyConfiguration) {
-        const std::string& symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby);
-        if (HasPassedWaitingTimeToFreeReroll()) {
-            _textPriceToReroll->SetText(symbol + " Free");
-            _textPriceToReroll->SetColor(engine::Color::WHITE);
-        } else {
-            _textPriceToReroll->SetText(engine::Format("{} {}", symbol, mPriceToReroll));
-            _textPriceToReroll->SetColor(rubies < mPriceToReroll ? engine::Color::RED : engine::Color::WHITE);
-        }
+    const std::string& symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby);
+    if (HasPassedWaitingTimeToFreeReroll()) {
+        _textPriceToReroll->SetText(symbol + " Free");
+        _textPriceToReroll->SetColor(engine::Color::WHITE);
+    } else {
+        _textPriceToReroll->SetText(engine::Format("{} {}", symbol, mPriceToReroll));
+        _textPriceToReroll->SetColor(rubies < mPriceToReroll ? engine::Color::RED : engine::Color::WHITE);
     }
-    if (!save || !Zorvan3D_WeaponManager::Instance || !mIAPPackageConfigurations_BonusReward) return;
     const IAPPackage& package = mIAPPackageConfigurations_BonusReward->IAPPackage();
     UpdateTextPriceToBuy(package);
     // The offered weapon and the nine random ones.
@@ -109,7 +104,6 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateUIs() {
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextPriceToBuy(const IAPPackage& package) {
-    if (!_textPriceToBuy || !_currencyConfiguration) return;
     const int rubies = GetCurrentAmountOfCurrency(Currentcy::Ruby);
     _textPriceToBuy->SetText(
         engine::Format("{} {}", _currencyConfiguration->GetSymbolForTMPOfCurrency(Currentcy::Ruby), package.Price()));
@@ -119,21 +113,16 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateTextPriceToBuy(const IAPPackage& pa
 void Zorvan3D_BuyingWeapon5StarsPopup::UpdateWeaponModel(const Weapon& weapon) {
     HideModel();
     if (!weapon) return;
-    if (_textWeaponName) _textWeaponName->SetText(weapon->DisplayName());
+    _textWeaponName->SetText(weapon->DisplayName());
     ShowModel(_tfmPosToShowWeapon5Stars, weapon);
 }
 
 // The new weapon is drawn before anything is paid: with no other five-star weapon, a reroll costs nothing.
 void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons) return;
     if (HasPassedWaitingTimeToFreeReroll()) return AllowToReroll();
-    if (!isUseRubyToReroll) {
-        if (_buttonRerollByWatchAds)
-            OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(), {this, [this] { AllowToReroll(); }});
-        return;
-    }
+    if (!isUseRubyToReroll)
+        return OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(),
+                                 {this, [this] { AllowToReroll(); }});
     if (!Zorvan3D_GameUtils::CanPay(Currentcy::Ruby, mPriceToReroll))
         return WeaponOfferRules::RefuseShortfall(_buttonRerollByRuby,
                                                  Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault());
@@ -145,10 +134,8 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
 }
 
 Zorvan3D_BuyingWeapon5StarsPopup::Weapon Zorvan3D_BuyingWeapon5StarsPopup::DrawAnotherWeapon() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons) return nullptr;
-    const auto stored = save->GetConfigIDOfWeapon5StarsIsShowingInShop();
+    const auto stored = Zorvan3D_SaveAndLoadDataManager::Instance->GetConfigIDOfWeapon5StarsIsShowingInShop();
     return stored ? weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS, *stored)
                   : weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
 }
@@ -158,16 +145,12 @@ void Zorvan3D_BuyingWeapon5StarsPopup::AllowToReroll() {
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OfferInstead(const Weapon& next) {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !next) return;
-    save->UpdateConfigIDOfWeapon5StarsIsShowingInShop(next->ConfigID());
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateConfigIDOfWeapon5StarsIsShowingInShop(next->ConfigID());
     Rerolled();
 }
 
 void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !mIAPPackageConfigurations_BonusReward || !Zorvan3D_WeaponManager::Instance) return;
-    if (!save->GetConfigIDOfWeapon5StarsIsShowingInShop()) {
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance->GetConfigIDOfWeapon5StarsIsShowingInShop()) {
         OfferedWeapon();
         return;
     }
@@ -180,7 +163,7 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
 // The offered weapon is revealed last.
 void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, const Weapon& weapon) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !weapons || !weapon) return;
+    if (!weapon) return;
     Sell(package, [&] {
         weapons->SetupForWeaponJustOwned(weapon);
         return Weapons{weapon};

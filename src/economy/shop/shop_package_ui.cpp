@@ -76,7 +76,7 @@ void Zorvan3D_ShopPackageUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ShopPackageUI::OnCreate() {
-    if (_IAPPackageConfigurations) ResetUpPackages(PackageForSale::LoadedPackageData());
+    ResetUpPackages(PackageForSale::LoadedPackageData());
     Zorvan3D_EventTriggerExtensions::AddListener(_etBuy, engine::PointerEventKind::Click, this,
                                                  &Zorvan3D_ShopPackageUI::OnBuyIAP);
 }
@@ -109,32 +109,29 @@ void Zorvan3D_ShopPackageUI::OnDestroy() {
 }
 
 std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {
-    return _IAPPackageConfigurations ? _IAPPackageConfigurations->IAPPackage().PackageKind() : std::string();
+    return _IAPPackageConfigurations->IAPPackage().PackageKind();
 }
 
 void Zorvan3D_ShopPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
-    if (!_IAPPackageConfigurations) return;
     Setup(PackageForSale::WithRemoteProductID(_IAPPackageConfigurations->IAPPackage(), data));
 }
 
 void Zorvan3D_ShopPackageUI::Setup(IAPPackage package) {
     mIAPPackage = std::move(package);
-    if (_textPrice) _textPrice->SetText(PriceText());
-    if (_textPromotion) _textPromotion->SetText(mIAPPackage.Promotion());
+    _textPrice->SetText(PriceText());
+    _textPromotion->SetText(mIAPPackage.Promotion());
     ShowContents();
     // A package sold once only, such as the starter pack, is offered no more once it is bought.
     if (IsBoughtOnce()) Object().SetActive(false);
 }
 
 bool Zorvan3D_ShopPackageUI::IsBoughtOnce() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save && mIAPPackage.ProductType() == ProductType::NonConsumable &&
-           save->HasBoughtOneTimePackage(mIAPPackage.PackageID());
+    return mIAPPackage.ProductType() == ProductType::NonConsumable &&
+           Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtOneTimePackage(mIAPPackage.PackageID());
 }
 
 std::string Zorvan3D_ShopPackageUI::PriceText() const {
-    return PackageForSale::PriceText(
-        mIAPPackage, _IAPPackageConfigurations ? _IAPPackageConfigurations->CurrencyConfiguration().Get() : nullptr);
+    return PackageForSale::PriceText(mIAPPackage, _IAPPackageConfigurations->CurrencyConfiguration().Get());
 }
 
 void Zorvan3D_ShopPackageUI::ShowContents() {
@@ -149,7 +146,7 @@ void Zorvan3D_ShopPackageUI::ShowContents() {
         const auto item = std::ranges::find(items, row.ChestKind(), &IAPChest::ChestKind);
         if (item == items.end()) continue;
         SetAmount(row, item->Amount());
-        if (save) row.UpdateTextLevelOfArena(engine::Format("ARENA {}", save->GetCurrentMapIndex() + 1));
+        row.UpdateTextLevelOfArena(engine::Format("ARENA {}", save->GetCurrentMapIndex() + 1));
     }
     ShowFirstAmount(_listHeroResourceUIs, mIAPPackage.ListIAPHeroes());
     ShowFirstAmount(_listWeaponResourceUIs, mIAPPackage.ListIAPWeapons());
@@ -180,17 +177,14 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {
     // bought and sells no more.
     if (mIAPPackage.ProductType() == ProductType::NonConsumable) {
         if (IsBoughtOnce()) return;
-        if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance)
-            save->UpdateBuyStateOfOneTimePackage(mIAPPackage.PackageID());
-        if (_textPrice) _textPrice->SetText(BOUGHT_TEXT);
+        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateBuyStateOfOneTimePackage(mIAPPackage.PackageID());
+        _textPrice->SetText(BOUGHT_TEXT);
     }
     CreditCurrencies();
     if (mAccompanyingActionIfBuyIAPSuccessfully) std::exchange(mAccompanyingActionIfBuyIAPSuccessfully, nullptr)();
 }
 
 void Zorvan3D_ShopPackageUI::CreditCurrencies() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     for (const IAPCurrency& item : mIAPPackage.ListIAPCurrencies()) {
         Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
         StartRoutine(ShowClaimCurrenciesEffect(item.CurrencyKind()));
@@ -198,21 +192,18 @@ void Zorvan3D_ShopPackageUI::CreditCurrencies() {
 }
 
 void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || mIAPPackage.PackageKind().empty() || mIAPPackage.PackageID().empty()) return;
+    if (mIAPPackage.PackageKind().empty() || mIAPPackage.PackageID().empty()) return;
     const int price = engine::ToInt(mIAPPackage.Price());
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
     if (!mIAPPackage.ListIAPChests().empty()) {
         const auto chests = Zorvan3D_ChestManager::Instance;
-        const auto popups = Zorvan3D_PopupManager::Instance;
-        if (chests && popups) {
-            const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
-            for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
-                if (!popup) break;
-                popup->SetupForOpenChestInShop(chests->GetChestConfiguration(item.ChestKind()), paying, price,
-                                               {this, [this, price] { OpenChestsPaidFor(price); }});
-                popup->Object().SetActive(true);
-            }
+        const auto popup =
+            Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
+        for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
+            if (!popup) break;
+            popup->SetupForOpenChestInShop(chests->GetChestConfiguration(item.ChestKind()), paying, price,
+                                           {this, [this, price] { OpenChestsPaidFor(price); }});
+            popup->Object().SetActive(true);
         }
     } else if (!Zorvan3D_GameUtils::CanPay(paying, price)) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
@@ -229,9 +220,8 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
 void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto chests = Zorvan3D_ChestManager::Instance;
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto chestUI = engine::Find<Zorvan3D_ChestUI>(engine::Inactive::Include);
-    if (!save || !chests || !popups || !chestUI) return;
+    if (!chestUI) return;  // a scene without the slot row has nowhere to open the chests, and takes nothing
     std::vector<engine::Ref<Zorvan3D_ChestConfiguration>> toOpen;
     for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
         const auto chest = chests->GetChestConfiguration(item.ChestKind());
@@ -240,6 +230,7 @@ void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
     }
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
     if (!Zorvan3D_GameUtils::TryToPay(paying, price)) return;
+    // A player past the last arena of a chest's table gets that last arena's rewards, rather than none.
     for (const auto& chest : toOpen) {
         const int lastArena = static_cast<int>(chest->ArenaChestRewards().size()) - 1;
         chestUI->OpenChestFromOtherSource(chest, std::clamp(save->GetCurrentMapIndex(), 0, lastArena));
@@ -248,8 +239,7 @@ void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
 }
 
 void Zorvan3D_ShopPackageUI::ShowWarningNotEnoughResources() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    const auto toast = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true) : nullptr;
+    const auto toast = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
     if (toast)
         toast->ShowWarning(NOT_ENOUGH, ScreenPointOf(Object()), Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault(),
                            1.f, Zorvan3D_WarningPopup::USUAL_FONT_SIZE);

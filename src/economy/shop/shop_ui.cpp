@@ -25,20 +25,17 @@ void Zorvan3D_ShopUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ShopUI::OnFirstFrame() {
-    for (const auto& tile : _listShopPackageUIs)
-        if (tile) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
-    for (const auto& tile : _listWeaponPackageUI)
-        if (tile) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
+    for (const auto& tile : _listShopPackageUIs) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
+    for (const auto& tile : _listWeaponPackageUI) tile->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
     SetupElitePassTile();
     SetupLock();
 }
 
 // The season's query also starts a season where none is stored, or anew after an update.
 void Zorvan3D_ShopUI::SetupElitePassTile() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
+    // The page's template leaves the tile to the scene that places it.
     const auto section = _elitePassPackageUI ? _elitePassPackageUI->Object().Parent() : nullptr;
-    if (save->HasBoughtElitePassIAP()) return SetShown(section, false);
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtElitePassIAP()) return SetShown(section, false);
     const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
     if (!_elitePassPackageUI) return;
     if (remaining < 0.) return SetShown(section, false);
@@ -49,16 +46,13 @@ void Zorvan3D_ShopUI::SetupElitePassTile() {
 
 // Decided once a load: the home scene is loaded afresh after every level.
 void Zorvan3D_ShopUI::SetupLock() {
-    const auto game = Zorvan3D_GameManager::Instance;
-    if (!_listViewForShopUI || !game) return;
-    const bool isOpen = game->HasUnlockedForUI(UIName::Shop);
+    const bool isOpen = Zorvan3D_GameManager::Instance->HasUnlockedForUI(UIName::Shop);
     _listViewForShopUI->Object().SetActive(isOpen);
     for (const auto& background : _listBackgroundOfShopUI)
-        if (background) background->SetTint(isOpen ? engine::Color::WHITE : _backgroundColorIfBeLocked);
+        background->SetTint(isOpen ? engine::Color::WHITE : _backgroundColorIfBeLocked);
 }
 
 void Zorvan3D_ShopUI::ScrollToCurrencyPackage(ShopKind kind) {
-    if (!_listViewForShopUI) return;
     const auto location = std::ranges::find(_listScrollLocations, kind, &CurrencyPackageScrollLocation::_shopKind);
     if (location == _listScrollLocations.end()) return;
     _listViewForShopUI->StopMovement();

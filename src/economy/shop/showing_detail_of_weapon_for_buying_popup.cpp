@@ -33,10 +33,10 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Describe(engine::Fields& fiel
                   _weaponStaticAttributeUIs_Accuracy, _weaponStaticAttributeUIs_DamageOverTime,
                   _weaponStaticAttributeUIs_ExplosionRadius, _weaponStaticAttributeUIs_MultiBulletsInAShot,
                   _listBackgroundNeedToRebuildTheSize, _touchOnImageToRotateModelUI);
-    fields.Need(_weaponFrameConfigurations, _imgWeaponFrame, _textWeaponName, _listStars, _listAbilityBonusUIs,
-                _tfmPosToShowWeaponModel, _cameraIsUsedToRenderWeaponModel, _weaponStaticAttributeUIs_Damage,
-                _weaponStaticAttributeUIs_AttackRange, _weaponStaticAttributeUIs_Cooldown,
-                _weaponStaticAttributeUIs_AMMO, _weaponStaticAttributeUIs_FireRate,
+    fields.Need(_weaponFrameConfigurations, _imgWeaponFrame, _imgWeaponIcon, _textWeaponName, _listStars,
+                _listAbilityBonusUIs, _tfmPosToShowWeaponModel, _cameraIsUsedToRenderWeaponModel,
+                _weaponStaticAttributeUIs_Damage, _weaponStaticAttributeUIs_AttackRange,
+                _weaponStaticAttributeUIs_Cooldown, _weaponStaticAttributeUIs_AMMO, _weaponStaticAttributeUIs_FireRate,
                 _weaponStaticAttributeUIs_CritDamage, _weaponStaticAttributeUIs_CritChance,
                 _weaponStaticAttributeUIs_AIMDurations, _weaponStaticAttributeUIs_Accuracy,
                 _weaponStaticAttributeUIs_DamageOverTime, _weaponStaticAttributeUIs_ExplosionRadius,
@@ -46,9 +46,8 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Describe(engine::Fields& fiel
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
-    if (_cameraIsUsedToRenderWeaponModel)
-        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
-            engine::Ref<engine::SceneObject>(&Object()));
+    _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
+        engine::Ref<engine::SceneObject>(&Object()));
 }
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnEnable() {
@@ -67,25 +66,20 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Setup(
     bool isNeedToInstantiateWeaponModel) {
     if (!weaponConfigurations) return;
     mCallBackIfClosePopup = std::move(callBackIfClosePopup);
-    if (_textWeaponName) _textWeaponName->SetText(weaponConfigurations->DisplayName());
+    _textWeaponName->SetText(weaponConfigurations->DisplayName());
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
-    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
+    _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
     if (isNeedToInstantiateWeaponModel) ShowOwnModel(*weaponConfigurations);
-    if (_imgWeaponIcon) {
-        _imgWeaponIcon->SetSprite(weaponConfigurations->SpriteForWeaponIcon());
-        _imgWeaponIcon->Object().SetActive(!isNeedToInstantiateWeaponModel);
-    }
+    _imgWeaponIcon->SetSprite(weaponConfigurations->SpriteForWeaponIcon());
+    _imgWeaponIcon->Object().SetActive(!isNeedToInstantiateWeaponModel);
     SetupAttributes(*weaponConfigurations);
     SetupStarsAndFrame(*weaponConfigurations);
-    for (const auto& background : _listBackgroundNeedToRebuildTheSize)
-        if (background) engine::Layout::RebuildNow(background->Object());
+    for (const auto& background : _listBackgroundNeedToRebuildTheSize) engine::Layout::RebuildNow(background->Object());
 }
 
 // Its effects draw above the popup, and it keeps turning while the match is frozen.
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::ShowOwnModel(const Zorvan3D_WeaponConfigurations& weapon) {
-    const auto model = weapon.PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
-    if (!_tfmPosToShowWeaponModel || !model) return;
-    mTfmWeapon = _tfmPosToShowWeaponModel->Show(model);
+    mTfmWeapon = _tfmPosToShowWeaponModel->Show(weapon.PrefabOfThisWeaponIsUsedForWeaponDetailPopup());
     if (const auto canvas = Object().GetComponentInParent<engine::Canvas>(engine::Inactive::Include)) {
         for (const auto& particles :
              mTfmWeapon->GetComponentsInChildren<engine::ParticleSystem>(engine::Inactive::Include))
@@ -101,7 +95,6 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::SetupAttributes(const Zorvan3
     const WeaponBaseInfo& stats = weapon.GetWeaponBaseInfo();
     const auto show = [kind = weapon.WeaponKind()](const engine::Ref<Zorvan3D_WeaponStaticAttributeUI>& row,
                                                    const std::string& text) {
-        if (!row) return;
         const bool fits = row->IsWeaponKindFitForThisAttribute(kind);
         row->Object().SetActive(fits);
         if (fits) row->Setup(text);
@@ -130,14 +123,13 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::SetupStarsAndFrame(const Zorv
     for (std::size_t i = 0; i < _listStars.size(); ++i) SetShown(_listStars[i], static_cast<int>(i) < stars);
     for (std::size_t i = 0; i < _listAbilityBonusUIs.size(); ++i)
         SetShown(_listAbilityBonusUIs[i], static_cast<int>(i) < stars);
-    if (_weaponFrameConfigurations && _imgWeaponFrame)
-        _imgWeaponFrame->SetSprite(_weaponFrameConfigurations->GetFrameWeapon(stars));
+    _imgWeaponFrame->SetSprite(_weaponFrameConfigurations->GetFrameWeapon(stars));
 }
 
 // The model stays until the next set-up replaces it.
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnClose() {
     if (mCallBackIfClosePopup) mCallBackIfClosePopup();
-    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
+    if (!_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
         _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
     Zorvan3D_BasePopup::OnClose();
 }

@@ -21,9 +21,8 @@ protected:
     // Opens the offer of these goods; the tile follows its rerolls.
     template <class Popup, class Goods>
     void OpenOffer(const Goods& goods) {
-        const auto popups = Zorvan3D_PopupManager::Instance;
-        if (IsDragging() || !popups) return;
-        if (const auto popup = popups->ShowAndGetPopupComponent<Popup>())
+        if (IsDragging()) return;
+        if (const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>())
             popup->Setup(goods, {this, [this] { UpdateUI(); }});
     }
 

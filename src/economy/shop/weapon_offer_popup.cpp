@@ -34,9 +34,8 @@ void Zorvan3D_WeaponOfferPopup::Describe(engine::Fields& fields) {
 
 void Zorvan3D_WeaponOfferPopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
-    if (_cameraIsUsedToRenderWeaponModel)
-        _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
-            engine::Ref<engine::SceneObject>(&Object()));
+    _cameraIsUsedToRenderWeaponModel->RegisterListTransformAreUsingThisCamera(
+        engine::Ref<engine::SceneObject>(&Object()));
     OnClick(_buttonCancel, this, [this] { OnClose(); });
     OnClick(_buttonBuy, this, [this] { OnBuy(); });
 }
@@ -50,7 +49,7 @@ void Zorvan3D_WeaponOfferPopup::OnDestroy() {
 
 void Zorvan3D_WeaponOfferPopup::Open(engine::Callback<> rerollSuccessAction) {
     mRerollSuccessAction = std::move(rerollSuccessAction);
-    if (_cameraIsUsedToRenderWeaponModel) _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
+    _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);
     UpdateUIs();
     UpdateTextCooldownToReroll();
 }
@@ -58,7 +57,7 @@ void Zorvan3D_WeaponOfferPopup::Open(engine::Callback<> rerollSuccessAction) {
 // The camera is asked while this popup still counts among those that use it, so it stays on here.
 void Zorvan3D_WeaponOfferPopup::OnClose() {
     HideModel();
-    if (_cameraIsUsedToRenderWeaponModel && !_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
+    if (!_cameraIsUsedToRenderWeaponModel->HasOtherTransformsAreUsingThisCamera())
         _cameraIsUsedToRenderWeaponModel->Object().SetActive(false);
     Zorvan3D_BasePopup::OnClose();
 }
@@ -70,7 +69,6 @@ bool Zorvan3D_WeaponOfferPopup::HasPassedWaitingTimeToFreeReroll() const {
 
 // The first opening starts the first day.
 void Zorvan3D_WeaponOfferPopup::UpdateTextCooldownToReroll() {
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance) return;
     const auto left = WeaponOfferRules::SecondsToFreeReroll(LastReroll());
     if (!left) {
         StampReroll();
@@ -91,7 +89,7 @@ void Zorvan3D_WeaponOfferPopup::Rerolled() {
 void Zorvan3D_WeaponOfferPopup::ShowModel(const engine::Ref<engine::ModelPreview>& place, const Weapon& weapon) {
     HideModel();
     const auto model = weapon ? weapon->PrefabOfThisWeaponIsUsedForWeaponDetailPopup() : nullptr;
-    if (!model || !place) return;
+    if (!model) return;
     mTfmWeapon = place->Show(model);
     if (const auto viewer = mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>())
         viewer->SetTouchOnImageToRotateModelUI(_touchOnImageToRotateModelUI);
@@ -102,9 +100,8 @@ void Zorvan3D_WeaponOfferPopup::HideModel() {
 }
 
 bool Zorvan3D_WeaponOfferPopup::ShowDetails(const Weapon& weapon, engine::Callback<> onClose) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto preview =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>() : nullptr;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return false;
     preview->Setup(weapon, "", std::move(onClose), false);
     if (const auto viewer =
@@ -117,12 +114,11 @@ bool Zorvan3D_WeaponOfferPopup::ShowDetails(const Weapon& weapon, engine::Callba
 void Zorvan3D_WeaponOfferPopup::ShowRewardAmounts(const IAPPackage& package, int weapons,
                                                   std::string (*text)(int)) const {
     if (!package.ListIAPCurrencies().empty()) {
-        if (_textAmountTokensWillBeReceived)
-            _textAmountTokensWillBeReceived->SetText(text(WeaponOfferRules::SumOfWeaponTokens(package)));
+        _textAmountTokensWillBeReceived->SetText(text(WeaponOfferRules::SumOfWeaponTokens(package)));
         const auto coins = WeaponOfferRules::LastCoinAmount(package);
-        if (_textAmountCoinsWillBeReceived && coins) _textAmountCoinsWillBeReceived->SetText(text(*coins));
+        if (coins) _textAmountCoinsWillBeReceived->SetText(text(*coins));
     }
-    if (_textAmountWeaponsWillBeReceived) _textAmountWeaponsWillBeReceived->SetText(text(weapons));
+    _textAmountWeaponsWillBeReceived->SetText(text(weapons));
 }
 
 bool Zorvan3D_WeaponOfferPopup::CanAfford(const IAPPackage& package) const {

@@ -30,7 +30,6 @@ std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>&
 std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int count) {
     std::vector<Zorvan3D_WeaponManager::ConfigurationRef> granted;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!weapons) return granted;
     for (int place = 0; place < count; ++place) {
         int stars = 1;
         if (Zorvan3D_GameUtils::CheckLuckyFromFactor(10.f)) {
@@ -45,8 +44,6 @@ std::vector<Zorvan3D_WeaponManager::ConfigurationRef> GrantRandomWeapons(int cou
 
 CurrencyBag PayAndCredit(const IAPPackage& package) {
     CurrencyBag credited;
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return credited;
     Zorvan3D_GameUtils::TryToPay(package.BuyByCurrencyKind(), engine::ToInt(package.Price()));
     for (const IAPCurrency& item : package.ListIAPCurrencies()) {
         Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
@@ -74,7 +71,6 @@ std::optional<int> LastCoinAmount(const IAPPackage& package) {
 }
 
 void StartCountdown(const engine::Ref<Zorvan3D_TextCountRemainingTime>& countdown, double seconds) {
-    if (!countdown) return;
     countdown->Object().SetActive(true);
     countdown->SetupText(seconds);
 }

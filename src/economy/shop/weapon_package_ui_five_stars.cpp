@@ -15,8 +15,7 @@ void Zorvan3D_WeaponPackageUI_FiveStars::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_WeaponPackageUI_FiveStars::UpdateUI() {
-    if (!_tfmContainingWeaponModelUI) return;
-    if (_textPrice && _iapPackageConfigurations_BonusReward)
+    if (_textPrice)  // the base's label, which not every tile carries
         _textPrice->SetText(
             engine::Format("<sprite=1> {}", _iapPackageConfigurations_BonusReward->IAPPackage().Price()));
     if (const auto weapon = Zorvan3D_BuyingWeapon5StarsPopup::OfferedWeapon()) ShowModel(weapon);

@@ -14,9 +14,8 @@ void Zorvan3D_WeaponPackageUI_LegendaryWeapon::Describe(engine::Fields& fields) 
 
 void Zorvan3D_WeaponPackageUI_LegendaryWeapon::UpdateUI() {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!_tfmContainingWeaponModelUI || !weapons ||
-        !Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&_listIAPPackageConfigurations))
-        return;
+    if (!Zorvan3D_BuyingLegendaryWeaponPopup::IsWeaponShopPackages(&_listIAPPackageConfigurations)) return;
+    // As the popup does, the tile shows no weapon that no package of the list sells: it could not be bought.
     if (!Zorvan3D_BuyingLegendaryWeaponPopup::PackageOfTheOffer(_listIAPPackageConfigurations)) return;
     if (const auto weapon = weapons->GetWeaponSO_BasedOnID(*Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID()))
         ShowModel(weapon);

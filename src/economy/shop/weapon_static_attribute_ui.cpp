@@ -13,7 +13,7 @@ bool Zorvan3D_WeaponStaticAttributeUI::IsWeaponKindFitForThisAttribute(WeaponKin
 }
 
 void Zorvan3D_WeaponStaticAttributeUI::Setup(const std::string& text) {
-    if (_textValueOfAttribute) _textValueOfAttribute->SetText(text);
+    _textValueOfAttribute->SetText(text);
 }
 
 }  // namespace Zorvan3D::inline UI

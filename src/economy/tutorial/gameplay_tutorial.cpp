@@ -33,7 +33,7 @@ void Zorvan3D_GameplayTutorial::OnFirstFrame() {
     mHero = engine::Find<Zorvan3D_BaseHero>();
     mGameplayChest = engine::Find<Zorvan3D_GameplayChest>();
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
-    if (tutorial && tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
+    if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
         !tutorial->HasCompletedTutorial(SWITCHING)) {
         StartRoutine(WaitToShowUIForChangeAndReloadWeaponTutorial());
     }
@@ -41,7 +41,7 @@ void Zorvan3D_GameplayTutorial::OnFirstFrame() {
     Zorvan3D_EventTriggerExtensions::AddListener(_eventTriggerOfSwitchWeaponForTutorial, engine::PointerEventKind::Down,
                                                  this,
                                                  &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
-    if (tutorial) tutorial->SetupToUserReceiveFirstWeapon(true);
+    tutorial->SetupToUserReceiveFirstWeapon(true);
     if (const auto hub = Zorvan3D_GameplayManager::Instance) {
         hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
     }
@@ -52,16 +52,20 @@ void Zorvan3D_GameplayTutorial::OnFrame() {
     CheckToShowOpenChestTextTutorial();
 }
 
-// It shows when an enemy first comes into the hero's sights, and goes for good with the first shot.
+// It shows when an enemy first comes into the hero's sights, and goes for good with the first shot or the last enemy.
+// An area without a hero has nobody to aim for: the hint shows at once.
 void Zorvan3D_GameplayTutorial::CheckToShowOrHideAttackingTutorial() {
+    if (!_tfmForAttackTutorial) return;  // an optional hint
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
-    if (!_tfmForAttackTutorial || !enemies || !mHero) return;
-    const auto weapon = mHero->GetUsingWeapon();
+    const auto weapon = mHero ? mHero->GetUsingWeapon() : nullptr;
     mIsAttacked = mIsAttacked || (weapon && weapon->RemainingAMMO() < weapon->TotalAMMO());
-    if (mIsAttacked || !enemies->HasAliveEnemyInTheMatch()) {
+    if (mIsAttacked || (enemies && !enemies->HasAliveEnemyInTheMatch())) {
         _tfmForAttackTutorial->SetActive(false);
-    } else if (weapon && enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
-                                                 weapon->WeaponKind(), _layerMaskForStaticMap)) {
+    } else if (!mHero) {
+        _tfmForAttackTutorial->SetActive(true);
+    } else if (weapon && enemies &&
+               enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(), weapon->WeaponKind(),
+                                       _layerMaskForStaticMap)) {
         _tfmForAttackTutorial->SetActive(true);
     }
 }
@@ -75,7 +79,7 @@ void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
 // button may be off the screen or on its way back.
 engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
     co_await engine::Seconds(SWITCH_HINT_DELAY);
-    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
+    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
     if (!_tfmUIForChangeAndReloadWeaponTutorial || !_eventTriggerOfSwitchWeaponForTutorial) co_return;
     co_await engine::Until([this] { return !mAreControlsAway; });
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(true);
@@ -86,7 +90,7 @@ engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponT
 void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
     if (!_tfmUIForChangeAndReloadWeaponTutorial) return;
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(false);
-    if (const auto tutorial = Zorvan3D_TutorialManager::Instance) tutorial->SetCompletedForTutorial(SWITCHING);
+    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
 }
 
 // A hint not shown yet has no place of its own to slide back to.

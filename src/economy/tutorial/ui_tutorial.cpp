@@ -56,14 +56,13 @@ void Zorvan3D_UITutorial::OnFirstFrame() {
 
 engine::Routine Zorvan3D_UITutorial::WaitToCompleteForUnlockingNewChapter() {
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (!tutorials) co_return;
     if (tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
         mCurrentMissionTutorial = Step::ClickOnChest;
         Object().SetActive(false);
         co_return;
     }
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (save && !save->HasUnlockedForNewChapter()) co_await engine::Seconds(_durationsToWaitForUnlockingNewChapter);
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance->HasUnlockedForNewChapter())
+        co_await engine::Seconds(_durationsToWaitForUnlockingNewChapter);
     TurnOnOrTurnOffTutorialUI(true);
     ShowFingerUI(Step::ClickOnChest);
 }
@@ -82,7 +81,6 @@ engine::Ref<engine::SceneObject> Zorvan3D_UITutorial::GetTransformMissionTutoria
 }
 
 void Zorvan3D_UITutorial::ShowFingerUI(MissionTutorial nextMissionTutorial) {
-    if (!_tfmFingerUI) return;
     mCurrentMissionTutorial = nextMissionTutorial;
     if (nextMissionTutorial == Step::ClickOnWeaponDetailUI) {
         const auto card = FirstWeaponCard();
@@ -104,6 +102,9 @@ engine::Routine Zorvan3D_UITutorial::PlaceFingerAgainOnceStill(MissionTutorial s
     if (mCurrentMissionTutorial == step && target && target->IsActiveInHierarchy()) PlaceFingerOn(*target);
 }
 
+// The tutorial draws over everything, on an overlay: a target on another overlay is where it stands, and one seen
+// through a camera is brought to the screen. A tutorial drawn through a camera itself takes its targets as they stand,
+// since an overlay target's screen point has no depth to place the finger at in the world.
 void Zorvan3D_UITutorial::PlaceFingerOn(const engine::SceneObject& target) {
     const auto canvas = target.GetComponentInParent<engine::Canvas>();
     if (!canvas || !engine::Camera::Main()) return TurnOnOrTurnOffTutorialUI(false);
@@ -190,8 +191,7 @@ void Zorvan3D_UITutorial::PerformStep() {
 }
 
 void Zorvan3D_UITutorial::CompletedFor_OpenChestAndEquipWeaponInHomeScreenTutorial() {
-    if (const auto tutorials = Zorvan3D_TutorialManager::Instance)
-        tutorials->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -56,9 +56,8 @@ void Zorvan3D_UITutorial::BringInventoryCardClearOfTabs(float reachBelow) const 
         inventory->ScrollListViewOfInventoryToShow(card->Object(), reachBelow, TopOnScreen(*tab));
 }
 void Zorvan3D_UITutorial::UseWeapon() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto popup =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true) : nullptr;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true);
     if (popup) popup->OnConfirmToUseWeapon();
 }
 

@@ -53,8 +53,8 @@ void Zorvan3D_GearDetailUI::Setup(const Zorvan3D_GearInfo& gearInfo, bool isShow
     mUsingGearInfoForThisUI = gearInfo;
     ShowDirectChildren(_tfmContainer, true);
     const auto& configuration = *gearInfo.GearConfigurations();
-    if (_imgGearIcon) _imgGearIcon->SetSprite(configuration.GearIcon());
-    if (_imgBackgroundIcon && mInventoryUI) {
+    _imgGearIcon->SetSprite(configuration.GearIcon());
+    if (mInventoryUI) {
         _imgBackgroundIcon->SetSprite(mInventoryUI->GetSpriteForGearDetailIcon(configuration.GearStar()));
     }
     if (_isUsedForWorkshopUI) {
@@ -73,10 +73,7 @@ void Zorvan3D_GearDetailUI::Setup(const Zorvan3D_GearInfo& gearInfo, bool isShow
         SetShown(_tfmSelectingIconToSellOrCraft, false);
         SetShown(_tfmLockThisUI, false);
     }
-    if (_textTotalPerCent) {
-        _textTotalPerCent->SetText(engine::NumberText(Zorvan3D_GameUtils::GetTotalPercentOfGear(gearInfo), "0.0") +
-                                   "%");
-    }
+    _textTotalPerCent->SetText(engine::NumberText(Zorvan3D_GameUtils::GetTotalPercentOfGear(gearInfo), "0.0") + "%");
     UpdateBadgeNotificationSymbol();
 }
 
@@ -84,9 +81,8 @@ void Zorvan3D_GearDetailUI::SetEmpty() {
     CacheHeavyComponents();
     mUsingGearInfoForThisUI = {};
     ShowDirectChildren(_tfmContainer, false);
-    if (_imgGearIcon) _imgGearIcon->SetSprite(nullptr);
-    if (_imgBackgroundIcon && mInventoryUI)
-        _imgBackgroundIcon->SetSprite(mInventoryUI->GetSpriteForEmpltyGearDetailUI(_gearKind));
+    _imgGearIcon->SetSprite(nullptr);
+    if (mInventoryUI) _imgBackgroundIcon->SetSprite(mInventoryUI->GetSpriteForEmpltyGearDetailUI(_gearKind));
 }
 
 void Zorvan3D_GearDetailUI::ShowOrHideLockUI(bool isShow) {
@@ -106,7 +102,7 @@ bool Zorvan3D_GearDetailUI::IsSelectingToSellOrCraft() const {
 }
 
 void Zorvan3D_GearDetailUI::SetupShowValueGearCPBasedOnTotalStaticCP(const std::string& gearCPBasedOnTotalStaticCP) {
-    if (_textTotalPerCent) _textTotalPerCent->SetText(gearCPBasedOnTotalStaticCP);
+    _textTotalPerCent->SetText(gearCPBasedOnTotalStaticCP);
 }
 
 void Zorvan3D_GearDetailUI::UpdateBadgeNotificationSymbol() {
@@ -140,7 +136,6 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
     if (mIsDragging || _isUsedForBackpack || !Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
     CacheHeavyComponents();
     if (_isUsedForGearWillBeCraftedOfWorkShopUI) {
-        if (!mGearWorkShopUI) return;
         mGearWorkShopUI->UnSelectedForGearDetailUI(mUsingGearInfoForThisUI);
         mGearWorkShopUI->RemoveGearFromCollectionsOfGearsThatWillBeSelledOrCrafted(mUsingGearInfoForThisUI);
         return;
@@ -148,7 +143,7 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
     if (_isUsedForWorkshopUI) {
         if (!_tfmSelectingIconToSellOrCraft) return;
         _tfmSelectingIconToSellOrCraft->SetActive(!IsSelectingToSellOrCraft() && !IsLocking());
-        if (mGearWorkShopUI) RegisterWithWorkshop();
+        RegisterWithWorkshop();
         return;
     }
     const auto popups = Zorvan3D_PopupManager::Instance;
@@ -166,7 +161,7 @@ void Zorvan3D_GearDetailUI::ControlSelectStateOfThisGearToSell(bool isSelecting)
         return;
     }
     CacheHeavyComponents();
-    if (!mGearWorkShopUI || (isSelecting && (IsSelectingToSellOrCraft() || IsLocking()))) return;
+    if (isSelecting && (IsSelectingToSellOrCraft() || IsLocking())) return;
     _tfmSelectingIconToSellOrCraft->SetActive(isSelecting);
     RegisterWithWorkshop();
 }

@@ -100,11 +100,11 @@ void Zorvan3D_InventoryUI::Check(const engine::Report& report) const {
 }
 
 int Zorvan3D_InventoryUI::UsingIndexOfBackpack() const {
-    return mGameManager ? mGameManager->CurrentIndexOfBackpack() : 0;
+    return Zorvan3D_GameManager::Instance->CurrentIndexOfBackpack();
 }
 
 void Zorvan3D_InventoryUI::SetUsingIndexOfBackpack(int backpack) {
-    if (mGameManager) mGameManager->SetCurrentIndexOfBackpack(backpack);
+    Zorvan3D_GameManager::Instance->SetCurrentIndexOfBackpack(backpack);
 }
 
 void Zorvan3D_InventoryUI::OnCreate() {
@@ -119,10 +119,10 @@ void Zorvan3D_InventoryUI::OnFirstFrame() {
     mCurrentInventoryUIKind = InventoryUIKind::Weapon;
     // A drag that starts on a slot scrolls the page, or turns it, like one on the list.
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (slot._weaponDetailUI) slot._weaponDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+        slot._weaponDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
     }
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
-        if (slot._gearDetailUI) slot._gearDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+        slot._gearDetailUI->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
     }
     RegisterListeners();
     Setup();
@@ -139,10 +139,9 @@ void Zorvan3D_InventoryUI::TakeManagers() {
 void Zorvan3D_InventoryUI::RegisterListeners() {
     using namespace Zorvan3D_EventTriggerExtensions;
     for (const BackpackSwitchButton& button : _listBackpackSwitchButtons) {
-        if (button._eventTriggerSwitchBackpack) {
-            button._eventTriggerSwitchBackpack->On(Events::Click)
-                .Add(this, [this, button](const engine::PointerEvent&) { OnClickBackpackButton(button); });
-        }
+        button._eventTriggerSwitchBackpack->On(Events::Click).Add(this, [this, button](const engine::PointerEvent&) {
+            OnClickBackpackButton(button);
+        });
     }
     OnClick(_btnSalvage, this, &Zorvan3D_InventoryUI::OnSalvage);
     OnClick(_btnWorkshop, this, &Zorvan3D_InventoryUI::OnWorkshop);
@@ -153,7 +152,6 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
         {_btnShowListResources, InventoryUIKind::Resource},
         {_btnShowListGears, InventoryUIKind::Gear}};
     for (const auto& [trigger, kind] : tabs) {
-        if (!trigger) continue;
         const engine::Ref<engine::SceneObject> button = &trigger->Object();
         trigger->On(Events::Click).Add(this, [this, kind](const engine::PointerEvent&) { OnShowInventoryUI(kind); });
         trigger->On(Events::Down).Add(this, [this, kind, button](const engine::PointerEvent&) {
@@ -164,13 +162,11 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
         });
     }
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (!slot._eventTriggerClickOnWeaponDetailsUI) continue;
         const WeaponBackpackSlot backpackSlot = slot._weaponBackpackSlot;
         slot._eventTriggerClickOnWeaponDetailsUI->On(Events::Click)
             .Add(this, [this, backpackSlot](const engine::PointerEvent&) { OnClickBackpackSlot(backpackSlot, true); });
     }
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
-        if (!slot._eventTriggerClickOnGearDetailsUI) continue;
         const WeaponBackpackSlot backpackSlot = slot._backpackSlot;
         slot._eventTriggerClickOnGearDetailsUI->On(Events::Click)
             .Add(this, [this, backpackSlot](const engine::PointerEvent&) { OnClickBackpackSlot(backpackSlot, false); });
@@ -178,6 +174,7 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
 }
 
 void Zorvan3D_InventoryUI::RemoveListeners() {
+    // When the scene ends, the triggers may already have gone before the page.
     const auto removeAll = [this](engine::Ref<engine::EventTrigger> trigger) {
         if (!trigger) return;
         for (const Events kind : {Events::Down, Events::Up, Events::Click}) trigger->On(kind).RemoveAll(this);
@@ -195,36 +192,32 @@ void Zorvan3D_InventoryUI::RemoveListeners() {
 
 void Zorvan3D_InventoryUI::Setup() {
     TakeManagers();
-    if (mGameManager) mGameManager->ClearDataOfTrialWeapon();
+    mGameManager->ClearDataOfTrialWeapon();
     SetupWeaponInventoryUI();
     SetupResourceInventoryUI();
     SetupGearInventoryUI();
     OnShowInventoryUI(mCurrentInventoryUIKind);
-    if (mSaveAndLoadDataManager) OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
+    OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
     ShowOffWeapon(true, nullptr);
     RefreshContentOfInventoryListView();
 }
 
 void Zorvan3D_InventoryUI::OnSalvage() {
     if (mIsReplacingWeaponOrGearForBackpack) return;
-    if (const auto popups = Zorvan3D_PopupManager::Instance) {
-        if (const auto salvage = popups->ShowAndGetPopupComponent<Zorvan3D_SalvagePopupUI>()) {
-            salvage->Setup(mListOwningWeapons);
-        }
-        HideComparePopup();
+    if (const auto salvage = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SalvagePopupUI>()) {
+        salvage->Setup(mListOwningWeapons);
     }
+    HideComparePopup();
     PlaySelectUISound();
     ReleaseScrollViewOfInventory();
 }
 
 void Zorvan3D_InventoryUI::OnWorkshop() {
     PlaySelectUISound();
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    if (const auto workshop = popups->ShowAndGetPopupComponent<Zorvan3D_GearWorkshopUI>()) {
+    if (const auto workshop = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_GearWorkshopUI>()) {
         workshop->Setup(mListOwningGears);
     }
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
+    mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
 }
 
 // The popup is filled before it shows, so that it never opens for no list at all. The owned count goes over whole, as
@@ -232,7 +225,7 @@ void Zorvan3D_InventoryUI::OnWorkshop() {
 void Zorvan3D_InventoryUI::OnGetMoreSlots() {
     if (mIsReplacingWeaponOrGearForBackpack) return;
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || popups->IsShowingForPopup<Zorvan3D_GetMoreSlotsPopup>()) return;
+    if (popups->IsShowingForPopup<Zorvan3D_GetMoreSlotsPopup>()) return;
     const auto slots = popups->ShowAndGetPopupComponent<Zorvan3D_GetMoreSlotsPopup>(false);
     if (!slots) return;
     if (IsShowingForListWeapons()) {
@@ -247,19 +240,16 @@ void Zorvan3D_InventoryUI::OnGetMoreSlots() {
 
 void Zorvan3D_InventoryUI::OnShowDetailHero() {
     OnShowInventoryUI(InventoryUIKind::Weapon);
-    if (mSaveAndLoadDataManager) OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
-    if (_rtfmContentOfListView) {
-        _rtfmContentOfListView->SetAnchoredPosition({_rtfmContentOfListView->AnchoredPosition().x, 0.f});
-    }
+    OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
+    _rtfmContentOfListView->SetAnchoredPosition({_rtfmContentOfListView->AnchoredPosition().x, 0.f});
     SetupAnimationToShowOnInventory(false);
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->ShowDetailHero();
-    if (mMainScreenUI) mMainScreenUI->OnShowSettingButtonsOnHeader(false);
+    engine::Find<Zorvan3D_HeroesUI>()->ShowDetailHero();
+    mMainScreenUI->OnShowSettingButtonsOnHeader(false);
     TurnOnOrTurnOffGadgetGear(false);
 }
 
 void Zorvan3D_InventoryUI::SetupAnimationToShowOnInventory(bool isShow) {
     for (const auto& panel : _moveAnimationUIList) {
-        if (!panel) continue;
         if (isShow) {
             panel->DoAnchorToStartPosition();
         } else {
@@ -313,9 +303,8 @@ engine::Ref<engine::Sprite> Zorvan3D_InventoryUI::GetSpriteForRankingSymbol(bool
 }
 
 void Zorvan3D_InventoryUI::PlaySelectUISound() const {
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(sound->_audioClipSelectUI, Object().Position());
-    }
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(sound->_audioClipSelectUI, Object().Position());
 }
 
 }  // namespace Zorvan3D::inline UI

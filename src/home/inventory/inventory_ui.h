@@ -128,8 +128,7 @@ public:
     void ShowWeaponInventoryUI(bool isShow);
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
-    // Where the list shows on the screen, in pixels: above the tabs and the banner that cover the screen's foot. The
-    // whole screen when there is no list.
+    // Where the list shows on the screen, in pixels: above the tabs and the banner that cover the screen's foot.
     engine::Rect VisibleAreaOfList() const;
     void ResetContentLocalPositionForListViewOfInventory();
     // Down only as far as it takes for the card, and `reachBelow` pixels under its middle for the bubble that it opens

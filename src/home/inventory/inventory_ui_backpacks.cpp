@@ -37,7 +37,6 @@ constexpr float WIGGLE_SECONDS = 0.1f;
 constexpr float POP_IN_STAGGER = 0.05f;
 constexpr float POP_IN_SECONDS = 0.125f;
 constexpr float SLOT_CARD_SCALE = 0.98f;
-constexpr int UNLOCK_LEVEL_WITHOUT_GAME_MANAGER = 29;
 const engine::Color CURRENT_BACKPACK_LABEL = engine::Color::FromHex("#FFD600").value_or(engine::Color::YELLOW);
 
 }  // namespace
@@ -45,14 +44,18 @@ const engine::Color CURRENT_BACKPACK_LABEL = engine::Color::FromHex("#FFD600").v
 void Zorvan3D_InventoryUI::BackpackSwitchButton::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _eventTriggerSwitchBackpack, _indexOfBackpack, _tfmIconForSelectingThisBackpack,
                   _tfmLockBackpackIcon, _tfmLayerBackpackCount);
+    fields.Need(_eventTriggerSwitchBackpack, _tfmIconForSelectingThisBackpack, _tfmLockBackpackIcon,
+                _tfmLayerBackpackCount);
 }
 
 void Zorvan3D_InventoryUI::EquipWeaponDetailUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _eventTriggerClickOnWeaponDetailsUI, _weaponDetailUI, _weaponBackpackSlot);
+    fields.Need(_eventTriggerClickOnWeaponDetailsUI, _weaponDetailUI);
 }
 
 void Zorvan3D_InventoryUI::EquipGearDetailUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _eventTriggerClickOnGearDetailsUI, _gearDetailUI, _backpackSlot, _gearKind);
+    fields.Need(_eventTriggerClickOnGearDetailsUI, _gearDetailUI);
 }
 
 // `posSpawnWarningIfHasNotUnlocked` is the toast's point on the screen.
@@ -61,19 +64,17 @@ bool Zorvan3D_InventoryUI::IsUnlockedBackpackButton(int indexOfBackpack,
                                                     bool isNeedToShowWarningIfBackpackHasNotUnlocked) const {
     if (indexOfBackpack == 0) return true;
     const UIName feature = indexOfBackpack == 1 ? UIName::BackpackLayout_1 : UIName::BackpackLayout_2;
-    const bool isUnlocked = mGameManager && mGameManager->HasUnlockedForUI(feature);
-    const int unlockLevel = mGameManager ? mGameManager->GetUnlockLevel(feature) : UNLOCK_LEVEL_WITHOUT_GAME_MANAGER;
+    const bool isUnlocked = mGameManager->HasUnlockedForUI(feature);
     if (!isUnlocked && isNeedToShowWarningIfBackpackHasNotUnlocked) {
-        Zorvan3D_WarningPopup::Show(engine::Format("Unlock at level {}", unlockLevel), posSpawnWarningIfHasNotUnlocked,
-                                    Zorvan3D_WarningPopup::USUAL_FONT_SIZE, {0.f, 125.f}, 1.4f);
+        Zorvan3D_WarningPopup::Show(engine::Format("Unlock at level {}", mGameManager->GetUnlockLevel(feature)),
+                                    posSpawnWarningIfHasNotUnlocked, Zorvan3D_WarningPopup::USUAL_FONT_SIZE,
+                                    {0.f, 125.f}, 1.4f);
     }
     return isUnlocked;
 }
 
 void Zorvan3D_InventoryUI::OnClickBackpackButton(const BackpackSwitchButton& button) {
-    const engine::Vector3 point = button._eventTriggerSwitchBackpack
-                                      ? ScreenPointOf(button._eventTriggerSwitchBackpack->Object())
-                                      : engine::Vector3{};
+    const engine::Vector3 point = ScreenPointOf(button._eventTriggerSwitchBackpack->Object());
     if (!IsUnlockedBackpackButton(button._indexOfBackpack, point, true)) return;
     OnSwitchBackpack(button._indexOfBackpack);
     DoAnimationForEquipWeaponDetailUIs();
@@ -81,7 +82,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackButton(const BackpackSwitchButton& but
 }
 
 void Zorvan3D_InventoryUI::OnSwitchBackpack(int indexOfBackpack) {
-    if (!mSaveAndLoadDataManager || mIsReplacingWeaponOrGearForBackpack) return;
+    if (mIsReplacingWeaponOrGearForBackpack) return;
     mDicContainsUsingWeaponsForCurrentBackpack.clear();
     mDicContainsUsingGearsForCurrentBackpack.clear();
     SetUsingIndexOfBackpack(indexOfBackpack);
@@ -90,23 +91,22 @@ void Zorvan3D_InventoryUI::OnSwitchBackpack(int indexOfBackpack) {
     ShowBackpackButtons(indexOfBackpack);
     SetupEquippedWeaponForTotalCPEffect(true);
     for (const auto& panel : _moveAnimationUIList) {
-        if (panel) panel->Restart();
+        panel->Restart();
     }
 }
 
 void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
-    if (!mWeaponManager) return;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         const Zorvan3D_WeaponInfo weapon =
             mWeaponManager->GetWeaponInfo(mSaveAndLoadDataManager->GetIDOfUsingWeaponForBackpackSlot(slot, backpack));
         if (!weapon.WeaponID().empty()) mDicContainsUsingWeaponsForCurrentBackpack[slot] = weapon;
     }
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (slot._weaponDetailUI) slot._weaponDetailUI->SetEmpty();
+        slot._weaponDetailUI->SetEmpty();
     }
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
         const auto entry = mDicContainsUsingWeaponsForCurrentBackpack.find(slot._weaponBackpackSlot);
-        if (!slot._weaponDetailUI || entry == mDicContainsUsingWeaponsForCurrentBackpack.end()) continue;
+        if (entry == mDicContainsUsingWeaponsForCurrentBackpack.end()) continue;
         const Zorvan3D_WeaponInfo& weapon = entry->second;
         if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) {
             slot._weaponDetailUI->SetEmpty();
@@ -124,20 +124,19 @@ void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
 }
 
 void Zorvan3D_InventoryUI::LoadGearSlots(int backpack) {
-    if (!mGearManager) return;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         const Zorvan3D_GearInfo gear =
             mGearManager->GetGearInfo(mSaveAndLoadDataManager->GetIDOfUsingGearForBackpackSlot(slot, backpack));
         if (!gear.GearID().empty()) mDicContainsUsingGearsForCurrentBackpack[slot] = gear;
     }
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
-        if (slot._gearDetailUI) slot._gearDetailUI->SetEmpty();
+        slot._gearDetailUI->SetEmpty();
     }
     if (mTfmGadgetGear) mTfmGadgetGear->Destroy();
     mTfmGadgetGear = nullptr;
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
         const auto entry = mDicContainsUsingGearsForCurrentBackpack.find(slot._backpackSlot);
-        if (!slot._gearDetailUI || entry == mDicContainsUsingGearsForCurrentBackpack.end()) continue;
+        if (entry == mDicContainsUsingGearsForCurrentBackpack.end()) continue;
         const Zorvan3D_GearInfo& gear = entry->second;
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) {
             slot._gearDetailUI->SetEmpty();
@@ -146,7 +145,7 @@ void Zorvan3D_InventoryUI::LoadGearSlots(int backpack) {
         slot._gearDetailUI->Setup(gear, false);
         slot._gearDetailUI->CheckNewWeaponStatus();
         const auto model = gear.GearConfigurations()->PrefabGearInGameplay();
-        if (gear.GearConfigurations()->GearKind() == GearKind::Gadget && model && _tfmShowEquippingGadgetGear) {
+        if (gear.GearConfigurations()->GearKind() == GearKind::Gadget) {
             mTfmGadgetGear = engine::Instantiate(model, {.parent = _tfmShowEquippingGadgetGear,
                                                          .position = _tfmShowEquippingGadgetGear->Position(),
                                                          .rotation = _tfmShowEquippingGadgetGear->Rotation()});
@@ -162,7 +161,6 @@ void Zorvan3D_InventoryUI::ShowBackpackButtons(int backpack) {
         SetShown(button._tfmIconForSelectingThisBackpack, button._indexOfBackpack == backpack);
         SetShown(button._tfmLockBackpackIcon, !isUnlocked);
         SetShown(button._tfmLayerBackpackCount, isUnlocked);
-        if (!button._tfmLayerBackpackCount) continue;
         if (const auto label = button._tfmLayerBackpackCount->GetComponent<engine::Text>()) {
             label->SetColor(button._indexOfBackpack == backpack ? CURRENT_BACKPACK_LABEL : engine::Color::WHITE);
         }
@@ -171,14 +169,13 @@ void Zorvan3D_InventoryUI::ShowBackpackButtons(int backpack) {
 
 void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
     const Zorvan3D_WeaponInfo& weaponInfo, engine::Vector3 posOfWeaponDetailsUINeedToEquip) {
-    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo) || !mSaveAndLoadDataManager) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
     // One equip at a time: a second call while the first is under way would fill a second slot.
     if (mIsReplacingWeaponOrGearForBackpack) return;
     mIsSelectedToReplaceWeaponOrGearForBackpack = false;
     mIsReplacingWeaponOrGearForBackpack = true;
     const std::string& id = weaponInfo.WeaponID();
     const auto fillFloatingCard = [&] {
-        if (!_tempWeaponDetailUI) return;
         _tempWeaponDetailUI->Object().SetActive(true);
         _tempWeaponDetailUI->Setup(weaponInfo, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
                                    weaponInfo.WeaponConfiguration()->GetMaxUpgradeLevel(),
@@ -193,15 +190,12 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
         return;
     }
     fillFloatingCard();
-    if (_tempWeaponDetailUI) {
-        const engine::Ref<engine::SceneObject> card = &_tempWeaponDetailUI->Object();
-        card->SetPosition(posOfWeaponDetailsUINeedToEquip);
-        engine::TweenPosition(card, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
-    }
+    const engine::Ref<engine::SceneObject> floating = &_tempWeaponDetailUI->Object();
+    floating->SetPosition(posOfWeaponDetailsUINeedToEquip);
+    engine::TweenPosition(floating, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
     for (const auto& card : mListDetailUIForOwningWeapons) card->Object().SetActive(false);
     SetShown(_tfmHintToChooseSlot, true);
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (!slot._weaponDetailUI) continue;
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();
         engine::TweenLocalRotation(card, {0.f, 0.f, WIGGLE_DEGREES}, WIGGLE_SECONDS).OnComplete(this, [card] {
             engine::TweenLocalRotation(card, {0.f, 0.f, -WIGGLE_DEGREES}, WIGGLE_SECONDS)
@@ -213,13 +207,13 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
 
 void Zorvan3D_InventoryUI::CheckAndShowUIForEquipGearForCurrentBackpack(const Zorvan3D_GearInfo& gearInfo,
                                                                         engine::Vector3 posOfGearDetailsUINeedToEquip) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo) || !mSaveAndLoadDataManager) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
     if (mIsReplacingWeaponOrGearForBackpack) return;
     mIsSelectedToReplaceWeaponOrGearForBackpack = false;
     mIsReplacingWeaponOrGearForBackpack = true;
     const GearKind kind = gearInfo.GearConfigurations()->GearKind();
     const auto slot = std::ranges::find(_listEquipGearDetailUIs, kind, &EquipGearDetailUI::_gearKind);
-    if (slot == _listEquipGearDetailUIs.end() || !_tempGearDetailUI) return;
+    if (slot == _listEquipGearDetailUIs.end()) return;
     _tempGearDetailUI->Object().SetActive(true);
     _tempGearDetailUI->Setup(gearInfo, false);
     mIsSelectedToReplaceWeaponOrGearForBackpack = true;
@@ -230,10 +224,10 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
     if (mIsReplacingWeaponOrGearForBackpack) {
         if (mIsSelectedToReplaceWeaponOrGearForBackpack) return;
         mIsSelectedToReplaceWeaponOrGearForBackpack = true;
-        if (isClickOnWeapon && _tempWeaponDetailUI && _tempWeaponDetailUI->Object().IsActive()) {
+        if (isClickOnWeapon && _tempWeaponDetailUI->Object().IsActive()) {
             EquipWeaponForCurrentBackpack(_tempWeaponDetailUI->GetUsingWeaponInfo(), backpackSlot,
                                           GetPositionToShowEquippingWeapon());
-        } else if (!isClickOnWeapon && _tempGearDetailUI && _tempGearDetailUI->Object().IsActive()) {
+        } else if (!isClickOnWeapon && _tempGearDetailUI->Object().IsActive()) {
             EquipGearForCurrentBackpack(_tempGearDetailUI->GetUsingGearInfo(), backpackSlot,
                                         GetPositionToShowEquippingWeapon());
         }
@@ -244,8 +238,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
         const auto weapon = mDicContainsUsingWeaponsForCurrentBackpack.find(backpackSlot);
         const auto slot =
             std::ranges::find(_listEquipWeaponDetailUIs, backpackSlot, &EquipWeaponDetailUI::_weaponBackpackSlot);
-        if (!popups || weapon == mDicContainsUsingWeaponsForCurrentBackpack.end() ||
-            slot == _listEquipWeaponDetailUIs.end() || !slot->_weaponDetailUI) {
+        if (weapon == mDicContainsUsingWeaponsForCurrentBackpack.end() || slot == _listEquipWeaponDetailUIs.end()) {
             return;
         }
         if (const auto compare = popups->GetPopupComponent<Zorvan3D_CompareWeaponPopupUI>();
@@ -265,18 +258,13 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
     }
     const auto gear = mDicContainsUsingGearsForCurrentBackpack.find(backpackSlot);
     const auto slot = std::ranges::find(_listEquipGearDetailUIs, backpackSlot, &EquipGearDetailUI::_backpackSlot);
-    if (gear == mDicContainsUsingGearsForCurrentBackpack.end() || slot == _listEquipGearDetailUIs.end() ||
-        !slot->_gearDetailUI) {
-        return;
-    }
-    if (popups) {
-        if (const auto bubble = popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true)) {
-            const engine::Ref<engine::SceneObject> tile = &slot->_gearDetailUI->Object();
-            bubble->Object().SetPosition(tile->Position());
-            bubble->SetGearDetailUINeedToFollow(tile);
-            bubble->SetCurrentGearBackpackSlotNeedToRemove(backpackSlot);
-            bubble->Setup(gear->second, false);
-        }
+    if (gear == mDicContainsUsingGearsForCurrentBackpack.end() || slot == _listEquipGearDetailUIs.end()) return;
+    if (const auto bubble = popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true)) {
+        const engine::Ref<engine::SceneObject> tile = &slot->_gearDetailUI->Object();
+        bubble->Object().SetPosition(tile->Position());
+        bubble->SetGearDetailUINeedToFollow(tile);
+        bubble->SetCurrentGearBackpackSlotNeedToRemove(backpackSlot);
+        bubble->Setup(gear->second, false);
     }
     PerformAnimationForShowOffGear();
 }
@@ -284,7 +272,6 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
 void Zorvan3D_InventoryUI::EquipWeaponForCurrentBackpack(const Zorvan3D_WeaponInfo& weaponInfo, WeaponBackpackSlot slot,
                                                          engine::Vector3 posAppearForTempWeaponDetailsUI) {
     SetShown(_tfmHintToChooseSlot, false);
-    if (!mSaveAndLoadDataManager) return;
     mSaveAndLoadDataManager->UpdateUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack(), weaponInfo.WeaponID(),
                                                               true);
     const auto card = std::ranges::find(_listEquipWeaponDetailUIs, slot, &EquipWeaponDetailUI::_weaponBackpackSlot);
@@ -295,7 +282,6 @@ void Zorvan3D_InventoryUI::EquipWeaponForCurrentBackpack(const Zorvan3D_WeaponIn
 
 void Zorvan3D_InventoryUI::EquipGearForCurrentBackpack(const Zorvan3D_GearInfo& gearInfo, WeaponBackpackSlot slot,
                                                        engine::Vector3 posAppearForTempGearDetailsUI) {
-    if (!mSaveAndLoadDataManager) return;
     mSaveAndLoadDataManager->UpdateUsingGearForBackpackSlot(slot, UsingIndexOfBackpack(), gearInfo.GearID(), true);
     const auto tile = std::ranges::find(_listEquipGearDetailUIs, slot, &EquipGearDetailUI::_backpackSlot);
     StartRoutine(WaitForEquipGearAnimation(gearInfo,
@@ -306,7 +292,7 @@ void Zorvan3D_InventoryUI::EquipGearForCurrentBackpack(const Zorvan3D_GearInfo& 
 engine::Routine Zorvan3D_InventoryUI::WaitForEquipWeaponAnimation(Zorvan3D_WeaponInfo weaponInfo,
                                                                   engine::Ref<Zorvan3D_WeaponDetailUI> slotCard,
                                                                   engine::Vector3 posAppearForTempWeaponDetailsUI) {
-    if (_tempWeaponDetailUI && _tempWeaponDetailUI->Object().IsActive() && slotCard) {
+    if (_tempWeaponDetailUI->Object().IsActive() && slotCard) {
         const engine::Ref<engine::SceneObject> floating = &_tempWeaponDetailUI->Object();
         floating->SetPosition(posAppearForTempWeaponDetailsUI);
         engine::TweenPosition(floating, slotCard->Object().Position(), FLY_INTO_SLOT_SECONDS)
@@ -316,7 +302,7 @@ engine::Routine Zorvan3D_InventoryUI::WaitForEquipWeaponAnimation(Zorvan3D_Weapo
             });
     }
     co_await engine::Seconds(SETTLE_SECONDS);
-    if (Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo) && slotCard && mSaveAndLoadDataManager) {
+    if (Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo) && slotCard) {
         const std::string& id = weaponInfo.WeaponID();
         slotCard->Setup(weaponInfo, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
                         weaponInfo.WeaponConfiguration()->GetMaxUpgradeLevel(),
@@ -331,7 +317,7 @@ engine::Routine Zorvan3D_InventoryUI::WaitForEquipWeaponAnimation(Zorvan3D_Weapo
 engine::Routine Zorvan3D_InventoryUI::WaitForEquipGearAnimation(Zorvan3D_GearInfo gearInfo,
                                                                 engine::Ref<Zorvan3D_GearDetailUI> slotTile,
                                                                 engine::Vector3 posAppearForTempGearDetailsUI) {
-    if (_tempGearDetailUI && _tempGearDetailUI->Object().IsActive() && slotTile) {
+    if (_tempGearDetailUI->Object().IsActive() && slotTile) {
         const engine::Ref<engine::SceneObject> floating = &_tempGearDetailUI->Object();
         floating->SetPosition(posAppearForTempGearDetailsUI);
         engine::TweenPosition(floating, slotTile->Object().Position(), FLY_INTO_SLOT_SECONDS)
@@ -346,7 +332,6 @@ engine::Routine Zorvan3D_InventoryUI::WaitForEquipGearAnimation(Zorvan3D_GearInf
 void Zorvan3D_InventoryUI::StopWiggling() {
     SetShown(_tfmHintToChooseSlot, false);
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (!slot._weaponDetailUI) continue;
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();
         engine::CompleteTweens(card);
         card->SetLocalEulerAngles(engine::Vector3(0.f));
@@ -354,22 +339,22 @@ void Zorvan3D_InventoryUI::StopWiggling() {
 }
 
 void Zorvan3D_InventoryUI::RemoveEquipedWeaponFromBackpack(WeaponBackpackSlot weaponBackpackSlot) {
-    if (!mSaveAndLoadDataManager || !mDicContainsUsingWeaponsForCurrentBackpack.contains(weaponBackpackSlot)) return;
+    if (!mDicContainsUsingWeaponsForCurrentBackpack.contains(weaponBackpackSlot)) return;
     mSaveAndLoadDataManager->UpdateUsingWeaponForBackpackSlot(weaponBackpackSlot, UsingIndexOfBackpack(), "", false);
     mDicContainsUsingWeaponsForCurrentBackpack.erase(weaponBackpackSlot);
     const auto card =
         std::ranges::find(_listEquipWeaponDetailUIs, weaponBackpackSlot, &EquipWeaponDetailUI::_weaponBackpackSlot);
-    if (card != _listEquipWeaponDetailUIs.end() && card->_weaponDetailUI) card->_weaponDetailUI->SetEmpty();
+    if (card != _listEquipWeaponDetailUIs.end()) card->_weaponDetailUI->SetEmpty();
     ShowOffWeapon(true, nullptr);
     OnSwitchBackpack(UsingIndexOfBackpack());
 }
 
 void Zorvan3D_InventoryUI::RemoveEquipedGearFromBackpack(WeaponBackpackSlot backpackSlot) {
-    if (!mSaveAndLoadDataManager || !mDicContainsUsingGearsForCurrentBackpack.contains(backpackSlot)) return;
+    if (!mDicContainsUsingGearsForCurrentBackpack.contains(backpackSlot)) return;
     mSaveAndLoadDataManager->UpdateUsingGearForBackpackSlot(backpackSlot, UsingIndexOfBackpack(), "", false);
     mDicContainsUsingGearsForCurrentBackpack.erase(backpackSlot);
     const auto tile = std::ranges::find(_listEquipGearDetailUIs, backpackSlot, &EquipGearDetailUI::_backpackSlot);
-    if (tile != _listEquipGearDetailUIs.end() && tile->_gearDetailUI) tile->_gearDetailUI->SetEmpty();
+    if (tile != _listEquipGearDetailUIs.end()) tile->_gearDetailUI->SetEmpty();
     OnSwitchBackpack(UsingIndexOfBackpack());
 }
 
@@ -388,17 +373,15 @@ void Zorvan3D_InventoryUI::CheckForCancelReplaceWeaponFromBackpack() {
 void Zorvan3D_InventoryUI::DoAnimationForEquipWeaponDetailUIs() {
     float delay = 0.f;
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (slot._weaponDetailUI) {
-            slot._weaponDetailUI->Object().SetLocalScale(engine::Vector3(0.f));
-            StartRoutine(PopInSlotCard(slot._weaponDetailUI, delay));
-        }
+        slot._weaponDetailUI->Object().SetLocalScale(engine::Vector3(0.f));
+        StartRoutine(PopInSlotCard(slot._weaponDetailUI, delay));
         delay += POP_IN_STAGGER;
     }
 }
 
 engine::Routine Zorvan3D_InventoryUI::PopInSlotCard(engine::Ref<Zorvan3D_WeaponDetailUI> card, float delay) {
     co_await engine::Seconds(delay);
-    if (card) engine::TweenScale(&card->Object(), SLOT_CARD_SCALE, POP_IN_SECONDS);
+    engine::TweenScale(&card->Object(), SLOT_CARD_SCALE, POP_IN_SECONDS);
 }
 
 void Zorvan3D_InventoryUI::ShowOffWeapon(bool isReloadBackpack,
@@ -433,7 +416,7 @@ void Zorvan3D_InventoryUI::PerformAnimationForShowOffGear() {
 }
 
 engine::Vector3 Zorvan3D_InventoryUI::GetPositionToShowEquippingWeapon() const {
-    return _tfmPosToShowEquippingWeapon ? _tfmPosToShowEquippingWeapon->Position() : engine::Vector3(0.f);
+    return _tfmPosToShowEquippingWeapon->Position();
 }
 
 }  // namespace Zorvan3D::inline UI

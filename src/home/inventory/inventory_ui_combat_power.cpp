@@ -25,7 +25,7 @@ std::array<Zorvan3D_GearInfo, 4> Zorvan3D_InventoryUI::EquippedGearsOnSlotTiles(
     std::array<Zorvan3D_GearInfo, 4> gears;
     std::size_t count = 0;
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
-        if (!slot._gearDetailUI || count == gears.size()) continue;
+        if (count == gears.size()) continue;
         const Zorvan3D_GearInfo& gear = slot._gearDetailUI->GetUsingGearInfo();
         if (Zorvan3D_GameUtils::IsValidForGearInfo(gear)) gears[count++] = gear;
     }
@@ -33,21 +33,18 @@ std::array<Zorvan3D_GearInfo, 4> Zorvan3D_InventoryUI::EquippedGearsOnSlotTiles(
 }
 
 void Zorvan3D_InventoryUI::SetupEquippedWeaponForTotalCPEffect(bool isShowEffectCountDown) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto effect =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerEffectUI>(false, true) : nullptr;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerEffectUI>(false, true);
     if (!effect) return;
     effect->SetupWeaponsAndGearsInfo(EquippedWeaponsOnSlotCards(), EquippedGearsOnSlotTiles(), isShowEffectCountDown);
-    if (_textTotalCP)
-        _textTotalCP->SetText(Zorvan3D_GameUtils::GetValueShowInUI(effect->GetEquippedWeponAndGearTotalCP()));
+    _textTotalCP->SetText(Zorvan3D_GameUtils::GetValueShowInUI(effect->GetEquippedWeponAndGearTotalCP()));
 }
 
 void Zorvan3D_InventoryUI::OnShowDetailsForTotalCP() {
     if (mIsReplacingWeaponOrGearForBackpack) return;
     if (_homeScreenTutorial && _homeScreenTutorial->Object().IsActiveInHierarchy()) return;
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto breakdown =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerUI>(false, true) : nullptr;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerUI>(false, true);
     if (!breakdown) return;
     breakdown->Setup(EquippedWeaponsOnSlotCards(), EquippedGearsOnSlotTiles());
     breakdown->Object().SetActive(true);

@@ -51,17 +51,15 @@ engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
 void Zorvan3D_InventoryUI::RepositionForShowComparePopup() {
     ResetContentLocalPositionForListViewOfInventory();
     LiftHeroAreaOutOfView();
-    if (_listViewOfInventory) _listViewOfInventory->SetVertical(false);
+    _listViewOfInventory->SetVertical(false);
     for (const auto& tab : {_btnShowListOwningWeapons, _btnShowListResources, _btnShowListGears}) SetShown(tab, false);
 }
 
 // The hero heads the list, and the compare popup covers its lower half: the backpack's row of buttons goes to the top
 // of the view, so that its slots stand above the popup, to be tapped.
 void Zorvan3D_InventoryUI::LiftHeroAreaOutOfView() {
-    if (!_rtfmContentOfListView || _listBackpackSwitchButtons.empty()) return;
-    const auto& firstButton = _listBackpackSwitchButtons.front()._eventTriggerSwitchBackpack;
-    const auto buttonRect = firstButton ? firstButton->Object().GetComponent<engine::RectTransform>() : nullptr;
-    if (!buttonRect) return;
+    const auto buttonRect =
+        _listBackpackSwitchButtons.front()._eventTriggerSwitchBackpack->Object().GetComponent<engine::RectTransform>();
     RefreshContentOfInventoryListView();
     auto& content = _rtfmContentOfListView->Object();
     const float scale = content.WorldScale().y;
@@ -73,18 +71,16 @@ void Zorvan3D_InventoryUI::LiftHeroAreaOutOfView() {
 }
 
 void Zorvan3D_InventoryUI::ShowWeaponInventoryUI(bool isShow) {
-    const auto tab = mDicContainsInventories.find(InventoryUIKind::Weapon);
-    if (tab != mDicContainsInventories.end()) SetShown(tab->second._tfmInventoryUI, isShow);
+    SetShown(mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI, isShow);
     SetShown(_btnMoreSlots, isShow);
 }
 
 void Zorvan3D_InventoryUI::ReleaseScrollViewOfInventory() {
-    if (_listViewOfInventory) _listViewOfInventory->SetVertical(true);
+    _listViewOfInventory->SetVertical(true);
     for (const auto& tab : {_btnShowListOwningWeapons, _btnShowListResources, _btnShowListGears}) SetShown(tab, true);
 }
 
 void Zorvan3D_InventoryUI::ChangeListViewPosition_AxisY(float distanceChange) {
-    if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
     const engine::Ref<engine::SceneObject> content = &_rtfmContentOfListView->Object();
     mListViewMove = engine::TweenLocalPosition(content, engine::Axis::Y, content->LocalPosition().y + distanceChange,
@@ -92,9 +88,7 @@ void Zorvan3D_InventoryUI::ChangeListViewPosition_AxisY(float distanceChange) {
 }
 
 engine::Rect Zorvan3D_InventoryUI::VisibleAreaOfList() const {
-    const auto view = _listViewOfInventory ? _listViewOfInventory->GetComponent<engine::RectTransform>() : nullptr;
-    engine::Rect area =
-        view ? ScreenRectOf(*view) : engine::Rect::Between({}, engine::Vector2(engine::CurrentDevice().ScreenSize()));
+    engine::Rect area = ScreenRectOf(*_listViewOfInventory->GetComponent<engine::RectTransform>());
     if (!_rtfmCoverAtFootOfList || !_rtfmCoverAtFootOfList->Object().IsActiveInHierarchy()) return area;
     // The cover lies at the foot of the list, whichever way the screen's pixels run: the list shows up to its edge.
     const engine::Rect cover = ScreenRectOf(*_rtfmCoverAtFootOfList);
@@ -108,14 +102,12 @@ engine::Rect Zorvan3D_InventoryUI::VisibleAreaOfList() const {
 
 // Back to the top of the list: the backpack in view, at rest, whether or not the list scrolls just now.
 void Zorvan3D_InventoryUI::ResetContentLocalPositionForListViewOfInventory() {
-    if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
     _listViewOfInventory->SetVerticalPosition(1.f);
 }
 
 void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneObject& card, float reachBelow,
                                                            float clearLine) {
-    if (!_listViewOfInventory || !_rtfmContentOfListView) return;
     mListViewMove.Kill();
     RefreshContentOfInventoryListView();
     const float travel = _listViewOfInventory->VerticalTravel();
@@ -130,12 +122,12 @@ void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneOb
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {
-    if (_rtfmContentOfListView) engine::Layout::RebuildNow(_rtfmContentOfListView->Object());
+    engine::Layout::RebuildNow(_rtfmContentOfListView->Object());
 }
 
 void Zorvan3D_InventoryUI::CalculatePaddingOfVerticalLayoutGroupForContentOfListView() {
     const float ratio = Zorvan3D_GameUtils::GetRatioSreenSizeCompareToDefaultScreenSize();
-    if (!_rtfmContentOfListView || ratio <= 1.f) return;
+    if (ratio <= 1.f) return;
     const auto group = _rtfmContentOfListView->GetComponent<engine::LayoutGroup>();
     if (!group) return;
     const float pushUp = ratio * PUSH_UP_AT_TALLEST / TALLEST_RATIO;
@@ -143,8 +135,7 @@ void Zorvan3D_InventoryUI::CalculatePaddingOfVerticalLayoutGroupForContentOfList
     padding.top = static_cast<float>(static_cast<int>(pushUp));
     group->SetPadding(padding);
     for (const auto& rectangle : _listUINeedToControllingPushUp) {
-        if (rectangle)
-            rectangle->SetAnchoredPosition(rectangle->AnchoredPosition() + engine::Vector2(0.f, pushUp * 0.5f));
+        rectangle->SetAnchoredPosition(rectangle->AnchoredPosition() + engine::Vector2(0.f, pushUp * 0.5f));
     }
 }
 

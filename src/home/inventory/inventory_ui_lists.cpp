@@ -25,22 +25,18 @@
 namespace Zorvan3D::inline UI {
 
 void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
-    if (!mSaveAndLoadDataManager) return;
     mListOwningWeapons.clear();
-    const auto tab = mDicContainsInventories.find(InventoryUIKind::Weapon);
-    if (tab != mDicContainsInventories.end() && tab->second._tfmInventoryUI && _templateWeaponDetailUI &&
-        mWeaponManager) {
-        const auto& owned = mWeaponManager->GetCollectionOwnedWeapons();
-        for (const Zorvan3D_WeaponInfo& weapon : owned) {
-            if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
-            mListOwningWeapons.push_back(weapon);
-            if (mListDetailUIForOwningWeapons.size() >= owned.size()) continue;
-            const auto card = engine::Instantiate(_templateWeaponDetailUI, {.parent = tab->second._tfmInventoryUI});
-            card->Object().SetActive(false);
-            card->Object().SetName(engine::Format("Weapon{}", mListDetailUIForOwningWeapons.size()));
-            card->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
-            mListDetailUIForOwningWeapons.push_back(card);
-        }
+    const Part panel = mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI;
+    const auto& owned = mWeaponManager->GetCollectionOwnedWeapons();
+    for (const Zorvan3D_WeaponInfo& weapon : owned) {
+        if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
+        mListOwningWeapons.push_back(weapon);
+        if (mListDetailUIForOwningWeapons.size() >= owned.size()) continue;
+        const auto card = engine::Instantiate(_templateWeaponDetailUI, {.parent = panel});
+        card->Object().SetActive(false);
+        card->Object().SetName(engine::Format("Weapon{}", mListDetailUIForOwningWeapons.size()));
+        card->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+        mListDetailUIForOwningWeapons.push_back(card);
     }
     for (const auto& card : mListDetailUIForOwningWeapons) card->Object().SetActive(false);
     const Zorvan3D_SaveAndLoadDataManager& save = *mSaveAndLoadDataManager;
@@ -54,19 +50,17 @@ void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
 
 void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
     mListOwningGears.clear();
-    const auto tab = mDicContainsInventories.find(InventoryUIKind::Gear);
-    if (tab != mDicContainsInventories.end() && tab->second._tfmInventoryUI && _templateGearDetailUI && mGearManager) {
-        const auto& owned = mGearManager->CollectionOwnedGears();
-        for (const Zorvan3D_GearInfo& gear : owned) {
-            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
-            mListOwningGears.push_back(gear);
-            if (mListDetailUIForOwningGears.size() >= owned.size()) continue;
-            const auto tile = engine::Instantiate(_templateGearDetailUI, {.parent = tab->second._tfmInventoryUI});
-            tile->Object().SetActive(false);
-            tile->Object().SetName(engine::Format("Gear{}", mListDetailUIForOwningGears.size()));
-            tile->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
-            mListDetailUIForOwningGears.push_back(tile);
-        }
+    const Part panel = mDicContainsInventories.at(InventoryUIKind::Gear)._tfmInventoryUI;
+    const auto& owned = mGearManager->CollectionOwnedGears();
+    for (const Zorvan3D_GearInfo& gear : owned) {
+        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
+        mListOwningGears.push_back(gear);
+        if (mListDetailUIForOwningGears.size() >= owned.size()) continue;
+        const auto tile = engine::Instantiate(_templateGearDetailUI, {.parent = panel});
+        tile->Object().SetActive(false);
+        tile->Object().SetName(engine::Format("Gear{}", mListDetailUIForOwningGears.size()));
+        tile->SetScrollViewForOverrideDragEvent(_listViewOfInventory);
+        mListDetailUIForOwningGears.push_back(tile);
     }
     for (const auto& tile : mListDetailUIForOwningGears) tile->Object().SetActive(false);
     std::ranges::sort(mListOwningGears, [](const Zorvan3D_GearInfo& a, const Zorvan3D_GearInfo& b) {
@@ -75,15 +69,14 @@ void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
 }
 
 void Zorvan3D_InventoryUI::SetupResourceInventoryUI() {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mSaveAndLoadDataManager) return;
+    // Other screens call it before this page's first frame.
+    TakeManagers();
     for (const auto& tile : _listResourceDetailUIs) {
-        if (tile) tile->Setup(mSaveAndLoadDataManager->GetAmountCurrencies(tile->CurrencyKind()));
+        tile->Setup(mSaveAndLoadDataManager->GetAmountCurrencies(tile->CurrencyKind()));
     }
 }
 
 void Zorvan3D_InventoryUI::ShowListOwningWeapons() {
-    if (!mSaveAndLoadDataManager) return;
     std::vector<std::string> equipped;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         equipped.push_back(mSaveAndLoadDataManager->GetIDOfUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack()));
@@ -107,7 +100,6 @@ void Zorvan3D_InventoryUI::ShowListOwningWeapons() {
 }
 
 void Zorvan3D_InventoryUI::ShowListOwningGears() {
-    if (!mSaveAndLoadDataManager) return;
     std::vector<std::string> equipped;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         equipped.push_back(mSaveAndLoadDataManager->GetIDOfUsingGearForBackpackSlot(slot, UsingIndexOfBackpack()));
@@ -156,7 +148,7 @@ void Zorvan3D_InventoryUI::OnShowInventoryUI(InventoryUIKind inventoryUIKind) {
 }
 
 void Zorvan3D_InventoryUI::HideComparePopup() const {
-    if (const auto popups = Zorvan3D_PopupManager::Instance) popups->HidePopup<Zorvan3D_CompareWeaponPopupUI>();
+    Zorvan3D_PopupManager::Instance->HidePopup<Zorvan3D_CompareWeaponPopupUI>();
 }
 
 engine::Ref<engine::SceneObject> Zorvan3D_InventoryUI::SelectedTabIconOf(InventoryUIKind kind) const {
@@ -174,8 +166,7 @@ engine::Ref<engine::SceneObject> Zorvan3D_InventoryUI::SelectedTabIconOf(Invento
 }
 
 void Zorvan3D_InventoryUI::OnRunAnimation_PointerDown(InventoryUIKind kind, engine::Ref<engine::SceneObject> button) {
-    const auto icon = SelectedTabIconOf(kind);
-    if (!button || (icon && icon->IsActive())) return;
+    if (SelectedTabIconOf(kind)->IsActive()) return;
     engine::CompleteTweens(button);
     engine::TweenScale(button, button->LocalScale() * _scaleRatio, _animationDurations);
     if (const auto image = button->GetComponent<engine::Image>()) {
@@ -186,8 +177,7 @@ void Zorvan3D_InventoryUI::OnRunAnimation_PointerDown(InventoryUIKind kind, engi
 }
 
 void Zorvan3D_InventoryUI::OnRunAnimation_PointerUp(InventoryUIKind kind, engine::Ref<engine::SceneObject> button) {
-    const auto icon = SelectedTabIconOf(kind);
-    if (!button || (icon && icon->IsActive())) return;
+    if (SelectedTabIconOf(kind)->IsActive()) return;
     engine::CompleteTweens(button);
     engine::TweenScale(button, button->LocalScale() / _scaleRatio, _animationDurations);
     if (const auto image = button->GetComponent<engine::Image>()) {
@@ -200,7 +190,6 @@ void Zorvan3D_InventoryUI::OnRunAnimation_PointerUp(InventoryUIKind kind, engine
 void Zorvan3D_InventoryUI::UpdateTextAmountSlotsForWeaponInventory(int amountChangedSlots,
                                                                    bool isChangedForSlotsWillBuy,
                                                                    bool isUseTextEffect) {
-    if (!_textAmountSlotsForWeaponOrGearInventory || !mSaveAndLoadDataManager) return;
     const bool isWeapon = mCurrentInventoryUIKind == InventoryUIKind::Weapon;
     if (!isWeapon && mCurrentInventoryUIKind != InventoryUIKind::Gear) return;
     const int owned = static_cast<int>(isWeapon ? mListOwningWeapons.size() : mListOwningGears.size());
@@ -224,15 +213,11 @@ engine::Ref<Zorvan3D_WeaponDetailUI> Zorvan3D_InventoryUI::GetFirstWeaponDetailU
 }
 
 bool Zorvan3D_InventoryUI::IsShowingForListWeapons() const {
-    const auto tab = mDicContainsInventories.find(InventoryUIKind::Weapon);
-    return tab != mDicContainsInventories.end() && tab->second._tfmInventoryUI &&
-           tab->second._tfmInventoryUI->IsActive();
+    return mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI->IsActive();
 }
 
 bool Zorvan3D_InventoryUI::IsShowingForListGears() const {
-    const auto tab = mDicContainsInventories.find(InventoryUIKind::Gear);
-    return tab != mDicContainsInventories.end() && tab->second._tfmInventoryUI &&
-           tab->second._tfmInventoryUI->IsActive();
+    return mDicContainsInventories.at(InventoryUIKind::Gear)._tfmInventoryUI->IsActive();
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -34,7 +34,7 @@ void ShowDirectChildren(engine::Ref<engine::SceneObject> container, bool isShown
 
 void PressItem(const engine::SceneObject& tile, engine::Ref<engine::SceneObject> content,
                const Zorvan3D_AudioClipData& sound) {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, tile.Position());
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, tile.Position());
     TweenContent(content, PRESSED_SCALE, PRESSED_ALPHA);
 }
 

@@ -38,16 +38,15 @@ void Zorvan3D_ResourceDetailUI::OnFirstFrame() {
 }
 
 void Zorvan3D_ResourceDetailUI::Setup(int amountResources) {
-    if (_textAmountResources) _textAmountResources->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amountResources));
+    _textAmountResources->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amountResources));
 }
 
 void Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup() {
     if (mIsDragging) return;
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    const auto popup = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ResourceDetailPopup>() : nullptr;
+    const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ResourceDetailPopup>();
     if (!popup) return;
     popup->SetupResourcePopup(_currencyKind);
-    if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(false);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(false);
 }
 
 void Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerDown() {

@@ -19,7 +19,6 @@ ENGINE_REGISTER(Zorvan3D_TotalCombatPowerEffectUI);
 namespace {
 
 constexpr float COUNTING_SOUND_PITCH = 1.5f;
-constexpr float COUNTING_SOUND_SECONDS = 1.5f;  // without a counting label
 constexpr const char* FIRST_HERO = "hero_id_1";
 
 struct StaticPower {
@@ -30,7 +29,6 @@ struct StaticPower {
 StaticPower HeroPower() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto heroes = Zorvan3D_HeroesManager::Instance;
-    if (!save || !heroes) return {};
     std::string id = save->GetIDOfUsingHero();
     if (id.empty()) id = FIRST_HERO;
     const auto hero = heroes->GetHeroConfigurations(id);
@@ -55,7 +53,7 @@ int Zorvan3D_TotalCombatPowerEffectUI::GetEquippedWeponAndGearTotalCP() const {
     int weapons = 0;
     int staticWeapons = 0;
     for (const Zorvan3D_WeaponInfo& weapon : *mWeaponEquippedInfo) {
-        if (!save || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
+        if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
         const std::string& id = weapon.WeaponID();
         const AllowanceOfWeaponAttributes allowance =
             save->GetAllowanceOfWeaponAttributes(id).value_or(AllowanceOfWeaponAttributes{});
@@ -99,32 +97,25 @@ void Zorvan3D_TotalCombatPowerEffectUI::SetupIncreaseTotalCP(int totalCP, int ch
     }
     if (changedCP == 0) return;
     Object().SetActive(true);
-    if (_totalCPTextEffect) _totalCPTextEffect->UpdateText(totalCP, std::abs(changedCP), isIncrease);
+    _totalCPTextEffect->UpdateText(totalCP, std::abs(changedCP), isIncrease);
     PlayCountingCPSound();
-    if (_changedCPText && _iconImage) {
-        _changedCPText->SetText(isIncrease ? engine::Format("+{}", changedCP) : engine::Format("{}", changedCP));
-        _changedCPText->SetColor(isIncrease ? _increaseCPColor : _decreaseCPColor);
-        _iconImage->SetSprite(isIncrease ? _increaseCPSprite : _decreaseCPSprite);
-    }
+    _changedCPText->SetText(isIncrease ? engine::Format("+{}", changedCP) : engine::Format("{}", changedCP));
+    _changedCPText->SetColor(isIncrease ? _increaseCPColor : _decreaseCPColor);
+    _iconImage->SetSprite(isIncrease ? _increaseCPSprite : _decreaseCPSprite);
     mHideRoutine.Stop();
     mHideRoutine = StartRoutine(HideAfterEffect());
-    if (_totalCPImage) {
-        const engine::Ref<engine::SceneObject> image = &_totalCPImage->Object();
-        engine::CompleteTweens(image);
-        image->SetLocalScale(mOriginSizeBlackOrigin);
-        engine::TweenScale(image, mResizeSizeBlackOrigin, DURATION_ANIMATION).Ease(engine::Easing::OutBack);
-    }
-    if (_blackBgImage) {
-        engine::CompleteTweens(_blackBgImage);
-        _blackBgImage->SetAlpha(0.f);
-        engine::TweenAlpha(_blackBgImage, OPACITY_BLACKBACKGROUND, DURATION_ANIMATION);
-    }
+    const engine::Ref<engine::SceneObject> image = &_totalCPImage->Object();
+    engine::CompleteTweens(image);
+    image->SetLocalScale(mOriginSizeBlackOrigin);
+    engine::TweenScale(image, mResizeSizeBlackOrigin, DURATION_ANIMATION).Ease(engine::Easing::OutBack);
+    engine::CompleteTweens(_blackBgImage);
+    _blackBgImage->SetAlpha(0.f);
+    engine::TweenAlpha(_blackBgImage, OPACITY_BLACKBACKGROUND, DURATION_ANIMATION);
 }
 
 void Zorvan3D_TotalCombatPowerEffectUI::PlayCountingCPSound() const {
     const auto sound = Zorvan3D_SoundManager::Instance;
-    if (!sound) return;
-    const float seconds = _totalCPTextEffect ? _totalCPTextEffect->EffectDurations() : COUNTING_SOUND_SECONDS;
+    const float seconds = _totalCPTextEffect->EffectDurations();
     sound->PlayLoop2DEffectSound(sound->_audioClipForChangeCP, Object().Position(), seconds, COUNTING_SOUND_PITCH);
 }
 

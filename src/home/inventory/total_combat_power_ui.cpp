@@ -45,15 +45,12 @@ void Zorvan3D_TotalCombatPowerUI::Setup(const std::array<Zorvan3D_WeaponInfo, 4>
     SetupWeapon(weaponInfos);
     SetupHero();
     SetupGear(gearInfos);
-    if (_totalCPText) {
-        const int total = engine::SaturatingAdd(engine::SaturatingAdd(mTotalWeaponCP, mTotalGearCP), mHeroCP);
-        _totalCPText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(total));
-    }
+    const int total = engine::SaturatingAdd(engine::SaturatingAdd(mTotalWeaponCP, mTotalGearCP), mHeroCP);
+    _totalCPText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(total));
 }
 
 void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponInfo, 4>& weaponInfos) {
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
-    if (!mSaveAndLoadDataManager || !_weaponFrameConfiguration) return;
+    mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     mTotalWeaponCP = 0;
     mTotalStaticCPWeapon = 0;
     bool isAnyShown = false;
@@ -62,7 +59,7 @@ void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponIn
         const Zorvan3D_WeaponInfo& weapon = weaponInfos[i];
         const bool isValid = Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon);
         SetShown(card, isValid);
-        if (!isValid || !card) continue;
+        if (!isValid) continue;
         isAnyShown = true;
         const std::string& id = weapon.WeaponID();
         const auto allowance =
@@ -83,15 +80,13 @@ void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponIn
 }
 
 void Zorvan3D_TotalCombatPowerUI::SetupHero() {
-    if (!mSaveAndLoadDataManager || !mHeroesManager) return;
     std::string id = mSaveAndLoadDataManager->GetIDOfUsingHero();
     if (id.empty()) id = FIRST_HERO;
     const auto hero = mHeroesManager->GetHeroConfigurations(id);
     const int level = mSaveAndLoadDataManager->GetHeroUpgradeLevel(id);
     mHeroCP = Zorvan3D_GameUtils::GetTotalHeroCP(hero, level);
     mStaticHeroCP = Zorvan3D_GameUtils::GetCPFromHeroStatic(hero, level);
-    if (_heroCPText) _heroCPText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(mHeroCP));
-    if (!_containerForUsingHero) return;
+    _heroCPText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(mHeroCP));
     if (mTfmUsingHero) mTfmUsingHero->Destroy();
     mTfmUsingHero = _containerForUsingHero->Show(mHeroesManager->GetHeroPrefabShowOnInventoryUI(id));
 }
@@ -105,7 +100,7 @@ void Zorvan3D_TotalCombatPowerUI::SetupGear(const std::array<Zorvan3D_GearInfo, 
         const Zorvan3D_GearInfo& gear = gearInfos[j];
         const bool isValid = Zorvan3D_GameUtils::IsValidForGearInfo(gear);
         SetShown(tile, isValid);
-        if (!isValid || !tile) continue;
+        if (!isValid) continue;
         isAnyShown = true;
         tile->Setup(gear, false);
         const int share = engine::ToInt(Zorvan3D_GameUtils::GetTotalPercentOfGear(gear) / 100.f * base);
@@ -117,8 +112,8 @@ void Zorvan3D_TotalCombatPowerUI::SetupGear(const std::array<Zorvan3D_GearInfo, 
 
 void Zorvan3D_TotalCombatPowerUI::OnClose() {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (popups && !popups->IsShowingForPopup<Zorvan3D_SalvagePopupUI>() &&
-        !popups->IsShowingForPopup<Zorvan3D_GearWorkshopUI>() && mMainScreenUI) {
+    if (!popups->IsShowingForPopup<Zorvan3D_SalvagePopupUI>() &&
+        !popups->IsShowingForPopup<Zorvan3D_GearWorkshopUI>()) {
         mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     }
     if (mTfmUsingHero) mTfmUsingHero->Destroy();

@@ -21,23 +21,21 @@ void Zorvan3D_WeaponDetailShowInlUI::Setup(engine::Ref<engine::Sprite> frameSpri
                                            engine::Ref<engine::Sprite> weaponSprite, const std::string& totalCPShowInUI,
                                            int currentLevel, int currentRaning, int currentLimitBreak,
                                            int maximumLimitBreak) {
-    if (_weaponFrameImage) _weaponFrameImage->SetSprite(frameSprite);
-    if (_weaponIconImage) _weaponIconImage->SetSprite(weaponSprite);
-    if (_totalCPText) _totalCPText->SetText(totalCPShowInUI);
+    _weaponFrameImage->SetSprite(frameSprite);
+    _weaponIconImage->SetSprite(weaponSprite);
+    _totalCPText->SetText(totalCPShowInUI);
     const bool isFullyBroken = currentLimitBreak == maximumLimitBreak;
-    if (_starRanking) _starRanking->Setup(maximumLimitBreak, currentLimitBreak);
-    if (_rankRanking) {
-        if (isFullyBroken) {
-            _rankRanking->Setup(0, 0);
-        } else {
-            _rankRanking->Setup(currentLimitBreak, Zorvan3D_GameUtils::GetRankingLevelForCurrentLimitBreakLevel(
-                                                       currentRaning, currentLimitBreak));
-        }
+    _starRanking->Setup(maximumLimitBreak, currentLimitBreak);
+    if (isFullyBroken) {
+        _rankRanking->Setup(0, 0);
+    } else {
+        _rankRanking->Setup(currentLimitBreak, Zorvan3D_GameUtils::GetRankingLevelForCurrentLimitBreakLevel(
+                                                   currentRaning, currentLimitBreak));
     }
     auto stage = Zorvan3D_GameUtils::SetUpgradeLevelForCurrentLimitBreakLevel(currentLevel, currentLimitBreak);
     if (isFullyBroken) stage.level = stage.maxLevel = stage.maxLevel - 10;
-    if (_processUpgradeText) _processUpgradeText->SetText(engine::Format("{}/{}", stage.level, stage.maxLevel));
-    if (_processUpgrade && stage.maxLevel > 0) {
+    _processUpgradeText->SetText(engine::Format("{}/{}", stage.level, stage.maxLevel));
+    if (stage.maxLevel > 0) {
         _processUpgrade->SetFillAmount(static_cast<float>(stage.level) / static_cast<float>(stage.maxLevel));
     }
 }

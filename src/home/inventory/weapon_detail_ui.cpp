@@ -56,34 +56,30 @@ void Zorvan3D_WeaponDetailUI::Setup(const Zorvan3D_WeaponInfo& weaponInfo, int c
     mUsingWeaponInfoForThisUI = weaponInfo;
     ShowDirectChildren(_container, true);
     const auto& configuration = *weaponInfo.WeaponConfiguration();
-    if (_weaponIcon) _weaponIcon->SetSprite(configuration.SpriteForWeaponIcon());
+    _weaponIcon->SetSprite(configuration.SpriteForWeaponIcon());
     auto stage =
         Zorvan3D_GameUtils::SetUpgradeLevelForCurrentLimitBreakLevel(currentUgradeLevel, currentWeaponLimitBreakLevel);
     if (currentWeaponLimitBreakLevel == configuration.AmountStars()) {
         stage.level = stage.maxLevel = std::max(stage.maxLevel - 10, 0);
     }
-    if (_textCurrentUpgradeLevel)
-        _textCurrentUpgradeLevel->SetText(engine::Format("{}/{}", stage.level, stage.maxLevel));
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (const auto allowance = save ? save->GetAllowanceOfWeaponAttributes(weaponInfo.WeaponID()) : std::nullopt;
-        allowance && _textWeaponCP) {
+    _textCurrentUpgradeLevel->SetText(engine::Format("{}/{}", stage.level, stage.maxLevel));
+    if (const auto allowance =
+            Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfWeaponAttributes(weaponInfo.WeaponID())) {
         _textWeaponCP->SetText(Zorvan3D_GameUtils::GetValueShowInUI(Zorvan3D_GameUtils::GetTotalWeaponCP(
             weaponInfo, *allowance, currentUgradeLevel, currentWeaponRankingLevel, currentWeaponLimitBreakLevel)));
     }
-    if (_imgUpgradeLevelBar && stage.maxLevel > 0) {
+    if (stage.maxLevel > 0) {
         _imgUpgradeLevelBar->SetFillAmount(
             std::min(static_cast<float>(stage.level) / static_cast<float>(stage.maxLevel), 1.f));
     }
     ShowStarAndRankingSymbols(currentWeaponRankingLevel, currentWeaponLimitBreakLevel);
     UpdateBadgeNotificationSymbol();
-    if (mInventoryUI && _weaponDetailIcon) {
-        _weaponDetailIcon->SetSprite(mInventoryUI->GetSpriteForWeaponDetailIcon(configuration.AmountStars()));
-    }
+    _weaponDetailIcon->SetSprite(mInventoryUI->GetSpriteForWeaponDetailIcon(configuration.AmountStars()));
 }
 
 void Zorvan3D_WeaponDetailUI::UpdateDataThisWeaponShowInUI() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
     const Zorvan3D_WeaponInfo weapon = mUsingWeaponInfoForThisUI;
     const std::string& id = weapon.WeaponID();
     Setup(weapon, save->GetWeaponUpgradeLevel(id), weapon.WeaponConfiguration()->GetMaxUpgradeLevel(),
@@ -97,9 +93,8 @@ void Zorvan3D_WeaponDetailUI::SetEmpty() {
     SetShown(_tfmNewWeaponSymbol, false);
     mUsingWeaponInfoForThisUI = {};
     ShowDirectChildren(_container, false);
-    if (_weaponIcon) _weaponIcon->SetSprite(nullptr);
-    if (_weaponDetailIcon && mInventoryUI)
-        _weaponDetailIcon->SetSprite(mInventoryUI->GetSpriteForEmpltyWeaponDetailUI());
+    _weaponIcon->SetSprite(nullptr);
+    _weaponDetailIcon->SetSprite(mInventoryUI->GetSpriteForEmpltyWeaponDetailUI());
 }
 
 void Zorvan3D_WeaponDetailUI::ResetListSymbols() {
@@ -109,11 +104,10 @@ void Zorvan3D_WeaponDetailUI::ResetListSymbols() {
 
 void Zorvan3D_WeaponDetailUI::ShowStarAndRankingSymbols(int currentWeaponRankingLevel,
                                                         int currentWeaponLimitBreakLevel) {
-    if (!mInventoryUI || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
     const int stars = mUsingWeaponInfoForThisUI.WeaponConfiguration()->AmountStars();
     for (int i = 0; i < static_cast<int>(_listStarSymbols.size()); ++i) {
         const auto& star = _listStarSymbols[static_cast<std::size_t>(i)];
-        if (!star) continue;
         SetShown(star, i < stars);
         star->SetSprite(mInventoryUI->GetSpriteForStarSymbol(i < currentWeaponLimitBreakLevel));
     }
@@ -122,7 +116,6 @@ void Zorvan3D_WeaponDetailUI::ShowStarAndRankingSymbols(int currentWeaponRanking
                                                                                    currentWeaponLimitBreakLevel);
     for (int i = 0; i < static_cast<int>(_listRankingSymbols.size()); ++i) {
         const auto& rank = _listRankingSymbols[static_cast<std::size_t>(i)];
-        if (!rank) continue;
         SetShown(rank, i < currentWeaponLimitBreakLevel);
         rank->SetSprite(mInventoryUI->GetSpriteForRankingSymbol(i < ranks));
     }
@@ -130,7 +123,7 @@ void Zorvan3D_WeaponDetailUI::ShowStarAndRankingSymbols(int currentWeaponRanking
 
 void Zorvan3D_WeaponDetailUI::UpdateBadgeNotificationSymbol() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
     const std::string& id = mUsingWeaponInfoForThisUI.WeaponID();
     SetShown(_tfmNewWeaponSymbol, save->ISNewWeapon(id));
     const auto& configuration = *mUsingWeaponInfoForThisUI.WeaponConfiguration();
@@ -146,21 +139,20 @@ void Zorvan3D_WeaponDetailUI::UpdateBadgeNotificationSymbol() {
 
 void Zorvan3D_WeaponDetailUI::CheckNewWeaponStatus() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI)) return;
     const std::string& id = mUsingWeaponInfoForThisUI.WeaponID();
     if (!save->ISNewWeapon(id)) return;
     SetShown(_tfmNewWeaponSymbol, false);
     save->UpdateFlagStatusOfNewWeapon(false, id);
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->ReduceAmountNewWeapons();
+    Zorvan3D_NotificationBadgeManager::Instance->ReduceAmountNewWeapons();
 }
 
 void Zorvan3D_WeaponDetailUI::OnClickOnThisUI() {
     CheckNewWeaponStatus();
     if (mIsDragging || _isUsedForBackpackWeapon || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mUsingWeaponInfoForThisUI))
         return;
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    const auto bubble = popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true);
+    const auto bubble =
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true);
     if (!bubble) return;
     bubble->Object().SetPosition(Object().Position());
     bubble->SetWeaponDetailUINeedToFollow(&Object());

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* UNKNOWN = "???";
 
 void Paint(engine::Ref<engine::Text> label, engine::Color color) {
-    if (label) label->SetColor(color);
+    label->SetColor(color);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void Zorvan3D_CompareWeaponPopupUI::Describe(engine::Fields& fields) {
 
 void Zorvan3D_CompareWeaponPopupUI::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
-    if (_powerWeaponLeft) mPlainColor = _powerWeaponLeft->GetColor();
+    mPlainColor = _powerWeaponLeft->GetColor();
 }
 
 void Zorvan3D_CompareWeaponPopupUI::OnFirstFrame() {
@@ -61,6 +61,7 @@ void Zorvan3D_CompareWeaponPopupUI::RegisterListener() {
     }
 }
 
+// The scene's end may take the buttons before the popup.
 void Zorvan3D_CompareWeaponPopupUI::RemoveListener() {
     if (_baseCompareButton) _baseCompareButton->OnClick().RemoveAll(this);
     if (_maxCompareButton) _maxCompareButton->OnClick().RemoveAll(this);
@@ -75,7 +76,7 @@ bool Zorvan3D_CompareWeaponPopupUI::TryToGetSaveAndLoadManager() {
 void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo& weaponInfo, bool isCurrentWeapon,
                                                        bool isCompareMaximum) {
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mSaveAndLoadDataManager || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
     const auto& configuration = *weaponInfo.WeaponConfiguration();
     const int stars = configuration.AmountStars();
     const int rank = isCompareMaximum ? Zorvan3D_GameUtils::GetMaximumRankUpBasedOnLimitBreak(stars) : 0;
@@ -91,17 +92,14 @@ void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo
     const std::string powerText = Zorvan3D_GameUtils::GetValueShowInUI(power);
     const std::string percentText = engine::Format("+{0:0}%", percent * 100.f);
     const auto fill = [&](engine::Ref<Zorvan3D_WeaponDetailShowInlUI> card) {
-        if (card) card->Setup(frame, configuration.SpriteForWeaponIcon(), powerText, level, rank, limitBreak, stars);
+        card->Setup(frame, configuration.SpriteForWeaponIcon(), powerText, level, rank, limitBreak, stars);
     };
 
     // Alone, a weapon's values are neither better nor worse: they are coloured once the other side is filled.
     if (isCurrentWeapon) {
-        if (_attributeWeaponLeft) {
-            _attributeWeaponLeft->SetText(percentText);
-            _attributeWeaponLeft->SetColor(mPlainColor);
-            mCurrentWeaponAttribute = percent;
-        }
-        if (!_powerWeaponLeft) return;
+        _attributeWeaponLeft->SetText(percentText);
+        _attributeWeaponLeft->SetColor(mPlainColor);
+        mCurrentWeaponAttribute = percent;
         _powerWeaponLeft->SetText(powerText);
         _powerWeaponLeft->SetColor(mPlainColor);
         mCurrentWeaponPower = static_cast<float>(power);
@@ -113,11 +111,8 @@ void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo
         Paint(right, mine >= theirs ? _higherPowerOrAttributeColor : _lowerPowerOrAttributeColor);
         Paint(left, mine > theirs ? _lowerPowerOrAttributeColor : _higherPowerOrAttributeColor);
     };
-    if (_attributeWeaponLeft && _attributeWeaponRight) {
-        _attributeWeaponRight->SetText(percentText);
-        compare(_attributeWeaponLeft, _attributeWeaponRight, percent, mCurrentWeaponAttribute);
-    }
-    if (!_powerWeaponLeft || !_powerWeaponRight) return;
+    _attributeWeaponRight->SetText(percentText);
+    compare(_attributeWeaponLeft, _attributeWeaponRight, percent, mCurrentWeaponAttribute);
     _powerWeaponRight->SetText(powerText);
     compare(_powerWeaponLeft, _powerWeaponRight, static_cast<float>(power), mCurrentWeaponPower);
     fill(_comparedWeaponDetailUI);
@@ -130,12 +125,11 @@ void Zorvan3D_CompareWeaponPopupUI::SelectCurrentWeapon(const Zorvan3D_WeaponInf
     SetupCompareWeapon(currentWeaponInfo, true, false);
     SetShown(_tfmComparedWeapon, true);
     for (const auto& label : {_powerWeaponRight, _attributeWeaponRight}) {
-        if (!label) continue;
         label->SetText(UNKNOWN);
         label->SetColor(mPlainColor);
     }
-    if (_baseCompareButtonImage && _compareSelectedSprite) _baseCompareButtonImage->SetSprite(_compareSelectedSprite);
-    if (_maxCompareButtonImage && _compareUnselectedSprite) _maxCompareButtonImage->SetSprite(_compareUnselectedSprite);
+    _baseCompareButtonImage->SetSprite(_compareSelectedSprite);
+    _maxCompareButtonImage->SetSprite(_compareUnselectedSprite);
 }
 
 void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo& comparedWeapon) {
@@ -154,8 +148,8 @@ void Zorvan3D_CompareWeaponPopupUI::SelectStage(bool isCompareMaximum) {
     const auto selected = [&](bool isSelected) {
         return isSelected ? _compareSelectedSprite : _compareUnselectedSprite;
     };
-    if (_baseCompareButtonImage) _baseCompareButtonImage->SetSprite(selected(!isCompareMaximum));
-    if (_maxCompareButtonImage) _maxCompareButtonImage->SetSprite(selected(isCompareMaximum));
+    _baseCompareButtonImage->SetSprite(selected(!isCompareMaximum));
+    _maxCompareButtonImage->SetSprite(selected(isCompareMaximum));
 }
 
 void Zorvan3D_CompareWeaponPopupUI::SelectCompareBaseStatWeapon() {

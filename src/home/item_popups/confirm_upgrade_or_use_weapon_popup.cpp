@@ -55,15 +55,13 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OpenWeaponDetail(bool isFilledFirs
         detail->Setup(mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID());
         detail->Object().SetActive(true);
     }
-    if (const auto sound = Zorvan3D_SoundManager::Instance) {
-        sound->Play2DEffectSound(_audioClipShowWeapon, button ? button->Object().Position() : engine::Vector3(0.f));
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipShowWeapon, button->Object().Position());
     if (!isFilledFirst) detail->Setup(mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID());
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUpgrade() {
     PulseThen(_btnConfirmToUpgrade, engine::Callback<>(this, [this] {
-                  if (mPopupManager && Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) {
+                  if (Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) {
                       OpenWeaponDetail(true, _btnConfirmToUpgrade);
                   }
                   CloseThisPopup();
@@ -72,25 +70,22 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUpgrade() {
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToUseWeapon() {
     PulseThen(_btnConfirmToUseWeapon, engine::Callback<>(this, [this] {
-                  if (mInventoryUI) {
-                      mInventoryUI->CheckAndShowUIForEquipWeaponForCurrentBackpack(mCurrentWeaponInfoNeedToUseOrUpgrade,
-                                                                                   FollowedPosition());
-                      HideFollowedCard();
-                  }
+                  mInventoryUI->CheckAndShowUIForEquipWeaponForCurrentBackpack(mCurrentWeaponInfoNeedToUseOrUpgrade,
+                                                                               FollowedPosition());
+                  HideFollowedCard();
                   CloseThisPopup();
               }));
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnConfirmToRemoveWeaponFromBackpackWeapon() {
     PulseThen(_btnConfirmToRemoveWeaponFromBackpackWeapon, engine::Callback<>(this, [this] {
-                  if (mInventoryUI)
-                      mInventoryUI->RemoveEquipedWeaponFromBackpack(mCurrentWeaponBackpackSlotNeedToRemove);
+                  mInventoryUI->RemoveEquipedWeaponFromBackpack(mCurrentWeaponBackpackSlotNeedToRemove);
                   CloseThisPopup();
               }));
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnClickOnThisPopup() {
-    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade) || !mPopupManager) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade)) return;
     OpenWeaponDetail(false, _btnClickOnThisPopup);
     CloseThisPopup();
 }

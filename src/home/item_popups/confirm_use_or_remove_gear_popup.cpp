@@ -36,7 +36,6 @@ void Zorvan3D_ConfirmUseOrRemoveGearPopup::Setup(const Zorvan3D_GearInfo& gearIn
 
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnConfirmToUseGear() {
     PulseThen(_btnConfirmToUseGear, engine::Callback<>(this, [this] {
-                  if (!mInventoryUI) return;
                   mInventoryUI->CheckAndShowUIForEquipGearForCurrentBackpack(mCurrentGearInfoNeedToUseOrRemove,
                                                                              FollowedPosition());
                   HideFollowedCard();
@@ -46,14 +45,13 @@ void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnConfirmToUseGear() {
 
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnConfirmToRemoveGearFromBackpack() {
     PulseThen(_btnConfirmToRemoveGearFromBackpack, engine::Callback<>(this, [this] {
-                  if (!mInventoryUI) return;
                   mInventoryUI->RemoveEquipedGearFromBackpack(mCurrentBackpackSlotNeedToRemove);
                   CloseThisPopup();
               }));
 }
 
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnClickOnThisPopup() {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(mCurrentGearInfoNeedToUseOrRemove) || !mPopupManager) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(mCurrentGearInfoNeedToUseOrRemove)) return;
     if (const auto detail = mPopupManager->ShowAndGetPopupComponent<Zorvan3D_GearDetailPopup>()) {
         detail->Setup(mCurrentGearInfoNeedToUseOrRemove);
     }

@@ -99,30 +99,28 @@ void Zorvan3D_GearDetailPopup::Check(const engine::Report& report) const {
     }
 }
 
-bool Zorvan3D_GearDetailPopup::TakeManagers() {
+void Zorvan3D_GearDetailPopup::TakeManagers() {
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!mGearManager) mGearManager = Zorvan3D_GearManager::Instance;
-    return mSaveAndLoadDataManager && mGearManager;
 }
 
 void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo) || !TakeManagers()) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    TakeManagers();
     if (!mMainSreenUI) mMainSreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (mMainSreenUI) mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
+    mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     if (mTfmGear) mTfmGear->Destroy();
     mTfmGear = nullptr;
     const auto& configuration = *gearInfo.GearConfigurations();
     SetText(_textGearName, configuration.GearName());
-    if (configuration.PrefabGear() && _tfmToShowGear) {
+    if (configuration.PrefabGear()) {
         mTfmGear = _tfmToShowGear->Show(configuration.PrefabGear());
         if (const auto model = mTfmGear->GetComponent<Zorvan3D_GearModelShowOnGearDetailPopup>()) {
             model->SetTouchOnImageToRotateModelUI(_touchOnImageToRotateModelUI);
         }
     }
-    if (_imgBackgroundBasedOnGearStars) {
-        _imgBackgroundBasedOnGearStars->SetSprite(
-            mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
-    }
+    _imgBackgroundBasedOnGearStars->SetSprite(
+        mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
     float statics = 0.f;
     float abilities = 0.f;
     float specials = 0.f;
@@ -134,7 +132,8 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
 
 void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo& gearInfo,
                                                          float& percentCPFromStaticAttribute) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo) || !TakeManagers()) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    TakeManagers();
     const auto& configuration = *gearInfo.GearConfigurations();
     const GearKind kind = configuration.GearKind();
     const auto allowance =
@@ -166,7 +165,8 @@ void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo
 
 // A slot without a stored bonus shows as empty, never as the bonus of the gear shown before.
 void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInfo& gearInfo, float& percentCPFromAB) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo) || !TakeManagers()) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    TakeManagers();
     const auto descriptions = mGearManager->GetGetDesriptionOfGearAbilities();
     const int slots = gearInfo.GearConfigurations()->GearStar() / 2 + 1;
     const std::string& id = gearInfo.GearID();
@@ -199,7 +199,8 @@ void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInf
 
 void Zorvan3D_GearDetailPopup::SetupForSpecialAttributeUI(const Zorvan3D_GearInfo& gearInfo,
                                                           float& percentCPPFromSpecialAttribute) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo) || !TakeManagers()) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    TakeManagers();
     const auto& configuration = *gearInfo.GearConfigurations();
     const GearKind kind = configuration.GearKind();
     const bool isGadget = kind == GearKind::Gadget;
@@ -248,7 +249,8 @@ void Zorvan3D_GearDetailPopup::OnDisable() {
 
 void Zorvan3D_GearDetailPopup::OnClose() {
     Zorvan3D_BasePopup::OnClose();
-    if (mMainSreenUI) mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
+    if (!mMainSreenUI) mMainSreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     if (mTfmGear) mTfmGear->Destroy();
     mTfmGear = nullptr;
 }

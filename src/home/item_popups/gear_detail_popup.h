@@ -83,7 +83,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool TakeManagers();
+    void TakeManagers();
 
     engine::Ref<engine::Text> _textGearName;
     engine::Ref<engine::Text> _textTotalPercentOfGear;

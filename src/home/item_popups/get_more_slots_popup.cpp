@@ -31,14 +31,13 @@ constexpr float COUNTER_PULSE_SECONDS = 0.125f;
 constexpr float CLOSE_PRESSED_SCALE = 0.8f;
 
 void Pulse(engine::Component& owner, engine::Ref<engine::SceneObject> target, float seconds) {
-    if (!target) return;
     engine::TweenScale(target, PULSE_SCALE, seconds).OnComplete(&owner, [target, seconds] {
         engine::TweenScale(target, 1.f, seconds);
     });
 }
 
 engine::Ref<engine::SceneObject> ObjectOf(const auto& part) {
-    return part ? engine::Ref<engine::SceneObject>(&part->Object()) : nullptr;
+    return &part->Object();
 }
 
 }  // namespace
@@ -55,9 +54,8 @@ void Zorvan3D_GetMoreSlotsPopup::Describe(engine::Fields& fields) {
 
 void Zorvan3D_GetMoreSlotsPopup::OnFirstFrame() {
     using namespace Zorvan3D_EventTriggerExtensions;
-    if (_btnIncreaseSlotsWillBuy) _btnIncreaseSlotsWillBuy->OnClick().Add(this, [this] { OnChangeSlotsWillBuy(true); });
-    if (_btnDecreaseSlotsWillBuy)
-        _btnDecreaseSlotsWillBuy->OnClick().Add(this, [this] { OnChangeSlotsWillBuy(false); });
+    _btnIncreaseSlotsWillBuy->OnClick().Add(this, [this] { OnChangeSlotsWillBuy(true); });
+    _btnDecreaseSlotsWillBuy->OnClick().Add(this, [this] { OnChangeSlotsWillBuy(false); });
     OnClick(_btnExpand, this, &Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand);
     AddListener(_eventTriggerButtonClose, engine::PointerEventKind::Down, this,
                 &Zorvan3D_GetMoreSlotsPopup::OnClose_Down);
@@ -73,10 +71,8 @@ void Zorvan3D_GetMoreSlotsPopup::Setup(bool isGetSlotsForWeapons, int amountUsin
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     SetShown(_layerGetMoreSlotsForWeapon, isGetSlotsForWeapons);
     SetShown(_layerGetMoreSlotsForGear, !isGetSlotsForWeapons);
-    if (mSaveAndLoadDataManager) {
-        mAmountLimitSlots = isGetSlotsForWeapons ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
-                                                 : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
-    }
+    mAmountLimitSlots = isGetSlotsForWeapons ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
+                                             : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
     mIsGetSlotsForWeapons = isGetSlotsForWeapons;
     mAmountUsingSlots = amountUsingSlots;
     mAmountSlotsWillBuy = 0;
@@ -101,28 +97,21 @@ void Zorvan3D_GetMoreSlotsPopup::OnChangeSlotsWillBuy(bool isIncrease) {
 
 void Zorvan3D_GetMoreSlotsPopup::UpdateTexts() {
     const int n = mAmountSlotsWillBuy;
-    if (_textCurrentSlots) {
-        _textCurrentSlots->SetText(
-            engine::Format("{}/<color=#FFFF00>{}</color>", mAmountUsingSlots, n + mAmountLimitSlots));
-    }
-    if (_textAmountSlotsWillBeExpanded) {
-        _textAmountSlotsWillBeExpanded->SetText(engine::Format("Expand (<color=#FFFF00>+{}<color=#ffffff>)", n));
-    }
-    if (_textAmountCurrenciesToBuy) {
-        _textAmountCurrenciesToBuy->SetText("<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(n * PRICE));
-    }
+    _textCurrentSlots->SetText(
+        engine::Format("{}/<color=#FFFF00>{}</color>", mAmountUsingSlots, n + mAmountLimitSlots));
+    _textAmountSlotsWillBeExpanded->SetText(engine::Format("Expand (<color=#FFFF00>+{}<color=#ffffff>)", n));
+    _textAmountCurrenciesToBuy->SetText("<sprite=1> " + Zorvan3D_GameUtils::GetValueShowInUI(n * PRICE));
 }
 
 // Buying none still succeeds, as the player asked for it; it costs nothing and stores the same limit.
 void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     Pulse(*this, ObjectOf(_btnExpand), PULSE_SECONDS);
     const int price = mAmountSlotsWillBuy * PRICE;
-    if (!mSaveAndLoadDataManager || mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < price) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         return ShowWarning("Not enough resources");
     }
-    if (const auto sound = Zorvan3D_SoundManager::Instance)
-        sound->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
     const int limit = std::min(mAmountLimitSlots + mAmountSlotsWillBuy, MAX_SLOTS);
     mSaveAndLoadDataManager->SaveCurrency(
         Currentcy::Ruby, price, false, Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
@@ -135,26 +124,25 @@ void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
         inventory->UpdateTextAmountSlotsForWeaponInventory(mAmountSlotsWillBuy, true, true);
     }
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    engine::Find<Zorvan3D_MainScreenUI>()->UpdateTextAmountCurrency(Currentcy::Ruby);
     mAmountSlotsWillBuy = 0;
     UpdateTexts();
     OnClose_Up();
 }
 
 void Zorvan3D_GetMoreSlotsPopup::ShowWarning(const std::string& warning) const {
-    const engine::Vector3 point = _btnExpand ? ScreenPointOf(_btnExpand->Object()) : engine::Vector3{};
+    const engine::Vector3 point = ScreenPointOf(_btnExpand->Object());
     Zorvan3D_WarningPopup::Show(warning, point, Zorvan3D_WarningPopup::USUAL_FONT_SIZE, {0.f, 100.f}, 1.f);
 }
 
 void Zorvan3D_GetMoreSlotsPopup::OnClose_Down() {
-    if (const auto button = ObjectOf(_eventTriggerButtonClose))
-        engine::TweenScale(button, CLOSE_PRESSED_SCALE, PULSE_SECONDS);
+    engine::TweenScale(ObjectOf(_eventTriggerButtonClose), CLOSE_PRESSED_SCALE, PULSE_SECONDS);
 }
 
 void Zorvan3D_GetMoreSlotsPopup::OnClose_Up() {
-    const auto button = ObjectOf(_eventTriggerButtonClose);
-    if (!button) return Object().SetActive(false);
-    engine::TweenScale(button, 1.f, PULSE_SECONDS).OnComplete(this, [this] { Object().SetActive(false); });
+    engine::TweenScale(ObjectOf(_eventTriggerButtonClose), 1.f, PULSE_SECONDS).OnComplete(this, [this] {
+        Object().SetActive(false);
+    });
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -49,6 +49,7 @@ private:
     Zorvan3D_AudioClipData _expandSuccessAudioClip{"UI_expand"};
 
     engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
+    // Whole numbers, not bytes: an inventory of 256 items or more would wrap its count to a small figure.
     int mAmountSlotsWillBuy = 0;
     int mAmountUsingSlots = 0;
     int mAmountLimitSlots = 20;

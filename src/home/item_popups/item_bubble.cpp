@@ -51,7 +51,6 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
 // would cover a bubble that the screen alone takes in. When it does not fit, the list rises by two thirds of the
 // bubble, or by as much as it lies outside, whichever is more, so that one lift is enough.
 void Zorvan3D_ItemBubble::FitOnScreen() {
-    if (!_rectTransformBoundAllElements || !mInventoryUI) return;
     const engine::Rect visible = mInventoryUI->VisibleAreaOfList();
     const auto& bubble = _rectTransformBoundAllElements->Object();
     float low = std::numeric_limits<float>::max();
@@ -71,7 +70,6 @@ void Zorvan3D_ItemBubble::FitOnScreen() {
 }
 
 float Zorvan3D_ItemBubble::ReachBelowCard() const {
-    if (!_rectTransformBoundAllElements) return 0.f;
     const auto& bubble = _rectTransformBoundAllElements->Object();
     const float foot = engine::Canvas::ScreenPointOf(bubble, _rectTransformBoundAllElements->WorldCorners()[0]).y;
     return engine::Canvas::ScreenPointOf(Object(), Object().Position()).y - foot;
@@ -109,11 +107,10 @@ void Zorvan3D_ItemBubble::CheckForCancelThisPopup() {
 
 void Zorvan3D_ItemBubble::CloseThisPopup() {
     for (const auto& button : mActionButtons) {
-        if (!button) continue;
         engine::CompleteTweens(&button->Object());
         button->Object().SetActive(false);
     }
-    if (_btnClickOnThisPopup) engine::CompleteTweens(&_btnClickOnThisPopup->Object());
+    engine::CompleteTweens(&_btnClickOnThisPopup->Object());
     OnClose();
 }
 
@@ -125,7 +122,6 @@ void Zorvan3D_ItemBubble::PulseThen(engine::Ref<engine::Button> button, engine::
         mIsActing = false;
         action();
     };
-    if (!button) return act();
     const engine::Ref<engine::SceneObject> target = &button->Object();
     engine::TweenScale(target, PULSE_SCALE, PULSE_OUT_SECONDS).OnComplete(this, [this, target, act] {
         engine::TweenScale(target, 1.f, PULSE_BACK_SECONDS).OnComplete(this, act);

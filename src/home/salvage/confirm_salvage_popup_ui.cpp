@@ -37,12 +37,11 @@ void Zorvan3D_ConfirmSalvagePopupUI::Setup(bool isHighRarityGunSelected, bool up
     if (!isHighRarityGunSelected && !upgradedGunSelected && callback) return callback();
     Object().SetActive(true);
     Layout(isHighRarityGunSelected, upgradedGunSelected);
-    if (callback && _confirmYesBtn) mCallback = std::move(callback);
+    if (callback) mCallback = std::move(callback);
 }
 
 // The body grows by each warning that shows, downwards from the top of the screen.
 void Zorvan3D_ConfirmSalvagePopupUI::Layout(bool isHighRarity, bool isUpgraded) {
-    if (!_rectTfmContainer || !_tfmHighRarityGunSelected || !_tfmUpgradeGunSelected || !_tfmHorizontal) return;
     SetShown(_tfmHighRarityGunSelected, isHighRarity);
     SetShown(_tfmUpgradeGunSelected, isUpgraded);
     SetShown(_tfmHorizontal, isHighRarity && isUpgraded);
@@ -60,10 +59,7 @@ void Zorvan3D_ConfirmSalvagePopupUI::Layout(bool isHighRarity, bool isUpgraded) 
             {_tfmUpgradeGunSelected->AnchoredPosition().x, -height - UPGRADED_GROUP_DROP});
         height += UPGRADED_GUN_GROUP_HEIGHT;
     }
-    if (_rectTfmConfirmYesNo) {
-        _rectTfmConfirmYesNo->SetAnchoredPosition(
-            {_rectTfmConfirmYesNo->AnchoredPosition().x, -height - BUTTON_ROW_DROP});
-    }
+    _rectTfmConfirmYesNo->SetAnchoredPosition({_rectTfmConfirmYesNo->AnchoredPosition().x, -height - BUTTON_ROW_DROP});
     height += CONFIRM_YES_NO_HEIGHT;
     _rectTfmContainer->SetSize({_rectTfmContainer->Size().x, height});
     _rectTfmContainer->SetAnchoredPosition({0.f, height / 2.f});

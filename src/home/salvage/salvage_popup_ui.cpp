@@ -96,7 +96,7 @@ bool Zorvan3D_SalvagePopupUI::IsEquipped(const std::string& weaponID) const {
 }
 
 void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _listWeaponSetupSalvage) {
-    if (_tfmContent) _tfmContent->SetAnchoredPosition({0.f, 0.f});
+    _tfmContent->SetAnchoredPosition({0.f, 0.f});
     TurnHomeViews(false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
@@ -112,7 +112,7 @@ void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _lis
 
 // One card a frame, so that a long list opens at once.
 engine::Routine Zorvan3D_SalvagePopupUI::BuildCards() {
-    if (!mSaveAndLoadDataManager || !_salvageWeaponUITemplate) co_return;
+    if (!mSaveAndLoadDataManager) co_return;
     for (int i = 0; i < static_cast<int>(mListWeaponInfoToSetupSalvageUI.size()); ++i) {
         if (i >= static_cast<int>(_listSalvageWeaponUI.size())) AddCardRow();
         SetupCard(i);
@@ -160,7 +160,6 @@ void Zorvan3D_SalvagePopupUI::SetupCard(int index) {
 }
 
 void Zorvan3D_SalvagePopupUI::ResizeGrid() {
-    if (!_tfmContent) return;
     const int rows = static_cast<int>(_listSalvageWeaponUI.size()) / CARDS_IN_A_ROW;
     const float height = static_cast<float>(rows) * PADDING_BETWEEN_SALVAGE_WEAPON_RESOURCE +
                          static_cast<float>(rows + 1) * SIZE_SALVAGE_WEAPON_RESOURCE;
@@ -199,10 +198,7 @@ void Zorvan3D_SalvagePopupUI::Salvage() {
     }
     if (count >= owned) return Refuse(REFUSAL_ALL, Zorvan3D_WarningPopup::USUAL_FONT_SIZE);
     if (count == 0) return Refuse(REFUSAL_NONE, SMALL_FONT_SIZE);
-    if (_confirmSalvage) {
-        _confirmSalvage->Setup(isHighRarity, isUpgraded,
-                               engine::Callback<>(this, &Zorvan3D_SalvagePopupUI::SalvageWeapon));
-    }
+    _confirmSalvage->Setup(isHighRarity, isUpgraded, engine::Callback<>(this, &Zorvan3D_SalvagePopupUI::SalvageWeapon));
 }
 
 void Zorvan3D_SalvagePopupUI::Refuse(const std::string& message, float fontSize) {
@@ -211,8 +207,7 @@ void Zorvan3D_SalvagePopupUI::Refuse(const std::string& message, float fontSize)
 }
 
 engine::Vector3 Zorvan3D_SalvagePopupUI::SalvageButtonPosition() const {
-    if (_salvageButton) return ScreenPointOf(_salvageButton->Object());
-    return {engine::Vector2(engine::CurrentDevice().ScreenSize()) / 2.f, 0.f};
+    return ScreenPointOf(_salvageButton->Object());
 }
 
 // Without the registry nothing is removed; and then the totals are not credited either, so that nothing is paid for
@@ -221,7 +216,7 @@ void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
     const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (saved && weapons) {
-        if (_salvageResourceContainer) _salvageResourceContainer->Salvage();
+        _salvageResourceContainer->Salvage();
         const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
         for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
             Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
@@ -257,7 +252,7 @@ engine::Routine Zorvan3D_SalvagePopupUI::ShowEffectWhenJustSelled(
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (collectionCurrencyKindCanClaim.empty() || !popups) co_return;
     if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
-        const engine::Vector3 start = _salvageButton ? _salvageButton->Object().Position() : engine::Vector3{};
+        const engine::Vector3 start = _salvageButton->Object().Position();
         for (const Currentcy currency : collectionCurrencyKindCanClaim) {
             claims->ShowClaimCurrencyEffect(currency, start, claims->GetPositionOfCurrencyBar(currency), CLAIM_SECONDS);
         }
@@ -272,7 +267,7 @@ void Zorvan3D_SalvagePopupUI::OnClose() {
     for (std::size_t i = CARDS_PLACED; i < _listSalvageWeaponUI.size(); ++i) {
         if (_listSalvageWeaponUI[i]) _listSalvageWeaponUI[i]->Object().Destroy();
     }
-    if (_salvageResourceContainer) _salvageResourceContainer->ClearSalvageResource();
+    _salvageResourceContainer->ClearSalvageResource();
     if (_listSalvageWeaponUI.size() > CARDS_PLACED) _listSalvageWeaponUI.resize(CARDS_PLACED);
     for (const auto& card : _listSalvageWeaponUI) {
         if (card) card->ResetSetup();
@@ -282,20 +277,20 @@ void Zorvan3D_SalvagePopupUI::OnClose() {
     if (mInventoryUI) mInventoryUI->Setup();
     if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupCurrentAmountNewWeapons();
     TurnHomeViews(true);
-    if (_confirmSalvage) _confirmSalvage->OnClose();
+    _confirmSalvage->OnClose();
     Zorvan3D_BasePopup::OnClose();
 }
 
 void Zorvan3D_SalvagePopupUI::OnEventBeginDragScrollView(const engine::PointerEvent& event) {
-    if (_scrollRect) _scrollRect->OnBeginDrag(event);
+    _scrollRect->OnBeginDrag(event);
 }
 
 void Zorvan3D_SalvagePopupUI::OnEventDragScrollView(const engine::PointerEvent& event) {
-    if (_scrollRect) _scrollRect->OnDrag(event);
+    _scrollRect->OnDrag(event);
 }
 
 void Zorvan3D_SalvagePopupUI::OnEventEndDragScrollView(const engine::PointerEvent& event) {
-    if (_scrollRect) _scrollRect->OnEndDrag(event);
+    _scrollRect->OnEndDrag(event);
 }
 
 }  // namespace Zorvan3D::inline UI

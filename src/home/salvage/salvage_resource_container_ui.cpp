@@ -22,8 +22,8 @@ void Zorvan3D_SalvageResourceUI::Setup(engine::Ref<engine::Sprite> iconSprite, i
         mSalvageCurrency = Zorvan3D::Currentcy::None;
         return;
     }
-    if (_iconImage) _iconImage->SetSprite(iconSprite);
-    if (_amountSalvageResourceText) _amountSalvageResourceText->SetText(std::to_string(amount));
+    _iconImage->SetSprite(iconSprite);
+    _amountSalvageResourceText->SetText(std::to_string(amount));
     Object().SetActive(true);
     mSalvageCurrency = currentcySalvage;
 }
@@ -64,11 +64,10 @@ void Zorvan3D_SalvageResourceContainerUI::UpdateSalvageUI() {
 
 void Zorvan3D_SalvageResourceContainerUI::Salvage() {
     StartTotals();
-    if (const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES) {
-            saved->SaveCurrency(currency, mStoredSalvageResource.Get(currency), true,
-                                Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
-        }
+    const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
+    for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES) {
+        saved->SaveCurrency(currency, mStoredSalvageResource.Get(currency), true,
+                            Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
     }
     ClearSalvageResource();
 }

@@ -65,12 +65,10 @@ void Zorvan3D_SalvageWeaponUI::ResetSetup() {
 }
 
 void Zorvan3D_SalvageWeaponUI::OnPressed() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        const Zorvan3D_AudioClipData* shared = sounds->GetAudioClipData(_audioClipForClicking.AudioClipName());
-        const bool isLoaded = static_cast<bool>(_audioClipForClicking.AudioClip());
-        sounds->Play2DEffectSound(isLoaded || !shared ? _audioClipForClicking : *shared, Object().Position());
-    }
-    if (!_eventTriggerSalvageSelectWeapon) return;
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    const Zorvan3D_AudioClipData* shared = sounds->GetAudioClipData(_audioClipForClicking.AudioClipName());
+    const bool isLoaded = static_cast<bool>(_audioClipForClicking.AudioClip());
+    sounds->Play2DEffectSound(isLoaded || !shared ? _audioClipForClicking : *shared, Object().Position());
     auto& trigger = _eventTriggerSalvageSelectWeapon->Object();
     engine::CompleteTweens(trigger);
     engine::TweenScale(trigger, PRESSED_SCALE, PRESS_SECONDS);
@@ -78,8 +76,7 @@ void Zorvan3D_SalvageWeaponUI::OnPressed() {
 }
 
 void Zorvan3D_SalvageWeaponUI::OnClickOnThisUI(bool isClickedFromUser, bool isActive) {
-    if (_eventTriggerSalvageSelectWeapon)
-        engine::TweenScale(_eventTriggerSalvageSelectWeapon->Object(), 1.f, PRESS_SECONDS);
+    engine::TweenScale(_eventTriggerSalvageSelectWeapon->Object(), 1.f, PRESS_SECONDS);
     if (const auto image = GetComponent<engine::Image>()) engine::TweenAlpha(image, 1.f, PRESS_SECONDS);
     if (!mIsDrag) SalvageWeaponClick(isClickedFromUser, isActive);
 }

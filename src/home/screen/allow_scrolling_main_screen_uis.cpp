@@ -36,7 +36,7 @@ void Zorvan3D_AllowScrollingMainScreenUIs::OnFirstFrame() {
 }
 
 bool Zorvan3D_AllowScrollingMainScreenUIs::CanForward() const {
-    return mNavigationControllingScreenUIs && !mMainScreenUI->IsShowingTutorial();
+    return !mMainScreenUI->IsShowingTutorial();
 }
 
 }  // namespace Zorvan3D::inline UI

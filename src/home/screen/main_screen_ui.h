@@ -179,6 +179,9 @@ private:
 
     std::vector<ScreenUI> _listSreenUI;
     std::vector<MiniMapUI> _listMiniMapUI;
+    // Empty in the shipped screen: each 3D preview is a picture that its own camera draws into the canvas, so a popup
+    // covers it as it covers any widget, and there is no preview camera to switch off under a popup. The switches
+    // stay, and act on any camera that content lists.
     std::vector<Camera3DView> _listCameras;
     Part _tfmContainsMiniMap;
     engine::Ref<Zorvan3D_UITutorial> _homeScreenTutorial;

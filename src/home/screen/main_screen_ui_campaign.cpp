@@ -105,8 +105,8 @@ void Zorvan3D_MainScreenUI::OnPlay() {
         Save::Instance->SetDropWeaponInGamePlay(true);
         return PlayGame();
     }
-    const auto warning = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningInventoryFull>();
-    if (warning) warning->Setup({this, &Zorvan3D_MainScreenUI::PlayGame});
+    Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningInventoryFull>()->Setup(
+        {this, &Zorvan3D_MainScreenUI::PlayGame});
 }
 
 void Zorvan3D_MainScreenUI::PlayGame() {
@@ -121,12 +121,10 @@ void Zorvan3D_MainScreenUI::PlayGame() {
     Zorvan3D_SoundManager::Instance->ControlMuteForBackgroundSound(true);
     game.SetScreenWillShowAfterCompletedGameplay(ScreenUIKind::MainScreenUI);
     game.SetPlayingGameMode(GameMode::NormalMap);
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
-        const Zorvan3D_SceneInfo& position = game.PlayingNormalSceneInfo();
-        analytics->TrackEvent_UserPlayScene(GetMapName(position.MapIndex()), position.LevelIndex(),
-                                            position.CurrentArea());
-        analytics->TrackEvent_UsingBackpack(backpack);
-    }
+    Zorvan3D_FirebaseSDKManager& analytics = *Zorvan3D_FirebaseSDKManager::Instance;
+    const Zorvan3D_SceneInfo& position = game.PlayingNormalSceneInfo();
+    analytics.TrackEvent_UserPlayScene(GetMapName(position.MapIndex()), position.LevelIndex(), position.CurrentArea());
+    analytics.TrackEvent_UsingBackpack(backpack);
     Zorvan3D_LoadSceneManager::LoadScene(Zorvan3D_LoadSceneManager::MATCH_LOADING_SCENE);
 }
 

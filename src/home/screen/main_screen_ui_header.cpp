@@ -108,15 +108,13 @@ void Zorvan3D_MainScreenUI::ShowClaimEffects() {
 
     if (game.CanShowClaimMedalTokenEffect() && _btnShowElitePassUI && _btnShowElitePassUI->Object().IsActive()) {
         game.SetCanShowClaimMedalTokenEffect(false);
-        if (const auto claims = ShowClaimPopup()) {
-            claims->ShowClaimMedalToken(from, claims->GetPositionOfButtonElitePass(), CLAIM_FLIGHT_SECONDS);
-        }
+        const auto claims = ShowClaimPopup();
+        claims->ShowClaimMedalToken(from, claims->GetPositionOfButtonElitePass(), CLAIM_FLIGHT_SECONDS);
     }
     if (game.CanShowClaimExpEffect()) {
         game.SetCanShowClaimExpEffect(false);
-        if (const auto claims = ShowClaimPopup()) {
-            claims->ShowClaimExpToken(from, claims->GetGetPositionOfExpBar(), CLAIM_FLIGHT_SECONDS);
-        }
+        const auto claims = ShowClaimPopup();
+        claims->ShowClaimExpToken(from, claims->GetGetPositionOfExpBar(), CLAIM_FLIGHT_SECONDS);
     }
 }
 

@@ -52,9 +52,7 @@ void Zorvan3D_MainScreenUI::SwitchScreenUIsOfHomeScreen(ScreenUIKind kind) {
     if (kind == ScreenUIKind::EventUI && IsLockedScreenUI(UIName::Event, kind)) return;
 
     if (kind == ScreenUIKind::InventoryUI && kind != mPreviousScreenUIKind) {
-        if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
-            inventory->ResetContentLocalPositionForListViewOfInventory();
-        }
+        engine::Find<Zorvan3D_InventoryUI>()->ResetContentLocalPositionForListViewOfInventory();
     }
     // The shop's models have a camera of their own, and would otherwise be drawn over the tabs.
     const auto overModels = kind == ScreenUIKind::ShopUI ? CameraOf(Camera3DKind::OverrideModels) : nullptr;
@@ -62,9 +60,7 @@ void Zorvan3D_MainScreenUI::SwitchScreenUIsOfHomeScreen(ScreenUIKind kind) {
 
     OnSwitchScreenUIsOfHomeScreen.Raise(kind);
     if (kind != ScreenUIKind::EventUI) return;
-    if (const auto events = engine::Find<Zorvan3D_EventController>()) {
-        events->ShowAnimationAndEffectForFirstSwitchIntoEventUI();
-    }
+    engine::Find<Zorvan3D_EventController>()->ShowAnimationAndEffectForFirstSwitchIntoEventUI();
 }
 
 void Zorvan3D_MainScreenUI::ReparentHorizontalLayoutToMainScreen() {

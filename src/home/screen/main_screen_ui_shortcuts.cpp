@@ -23,6 +23,7 @@ namespace {
 
 constexpr float OFFLINE_FONT_SIZE = 27.f;
 
+// A popup that already shows is left as it is.
 template <class Popup>
 bool OpenAndSetUp() {
     const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Popup>();
@@ -44,6 +45,7 @@ void Zorvan3D_MainScreenUI::OnGoShop(ShopKind section) {
         Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(heroes->Class().name));
     }
     SwitchScreenUIsOfHomeScreen(ScreenUIKind::ShopUI);
+    // The shop's list is put away while the shop is locked, and the switch above was then refused.
     if (const auto shop = engine::Find<Zorvan3D_ShopUI>()) shop->ScrollToCurrencyPackage(section);
 }
 

@@ -35,6 +35,7 @@ void Zorvan3D_UnlockNewChapter::Describe(engine::Fields& fields) {
                   _durationsToShowMainScreenUIs);
     ENGINE_FIELDS(fields, _canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                   _listUIsWillHideIfUnlockingNewChater, _listShakeUIs, _shakeIntensity, _vibrato);
+    // The minimap's holder and a control's rectangle may be left out: the show then plays without them.
     fields.Need(_canvasForUnlockNewChapter, _imgBlockRaycast, _textNoticeForUnlockNewChapter,
                 _listUIsWillHideIfUnlockingNewChater, _listShakeUIs);
 }
@@ -53,9 +54,9 @@ engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
         if (entry._rtfmUI) entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);
     }
     for (const auto& part : _listShakeUIs) {
-        if (part) engine::TweenShake(part, SHAKE_LENGTH * SwellSeconds(), _shakeIntensity, _vibrato);
+        engine::TweenShake(part, SHAKE_LENGTH * SwellSeconds(), _shakeIntensity, _vibrato);
     }
-    if (_textNoticeForUnlockNewChapter) PopNotice();
+    PopNotice();
     if (_tfmContainsMinimap) SwellMinimap();
 
     if (!_listUIsWillHideIfUnlockingNewChater.empty()) {
@@ -66,14 +67,14 @@ engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
         }
         co_await engine::Seconds(_durationsToShowMainScreenUIs);
     }
-    if (_imgBlockRaycast) _imgBlockRaycast->SetTakesHits(false);
+    _imgBlockRaycast->SetTakesHits(false);
     co_await engine::Until([this] { return mIsDoneForPlayUnlockChapterSound; });
     SetShown(_canvasForUnlockNewChapter, false);
 }
 
 engine::Routine Zorvan3D_UnlockNewChapter::PlayFanfare() {
     const auto sounds = Zorvan3D_SoundManager::Instance;
-    sounds->Play2DEffectSound(_audioClipUnlockNewChapter);
+    sounds->Play2DEffectSound(_audioClipUnlockNewChapter, Object().Position());
     const auto clip = _audioClipUnlockNewChapter.AudioClip();
     const float end = engine::Time::Now() + (clip ? clip->Length() + SILENCE_AFTER_FANFARE : 0.f);
     // Again in every frame, because the home screen's music begins meanwhile, and begins unmuted.
@@ -97,6 +98,7 @@ void Zorvan3D_UnlockNewChapter::PopNotice() {
 }
 
 void Zorvan3D_UnlockNewChapter::SwellMinimap() {
+    // The home screen places the minimap of the map in play, and none when it has no map to show.
     if (const auto minimap = _tfmContainsMinimap->GetComponentInChildren<Zorvan3D_MiniMapUI>()) {
         minimap->LerpEmissionColor(GLOW_LENGTH * SwellSeconds());
         minimap->ShowUnlockingNewChapterEffect();

@@ -44,6 +44,7 @@ void Zorvan3D_SuperWeaponTrial::OnCreate() {
     OnClick(_buttonTrialWatchAds, this, &Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds);
 }
 
+// The scene's end may take the buttons before the popup.
 void Zorvan3D_SuperWeaponTrial::OnDestroy() {
     for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
         if (button) button->OnClick().RemoveAll(this);
@@ -53,10 +54,9 @@ void Zorvan3D_SuperWeaponTrial::OnDestroy() {
 void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon) {
     mCallBackIfUseTrialWeapon = std::move(callbackIfUseTrialWeapon);
     StartRoutine(WaitToSetTransparencySortMode());
-    if (const auto weapons = Zorvan3D_WeaponManager::Instance)
-        mSupperWeaponSO = weapons->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
+    mSupperWeaponSO = Zorvan3D_WeaponManager::Instance->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
     for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
-        if (button) button->SetInteractable(static_cast<bool>(mSupperWeaponSO));
+        button->SetInteractable(static_cast<bool>(mSupperWeaponSO));
     UpdateTrialWeaponUI();
     HoldFight();
 }
@@ -70,7 +70,7 @@ void Zorvan3D_SuperWeaponTrial::UpdateTrialWeaponUI() {
     if (mTfmWeaponModel) std::exchange(mTfmWeaponModel, nullptr)->Destroy();
     if (!mSupperWeaponSO) return;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (_textAmountRubyToTrial && Zorvan3D_FirebaseSDKManager::Instance) {
+    if (Zorvan3D_FirebaseSDKManager::Instance) {
         const int price = PriceToTry();
         _textAmountRubyToTrial->SetText("<sprite=1> " + std::to_string(price));
         if (save) {
@@ -78,24 +78,23 @@ void Zorvan3D_SuperWeaponTrial::UpdateTrialWeaponUI() {
             _textAmountRubyToTrial->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
         }
     }
-    if (_textWeaponName) _textWeaponName->SetText(mSupperWeaponSO->DisplayName());
+    _textWeaponName->SetText(mSupperWeaponSO->DisplayName());
     mTfmWeaponModel = ShowWeaponModel(_containerWeaponModel, *mSupperWeaponSO, _touchOnImageToRotateModelUI);
 }
 
+// With no five-star weapon to lend, paying or watching would buy nothing: the offer takes neither.
 bool Zorvan3D_SuperWeaponTrial::RefuseWithoutWeapon() const {
     if (mSupperWeaponSO) return false;
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     return true;
 }
 
 void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || RefuseWithoutWeapon()) return;
+    if (RefuseWithoutWeapon()) return;
     const int price = PriceToTry();
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
-        if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->PlaySoundForNotEnoughResource();
-        if (_buttonTrialByRuby)
-            Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
+        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+        Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
         return;
     }
     if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
@@ -104,13 +103,14 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
 
 // The advert's reward arrives on a later frame, with the match still frozen.
 void Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds() {
-    if (!_buttonTrialWatchAds || RefuseWithoutWeapon()) return;
+    if (RefuseWithoutWeapon()) return;
     OfferRewardAdvert(TRIAL_END_POINT, _buttonTrialWatchAds->Object(), {this, [this] { AllowToTryWeapon(); }});
 }
 
 // The slot choice takes over with the match still frozen, so this closes without its sound or the resume.
 void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
     const auto popups = Zorvan3D_PopupManager::Instance;
+    // An advert's reward that arrives once the offer has closed lends nothing: the match has already resumed.
     if (!mSupperWeaponSO || !IsShowing()) return;
     if (const auto slots = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ReplacingTrialWeapon>() : nullptr) {
         slots->Setup(mSupperWeaponSO);
@@ -128,7 +128,7 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
 // comes back when the sheet goes.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!Zorvan3D_SaveAndLoadDataManager::Instance || !Zorvan3D_WeaponManager::Instance || !popups) return;
+    if (!popups) return;
     const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return;
     SetShown(_buttonClose, false);

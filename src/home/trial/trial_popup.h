@@ -23,7 +23,8 @@ protected:
     void ShowMarkers(bool isShow) const;
 
     // The weapon's model for popups, in `container` (a model preview, or any object), turned by a finger on `touch`
-    // and turning while the match is frozen. None without a model or a container.
+    // and turning while the match is frozen. None without a model or a container. A preview draws the model with a
+    // camera of its own, so its particles need no sorting order over the canvas's.
     static engine::Ref<engine::SceneObject> ShowWeaponModel(
         engine::Ref<engine::SceneObject> container, const Zorvan3D_WeaponConfigurations& weapon,
         const engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI>& touch);

@@ -24,7 +24,7 @@ void Zorvan3D_AttributeBonusWeaponUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_AttributeBonusWeaponUI::SetupIconAttribute(engine::Ref<engine::Sprite> icon) {
-    if (_iconAttribute) _iconAttribute->SetSprite(icon);
+    _iconAttribute->SetSprite(icon);
 }
 
 float Zorvan3D_AttributeBonusWeaponUI::WidthOf(float value, float maximum) const {
@@ -33,7 +33,7 @@ float Zorvan3D_AttributeBonusWeaponUI::WidthOf(float value, float maximum) const
 }
 
 void Zorvan3D_AttributeBonusWeaponUI::SetWidth(engine::Ref<engine::RectTransform> bar, float width) const {
-    if (bar) bar->SetSize({width, bar->Size().y});
+    bar->SetSize({width, bar->Size().y});
 }
 
 void Zorvan3D_AttributeBonusWeaponUI::SetupAttributeBonusWeapon(const std::string& description, float value,
@@ -41,21 +41,18 @@ void Zorvan3D_AttributeBonusWeaponUI::SetupAttributeBonusWeapon(const std::strin
                                                                 const std::string& suffix, bool isNextRankUp,
                                                                 bool isNextLimitBreak, bool isAfterUpgrade,
                                                                 float /*delay*/) {
-    if (_attributeText) _attributeText->SetText(description);
+    _attributeText->SetText(description);
     const std::string valueText = prefix + engine::FixedText(value * 100.f, 0) + suffix;
     const float width = WidthOf(value, maximum);
     if (!isNextRankUp && !isNextLimitBreak) {
         SetWidth(_processUpgrade, width);
-        if (_upgradeAttributeText) _upgradeAttributeText->SetText(valueText);
-        if (_nextUpgradeAttributeText) SetShown(_nextUpgradeAttributeText, false);
+        _upgradeAttributeText->SetText(valueText);
+        SetShown(_nextUpgradeAttributeText, false);
         SetWidth(_processNextUpgrade, WidthOf(value + change, maximum));
         return;
     }
-    if (_nextUpgradeAttributeText) {
-        _nextUpgradeAttributeText->SetText(valueText);
-        SetShown(_nextUpgradeAttributeText, false);
-    }
-    if (!_processUpgrade || !_processNextUpgrade) return;
+    _nextUpgradeAttributeText->SetText(valueText);
+    SetShown(_nextUpgradeAttributeText, false);
     if (!isAfterUpgrade) {
         SetWidth(_processUpgrade, width);
         SetWidth(_processNextUpgrade, WidthOf(value + change, maximum));
@@ -75,7 +72,6 @@ void Zorvan3D_AttributeBonusWeaponDetailUI::Setup(const std::string& weaponID, b
     const auto weapons = WeaponManager();
     const auto saved = SaveAndLoadDataManager();
     const auto attributes = Zorvan3D_AttributeManager::Instance;
-    if (_attributeWeaponUI.empty() || !weapons || !saved || !attributes) return;
     const Zorvan3D_WeaponInfo weapon = weapons->GetWeaponInfo(weaponID);
     if (!IsValidForWeaponInfo(weapon)) return;
     const int stars = weapon.WeaponConfiguration()->AmountStars();
@@ -83,7 +79,6 @@ void Zorvan3D_AttributeBonusWeaponDetailUI::Setup(const std::string& weaponID, b
     const int limitBreak = saved->GetWeaponLimitBreakLevel(weaponID);
     for (int order = 0; order < static_cast<int>(_attributeWeaponUI.size()); ++order) {
         const auto& row = _attributeWeaponUI[order];
-        if (!row) continue;
         if (order >= stars) {
             SetShown(row, false);
             continue;

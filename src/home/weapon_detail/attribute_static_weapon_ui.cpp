@@ -27,7 +27,7 @@ void Zorvan3D_AttributeStaticWeaponUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_AttributeStaticWeaponUI::OnFirstFrame() {
-    if (!_upgradeAttributeText || mHasStartPosition) return;
+    if (mHasStartPosition) return;
     mUpgradeAttributeTextStartPosition = _upgradeAttributeText->Object().LocalPosition();
     mHasStartPosition = true;
 }
@@ -46,8 +46,8 @@ void Zorvan3D_AttributeStaticWeaponUI::SetupValueAttribute(float value, const st
 void Zorvan3D_AttributeStaticWeaponUI::WriteValue(const std::string& number, float value, const std::string& symbol,
                                                   bool isSymbolAfter, bool isAnimated) {
     if (!isAnimated) {
-        if (_attributeText) _attributeText->SetText(WithSymbol(number, symbol, isSymbolAfter));
-    } else if (_textEffect) {
+        _attributeText->SetText(WithSymbol(number, symbol, isSymbolAfter));
+    } else {
         const int change = engine::ToInt(std::fabs(value - staticValue));
         _textEffect->UpdateText(engine::ToInt(value), change, true, isSymbolAfter ? symbol : "",
                                 isSymbolAfter ? "" : symbol, true);
@@ -58,14 +58,14 @@ void Zorvan3D_AttributeStaticWeaponUI::WriteValue(const std::string& number, flo
 void Zorvan3D_AttributeStaticWeaponUI::SetupUpgradeValue(int change, const std::string& symbol, bool isSymbolAfter,
                                                          bool isAnimated) {
     if (change == 0) {
-        if (_upgradeAttributeText) _upgradeAttributeText->SetText("");
+        _upgradeAttributeText->SetText("");
         upgradeValue = 0.f;
         return;
     }
     const std::string text = WithSymbol(Zorvan3D_GameUtils::GetValueShowInUI(change), symbol, isSymbolAfter);
     upgradeValue = static_cast<float>(change);
     if (!isAnimated) {
-        if (_upgradeAttributeText) _upgradeAttributeText->SetText(text);
+        _upgradeAttributeText->SetText(text);
     } else {
         FlyChange(text);
     }
@@ -73,7 +73,6 @@ void Zorvan3D_AttributeStaticWeaponUI::SetupUpgradeValue(int change, const std::
 
 // The old change text flies into the value; the new one stands in its place once it lands.
 void Zorvan3D_AttributeStaticWeaponUI::FlyChange(const std::string& changeText) {
-    if (!_upgradeAttributeText || !_attributeText) return;
     OnFirstFrame();
     if (mChangeColorTween.IsRunning()) {
         mChangeColorTween.Kill();

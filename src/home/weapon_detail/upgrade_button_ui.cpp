@@ -14,7 +14,6 @@ void Zorvan3D_ResourceUpgradeUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ResourceUpgradeUI::Setup(const std::string& symbol, const std::string& amount, bool isEnough) {
-    if (!_resoureceText) return;
     _resoureceText->SetText(symbol + " " + amount);
     _resoureceText->SetColor(isEnough ? _colorTextForEnoughResource : _colorTextForNotEnoughResource);
 }

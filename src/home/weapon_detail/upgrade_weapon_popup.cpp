@@ -22,7 +22,7 @@ constexpr float FRAME_START_SCALE = 0.3f;
 constexpr float FRAME_GROW_SECONDS = 0.4f;
 
 void TurnModelCamera(bool isOn) {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(isOn);
+    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewModelUI(isOn);
 }
 
 }  // namespace
@@ -40,7 +40,6 @@ void Zorvan3D_UpgradeWeaponPopup::Describe(engine::Fields& fields) {
 // Silent, and without an entry on the back key's stack: the detail popup beneath answers the back key.
 void Zorvan3D_UpgradeWeaponPopup::OnEnable() {
     mIsUpgradeCompleted = false;
-    if (!_animator) return;
     _animator->SetEnabled(true);
     _animator->Play(NON_UPGRADE_WEAPON_ANIMATION);
 }
@@ -49,9 +48,9 @@ void Zorvan3D_UpgradeWeaponPopup::SetupUpgradeUI(const std::vector<std::string>&
                                                  const std::vector<std::string>& amounts,
                                                  const std::vector<bool>& isEnough, int amount,
                                                  engine::Ref<engine::Sprite> frame, engine::Ref<engine::Sprite> icon) {
-    if (_upgradeButtonUI) _upgradeButtonUI->SetupUpgradeButton(symbols, amounts, isEnough, amount);
-    if (_frameGun) _frameGun->SetSprite(frame);
-    if (_iconGun) _iconGun->SetSprite(icon);
+    _upgradeButtonUI->SetupUpgradeButton(symbols, amounts, isEnough, amount);
+    _frameGun->SetSprite(frame);
+    _iconGun->SetSprite(icon);
 }
 
 void Zorvan3D_UpgradeWeaponPopup::SetupRankUpAndLimitBreak(int maximumRankUp, int currentRankUp, int maximumLimitBreak,
@@ -60,8 +59,8 @@ void Zorvan3D_UpgradeWeaponPopup::SetupRankUpAndLimitBreak(int maximumRankUp, in
     mCurrentRankUp = currentRankUp;
     mMaximumLimitBreak = maximumLimitBreak;
     mCurrentLimiBreak = currentLimitBreak;
-    if (_rankingWeaponUI) _rankingWeaponUI->SetupWeaponRanking(maximumRankUp, currentRankUp);
-    if (_starWeaponUI) _starWeaponUI->SetupWeaponRanking(maximumLimitBreak, currentLimitBreak);
+    _rankingWeaponUI->SetupWeaponRanking(maximumRankUp, currentRankUp);
+    _starWeaponUI->SetupWeaponRanking(maximumLimitBreak, currentLimitBreak);
 }
 
 void Zorvan3D_UpgradeWeaponPopup::SetupAttributeUI(int amountOfAttribute, const std::string& weaponID,
@@ -71,27 +70,25 @@ void Zorvan3D_UpgradeWeaponPopup::SetupAttributeUI(int amountOfAttribute, const 
     mIsNextRankUp = isNextRankUp;
     mIsNextLimitBreak = isNextLimitBreak;
     const float rows = PADDING_ATTRIBUTE * static_cast<float>(amountOfAttribute);
-    if (_tfmAttribute) _tfmAttribute->SetSize({_tfmAttribute->Size().x, rows + DEFAULT_SIZE_ATTRIBUTE});
-    if (_tfmPopup) _tfmPopup->SetSize({_tfmPopup->Size().x, rows + DEFAULT_SIZE_UPGRADE_WEAPON_POPUP});
-    if (_attributeWeaponDetailUI) _attributeWeaponDetailUI->Setup(weaponID, isNextRankUp, isNextLimitBreak, false);
+    _tfmAttribute->SetSize({_tfmAttribute->Size().x, rows + DEFAULT_SIZE_ATTRIBUTE});
+    _tfmPopup->SetSize({_tfmPopup->Size().x, rows + DEFAULT_SIZE_UPGRADE_WEAPON_POPUP});
+    _attributeWeaponDetailUI->Setup(weaponID, isNextRankUp, isNextLimitBreak, false);
 }
 
 // One wrapper stands for the action on the button, so that removing the action takes the wrapper with it.
 void Zorvan3D_UpgradeWeaponPopup::RegisterConfirmAction(engine::Callback<> action) {
     RemoveConfirmAction();
     mConfirmAction = std::move(action);
-    if (_upgradeButtonUI) {
-        mConfirmWrapper =
-            _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_UpgradeWeaponPopup::OnConfirm);
-    }
+    mConfirmWrapper = _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_UpgradeWeaponPopup::OnConfirm);
 }
 
 void Zorvan3D_UpgradeWeaponPopup::RemoveConfirmAction() {
-    if (mConfirmWrapper && _upgradeButtonUI) _upgradeButtonUI->RemoveListenerUpgradeButton(*mConfirmWrapper);
+    if (mConfirmWrapper) _upgradeButtonUI->RemoveListenerUpgradeButton(*mConfirmWrapper);
     mConfirmWrapper.reset();
     mConfirmAction = nullptr;
 }
 
+// A press while the success plays neither restarts it nor buys the step a second time.
 void Zorvan3D_UpgradeWeaponPopup::OnConfirm() {
     if (mIsUpgradeCompleted) return;
     const auto detail = engine::Find<Zorvan3D_WeaponDetailPopupUI>();
@@ -102,7 +99,6 @@ void Zorvan3D_UpgradeWeaponPopup::OnConfirm() {
 void Zorvan3D_UpgradeWeaponPopup::ShowAnimationWhenUpgradeCompleted() {
     if (mIsUpgradeCompleted) return;
     mIsUpgradeCompleted = true;
-    if (!_animator) return;
     _animator->SetEnabled(true);
     _animator->Play(UPGRADE_WEAPON_ANIMATION);
 }
@@ -110,15 +106,11 @@ void Zorvan3D_UpgradeWeaponPopup::ShowAnimationWhenUpgradeCompleted() {
 void Zorvan3D_UpgradeWeaponPopup::PlayAnimation() {
     const auto marks = _isRankUp ? _rankingWeaponUI : _starWeaponUI;
     const int earned = _isRankUp ? mCurrentRankUp : mCurrentLimiBreak;
-    if (marks) {
-        marks->ChangeStateRanking(earned, MARK_SCALE, MARK_GROW_SECONDS, MARK_SETTLE_SECONDS);
-        if (_upgradePS) {
-            _upgradePS->Object().SetPosition(marks->GetPositionRanking(earned));
-            _upgradePS->Play();
-        }
-    }
-    if (_attributeWeaponDetailUI) _attributeWeaponDetailUI->Setup(mIdGun, mIsNextRankUp, mIsNextLimitBreak, true);
-    if (!_isRankUp && _rankingWeaponUI) {
+    marks->ChangeStateRanking(earned, MARK_SCALE, MARK_GROW_SECONDS, MARK_SETTLE_SECONDS);
+    _upgradePS->Object().SetPosition(marks->GetPositionRanking(earned));
+    _upgradePS->Play();
+    _attributeWeaponDetailUI->Setup(mIdGun, mIsNextRankUp, mIsNextLimitBreak, true);
+    if (!_isRankUp) {
         _rankingWeaponUI->ShowFrameRanking(mCurrentLimiBreak, FRAME_START_SCALE, FRAME_GROW_SECONDS);
         if (mMaximumLimitBreak == mCurrentLimiBreak + 1) _rankingWeaponUI->HideRanking();
     }
@@ -127,13 +119,13 @@ void Zorvan3D_UpgradeWeaponPopup::PlayAnimation() {
 
 // The marks of the finished stage empty one after another, the last first.
 void Zorvan3D_UpgradeWeaponPopup::HideRankUp() {
-    if (_isRankUp || !_rankingWeaponUI) return;
+    if (_isRankUp) return;
     _rankingWeaponUI->HideCurrentRankingAndAddNewRanking(mCurrentRankUp - 1, 0.6f, 0.4f, 0.2f, 0.1f);
 }
 
 engine::Routine Zorvan3D_UpgradeWeaponPopup::CloseAfterSuccess() {
     co_await engine::Seconds(CLOSING_DELAY);
-    if (_processUpgradeBar) _processUpgradeBar->SetFillAmount(1.f);
+    _processUpgradeBar->SetFillAmount(1.f);
     TurnModelCamera(true);
     Object().SetActive(false);
     OnClose();

@@ -80,9 +80,8 @@ void Zorvan3D_WeaponDetailPopupUI::OnCreate() {
     OnClick(_rankUpButton, this, &Zorvan3D_WeaponDetailPopupUI::ShowPopupRankUp);
     OnClick(_maximumButton, this, &Zorvan3D_WeaponDetailPopupUI::ShowNotifyMaximumUpgrade);
     OnClick(_compareButton, this, &Zorvan3D_WeaponDetailPopupUI::CompareGun);
-    if (_limitBreakUI)
-        _limitBreakUI->RegisterListenerUpgradeButton(this, &Zorvan3D_WeaponDetailPopupUI::LimitBreakWeapon);
-    if (_rankUpUI) _rankUpUI->RegisterListenerUpgradeButton(this, &Zorvan3D_WeaponDetailPopupUI::RankUpWeapon);
+    _limitBreakUI->RegisterListenerUpgradeButton(this, &Zorvan3D_WeaponDetailPopupUI::LimitBreakWeapon);
+    _rankUpUI->RegisterListenerUpgradeButton(this, &Zorvan3D_WeaponDetailPopupUI::RankUpWeapon);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::OnEnable() {
@@ -96,15 +95,12 @@ void Zorvan3D_WeaponDetailPopupUI::OnDisable() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::Setup(const std::string& weaponID) {
-    if (weaponID.empty() || !WeaponManager() || !SaveAndLoadDataManager() || !GameManager() || !AttributeManager()) {
-        return;
-    }
+    if (weaponID.empty()) return;
     SetShown(_limitBreakButton, false);
     SetShown(_rankUpButton, false);
     SetShown(_maximumButton, false);
     mIdGunSelected = weaponID;
-    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
+    MainScreenUI()->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     mSelectedWeapon = WeaponManager()->GetWeaponInfo(weaponID);
     mCurrentUpgrade = SaveAndLoadDataManager()->GetWeaponUpgradeLevel(weaponID);
     mCurrentRankUp = static_cast<std::uint8_t>(SaveAndLoadDataManager()->GetWeaponRankingLevel(weaponID));
@@ -117,7 +113,7 @@ void Zorvan3D_WeaponDetailPopupUI::Setup(const std::string& weaponID) {
         SaveAndLoadDataManager()->GetAllowanceOfWeaponAttributes(weaponID).value_or(AllowanceOfWeaponAttributes{});
     mAmountTimesAlreadyUpgrade = Zorvan3D_GameUtils::GetAmountTimesAlreadyUpgradeBasedOnLimitBreak(mCurrentLimitBreak);
     const auto& configuration = *mSelectedWeapon.WeaponConfiguration();
-    if (_nameWeaponText) _nameWeaponText->SetText(configuration.DisplayName());
+    _nameWeaponText->SetText(configuration.DisplayName());
     SetShown(_psUpgradeSuccessVFX, false);
     const int stars = configuration.AmountStars();
     if (const auto y = PopupHeightByStars(stars)) engine::RectTransform::Of(Object()).SetAnchoredPosition({0.f, *y});
@@ -135,19 +131,17 @@ void Zorvan3D_WeaponDetailPopupUI::SetupViewFrame(int stars) {
     SetShown(_compareButton, !SaveAndLoadDataManager()->HasUsedWeaponForBackpack(
                                  mIdGunSelected, GameManager()->CurrentIndexOfBackpack()));
     const float rows = static_cast<float>(stars) * PADDING_ATTRIBUTE;
-    if (_tfmPopup) _tfmPopup->SetSize({_tfmPopup->Size().x, rows + DETAIL_SIZE_DETAIL_WEAPON_POPUP});
-    if (_tfmAttribute && _tfmPopup) _tfmAttribute->SetSize({_tfmPopup->Size().x, rows + DEFAULT_SIZE_ATTRIBUTE});
-    if (_attributeWeaponDetailUI) {
-        _attributeWeaponDetailUI->Setup(mIdGunSelected, false, false, mIsAlreadyRankUpOrLimitBreak);
-    }
-    if (_weaponFrameImage) _weaponFrameImage->SetSprite(GetWeaponFrame(stars));
+    _tfmPopup->SetSize({_tfmPopup->Size().x, rows + DETAIL_SIZE_DETAIL_WEAPON_POPUP});
+    _tfmAttribute->SetSize({_tfmPopup->Size().x, rows + DEFAULT_SIZE_ATTRIBUTE});
+    _attributeWeaponDetailUI->Setup(mIdGunSelected, false, false, mIsAlreadyRankUpOrLimitBreak);
+    _weaponFrameImage->SetSprite(GetWeaponFrame(stars));
     PlaceModel();
 }
 
 // A refresh while the popup is open keeps the model, and so its turn.
 void Zorvan3D_WeaponDetailPopupUI::PlaceModel() {
     const auto model = mSelectedWeapon.WeaponConfiguration()->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
-    if (mTfmWeapon || !model || !_tfmContainingWeaponModel) return;
+    if (mTfmWeapon) return;
     if (const auto preview = _tfmContainingWeaponModel->GetComponent<engine::ModelPreview>()) {
         mTfmWeapon = preview->Show(model);
     } else {
@@ -162,9 +156,8 @@ void Zorvan3D_WeaponDetailPopupUI::PlaceModel() {
 // One mark stands in for the ranks in two cases, which it tells apart: a first stage has none yet, and a weapon at its
 // last limit break has none left.
 void Zorvan3D_WeaponDetailPopupUI::SayWhyNoRanks(bool isAtItsBest) const {
-    const auto label = _maximumOrNonRankTfm ? _maximumOrNonRankTfm->GetComponent<engine::Text>() : nullptr;
-    if (label)
-        label->SetText(isAtItsBest ? "AT ITS BEST: NO RANKS LEFT TO EARN" : "RANKS OPEN WITH ITS FIRST LIMIT BREAK");
+    _maximumOrNonRankTfm->GetComponent<engine::Text>()->SetText(isAtItsBest ? "AT ITS BEST: NO RANKS LEFT TO EARN"
+                                                                            : "RANKS OPEN WITH ITS FIRST LIMIT BREAK");
 }
 
 void Zorvan3D_WeaponDetailPopupUI::SetupStageView(int stars) {
@@ -193,29 +186,27 @@ void Zorvan3D_WeaponDetailPopupUI::SetupStageView(int stars) {
     } else {
         mNextWeaponLevel = configuration.GetWeaponAttributes(mCurrentUpgrade + 1, mAllowance);
     }
-    if (_upgradeProcessImage) {
-        _upgradeProcessImage->SetFillAmount(maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel)
-                                                         : 0.f);
-    }
-    if (_upgradeProcessText) _upgradeProcessText->SetText(engine::Format("{}/{}", level, maxLevel));
+    _upgradeProcessImage->SetFillAmount(maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) : 0.f);
+    _upgradeProcessText->SetText(engine::Format("{}/{}", level, maxLevel));
 }
 
 void Zorvan3D_WeaponDetailPopupUI::SetupCombatPower() {
     using namespace Zorvan3D_GameUtils;
     const int power =
         GetTotalWeaponCP(mSelectedWeapon, mAllowance, mCurrentUpgrade, mCurrentRankUp, mCurrentLimitBreak);
-    if (_totalCPText) _totalCPText->SetText("<sprite name=\"CP_Icon_TextMesh\"> " + GetValueShowInUI(power));
+    _totalCPText->SetText("<sprite name=\"CP_Icon_TextMesh\"> " + GetValueShowInUI(power));
     const float bonus = GetTotalPercentFromWeaponAbilityBonus(mSelectedWeapon, mCurrentRankUp, mCurrentLimitBreak);
-    if (_bonusCPText) _bonusCPText->SetText("+" + engine::FixedText(std::fabs(bonus) * 100.f, 1) + "%");
+    _bonusCPText->SetText("+" + engine::FixedText(std::fabs(bonus) * 100.f, 1) + "%");
 }
 
 // The costs of the next upgrade. Entries beyond the rows are neither shown nor charged, so there must be rows enough
-// for the longest list.
+// for the longest list. Each cost is held against the balance even where its row is left unset, so that no upgrade is
+// ever paid with coins the player does not have.
 void Zorvan3D_WeaponDetailPopupUI::SetupUpgradeCosts() {
     const auto costs = mSelectedWeapon.WeaponConfiguration()->GetCurrenciesInfoForUpgrade(mCurrentUpgrade);
     mDictionaryForUpgrade = {};
     mIsEnoughResourcesForUpgrade = true;
-    if (costs.empty() || !_currencyConfiguration) return;
+    if (costs.empty()) return;
     for (std::size_t i = 0; i < costs.size() && i < _listResourceUIs.size(); ++i) {
         const auto [currency, price] = std::pair(costs[i]._upgradeByCurrentcyKind, costs[i]._upgradePrice);
         if (price <= 0) continue;
@@ -234,40 +225,37 @@ void Zorvan3D_WeaponDetailPopupUI::SetupUpgradeCosts() {
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_WeaponDetailPopupUI::GetWeaponFrame(int stars) const {
-    return _weaponFrameConfiguration ? _weaponFrameConfiguration->GetFrameWeapon(stars) : nullptr;
+    return _weaponFrameConfiguration->GetFrameWeapon(stars);
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_WeaponDetailPopupUI::GetUpgradeWeaponFrame(int stars) const {
-    return _weaponFrameUpgradeConfiguration ? _weaponFrameUpgradeConfiguration->GetFrameWeapon(stars) : nullptr;
+    return _weaponFrameUpgradeConfiguration->GetFrameWeapon(stars);
 }
 
 std::string Zorvan3D_WeaponDetailPopupUI::GetRichTextForCurrency(Currentcy currency) const {
-    return _currencyConfiguration ? _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) : std::string();
+    return _currencyConfiguration->GetSymbolForTMPOfCurrency(currency);
 }
 
 engine::Ref<engine::Sprite> Zorvan3D_WeaponDetailPopupUI::GetIconForCurrency(Currentcy currency) const {
-    return _currencyConfiguration ? _currencyConfiguration->GetCurrencyIcon(currency) : nullptr;
+    return _currencyConfiguration->GetCurrencyIcon(currency);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::OnClose() {
     mConfirmationStep.reset();
     mQuickBuy.reset();
     RefreshInventoryAfterClose();
-    if (mMainScreenUI) {
-        RefreshHeader();
-        mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(true);
-    }
+    RefreshHeader();
+    MainScreenUI()->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     if (mTfmWeapon) mTfmWeapon->Destroy();
     mTfmWeapon = nullptr;
-    if (_limitBreakUI) _limitBreakUI->OnClose();
-    if (_rankUpUI) _rankUpUI->OnClose();
+    _limitBreakUI->OnClose();
+    _rankUpUI->OnClose();
     Zorvan3D_BasePopup::OnClose();
 }
 
 void Zorvan3D_WeaponDetailPopupUI::RefreshHeader() {
-    if (!mMainScreenUI) return;
-    mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Coin);
-    mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Ruby);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Coin);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Ruby);
 }
 
 engine::Ref<Zorvan3D_WeaponManager> Zorvan3D_WeaponDetailPopupUI::WeaponManager() {
@@ -288,6 +276,11 @@ engine::Ref<Zorvan3D_GameManager> Zorvan3D_WeaponDetailPopupUI::GameManager() {
 engine::Ref<Zorvan3D_AttributeManager> Zorvan3D_WeaponDetailPopupUI::AttributeManager() {
     if (!mAttributeManager) mAttributeManager = Zorvan3D_AttributeManager::Instance;
     return mAttributeManager;
+}
+
+engine::Ref<Zorvan3D_MainScreenUI> Zorvan3D_WeaponDetailPopupUI::MainScreenUI() {
+    if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
+    return mMainScreenUI;
 }
 
 engine::Ref<Zorvan3D_PopupManager> Zorvan3D_WeaponDetailPopupUI::PopupManager() {

@@ -131,6 +131,8 @@ private:
     engine::Ref<Zorvan3D_GameManager> GameManager();
     engine::Ref<Zorvan3D_AttributeManager> AttributeManager();
     engine::Ref<Zorvan3D_PopupManager> PopupManager();
+    // The popup stands in the home screen, which it finds on first use.
+    engine::Ref<Zorvan3D_MainScreenUI> MainScreenUI();
 
     using Stat = engine::Ref<Zorvan3D_AttributeStaticWeaponUI>;
     Stat _damageAttributeUI;

@@ -14,8 +14,7 @@ namespace Zorvan3D::inline UI {
 namespace {
 
 engine::Ref<Zorvan3D_TotalCombatPowerEffectUI> TotalPowerEffect() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    return popups ? popups->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerEffectUI>(false, true) : nullptr;
+    return Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerEffectUI>(false, true);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void Zorvan3D_WeaponDetailPopupUI::RefreshInventoryAfterClose() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::CompareGun() {
-    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon) || !PopupManager()) return;
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
     const auto compare = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_CompareWeaponPopupUI>(false, true);
     if (!compare) return;
     OnClose();
@@ -59,12 +58,12 @@ void Zorvan3D_WeaponDetailPopupUI::CompareGun() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::ShowStageMarks(int stars, int limitBreak, int rank) {
-    if (_starsRanking) _starsRanking->Setup(stars, limitBreak);
-    if (_rankRaking) _rankRaking->Setup(limitBreak, rank);
+    _starsRanking->Setup(stars, limitBreak);
+    _rankRaking->Setup(limitBreak, rank);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::HideRankMarks() {
-    if (_rankRaking) _rankRaking->Setup(0, 0);
+    _rankRaking->Setup(0, 0);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -101,7 +101,7 @@ using Row = engine::Ref<Zorvan3D_AttributeStaticWeaponUI>;
 
 void SetRow(const Row& row, bool isShown, auto value, const std::string& symbol = "", bool isSymbolAfter = true) {
     SetShown(row, isShown);
-    if (row && isShown) row->SetupValueAttribute(value, symbol, isSymbolAfter, false);
+    if (isShown) row->SetupValueAttribute(value, symbol, isSymbolAfter, false);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void Zorvan3D_WeaponDetailPopupUI::SetupStats(int stars) {
         Apply(stats, bonus.AbilityType(), factor);
     }
 
-    if (_damageAttributeUI && mCurrentWeaponLevel) {
+    if (mCurrentWeaponLevel) {
         _damageAttributeUI->SetupValueAttribute(stats.damage, "", true, mIsAlreadyUpgrade);
         if (mNextWeaponLevel) {
             _damageAttributeUI->SetupUpgradeValue(stats.nextDamage - stats.damage, "+", false, mIsAlreadyUpgrade);

@@ -47,11 +47,6 @@ Shortfall ShortfallOf(const CurrencyBag& costs, const Zorvan3D_SaveAndLoadDataMa
     return shortfall;
 }
 
-engine::Vector3 ScreenCentre() {
-    const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
-    return {screen / 2.f, 0.f};
-}
-
 }  // namespace
 
 std::string Zorvan3D_WeaponDetailPopupUI::GetSymbolForCurrency(Currentcy currency) {
@@ -78,7 +73,6 @@ std::string Zorvan3D_WeaponDetailPopupUI::GetSymbolForCurrency(Currentcy currenc
 }
 
 void Zorvan3D_WeaponDetailPopupUI::UpgradeWeapon() {
-    if (!SaveAndLoadDataManager()) return;
     if (!mIsEnoughResourcesForUpgrade) return PayShort(Step::Upgrade);
     const int level = mCurrentUpgrade + 1;
     for (const auto& [currency, price] : mDictionaryForUpgrade) Deduct(currency, price);
@@ -105,13 +99,13 @@ void Zorvan3D_WeaponDetailPopupUI::ShowPopupLimitBreak() {
 // A weapon whose configuration lacks the step's costs offers no confirmation, so that such a step is never free.
 void Zorvan3D_WeaponDetailPopupUI::OpenConfirmation(Step step) {
     using namespace Zorvan3D_GameUtils;
-    if (!IsValidForWeaponInfo(mSelectedWeapon) || !SaveAndLoadDataManager()) return;
+    if (!IsValidForWeaponInfo(mSelectedWeapon)) return;
     const auto& configuration = *mSelectedWeapon.WeaponConfiguration();
     const auto costs = step == Step::RankUp ? configuration.GetCurrenciesInfoForRankup(mCurrentRankUp)
                                             : configuration.GetCurrenciesInfoForLimitBreak(mCurrentLimitBreak);
     const auto confirmation = ConfirmationOf(step);
     if (costs.empty() || !confirmation) return;
-    if (mMainScreenUI) mMainScreenUI->TurnOnOrTurnOffCameraViewModelUI(false);
+    MainScreenUI()->TurnOnOrTurnOffCameraViewModelUI(false);
     confirmation->Object().SetActive(true);
 
     std::vector<std::string> symbols;
@@ -149,7 +143,7 @@ void Zorvan3D_WeaponDetailPopupUI::LimitBreakWeapon() {
 // Only the step whose confirmation is open is paid, and once: a second press during its animation finds the costs of
 // the next upgrade in place, and must not buy the step again.
 void Zorvan3D_WeaponDetailPopupUI::PayConfirmedStep(Step step) {
-    if (!SaveAndLoadDataManager() || mConfirmationStep != step) return;
+    if (mConfirmationStep != step) return;
     if (!mIsEnoughResourcesForUpgrade) return PayShort(step);
     if (!ConfirmationOf(step) || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
     mConfirmationStep.reset();
@@ -214,16 +208,13 @@ void Zorvan3D_WeaponDetailPopupUI::UseSmartShopToUpLimitBreak(const CurrencyBag&
 
 void Zorvan3D_WeaponDetailPopupUI::OpenQuickBuy(Step step, const CurrencyBag& missing, const CurrencyBag& using_) {
     using namespace Zorvan3D_GameUtils;
-    if (!SaveAndLoadDataManager() || !PopupManager()) return;
     mSmartShopPopup = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!mSmartShopPopup) return;
     const int rubies = std::max(1, GetRubyFromOtherCurrency(missing));
     std::string missingText;
-    if (_currencyConfiguration) {
-        for (const auto& [currency, amount] : missing) {
-            missingText += _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) + " " +
-                           ConvertAmountIntoStringHasSeparatorCharacter(amount, " ") + "\n";
-        }
+    for (const auto& [currency, amount] : missing) {
+        missingText += _currencyConfiguration->GetSymbolForTMPOfCurrency(currency) + " " +
+                       ConvertAmountIntoStringHasSeparatorCharacter(amount, " ") + "\n";
     }
     mQuickBuy = QuickBuy{step, rubies, using_};
     mSmartShopPopup->Setup(rubies, missingText, engine::Callback<>(this, &Zorvan3D_WeaponDetailPopupUI::OnQuickBuy),
@@ -233,7 +224,7 @@ void Zorvan3D_WeaponDetailPopupUI::OpenQuickBuy(Step step, const CurrencyBag& mi
 // The offer's price stands in for what is missing; what the player holds of each cost is paid as well, rubies
 // included, so the balance must cover both.
 void Zorvan3D_WeaponDetailPopupUI::OnQuickBuy() {
-    if (!mQuickBuy || !SaveAndLoadDataManager()) return;
+    if (!mQuickBuy) return;
     const QuickBuy offer = *mQuickBuy;
     const int rubiesNeeded = engine::SaturatingAdd(offer.rubies, offer.using_.Get(Currentcy::Ruby));
     if (SaveAndLoadDataManager()->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
@@ -259,11 +250,13 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForUpgrade(const QuickBuy& offer) 
     Setup(mIdGunSelected);
     ShowUpgradeSuccessEffect();
     TrackEventUpgradeWeaponSuccessfully();
-    if (mMainScreenUI) mMainScreenUI->UpdateTextAmountCurrency(Currentcy::Ruby);
+    MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Ruby);
     RefreshInventoryCombatPower();
     PlaySoundWhenUpgradeWeapon();
 }
 
+// The step is bought only while its confirmation still stands open for it: a quick-buy that outlives the
+// confirmation, or comes back from the ruby shop after it closed, takes nothing for a step no longer asked for.
 void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
     const Step step = offer.step;
     const auto confirmation = ConfirmationOf(step);
@@ -281,7 +274,7 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
 
 void Zorvan3D_WeaponDetailPopupUI::Deduct(Currentcy currency, int amount, bool isRefreshingHeader) {
     SaveAndLoadDataManager()->SaveCurrency(currency, amount, false, COMPARE);
-    if (isRefreshingHeader && mMainScreenUI) mMainScreenUI->UpdateTextAmountCurrency(currency);
+    if (isRefreshingHeader) MainScreenUI()->UpdateTextAmountCurrency(currency);
 }
 
 engine::Ref<Zorvan3D_UpgradeWeaponPopup> Zorvan3D_WeaponDetailPopupUI::ConfirmationOf(Step step) const {
@@ -289,7 +282,7 @@ engine::Ref<Zorvan3D_UpgradeWeaponPopup> Zorvan3D_WeaponDetailPopupUI::Confirmat
 }
 
 void Zorvan3D_WeaponDetailPopupUI::ShowNotifyMaximumUpgrade() {
-    if (PopupManager() && _maximumButton && engine::Camera::Main()) {
+    if (engine::Camera::Main()) {
         if (const auto toasts = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true)) {
             toasts->ShowWarning(MAXIMUM_NOTICE, ScreenPointOf(_maximumButton->Object()), {0.f, 100.f}, 1.f,
                                 FONT_SIZE_OF_REFUSAL);
@@ -299,10 +292,8 @@ void Zorvan3D_WeaponDetailPopupUI::ShowNotifyMaximumUpgrade() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::ShowUpgradeSuccessEffect() {
-    if (_psUpgradeSuccessVFX) {
-        SetShown(_psUpgradeSuccessVFX, true);
-        Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psUpgradeSuccessVFX);
-    }
+    SetShown(_psUpgradeSuccessVFX, true);
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psUpgradeSuccessVFX);
     if (!mTfmWeapon) return;
     if (const auto viewer = mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>()) {
         viewer->ChangeRotationSpeed(SUCCESS_SPIN_SECONDS);
@@ -317,15 +308,11 @@ void Zorvan3D_WeaponDetailPopupUI::TrackEventUpgradeWeaponSuccessfully() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::PlayAt(const Zorvan3D_AudioClipData& sound, engine::Ref<engine::Button> button) {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(sound, button ? button->Object().Position() : ScreenCentre(), 1.f);
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, button->Object().Position(), 1.f);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::PlaySoundWhenUpgradeWeapon() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audipClipWhenUpgradeWeapon, Object().Position(), 1.f);
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audipClipWhenUpgradeWeapon, Object().Position(), 1.f);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::PlaySoundWhenRankUpWeapon() {
@@ -337,9 +324,8 @@ void Zorvan3D_WeaponDetailPopupUI::PlaySoundWhenLimitBreakWeapon() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::PlaySoundWhenNotEnoughResource() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(sounds->_audioClipForWrongButtonClick, Object().Position(), 1.f);
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(sounds->_audioClipForWrongButtonClick, Object().Position(), 1.f);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -118,18 +118,17 @@ void Zorvan3D_GearWorkshopUI::OnDisable() {
 }
 
 bool Zorvan3D_GearWorkshopUI::IsShowingSellUI() const {
-    return _tfmSellUI && _tfmSellUI->IsActive();
+    return _tfmSellUI->IsActive();
 }
 
 bool Zorvan3D_GearWorkshopUI::IsShowingCraftUI() const {
-    return _tfmCraftUI && _tfmCraftUI->IsActive();
+    return _tfmCraftUI->IsActive();
 }
 
 void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
     if (isSell ? IsShowingSellUI() : IsShowingCraftUI()) return;
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(sounds->_audioClipSelectUI, Object().Position(), 1.f);
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(sounds->_audioClipSelectUI, Object().Position(), 1.f);
     SetShown(_tfmSellUI, isSell);
     SetShown(_tfmCraftUI, !isSell);
     Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
@@ -147,10 +146,6 @@ void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOf
     mCollectionOfGearsWillBeSelled.clear();
     mCollectionOfGearsWillBeCrafted.clear();
     mCraftResultConfiguration = nullptr;
-    if (!_scrollRectOfListGears) {
-        mListOfOwningGears.clear();
-        return;
-    }
     // Lower stars first, and within a star by kind, each in the order in which the gears were had.
     const auto field = [](auto read) {
         return [read](const Zorvan3D_GearInfo& gear) {
@@ -217,19 +212,16 @@ void Zorvan3D_GearWorkshopUI::ResetPreviews() {
         if (row._textAmountCurrencies) row._textAmountCurrencies->SetText("0");
         SetShown(row._tfmContainCurrencyUI, false);
     }
-    if (_textAmountCurrenciesToCraft) {
-        _textAmountCurrenciesToCraft->SetText("0");
-        // A cost of "0" before any gear is chosen would read as a free craft: it shows once there is one to pay.
-        SetShown(_textAmountCurrenciesToCraft, false);
-    }
+    _textAmountCurrenciesToCraft->SetText("0");
+    // A cost of "0" before any gear is chosen would read as a free craft: it shows once there is one to pay.
+    SetShown(_textAmountCurrenciesToCraft, false);
     ShowOrHideSellButton(false);
     ShowOrHideCraftButton(false);
     for (const auto& button : _listSelectingGearsBasedOnStarButtons) SetShown(button._tfmSelectedIcon, false);
 }
 
 bool Zorvan3D_GearWorkshopUI::IsEquipped(const Zorvan3D_GearInfo& gearInfo) const {
-    const auto save = Save::Instance;
-    return save && save->HasUsedGearForBackpack(gearInfo.GearID());
+    return Save::Instance->HasUsedGearForBackpack(gearInfo.GearID());
 }
 
 void Zorvan3D_GearWorkshopUI::RegisterGearToSellOrCraft(const Zorvan3D_GearInfo& gearInfo, engine::Vector3 posOfGearUI,
@@ -285,14 +277,11 @@ void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
         isSelecting = !(mark && mark->IsActive());
         SetShown(mark, isSelecting);
     }
-    if (Save::Instance) {
-        for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
-            const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
-            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star)
-                continue;
-            if (IsEquipped(gear)) continue;
-            mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
-        }
+    for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
+        const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
+        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star) continue;
+        if (IsEquipped(gear)) continue;
+        mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
     }
     if (!mCollectionOfGearsWillBeSelled.empty()) {
         UpdateUIForSellAction();
@@ -311,11 +300,8 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
             if (entry != sell.end()) total += entry->_amountCurrency;
         }
         ShowRewardLine(row._tfmContainCurrencyUI, total);
-        if (_currencyConfiguration) {
-            if (row._iconCurrency)
-                row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
-            if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
-        }
+        if (row._iconCurrency) row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
+        if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
     }
     LayOutCurrencyRows();
 }
@@ -326,12 +312,9 @@ void Zorvan3D_GearWorkshopUI::LayOutCurrencyRows() {
         return row._tfmContainCurrencyUI && row._tfmContainCurrencyUI->IsActive();
     };
     const bool isSmall = std::ranges::count_if(_listCurrencyWillBeClaimed, isShown) > MOST_NORMAL_ROWS;
-    engine::Vector2 scale{1.f, 1.f};
-    if (_gridContainsListCurrencyUIs) {
-        _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
-                                                          : _normalCellSizeForGridContainsListCurrencyUIs);
-        scale = isSmall ? _smallLocalScale : _normalLocalScale;
-    }
+    _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
+                                                      : _normalCellSizeForGridContainsListCurrencyUIs);
+    const engine::Vector2 scale = isSmall ? _smallLocalScale : _normalLocalScale;
     for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
         if (isShown(row)) row._tfmContainCurrencyUI->SetLocalScale({scale, 0.f});
     }
@@ -346,14 +329,13 @@ void Zorvan3D_GearWorkshopUI::ShowOrHideSellButton(bool isShow) {
 // The gear leaves the list, the registry and the save.
 void Zorvan3D_GearWorkshopUI::Forget(const Zorvan3D_GearInfo& gearInfo) {
     std::erase(mListOfOwningGears, gearInfo);
-    if (const auto gears = Zorvan3D_GameUtils::GearManager())
-        gears->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
-    if (const auto save = Save::Instance) save->RemoveOwnershipStatusForGear(gearInfo.GearID());
+    Zorvan3D_GameUtils::GearManager()->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
+    Save::Instance->RemoveOwnershipStatusForGear(gearInfo.GearID());
 }
 
 void Zorvan3D_GearWorkshopUI::OnSell() {
     const auto save = Save::Instance;
-    if (!save || !Zorvan3D_GameUtils::GearManager() || mCollectionOfGearsWillBeSelled.empty()) return;
+    if (mCollectionOfGearsWillBeSelled.empty()) return;
     std::vector<Currentcy> credited;
     for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeSelled)) {
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
@@ -383,7 +365,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> c
         if (std::ranges::find(mSoldCurrencies, currency) == mSoldCurrencies.end()) mSoldCurrencies.push_back(currency);
     }
     if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
-        const engine::Vector3 from = _etSell ? ScreenPointOf(_etSell->Object()) : engine::Vector3{};
+        const engine::Vector3 from = ScreenPointOf(_etSell->Object());
         for (const Currentcy currency : currencies) {
             claims->ShowClaimCurrencyEffect(currency, from, claims->GetPositionOfCurrencyBar(currency),
                                             SOLD_FLIGHT_SECONDS, 0.f, "UI");
@@ -410,6 +392,7 @@ void Zorvan3D_GearWorkshopUI::OnClose() {
         home->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     }
     mSoldCurrencies.clear();
+    // Opening took the hero models' taps away; closing gives them back, or the hero screen would stay deaf to them.
     if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(true);
     Zorvan3D_BasePopup::OnClose();
 }

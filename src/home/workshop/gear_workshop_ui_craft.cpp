@@ -128,7 +128,7 @@ void Zorvan3D_GearWorkshopUI::RemoveGearFromCraft(const Zorvan3D_GearInfo& gearI
 }
 
 void Zorvan3D_GearWorkshopUI::UnlockAllGearDetailUIIfCollectionOfGearsWillBeCraftedIsEmpty() {
-    if (!mCollectionOfGearsWillBeCrafted.empty() || !Save::Instance) return;
+    if (!mCollectionOfGearsWillBeCrafted.empty()) return;
     for (const auto& tile : mListGearDetailUI) {
         const Zorvan3D_GearInfo shown = tile->GetUsingGearInfo();
         if (!Zorvan3D_GameUtils::IsValidForGearInfo(shown) || shown.GearConfigurations()->GearStar() >= MAX_STARS)
@@ -145,15 +145,15 @@ void Zorvan3D_GearWorkshopUI::ShowOrHideCraftButton(bool isShow) {
 
 void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!gears) return;
     const Zorvan3D_GearInfo* first = FirstValidGearToCraft();
     if (!first) {
         mCraftResultConfiguration = nullptr;
     } else if (!mCraftResultConfiguration) {
+        // Drawn once for the gears chosen, so that the craft makes the very gear whose costs the player was shown
+        // and pays those costs, even where several gears of that kind and star could be drawn.
         mCraftResultConfiguration = gears->GetGearConfigurationBasedOnGearStarAndGearKind(
             first->GearConfigurations()->GearStar() + 1, first->GearConfigurations()->GearKind());
     }
-    if (!_textAmountCurrenciesToCraft) return;
     SetShown(_textAmountCurrenciesToCraft, mCraftResultConfiguration != nullptr);
     if (!mCraftResultConfiguration) {
         _textAmountCurrenciesToCraft->SetText("0");
@@ -161,7 +161,7 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
     }
     std::string text;
     const auto save = Save::Instance;
-    if (_currencyConfiguration && save) {
+    {
         const auto& costs = mCraftResultConfiguration->GetGearAttributes(mCraftResultConfiguration->GearKind())
                                 .GetListCurrenciesInfoForCraft();
         for (std::size_t i = 0; i < costs.size(); ++i) {
@@ -177,10 +177,8 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
 
 void Zorvan3D_GearWorkshopUI::OnCraft() {
     const auto save = Save::Instance;
-    const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!save || !gears) return;
     if (static_cast<int>(mCollectionOfGearsWillBeCrafted.size()) != MAX_GEARS_TO_CRAFT) {
-        const engine::Vector3 where = _etCraft ? _etCraft->Object().Position() : ScreenCentre();
+        const engine::Vector3 where = _etCraft->Object().Position();
         ShowWarning("Must be used 3 gears same rarity to craft", engine::Vector2(where), CRAFT_TOAST_FONT_SIZE);
         return;
     }
@@ -203,7 +201,6 @@ void Zorvan3D_GearWorkshopUI::OnCraft() {
 void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurations> result, const CurrencyBag& paid) {
     const auto save = Save::Instance;
     const auto gears = Zorvan3D_GameUtils::GearManager();
-    if (!save || !gears || !result) return;
     const std::string id = gears->SetupForGearJustOwned(result);
     const auto home = engine::Find<Zorvan3D_MainScreenUI>();
     for (const auto& [currency, amount] : paid) {
@@ -227,7 +224,7 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                                                   const CurrencyBag& collectionOfMissingResouces,
                                                   const CurrencyBag& collectionOfUsingResources) {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!Save::Instance || !gearConfigurationOfNewGear || !popups) return;
+    if (!gearConfigurationOfNewGear || !popups) return;
     const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!offer) return;
     const Shortfall shortfall{collectionOfMissingResouces, collectionOfUsingResources};
@@ -239,7 +236,6 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                  {this,
                   [this, offer, gearConfigurationOfNewGear, collectionOfUsingResources, rubies, rubiesNeeded, chosen] {
                       const auto save = Save::Instance;
-                      if (!save) return;
                       if (save->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
                           if (offer) offer->ShowListShopRubyPackage(true);
                           return;
@@ -264,14 +260,9 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
 engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearInfo newGearInfoAfterCraftedSuccess) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(newGearInfoAfterCraftedSuccess)) co_return;
     ClearCraftShow();
-    if (_imgBlackUIForEffectWhileCrafting) {
-        _imgBlackUIForEffectWhileCrafting->Object().SetActive(true);
-        engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorBeganCraftEffectForBlackUI, SHOW_FADE_SECONDS);
-    }
-    const engine::Ref<engine::SceneObject> stage =
-        _imgBlackUIForEffectWhileCrafting
-            ? engine::Ref<engine::SceneObject>(&_imgBlackUIForEffectWhileCrafting->Object())
-            : engine::Ref<engine::SceneObject>(&Object());
+    _imgBlackUIForEffectWhileCrafting->Object().SetActive(true);
+    engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorBeganCraftEffectForBlackUI, SHOW_FADE_SECONDS);
+    const engine::Ref<engine::SceneObject> stage = &_imgBlackUIForEffectWhileCrafting->Object();
     const engine::Vector3 centre = ScreenCentre();
     const int count = static_cast<int>(_listUIsForGearWillBeCrafted.size());
     const int middle = count / 2;
@@ -292,16 +283,14 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
             .AppendInterval(SHOW_GATHER_PAUSE)
             .Append(engine::TweenPosition(&object, centre, SHOW_MERGE_SECONDS));
     }
-    if (_psCraftSuccessEffect) {
-        _psCraftSuccessEffect->Object().SetActive(true);
-        _psCraftSuccessEffect->Object().SetPosition(centre);
-        Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psCraftSuccessEffect);
-    }
+    _psCraftSuccessEffect->Object().SetActive(true);
+    _psCraftSuccessEffect->Object().SetPosition(centre);
+    Zorvan3D_GameUtils::ReplayParticleSystemEffect(_psCraftSuccessEffect);
     const auto sounds = Zorvan3D_SoundManager::Instance;
-    if (sounds) sounds->Play2DEffectSound(_audioclipForPressCraftButton, Object().Position(), 1.f);
+    sounds->Play2DEffectSound(_audioclipForPressCraftButton, Object().Position(), 1.f);
     co_await engine::Seconds(SHOW_MERGE_SECONDS + SHOW_GATHER_SECONDS + SHOW_GATHER_PAUSE);
 
-    if (sounds) sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
+    sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
     engine::Ref<Zorvan3D_GearDetailUI> reveal;
     for (std::size_t i = 0; i < mCraftShowCopies.size(); ++i) {
         if (!mCraftShowCopies[i]) continue;
@@ -322,9 +311,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     co_await engine::Seconds(SHOW_REVEAL_SECONDS);
 
     if (reveal) engine::TweenPosition(&reveal->Object(), {centre.x, 0.f, 0.f}, SHOW_LEAVE_SECONDS);
-    if (_imgBlackUIForEffectWhileCrafting) {
-        engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorEndCraftEffectForBlackUI, SHOW_LEAVE_SECONDS);
-    }
+    engine::TweenColor(_imgBlackUIForEffectWhileCrafting, _colorEndCraftEffectForBlackUI, SHOW_LEAVE_SECONDS);
     SetShown(_psCraftSuccessEffect, false);
     co_await engine::Seconds(SHOW_LEAVE_SECONDS);
 
@@ -333,7 +320,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
 }
 
 void Zorvan3D_GearWorkshopUI::ClearCraftShow() {
-    if (_imgBlackUIForEffectWhileCrafting) engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
+    engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
     for (const auto& copy : mCraftShowCopies) {
         if (!copy) continue;
         engine::KillTweens(&copy->Object());

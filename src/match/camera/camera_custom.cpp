@@ -32,9 +32,12 @@ void Zorva3D_CameraCustom::Describe(engine::Fields& fields) {
 void Zorva3D_CameraCustom::OnCreate() {
     mNoise = _followCamera->GetComponent<engine::CameraNoise>();
     mNoise->SetProfile(_noiseCustom);
+    StopShaking();
     if (const auto spawner = engine::Find<Zorvan3D_HeroSpawner>()) SetFollowerForCamera(&spawner->Object());
 }
 
+// The confiner stays as the area fitted it on every screen, however tall: the lens keeps the width of a 9:16 picture
+// and sees more ahead and behind on a taller one, so a confiner widened for it would show what lies beyond the walls.
 void Zorva3D_CameraCustom::OnFirstFrame() {
     if (const auto hero = engine::FindWithTag("Player")) SetFollowerForCamera(hero);
     ApplyConfiguration();
@@ -46,7 +49,6 @@ void Zorva3D_CameraCustom::SetFollowerForCamera(engine::Ref<engine::SceneObject>
 }
 
 void Zorva3D_CameraCustom::ApplyConfiguration() {
-    if (!_cameraConfiguration) return;
     const Zorvan3D_CameraConfiguration& view = *_cameraConfiguration;
     Aim(*_followCamera, view.AngleCameraForHero(), view.OffsetCameraForHero(), view.FovCameraForHero());
     Aim(*_bossCamera, view.AngleCameraForBoss(), view.OffsetCameraForBoss(), view.FovCameraForBoss());

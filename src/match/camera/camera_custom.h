@@ -15,7 +15,9 @@ class Zorvan3D_CameraConfiguration;
 
 namespace Zorvan3D::inline Entity {
 
-// Directs the camera rig on its object: it follows the hero, shows a boss first where there is one, and shakes.
+// Directs the camera rig on its object: it follows the hero, shows a boss first where there is one, and shakes. It has
+// no slow motion of its own, since the hero and the bosses slow the game themselves and nothing else would call one;
+// nor does another camera of the scene carry a mark, since nothing looks for one.
 class Zorva3D_CameraCustom : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

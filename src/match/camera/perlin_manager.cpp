@@ -13,7 +13,7 @@ void Zorvan3D_PerlinManager::OnFirstFrame() {
 
 void Zorvan3D_PerlinManager::ShakeCamera(float intensity, float shakeDurations) {
     constexpr float FREQUENCY_GAIN = 5.f;
-    if (mCamera) mCamera->ShakeCamera(intensity, shakeDurations, FREQUENCY_GAIN);
+    mCamera->ShakeCamera(intensity, shakeDurations, FREQUENCY_GAIN);
 }
 
 }  // namespace Zorvan3D::inline Manager

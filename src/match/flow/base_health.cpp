@@ -24,6 +24,7 @@ void Zorvan3D_BaseHealth::SetupHealthBar(int maxHealth) {
 }
 
 void Zorvan3D_BaseHealth::SetupShieldBar(int maxShield) {
+    // A slide of the shield still under way would paint over the new one.
     mShieldBarSequence.Kill();
     if (_imgShieldHealthBar) _imgShieldHealthBar->SetFillAmount(ShareOfMaxHealth(maxShield));
 }
@@ -66,28 +67,28 @@ void Zorvan3D_BaseHealth::ControlActivatingOfHealthBar(bool isTurnOn) {
     }
 }
 
+// A bar that has not been set up yet has no maximum, and draws empty rather than divide by it.
 float Zorvan3D_BaseHealth::ShareOfMaxHealth(int amount) const {
     return mMaxHealth > 0 ? engine::Clamp01(static_cast<float>(amount) / static_cast<float>(mMaxHealth)) : 0.f;
 }
 
 void Zorvan3D_BaseHealth::ShowGain() {
     const float share = ShareOfMaxHealth(mCurrentHealth);
-    if (_imgHealthBar) {
-        mHealthBarSequence = engine::TweenFill(_imgHealthBar, share, DURATION_ANIMATION).Ease(engine::Easing::OutBack);
-    }
+    mHealthBarSequence = engine::TweenFill(_imgHealthBar, share, DURATION_ANIMATION).Ease(engine::Easing::OutBack);
+    // A slide still under way towards the lower health would pull the trailing fill back below the new one.
     mLossHealthBarSequence.Kill();
-    if (_imgLossHealthBar) _imgLossHealthBar->SetFillAmount(share);
+    _imgLossHealthBar->SetFillAmount(share);
 }
 
 void Zorvan3D_BaseHealth::ShowLoss() {
-    if (_imgHealthBar) _imgHealthBar->SetFillAmount(ShareOfMaxHealth(mCurrentHealth));
+    _imgHealthBar->SetFillAmount(ShareOfMaxHealth(mCurrentHealth));
     if (!mLossHealthBarSequence.IsRunning()) TrailHealth();
 }
 
 // Hits that land during one slide are caught up with in the next.
 void Zorvan3D_BaseHealth::TrailHealth() {
     const float share = ShareOfMaxHealth(mCurrentHealth);
-    if (!_imgLossHealthBar || _imgLossHealthBar->FillAmount() == share) return;
+    if (_imgLossHealthBar->FillAmount() == share) return;
     mLossHealthBarSequence = engine::TweenFill(_imgLossHealthBar, share, DURATION_ANIMATION)
                                  .OnComplete(this, &Zorvan3D_BaseHealth::TrailHealth);
 }

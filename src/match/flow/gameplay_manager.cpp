@@ -33,7 +33,7 @@ void Zorvan3D_GameplayManager::Describe(engine::Fields& fields) {
 
 void Zorvan3D_GameplayManager::ShowGearBonusUI(const std::vector<std::shared_ptr<Zorvan3D_GearBase>>& listGearBases,
                                                Hero hero) {
-    if (listGearBases.empty() || !Zorvan3D_GearManager::Instance) return;
+    if (listGearBases.empty()) return;
     std::vector<Icon> icons;
     for (const auto& gear : listGearBases) {
         const Zorvan3D_GearInfo& info = gear->GearInfo();
@@ -65,7 +65,6 @@ void Zorvan3D_GameplayManager::CheckWinResult() {
 void Zorvan3D_GameplayManager::ShowResultPopup() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!popups || !game) return;
     if (const auto ads = Zorvan3D_AdsManager::Instance; ads && !mIsSceneOfTutorial) {
         ads->ShowInterstitialAds(EndPoint::END_OF_LEVEL_INTERSTITIAL);
     }

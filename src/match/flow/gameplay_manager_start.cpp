@@ -29,10 +29,9 @@ bool IsTrialWeaponOnOffer(const Zorvan3D_GameManager& game) {
 
 void Zorvan3D_GameplayManager::OnBecomeInstance() {
     FillLoadoutFromBackpack();
-    if (const auto game = Zorvan3D_GameManager::Instance) {
-        game->CheckAndShowButtonBuyingTrialWeapon();
-        mIsTurnOnTrialModeForUsingSuperWeapon = IsTrialWeaponOnOffer(*game);
-    }
+    const auto game = Zorvan3D_GameManager::Instance;
+    game->CheckAndShowButtonBuyingTrialWeapon();
+    mIsTurnOnTrialModeForUsingSuperWeapon = IsTrialWeaponOnOffer(*game);
     StartRoutine(WaitFadeFfectForStartGameplay());
     StartRoutine(PlayBackgroundSound());
 }
@@ -43,14 +42,13 @@ void Zorvan3D_GameplayManager::OnFirstFrame() {
         if (_teleportOfWinComponent) _teleportOfWinComponent->Object().SetActive(true);
     }
     // Again, for those who have only just begun to listen.
-    if (const auto game = Zorvan3D_GameManager::Instance) game->CheckAndShowButtonBuyingTrialWeapon();
+    Zorvan3D_GameManager::Instance->CheckAndShowButtonBuyingTrialWeapon();
     mIsSceneOfTutorial = static_cast<bool>(engine::Find<Zorvan3D_GameplayTutorial>());
     StartRoutine(WaitToPlaySoundForStartLevelOrArea());
 }
 
 void Zorvan3D_GameplayManager::FillLoadoutFromBackpack() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         const auto button = LoadoutButtonOf(slot);
         const std::string weaponID = save->GetIDOfUsingWeaponForBackpackSlot(slot, save->GetIndexOfUsingBackpack());
@@ -68,7 +66,6 @@ engine::Routine Zorvan3D_GameplayManager::WaitFadeFfectForStartGameplay() {
 engine::Routine Zorvan3D_GameplayManager::PlayBackgroundSound() {
     co_await engine::Seconds(MUSIC_DELAY);
     const auto sound = Zorvan3D_SoundManager::Instance;
-    if (!sound) co_return;
     sound->PlayBackgroundSound(sound->_backgroundAudioClipFor_Gameplay);
     co_await engine::Seconds(LOUD_MUSIC_SECONDS);
     // The volume of that moment, since the player may have switched the music off meanwhile.
@@ -79,7 +76,6 @@ engine::Routine Zorvan3D_GameplayManager::WaitToPlaySoundForStartLevelOrArea() {
     co_await engine::Seconds(START_SOUND_DELAY);
     const auto sound = Zorvan3D_SoundManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!sound || !game) co_return;
     sound->Play2DEffectSound(game->IsFirstArea() ? sound->_audioclipForStartLevel : sound->_audioclipForStartArea);
 }
 

@@ -11,6 +11,7 @@ ENGINE_REGISTER(Zorvan3D_HeroSpawner);
 
 void Zorvan3D_HeroSpawner::HeroPrefabData::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _prefabHero, _heroConfigurations);
+    fields.Need(_prefabHero, _heroConfigurations);
 }
 
 void Zorvan3D_HeroSpawner::Describe(engine::Fields& fields) {
@@ -23,17 +24,15 @@ void Zorvan3D_HeroSpawner::OnCreate() {
 
     if (const auto chosen = ChosenHero()) {
         engine::Instantiate(chosen, {.position = Object().Position() + offsetSpawn});
-    } else if (!_listHeroPrefabs.empty() && _listHeroPrefabs.front()._prefabHero) {
+    } else {
         engine::Instantiate(_listHeroPrefabs.front()._prefabHero, {.position = Object().Position()});
     }
 }
 
 engine::Ref<engine::SceneObject> Zorvan3D_HeroSpawner::ChosenHero() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return nullptr;
-    const std::string heroID = save->GetIDOfUsingHero();
+    const std::string heroID = Zorvan3D_SaveAndLoadDataManager::Instance->GetIDOfUsingHero();
     for (const auto& [prefab, configuration] : _listHeroPrefabs) {
-        if (prefab && configuration && configuration->HeroID() == heroID) return prefab;
+        if (configuration->HeroID() == heroID) return prefab;
     }
     return nullptr;
 }

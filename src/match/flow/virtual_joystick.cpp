@@ -43,7 +43,6 @@ void Zorvan3D_BaseVirtualJoystick::Describe(engine::Fields& fields) {
 
 void Zorvan3D_BaseVirtualJoystick::OnFirstFrame() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!hub) return;
     const bool hasBoss = static_cast<bool>(engine::Find<Zorvan3D_BaseBoss>());
     hub->SetIsCompletedForWaitCutScene(!hasBoss);
     // The hub does the waiting: a popup may deactivate the joystick, and the match would then never begin.
@@ -51,7 +50,7 @@ void Zorvan3D_BaseVirtualJoystick::OnFirstFrame() {
 }
 
 void Zorvan3D_BaseVirtualJoystick::OnFrame() {
-    if (const auto hub = Zorvan3D_GameplayManager::Instance; hub && !hub->IsCompletedForWaitCutScene()) return;
+    if (!Zorvan3D_GameplayManager::Instance->IsCompletedForWaitCutScene()) return;
     // A popup that freezes the match under a finger draws below this canvas: the stick lets go until a new touch.
     if (engine::Time::Scale() == 0.f && IsShowingMovementJoystick()) PointerUp();
     if (const auto touch = engine::Input::FirstTouch()) {
@@ -66,6 +65,7 @@ void Zorvan3D_BaseVirtualJoystick::OnFrame() {
     Steer();
 }
 
+// A joystick that a popup hides under a finger sends no more frames, and the hero would run on at its last traction.
 void Zorvan3D_BaseVirtualJoystick::OnDisable() {
     PointerUp();
     Steer();
@@ -124,7 +124,7 @@ void Zorvan3D_BaseVirtualJoystick::Drag(Vector2 touchPosition) {
 }
 
 void Zorvan3D_BaseVirtualJoystick::TurnArrow() {
-    if (!_tfmSymbolOfDirection || mCurrentDirection == Vector2()) return;
+    if (mCurrentDirection == Vector2()) return;
     const float angle = std::atan2(mCurrentDirection.y, mCurrentDirection.x) * engine::RADIANS_TO_DEGREES;
     const engine::Quaternion target = engine::AngleAxis(angle + _offsetRotationForSymbolDirection, engine::FORWARD);
     _tfmSymbolOfDirection->SetRotation(
@@ -146,6 +146,7 @@ engine::Routine Zorvan3D_BaseVirtualJoystick::FollowFinger(Vector2 touchPosition
 
 void Zorvan3D_BaseVirtualJoystick::Steer() const {
     const auto hub = Zorvan3D_GameplayManager::Instance;
+    // The hub may have gone before the joystick as the area ends.
     if (!hub) return;
     hub->ChangeHeroSpeed(mRatioTractionForce);
     hub->UpdateHeroMovementDirection(mCurrentDirection);

@@ -10,7 +10,7 @@ namespace Zorvan3D::inline Joystick {
 
 // Turns the first finger on the screen into a traction and a direction, and sends both to the hub in every frame. It
 // also holds the match back while a boss is being introduced. It belongs on an overlay canvas, where world positions
-// are pixels.
+// are pixels. Areas place the dynamic joystick below, so this one, whose base stays where it was put, is only its base.
 class Zorvan3D_BaseVirtualJoystick : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

@@ -29,6 +29,7 @@ ENGINE_REGISTER(Zorvan3D_WatchAdsUI);
 
 void Zorvan3D_WatchAdsUI::CurrencyResourceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _currencyKind, _textAmountResourcesWillBeClaimed);
+    fields.Need(_textAmountResourcesWillBeClaimed);
 }
 
 void Zorvan3D_WatchAdsUI::Describe(engine::Fields& fields) {

@@ -28,6 +28,7 @@ bool CanAfford(std::span<const UpgradeCurrentcyInfo> costs) {
     });
 }
 
+// The collection holds valid weapons only, so none is tested again here.
 bool CanUpgradeWeapon(const Zorvan3D_WeaponInfo& weapon) {
     const int level = Save().GetWeaponUpgradeLevel(weapon.WeaponID());
     const auto costs = weapon.WeaponConfiguration()->GetCurrenciesInfoForUpgrade(level);
@@ -112,6 +113,7 @@ void Zorvan3D_NotificationBadgeManager::UpdateNotificationRelativeWeapon() {
 }
 
 void Zorvan3D_NotificationBadgeManager::Show(Badge badge, int amount, Tone tone) const {
+    // The heroes' badges sit on their cards, which only the home scene's heroes page brings.
     if (!badge) return;
     const Sprite rectangle = tone == Tone::Red ? _redSpriteRectangle : _greenSpriteRectangle;
     const Sprite circle = tone == Tone::Red ? _redSpriteCirlce : _greenSpriteCircle;

@@ -39,6 +39,7 @@ void Zorvan3D_OutlineCustom::Describe(engine::Fields& fields) {
     fields.Need(_outlineMaskMaterial, _outlineFillMaterial);
 }
 
+// A vertex alone at its place has its own normal, which is of unit length already, so it is normalised with the rest.
 std::vector<engine::Vector3> Zorvan3D_OutlineCustom::SmoothNormals(const engine::Mesh& mesh) {
     std::map<std::tuple<float, float, float>, engine::Vector3> sums;
     for (const engine::MeshVertex& vertex : mesh.Vertices()) sums[PlaceOf(vertex)] += vertex.normal;
@@ -59,9 +60,11 @@ void Zorvan3D_OutlineCustom::OnCreate() {
     mOutlineMaskMaterial = _outlineMaskMaterial->Copy();
     mOutlineFillMaterial = _outlineFillMaterial->Copy();
     LoadSmoothNormals();
+    // At once rather than on the next frame, so that the first frame drawn already has the settings.
     UpdateMaterialProperties();
 }
 
+// A renderer of the model may have gone since, with the part of the model that held it.
 void Zorvan3D_OutlineCustom::OnEnable() {
     for (const auto& renderer : mListRenderers) {
         if (!renderer) continue;
@@ -75,6 +78,7 @@ void Zorvan3D_OutlineCustom::OnFrame() {
     if (std::exchange(mIsNeedsToUpdate, false)) UpdateMaterialProperties();
 }
 
+// Each copy is this outline's own and is added once, so taking away all of it takes away the one.
 void Zorvan3D_OutlineCustom::OnDisable() {
     for (const auto& renderer : mListRenderers) {
         if (!renderer) continue;

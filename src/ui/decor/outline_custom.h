@@ -12,6 +12,9 @@ ENGINE_ENUM(OutlineStyle, OutlineAll, OutlineVisible, OutlineHidden, OutlineAndS
 
 // Draws a coloured outline or silhouette round the model at and below its object, for as long as it is enabled. It adds
 // a mask and a fill to the materials of the renderers that are there when it is created.
+// Its normals are always computed when a mesh is first met, once a run: there is no editor to bake them beforehand, and
+// they take a moment at loading. A bent model is still one mesh here, so it has smoothed normals like any other, where
+// a separately skinned mesh would have had none.
 class Zorvan3D_OutlineCustom : public engine::Component {
 public:
     using Mode = OutlineStyle;

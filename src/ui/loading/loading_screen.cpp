@@ -95,7 +95,7 @@ engine::Routine LoadingScreen::Delay() {
 
 void Zorvan3D_LoadingHomeScreen::OnFirstFrame() {
     CheckForUpdate();
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->UpdateUserSeasion();
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUserSeasion();
     LoadingScreen::OnFirstFrame();
 }
 
@@ -112,7 +112,6 @@ void Zorvan3D_LoadingHomeScreen::CheckForUpdate() {
 
 std::optional<std::string> Zorvan3D_LoadingHomeScreen::ChooseNextScene() {
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (!tutorials) return Scenes::HOME_SCENE;
     if (!tutorials->HasCompletedTutorial(TutorialKind::Attack)) return Scenes::ATTACK_TUTORIAL_SCENE;
     tutorials->SkipUnfinishedChestTutorials();
     return Scenes::HOME_SCENE;
@@ -120,7 +119,6 @@ std::optional<std::string> Zorvan3D_LoadingHomeScreen::ChooseNextScene() {
 
 std::optional<std::string> Zorvan3D_LoadingGameplay::ChooseNextScene() {
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!game) return std::nullopt;
     switch (game->PlayingGameMode()) {
         case GameMode::NormalMap:
             return Scenes::GetStageSceneName(game->PlayingNormalSceneInfo());

@@ -35,6 +35,7 @@ void Zorvan3D_InternetConnectionAlerterPopup::OnTryAgain() {
     if (!Zorvan3D_InternetNetworkManager::HasInternetConnection()) return PerformAnimationIfFailedToTryAgain();
     const engine::Ref<engine::Component> startingAfresh[] = {
         Zorvan3D_FirebaseSDKManager::Instance, Zorvan3D_AdsManager::Instance, Zorvan3D_GameManager::Instance};
+    // The game manager is not up yet while the boot screen shows.
     for (const auto& manager : startingAfresh) {
         if (manager) manager->Object().Destroy();
     }
@@ -46,7 +47,6 @@ void Zorvan3D_InternetConnectionAlerterPopup::OnTryAgain() {
 void Zorvan3D_InternetConnectionAlerterPopup::PerformAnimationIfFailedToTryAgain() {
     constexpr float SECONDS = 0.08f;
     const auto panel = _tfmAnimationIfFailedToTryAgain;
-    if (!panel) return;
     engine::CompleteTweens(panel);
     panel->SetLocalScale(_originalScale * _startScale);
     engine::Sequence(panel)

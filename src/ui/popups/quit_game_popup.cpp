@@ -15,6 +15,7 @@ ENGINE_ON_HOOK(Zorvan3D_BackbuttonManager::OnNothingToGoBack,
 void Zorvan3D_QuitGamePopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _buttonYes);
+    fields.Need(_buttonYes);
 }
 
 void Zorvan3D_QuitGamePopup::OnCreate() {

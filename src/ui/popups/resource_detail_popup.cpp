@@ -57,7 +57,7 @@ void Zorvan3D_ResourceDetailPopup::SetupResourcePopup(Currentcy currency) {
 }
 
 void Zorvan3D_ResourceDetailPopup::OnClose() {
-    if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(true);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(true);
     ShowHeroModel(true);
     Zorvan3D_BasePopup::OnClose();
 }

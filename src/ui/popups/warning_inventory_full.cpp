@@ -23,23 +23,21 @@ void Zorvan3D_WarningInventoryFull::OnFirstFrame() {
 }
 
 void Zorvan3D_WarningInventoryFull::OnSalvage() {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->OnSalvage();
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>())
-        home->SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
+    engine::Find<Zorvan3D_InventoryUI>()->OnSalvage();
+    engine::Find<Zorvan3D_MainScreenUI>()->SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
     OnClose();
 }
 
 // The warning is about weapons, so the slots sold are weapon slots, whichever tab the inventory showed last.
 void Zorvan3D_WarningInventoryFull::OnExpand() {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
-        inventory->OnShowInventoryUI(Zorvan3D_InventoryUI::InventoryUIKind::Weapon);
-        inventory->OnGetMoreSlots();
-    }
+    const auto inventory = engine::Find<Zorvan3D_InventoryUI>();
+    inventory->OnShowInventoryUI(Zorvan3D_InventoryUI::InventoryUIKind::Weapon);
+    inventory->OnGetMoreSlots();
     OnClose();
 }
 
 void Zorvan3D_WarningInventoryFull::OnIgnoreToPlay() {
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->SetDropWeaponInGamePlay(false);
+    Zorvan3D_SaveAndLoadDataManager::Instance->SetDropWeaponInGamePlay(false);
     mActionIfIgnoreToPlay();
 }
 

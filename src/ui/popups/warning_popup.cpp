@@ -16,6 +16,7 @@ constexpr float FADED_ALPHA = 0.1f;
 constexpr float FIRST_FONT_FRACTION = 0.7f;
 constexpr float GROW_SECONDS = 0.25f;
 
+// A toast is a plate under its label, so each keeps its own colour and only comes back to full alpha.
 void FadeAway(engine::SceneObject& toast, float seconds) {
     for (const auto& graphic : toast.GetComponentsInChildren<engine::Graphic>()) {
         graphic->SetAlpha(1.f);
@@ -37,6 +38,7 @@ void Zorvan3D_WarningPopup::Describe(engine::Fields& fields) {
 
 void Zorvan3D_WarningPopup::Show(const std::string& message, engine::Vector3 posSpawn, float fontSize,
                                  engine::Vector2 offsetAnchorPos, float animDurations) {
+    // The loading scenes have no registry, and a service's answer may come while one shows.
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto toasts = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true) : nullptr;
     if (toasts) toasts->ShowWarning(message, posSpawn, offsetAnchorPos, animDurations, fontSize);
@@ -46,7 +48,7 @@ void Zorvan3D_WarningPopup::ShowWarning(const std::string& message, engine::Vect
                                         engine::Vector2 offsetAnchorPos, float animDurations, float fontSize) {
     const auto toast =
         Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateText, mCanvasWarning, mListWarningTexts, _amountInitTexts);
-    if (!toast) return;
+    if (!toast) return;  // every toast is busy
 
     const auto label = toast->Object().GetComponentInChildren<engine::Text>();
     label->SetText(message);

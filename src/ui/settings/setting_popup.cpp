@@ -31,12 +31,15 @@ constexpr float RESTORE_ANSWER_FONT_SIZE = 36.f;
 
 void Flip(bool& isOn, void (Save::*store)(bool)) {
     isOn = !isOn;
-    if (Save::Instance) std::invoke(store, *Save::Instance, isOn);
+    std::invoke(store, *Save::Instance, isOn);
+}
+
+Zorvan3D_SoundManager& Sounds() {
+    return *Zorvan3D_SoundManager::Instance;
 }
 
 void Click() {
-    if (const auto sound = Zorvan3D_SoundManager::Instance)
-        sound->Play2DEffectSound(sound->_audioClipForYesButtonClick);
+    Sounds().Play2DEffectSound(Sounds()._audioClipForYesButtonClick);
 }
 
 void ShowSwitch(bool isOn, Parts whileOn, Parts whileOff) {
@@ -47,7 +50,7 @@ void ShowSwitch(bool isOn, Parts whileOn, Parts whileOff) {
 }  // namespace
 
 void Zorvan3D_SettingPopup::UpdateJoystickState() {
-    if (Save::Instance) IsJoystickOn = Save::Instance->GetJoystickSettings();
+    IsJoystickOn = Save::Instance->GetJoystickSettings();
 }
 
 void Zorvan3D_SettingPopup::Describe(engine::Fields& fields) {
@@ -79,7 +82,6 @@ void Zorvan3D_SettingPopup::OnFirstFrame() {
 
 void Zorvan3D_SettingPopup::TryToGetAndLoadDataFromSaveAndLoadDataManager() {
     const auto save = Save::Instance;
-    if (!save) return;
     mIsBGMOn = save->GetBGMSettings();
     mIsSFXOn = save->GetSFXSettings();
     Zorvan3D_Vibration::IsUsingVibration = mIsHapticOn = save->GetHapticSettings();
@@ -91,32 +93,35 @@ void Zorvan3D_SettingPopup::RegisterListener() {
     OnClick(_restorePurchaseBtn, this, &Popup::OnRestorePurchase);
     OnClick(_creditBtn, this, &Popup::OnCredit);
     OnClick(_exitCredit, this, &Popup::OnExitCredit);
-    WireSwitch(_bgmEventTrigger, _bgmImageNeedToRunAnimation, _bgmTextNeedToRunAnimation, &Popup::OnClickBGM);
-    WireSwitch(_sfxEventTrigger, _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, &Popup::OnClickSFX);
+    // The sound switches come back to the brightness they had, the other two to full.
+    WireSwitch(_bgmEventTrigger, _bgmImageNeedToRunAnimation, _bgmTextNeedToRunAnimation, &Popup::OnClickBGM, true);
+    WireSwitch(_sfxEventTrigger, _sfxImageNeedToRunAnimation, _sfxTextNeedToRunAnimation, &Popup::OnClickSFX, true);
     WireSwitch(_hapticEventTrigger, _hapticImageNeedToRunAnimation, _hapticTextNeedToRunAnimation,
-               &Popup::OnClickHaptic);
+               &Popup::OnClickHaptic, false);
     WireSwitch(_joystickEventTrigger, _joystickImageNeedToRunAnimation, _joystickTextNeedToRunAnimation,
-               &Popup::OnClickJoystick);
+               &Popup::OnClickJoystick, false);
 }
 
-void Zorvan3D_SettingPopup::WireSwitch(Trigger trigger, Graphics images, const Graphics& texts,
-                                       void (Popup::*toggle)()) {
-    if (!trigger) return;
+void Zorvan3D_SettingPopup::WireSwitch(Trigger trigger, Graphics images, const Graphics& texts, void (Popup::*toggle)(),
+                                       bool isFadeBackByRatio) {
     images.insert(images.end(), texts.begin(), texts.end());
-    trigger->On(engine::PointerEventKind::Down).Add(this, [this, images](const auto&) { AnimatePress(images, true); });
-    trigger->On(engine::PointerEventKind::Up).Add(this, [this, images, toggle](const auto&) {
+    trigger->On(engine::PointerEventKind::Down).Add(this, [this, images](const auto&) {
+        AnimatePress(images, true, false);
+    });
+    trigger->On(engine::PointerEventKind::Up).Add(this, [this, images, toggle, isFadeBackByRatio](const auto&) {
         (this->*toggle)();
         UpdateSwitchesUI();
-        AnimatePress(images, false);
+        AnimatePress(images, false, isFadeBackByRatio);
     });
 }
 
-void Zorvan3D_SettingPopup::AnimatePress(const Graphics& graphics, bool isDown) const {
+void Zorvan3D_SettingPopup::AnimatePress(const Graphics& graphics, bool isDown, bool isFadeBackByRatio) const {
     for (const auto& graphic : graphics) {
         engine::CompleteTweens(graphic);
         engine::CompleteTweens(graphic->Object());
         const engine::Vector3 scale = isDown ? _scaleRatio * Object().LocalScale() : engine::Vector3(1.f);
-        const float alpha = isDown ? graphic->Alpha() * _fadeRatio : 1.f;
+        const float released = isFadeBackByRatio ? graphic->Alpha() / _fadeRatio : 1.f;
+        const float alpha = isDown ? graphic->Alpha() * _fadeRatio : released;
         if (_isUseScaleAnimation) engine::TweenScale(graphic->Object(), scale, _animationDurations).RealTime();
         if (_isUseFadeAnimation) engine::TweenAlpha(graphic, alpha, _animationDurations).RealTime();
     }
@@ -124,12 +129,12 @@ void Zorvan3D_SettingPopup::AnimatePress(const Graphics& graphics, bool isDown) 
 
 void Zorvan3D_SettingPopup::OnClickBGM() {
     Flip(mIsBGMOn, &Save::UpdateBGMSetting);
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->SetBackgroundSoundScale(mIsBGMOn ? 1.f : 0.f);
+    Sounds().SetBackgroundSoundScale(mIsBGMOn ? 1.f : 0.f);
 }
 
 void Zorvan3D_SettingPopup::OnClickSFX() {
     Flip(mIsSFXOn, &Save::UpdateSFXSetting);
-    if (const auto sound = Zorvan3D_SoundManager::Instance) sound->SetEffectSoundScale(mIsSFXOn ? 1.f : 0.f);
+    Sounds().SetEffectSoundScale(mIsSFXOn ? 1.f : 0.f);
     Click();
 }
 
@@ -155,7 +160,7 @@ void Zorvan3D_SettingPopup::UpdateSwitchesUI() {
 void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
     mIsOpenCredit = isShown;
     SetShown(_creditTfm, isShown);
-    if (const auto closer = GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) closer->SetEnabled(!isShown);
+    GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()->SetEnabled(!isShown);
     _contentCreditTfm->SetAnchoredPosition({_contentCreditTfm->AnchoredPosition().x, 0.f});
 }
 
@@ -165,18 +170,16 @@ void Zorvan3D_SettingPopup::OnFrame() {
     if (!mIsOpenCredit || (touch && !touch->IsOver())) return;
     engine::Vector2 place = _contentCreditTfm->AnchoredPosition();
     place.y += CREDITS_SPEED * engine::Time::RealDelta();
-    if (_endCreditMovementTfm && place.y >= _endCreditMovementTfm->AnchoredPosition().y) place.y = 0.f;
+    if (place.y >= _endCreditMovementTfm->AnchoredPosition().y) place.y = 0.f;
     _contentCreditTfm->SetAnchoredPosition(place);
 }
 
 // The store only logs how a restore went, so the button answers the player itself. A payment that an earlier run did
 // not grant reaches its screen by itself once the store has started, so with the store up there is nothing left over.
 void Zorvan3D_SettingPopup::OnRestorePurchase() {
-    const auto store = Zorvan3D_IAPManager::Instance;
-    if (store) store->RestorePurchases();
-    const bool isReachable = store && engine::AppStore::IsInitialized();
-    const engine::Vector3 point =
-        _restorePurchaseBtn ? ScreenPointOf(_restorePurchaseBtn->Object()) : ScreenPointOf(Object());
+    Zorvan3D_IAPManager::Instance->RestorePurchases();
+    const bool isReachable = engine::AppStore::IsInitialized();
+    const engine::Vector3 point = ScreenPointOf(_restorePurchaseBtn->Object());
     Zorvan3D_WarningPopup::Show(
         isReachable ? "Your purchases are all restored" : "The store cannot be reached. Try again later", point,
         RESTORE_ANSWER_FONT_SIZE);

@@ -29,8 +29,9 @@ private:
 
     void TryToGetAndLoadDataFromSaveAndLoadDataManager();
     void RegisterListener();
-    void WireSwitch(Trigger trigger, Graphics images, const Graphics& texts, void (Zorvan3D_SettingPopup::*toggle)());
-    void AnimatePress(const Graphics& graphics, bool isDown) const;
+    void WireSwitch(Trigger trigger, Graphics images, const Graphics& texts, void (Zorvan3D_SettingPopup::*toggle)(),
+                    bool isFadeBackByRatio);
+    void AnimatePress(const Graphics& graphics, bool isDown, bool isFadeBackByRatio) const;
 
     void OnClickBGM();
     void OnClickSFX();

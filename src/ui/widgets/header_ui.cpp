@@ -18,11 +18,12 @@ ENGINE_REGISTER(Zorvan3D_HeaderUI);
 
 void Zorvan3D_HeaderUI::HeaderButton::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _kindHeaderButton, _eventTriggerShowHintHeader, _animatorShowHintHeader);
+    fields.Need(_eventTriggerShowHintHeader, _animatorShowHintHeader);
 }
 
 void Zorvan3D_HeaderUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _headerButtons, _blockHeaderTfm, _canvasPriority1);
-    fields.Need(_headerButtons);
+    fields.Need(_headerButtons, _canvasPriority1);
 }
 
 void Zorvan3D_HeaderUI::OnShowHintHeader(KindHeaderButton kindHeader) {
@@ -39,8 +40,7 @@ void Zorvan3D_HeaderUI::ShowBlockRaycastHeader(bool isShow) {
 }
 
 void Zorvan3D_HeaderUI::ChangeRenderModeCanvasHeader(bool isOverlayMode) {
-    if (_canvasPriority1)
-        _canvasPriority1->SetMode(isOverlayMode ? engine::CanvasMode::Overlay : engine::CanvasMode::Camera);
+    _canvasPriority1->SetMode(isOverlayMode ? engine::CanvasMode::Overlay : engine::CanvasMode::Camera);
 }
 
 void Zorvan3D_HeaderUI::RegisterListener() {
@@ -56,7 +56,7 @@ void Zorvan3D_HeaderUI::RegisterListener() {
 void Zorvan3D_HeaderUI::PlayHints(KindHeaderButton kind, bool isShow) {
     for (const HeaderButton& button : _headerButtons) {
         const auto hint = button._animatorShowHintHeader;
-        if (button._kindHeaderButton != kind || !hint) continue;
+        if (button._kindHeaderButton != kind) continue;
         if (isShow) SetShown(hint, true);
         hint->Play(isShow ? HEADER_DIALOG_SHOW : HEADER_DIALOG_HIDE);
         hint->SetEnabled(true);

@@ -21,8 +21,6 @@ _listTonggleHeroAB:
     const auto damage = [&](int level, WeaponKind kind) {
         return abilities->GetBonusValueFromAbilityBonus_BasedOnWeaponKind("hero", level, kind, Damage, AffectImmediate);
     };
-    EXPECT_EQ(damage(4, WeaponKind::SMG), 0.f);
-
     Spawn("Zorvan3D_SaveAndLoadDataManager: {}");
     EXPECT_EQ(damage(3, WeaponKind::SMG), 0.25f);
     EXPECT_EQ(damage(4, WeaponKind::SMG), 0.75f);
@@ -69,7 +67,7 @@ Zorvan3D_HeroesManager:
   _listHeroConfiguration: [heroes/vesper, heroes/kestrel]
   _heroABIconConfiguration: heroes/ability_icons
   _heroDescribeConfiguration: heroes/ability_descriptions
-  _listHeroPrefabsShowOnInventoryUI: [])");
+  _listHeroPrefabsShowOnInventoryUI: [{_prefabHero: templates/heroes/previews/kestrel, _heroConfigurations: heroes/kestrel}])");
     const Zorvan3D_HeroesManager& heroes = *Zorvan3D_HeroesManager::Instance;
     EXPECT_EQ(heroes.GetHeroConfigurations("hero_id_1")->AssetName(), "heroes/kestrel");
     EXPECT_FALSE(heroes.GetHeroConfigurations("HERO_ID_1"));
@@ -77,6 +75,8 @@ Zorvan3D_HeroesManager:
     EXPECT_EQ(heroes.GetHeroABDescription(Damage, BasedOnFarRange, 0.1f, 0.3f), "+10% beyond 30%");
     EXPECT_EQ(heroes.GetHeroABDescription(Damage, AffectImmediate, 0.1f, 0.3f), "Unknown");
     EXPECT_EQ(heroes.GetHeroABDescription("c", 0.1f, 0.3f), "Unknown");
+    EXPECT_EQ(heroes.GetHeroPrefabShowOnInventoryUI("hero_id_1")->Name(), "kestrel");
+    EXPECT_FALSE(heroes.GetHeroPrefabShowOnInventoryUI("hero_id_2"));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ protected:
         mQuitPopup = Spawn(R"(
             Zorvan3D_BackbuttonManager: {}
             Zorvan3D_PopupManager: {_listPopups: [Quit]}
-            children: {Quit: {active: false, Zorvan3D_QuitGamePopup: {_buttonClose: null, _buttonYes: null}}})")
+            children:
+              Quit: {active: false, Zorvan3D_QuitGamePopup: {_buttonClose: null, _buttonYes: Yes},
+                     children: {Yes: {Button: {}}}})")
                          ->FindChild("Quit");
     }
 

@@ -68,11 +68,7 @@ TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
     const auto popups = Spawn(R"(
         Zorvan3D_PopupManager: {_listPopups: [Gift]}
         children:
-          Gift:
-            active: false
-            Zorvan3D_DailyGiftPopup: {_buttonClose: null, _dailyGiftSO: null, _currencySO: null, _weaponFrameSO: null,
-                                      _gearFrameSO: null, _energyIcon: null, _btnClaimGift: null,
-                                      _btnClaimGiftByWatchAds: null, _listGiftUI: [], _textTimeToNextGift: null})");
+          Gift: {extends: popups/daily_gift, active: false})");
     const auto gift = popups->FindChild("Gift");
     NewManager();
     RunFrames();

@@ -48,7 +48,12 @@ TEST_F(ObjectPooling, ListsNothingWithoutTemplateParentOrComponent) {
     Pooling::Init(nullptr, 2, mPool);
     Pooling::InitAschildOfParent(mOriginal, nullptr, 2, mPool);
     Pooling::Init(engine::NewObject("Bare"), 2, mPool);
+    const auto parent = engine::NewObject("Parent");
+    Pooling::InitAschildOfParent(engine::NewObject("Bare"), parent, 2, mPool, {1, 2, 3}, true);
     EXPECT_THAT(mPool, testing::IsEmpty());
+    // Unlisted, but made and placed all the same.
+    ASSERT_EQ(parent->ChildCount(), 2);
+    EXPECT_EQ(parent->Child(1)->Position(), engine::Vector3(1, 2, 3));
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace {
 
 class ShopPage : public ProfileTest {
 protected:
+    // The lock asks the game manager, as the home scene has it.
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Spawn("extends: managers/game");
+    }
+
     // The page as the home scene lays it out, with the elite pass's tile in its section.
     Ref<SceneObject> Page() {
         const auto page = Spawn(R"({extends: home/shop/page, _elitePassPackageUI: Content/ElitePass/Tile,

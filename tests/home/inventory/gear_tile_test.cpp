@@ -2,7 +2,7 @@
 #include "engine/ui/image.h"
 #include "home/inventory/gear_detail_ui.h"
 #include "home/inventory/gear_model_show_on_gear_detail_popup.h"
-#include "support/world_test.h"
+#include "support/profile_test.h"
 
 namespace Zorvan3D {
 namespace {
@@ -11,7 +11,8 @@ using UI::Zorvan3D_GearDetailUI;
 using UI::Zorvan3D_GearModelShowOnGearDetailPopup;
 using TouchState = Zorvan3D_GearModelShowOnGearDetailPopup::TouchState;
 
-class GearTileTest : public WorldTest {};
+// A press sounds, through the run-long sound manager.
+class GearTileTest : public ProfileTest {};
 
 // Both kinds of tile shrink and dim under a finger, and come back when it lifts.
 TEST_F(GearTileTest, ATileShrinksAndDimsWhilePressed) {

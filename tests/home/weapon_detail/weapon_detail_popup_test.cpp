@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "home/weapon_detail/upgrade_weapon_popup.h"
 #include "home/weapon_detail/weapon_detail_popup_ui.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
 
@@ -13,19 +13,24 @@ using namespace Zorvan3D;
 
 namespace {
 
-// The shipped weapon popups with the quick-buy, over the shipped configuration.
-class WeaponDetail : public ProfileTest {
+// The shipped weapon popups with the quick-buy, over the shipped configuration, in the home screen where they stand.
+class WeaponDetail : public HomeTest {
 protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        Spawn("extends: managers/game");
-        Open();
-    }
-
-    void Open() {
-        mRoot = Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, WeaponDetail, SmartShop],
-                          children: {Weapons: popups/weapon_popups, SmartShop: popups/smart_shop}})");
-        RunFrames();
+        AuthorHome("");
+        Author("scenes/HomeScreen.yaml", R"(
+children:
+  Game: managers/game
+  Home: tested_home
+  Popups:
+    extends: popups/registry
+    _listPopups: [Toasts, Claims, WeaponDetail, SmartShop]
+    children: {Weapons: popups/weapon_popups, SmartShop: popups/smart_shop}
+)");
+        StartManagers();
+        Saved().UpdateForUnlockNewChapterState(true);
+        GoHome();
+        mRoot = &Zorvan3D_PopupManager::Instance->Object();
     }
 
     // A weapon of that many stars at those stored levels, shown in the popup.
@@ -73,6 +78,13 @@ protected:
     Ref<Zorvan3D_WeaponConfigurations> Sketch(const std::string& yaml) {
         mSketch = std::make_shared<Zorvan3D_GunConfigurations>();
         Sketch(yaml, *mSketch);
+        // It shows the model of a shipped pistol, as every weapon in content names one.
+        const auto shipped = Weapons().GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol);
+        for (const Field& field : Fields::Of(*mSketch).All()) {
+            if (field.name == "_prefabOfThisWeaponIsUsedForWeaponDetailPopup") {
+                *static_cast<Ref<SceneObject>*>(field.value) = shipped->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
+            }
+        }
         return mSketch.get();
     }
     static void Sketch(const std::string& yaml, Zorvan3D_WeaponConfigurations& asset) {

@@ -37,6 +37,14 @@ TEST_F(MatchCamera, AShakeRunsItsGameTimeAndShutsOutOthers) {
     EXPECT_EQ(noise->AmplitudeGain(), 9.f);
 }
 
+TEST_F(MatchCamera, ItsNoiseStartsStillWhateverGainsItWasGiven) {
+    const auto rig =
+        Spawn("{extends: match/camera, children: {Rig/Follow: {CameraNoise: {amplitudeGain: 3, frequencyGain: 2}}}}");
+    const auto noise = rig->FindChild("Rig/Follow")->GetComponent<engine::CameraNoise>();
+    EXPECT_EQ(noise->AmplitudeGain(), 0.f);
+    EXPECT_EQ(noise->FrequencyGain(), 0.f);
+}
+
 TEST_F(MatchCamera, ShowsABossAndThenTravelsToTheHero) {
     const auto boss = Add<Zorvan3D_BaseBoss>();
     boss->Object().SetPosition({300.f, 0.f, 0.f});

@@ -84,9 +84,8 @@ std::vector<HeroAB> Zorvan3D_HeroABConfigurations::GetListUsingHeroAB(const std:
 }
 
 const HeroAB* Zorvan3D_HeroABConfigurations::GetChosenHeroAB(const std::string& heroID, int indexOfToggle) const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return nullptr;
-    const int choice = save->GetIndexOfChoosedHeroABForTonggleHeroAB(heroID, indexOfToggle);
+    const int choice =
+        Zorvan3D_SaveAndLoadDataManager::Instance->GetIndexOfChoosedHeroABForTonggleHeroAB(heroID, indexOfToggle);
     return ElementAt(OrZero(ElementAt(_listTonggleHeroAB, indexOfToggle)).ListHeroAB(), choice);
 }
 

@@ -13,7 +13,7 @@ class Sprite;
 namespace Zorvan3D::inline Configuration {
 
 // A hero's ability toggles. The player's choices are stored by a toggle's position, so toggles never change places.
-// The queries count the chosen ability of each unlocked toggle, and nothing without the save manager.
+// The queries count the chosen ability of each unlocked toggle.
 class Zorvan3D_HeroABConfigurations : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
