@@ -117,8 +117,15 @@ void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneOb
     if (travel <= 0.f || lowest >= clearLine) return;
     const engine::RectTransform& view = _listViewOfInventory->Rectangle();
     const float pixelsToAUnit = ScreenBottomAndHeight(view).second / view.Size().y;
-    const float fraction = _listViewOfInventory->VerticalPosition() - (clearLine - lowest) / (travel * pixelsToAUnit);
+    const float from = _listViewOfInventory->VerticalPosition();
+    const float fraction = from - (clearLine - lowest) / (travel * pixelsToAUnit);
+    // The list glides there, as it does when a bubble lifts it: the content's height at the new scroll is read off the
+    // scroll view, which keeps it within the list's ends, and the content travels to it from where it stands.
+    const engine::Ref<engine::SceneObject> content = &_rtfmContentOfListView->Object();
     _listViewOfInventory->SetVerticalPosition(std::max(fraction, 0.f));
+    const float to = content->LocalPosition().y;
+    _listViewOfInventory->SetVerticalPosition(from);
+    mListViewMove = engine::TweenLocalPosition(content, engine::Axis::Y, to, LIST_MOVE_SECONDS);
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {

@@ -1,6 +1,7 @@
 #include "home/item_popups/item_bubble.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/utils/widgets.h"
@@ -52,11 +53,17 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
 // bubble, or by as much as it lies outside, whichever is more, so that one lift is enough.
 void Zorvan3D_ItemBubble::FitOnScreen() {
     const engine::Rect visible = mInventoryUI->VisibleAreaOfList();
-    const auto& bubble = _rectTransformBoundAllElements->Object();
+    auto& bubble = _rectTransformBoundAllElements->Object();
+    // Just set up, the bubble is popping in from nothing, a point on the screen that the list always takes in: it is
+    // measured as it stands once it has popped in.
+    const engine::Vector3 popping = bubble.LocalScale();
+    bubble.SetLocalScale(engine::Vector3(1.f));
+    const std::array<engine::Vector3, 4> corners = _rectTransformBoundAllElements->WorldCorners();
+    bubble.SetLocalScale(popping);
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
     bool fits = true;
-    for (const engine::Vector3& corner : _rectTransformBoundAllElements->WorldCorners()) {
+    for (const engine::Vector3& corner : corners) {
         const engine::Vector2 point = engine::Canvas::ScreenPointOf(bubble, corner);
         fits = fits && visible.Contains(point);
         low = std::min(low, point.y);
