@@ -85,6 +85,8 @@ int Zorvan3D_SaveAndLoadDataManager::GetMedalToken() const {
     return Stored::Protected(MEDAL_KEY);
 }
 
+// The medal and energy events come after the write, not before it: their listener, the pass button of the home
+// screen, redraws its tier and progress from the balance, and raised first it would show each win one step late.
 void Zorvan3D_SaveAndLoadDataManager::UpdateMedalToken(int amount, bool isIncrease) {
     ChangeBalance(MEDAL_KEY, amount, isIncrease);
     OnChangeMedalToken.Raise();

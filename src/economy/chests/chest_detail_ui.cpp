@@ -72,35 +72,32 @@ void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration>
 
 void Zorvan3D_ChestDetailUI::ShowEmpty() {
     ShowParts(false, false, false);
-    if (_chestFrame && _emptyChestFrameSprite) {
-        _chestFrame->SetSprite(_emptyChestFrameSprite);
-        SetShown(_chestIcon, false);
-    }
+    _chestFrame->SetSprite(_emptyChestFrameSprite);
+    SetShown(_chestIcon, false);
     SetShown(_emptyChestTfm, true);
     SetShown(_openTextOnFinish, false);
 }
 
 void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
     mCountTimeChestForOpen = UnlockHoursOf(*mChestConfiguration);
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    mArenaChest = save ? save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0) : 0;
+    mArenaChest =
+        Zorvan3D_SaveAndLoadDataManager::Instance->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
     ShowParts(false, true, true);
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
     mCountTime = UnlockSecondsOf(*mChestConfiguration);
     SetText(_timeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
-    if (_chestIcon) {
-        _chestIcon->SetSprite(mChestConfiguration->IconChest());
-        SetShown(_chestIcon, true);
-    }
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    SetShown(_chestIcon, true);
     if (isGotNewChest || mIsSelectForReplacing) PlayAnimationWhenOpenNewChest();
     SetShown(_emptyChestTfm, false);
     SetShown(_openTextOnFinish, false);
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
-    const auto animator = _chestIcon ? _chestIcon->Object().GetComponent<engine::Animator>() : nullptr;
+    // The new-chest animation is the icon's own, where its content gives it one.
+    const auto animator = _chestIcon->Object().GetComponent<engine::Animator>();
     if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("new");
@@ -134,10 +131,8 @@ void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfig
     mCountTime = TUTORIAL_UNLOCK_SECONDS;
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
-    if (_chestIcon && mChestConfiguration) {
-        _chestIcon->SetSprite(mChestConfiguration->IconChest());
-        SetShown(_chestIcon, true);
-    }
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    SetShown(_chestIcon, true);
     SetShown(_emptyChestTfm, false);
     SetShown(_openTextOnFinish, false);
 }
@@ -167,7 +162,7 @@ void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
 }
 
 void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {
-    if (_chestFrame && sprite) _chestFrame->SetSprite(sprite);
+    _chestFrame->SetSprite(sprite);
 }
 
 void Zorvan3D_ChestDetailUI::ShowParts(bool isCounting, bool isArenaShown, bool isTimeShown) {
@@ -208,17 +203,17 @@ void Zorvan3D_ChestDetailUI::SelectChest() {
     popup->Object().SetActive(true);
 }
 
+// The tutorial chest is not stored, so an end time left in slot 0 belongs to no chest that it shows: its popup
+// keeps the tutorial's start footer.
 bool Zorvan3D_ChestDetailUI::CheckSlotChestIsOpening() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return !mIsTutorialChest && save && save->HasInCountDownAtChestIndex(indexOwningChest);
+    return !mIsTutorialChest && Zorvan3D_SaveAndLoadDataManager::Instance->HasInCountDownAtChestIndex(indexOwningChest);
 }
 
 bool Zorvan3D_ChestDetailUI::CheckCountTimeInAllSlotIsEmpty() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return true;
+    const Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     for (int slot = 0; slot < Zorvan3D_ChestUI::SLOT_COUNT; ++slot) {
         if (slot == indexOwningChest) continue;
-        const auto end = save->GetCountTimeChest(slot);
+        const auto end = save.GetCountTimeChest(slot);
         if (end && *end > engine::CurrentDevice().UtcNow()) return false;
     }
     return true;

@@ -23,8 +23,7 @@ constexpr float SECONDS_PER_HOUR = 3600.f;
 
 int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest) {
     const int hours = chest.TimeWaitingOpenChest();
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save && save->IsPremiumUser() ? hours / 2 : hours;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->IsPremiumUser() ? hours / 2 : hours;
 }
 
 float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest) {
