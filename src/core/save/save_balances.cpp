@@ -14,14 +14,15 @@ constexpr auto MEDAL_KEY = "medal_token";
 constexpr auto ENERGY_KEY = "energy_resource";
 constexpr auto EXPERIENCE_KEY = "user_exp";
 
+// A sum beyond the range of the stored integer stops at its end, rather than wrapping a full balance into debt.
 void ChangeBalance(const std::string& key, int amount, bool isIncrease) {
     const std::int64_t size = std::abs(std::int64_t{amount});
     Stored::SetProtected(key, engine::ToInt(Stored::Protected(key) + (isIncrease ? size : -size)));
 }
 
 void PlayGainSound(Currentcy currency) {
-    const auto sound = Zorvan3D_SoundManager::Instance;
-    if (sound) sound->Play2DEffectSound(sound->SoundOfChangeOf(currency));
+    Zorvan3D_SoundManager& sound = *Zorvan3D_SoundManager::Instance;
+    sound.Play2DEffectSound(sound.SoundOfChangeOf(currency));
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void Zorvan3D_ChestDetailUI::OnCreate() {
     OnClick(_selecteChestButton, this, &Zorvan3D_ChestDetailUI::SelectChest);
 }
 
-Zorvan3D_ChestUI* Zorvan3D_ChestDetailUI::Row() const {
-    return engine::Find<Zorvan3D_ChestUI>().Get();
+Zorvan3D_ChestUI& Zorvan3D_ChestDetailUI::Row() const {
+    return *engine::Find<Zorvan3D_ChestUI>();
 }
 
 void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration> chestConfiguration,
@@ -101,7 +101,7 @@ void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
     if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("new");
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipGetNewChest);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipGetNewChest);
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenStartUnlocking() {
@@ -152,7 +152,7 @@ void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
     SetShown(_openTextOnFinish, isReady);
     if (!isReady) return;
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(true);
+    Zorvan3D_NotificationBadgeManager::Instance->SetupChestCanOpen(true);
 }
 
 // In its last second a chest costs nothing to open, and says so: a ruby beside a 0 would read as a price.
@@ -173,24 +173,21 @@ void Zorvan3D_ChestDetailUI::ShowParts(bool isCounting, bool isArenaShown, bool 
 }
 
 void Zorvan3D_ChestDetailUI::SelectChest() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipForSelectChest);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipForSelectChest);
     if (!mChestConfiguration) return;
-    Zorvan3D_ChestUI* row = Row();
     if (mIsReplace) {
-        if (row) row->ShowIconSelectChestForReplace(false);
+        Row().ShowIconSelectChestForReplace(false);
         ShowIconSelectChest(true);
-        if (const auto replace = engine::Find<Zorvan3D_ChestReplaceUI>()) replace->ActiveReplaceButton(true);
+        engine::Find<Zorvan3D_ChestReplaceUI>()->ActiveReplaceButton(true);
         return;
     }
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || !row) return;
     if (HasChestReadyToClaimReward()) {
-        row->OpenAndShowResultPopup(indexOwningChest, mChestConfiguration, true);
-        if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(false);
+        Row().OpenAndShowResultPopup(indexOwningChest, mChestConfiguration, true);
+        Zorvan3D_NotificationBadgeManager::Instance->SetupChestCanOpen(false);
         return;
     }
-    const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
-    if (!popup) return;
+    const auto popup =
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
     popup->ShowChestDetailWaitingForOpen(indexOwningChest, mChestConfiguration, mCountTimeChestForOpen,
                                          ArenaText(mArenaChest));
     if (CheckSlotChestIsOpening()) {

@@ -54,8 +54,7 @@ std::string ChestTimeText(float seconds) {
 }
 
 bool IsHomeTutorialRunning() {
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    return !Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

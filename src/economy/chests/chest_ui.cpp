@@ -57,10 +57,9 @@ engine::Ref<Zorvan3D_ChestDetailUI> Zorvan3D_ChestUI::SlotAt(int slot) const {
 }
 
 void Zorvan3D_ChestUI::LoadChestFromSaveAndLoadData() {
-    if (_chestDetailUI.empty() || _chestConfigurations.empty()) return;
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (tutorials && tutorials->HasCompletedTutorial(TutorialKind::OpenChestInGameplay) &&
-        !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
+    const Zorvan3D_TutorialManager& tutorials = *Zorvan3D_TutorialManager::Instance;
+    if (tutorials.HasCompletedTutorial(TutorialKind::OpenChestInGameplay) &&
+        !tutorials.HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
         mIsHaveTutorialChest = true;
         for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) {
             if (slot == 0) {
