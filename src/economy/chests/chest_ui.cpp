@@ -145,14 +145,11 @@ void Zorvan3D_ChestUI::OnFocus(bool hasFocus) {
 
 void Zorvan3D_ChestUI::ShowArenaRewardChest() {
     const int arena = Zorvan3D_SaveAndLoadDataManager::Instance->GetCurrentMapIndex();
-    if (_chestDetailCanDropInMap) {
-        _chestDetailCanDropInMap->Object().SetActive(true);
-        _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);
-    }
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->TurnOnOrTurnOffCameraViewModelUI(false);
-        home->OnShowSettingButtonsOnHeader(false);
-    }
+    _chestDetailCanDropInMap->Object().SetActive(true);
+    _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);
+    Zorvan3D_MainScreenUI& home = *engine::Find<Zorvan3D_MainScreenUI>();
+    home.TurnOnOrTurnOffCameraViewModelUI(false);
+    home.OnShowSettingButtonsOnHeader(false);
 }
 
 void Zorvan3D_ChestUI::GenerateChestForTesting() {
