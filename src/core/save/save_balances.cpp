@@ -14,14 +14,15 @@ constexpr auto MEDAL_KEY = "medal_token";
 constexpr auto ENERGY_KEY = "energy_resource";
 constexpr auto EXPERIENCE_KEY = "user_exp";
 
+// A sum beyond the range of the stored integer stops at its end, rather than wrapping a full balance into debt.
 void ChangeBalance(const std::string& key, int amount, bool isIncrease) {
     const std::int64_t size = std::abs(std::int64_t{amount});
     Stored::SetProtected(key, engine::ToInt(Stored::Protected(key) + (isIncrease ? size : -size)));
 }
 
 void PlayGainSound(Currentcy currency) {
-    const auto sound = Zorvan3D_SoundManager::Instance;
-    if (sound) sound->Play2DEffectSound(sound->SoundOfChangeOf(currency));
+    Zorvan3D_SoundManager& sound = *Zorvan3D_SoundManager::Instance;
+    sound.Play2DEffectSound(sound.SoundOfChangeOf(currency));
 }
 
 }  // namespace
@@ -85,6 +86,8 @@ int Zorvan3D_SaveAndLoadDataManager::GetMedalToken() const {
     return Stored::Protected(MEDAL_KEY);
 }
 
+// The medal and energy events come after the write, not before it: their listener, the pass button of the home
+// screen, redraws its tier and progress from the balance, and raised first it would show each win one step late.
 void Zorvan3D_SaveAndLoadDataManager::UpdateMedalToken(int amount, bool isIncrease) {
     ChangeBalance(MEDAL_KEY, amount, isIncrease);
     OnChangeMedalToken.Raise();

@@ -53,8 +53,8 @@ void Zorvan3D_ChestDetailUI::OnCreate() {
     OnClick(_selecteChestButton, this, &Zorvan3D_ChestDetailUI::SelectChest);
 }
 
-Zorvan3D_ChestUI* Zorvan3D_ChestDetailUI::Row() const {
-    return engine::Find<Zorvan3D_ChestUI>().Get();
+Zorvan3D_ChestUI& Zorvan3D_ChestDetailUI::Row() const {
+    return *engine::Find<Zorvan3D_ChestUI>();
 }
 
 void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration> chestConfiguration,
@@ -72,39 +72,36 @@ void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration>
 
 void Zorvan3D_ChestDetailUI::ShowEmpty() {
     ShowParts(false, false, false);
-    if (_chestFrame && _emptyChestFrameSprite) {
-        _chestFrame->SetSprite(_emptyChestFrameSprite);
-        SetShown(_chestIcon, false);
-    }
+    _chestFrame->SetSprite(_emptyChestFrameSprite);
+    SetShown(_chestIcon, false);
     SetShown(_emptyChestTfm, true);
     SetShown(_openTextOnFinish, false);
 }
 
 void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
     mCountTimeChestForOpen = UnlockHoursOf(*mChestConfiguration);
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    mArenaChest = save ? save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0) : 0;
+    mArenaChest =
+        Zorvan3D_SaveAndLoadDataManager::Instance->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
     ShowParts(false, true, true);
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
     mCountTime = UnlockSecondsOf(*mChestConfiguration);
     SetText(_timeText, ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
-    if (_chestIcon) {
-        _chestIcon->SetSprite(mChestConfiguration->IconChest());
-        SetShown(_chestIcon, true);
-    }
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    SetShown(_chestIcon, true);
     if (isGotNewChest || mIsSelectForReplacing) PlayAnimationWhenOpenNewChest();
     SetShown(_emptyChestTfm, false);
     SetShown(_openTextOnFinish, false);
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
-    const auto animator = _chestIcon ? _chestIcon->Object().GetComponent<engine::Animator>() : nullptr;
+    // The new-chest animation is the icon's own, where its content gives it one.
+    const auto animator = _chestIcon->Object().GetComponent<engine::Animator>();
     if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("new");
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipGetNewChest);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipGetNewChest);
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenStartUnlocking() {
@@ -134,10 +131,8 @@ void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfig
     mCountTime = TUTORIAL_UNLOCK_SECONDS;
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
-    if (_chestIcon && mChestConfiguration) {
-        _chestIcon->SetSprite(mChestConfiguration->IconChest());
-        SetShown(_chestIcon, true);
-    }
+    _chestIcon->SetSprite(mChestConfiguration->IconChest());
+    SetShown(_chestIcon, true);
     SetShown(_emptyChestTfm, false);
     SetShown(_openTextOnFinish, false);
 }
@@ -157,7 +152,7 @@ void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
     SetShown(_openTextOnFinish, isReady);
     if (!isReady) return;
     SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(true);
+    Zorvan3D_NotificationBadgeManager::Instance->SetupChestCanOpen(true);
 }
 
 // In its last second a chest costs nothing to open, and says so: a ruby beside a 0 would read as a price.
@@ -167,7 +162,7 @@ void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
 }
 
 void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {
-    if (_chestFrame && sprite) _chestFrame->SetSprite(sprite);
+    _chestFrame->SetSprite(sprite);
 }
 
 void Zorvan3D_ChestDetailUI::ShowParts(bool isCounting, bool isArenaShown, bool isTimeShown) {
@@ -178,24 +173,21 @@ void Zorvan3D_ChestDetailUI::ShowParts(bool isCounting, bool isArenaShown, bool 
 }
 
 void Zorvan3D_ChestDetailUI::SelectChest() {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClipForSelectChest);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipForSelectChest);
     if (!mChestConfiguration) return;
-    Zorvan3D_ChestUI* row = Row();
     if (mIsReplace) {
-        if (row) row->ShowIconSelectChestForReplace(false);
+        Row().ShowIconSelectChestForReplace(false);
         ShowIconSelectChest(true);
-        if (const auto replace = engine::Find<Zorvan3D_ChestReplaceUI>()) replace->ActiveReplaceButton(true);
+        engine::Find<Zorvan3D_ChestReplaceUI>()->ActiveReplaceButton(true);
         return;
     }
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups || !row) return;
     if (HasChestReadyToClaimReward()) {
-        row->OpenAndShowResultPopup(indexOwningChest, mChestConfiguration, true);
-        if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupChestCanOpen(false);
+        Row().OpenAndShowResultPopup(indexOwningChest, mChestConfiguration, true);
+        Zorvan3D_NotificationBadgeManager::Instance->SetupChestCanOpen(false);
         return;
     }
-    const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
-    if (!popup) return;
+    const auto popup =
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ChestDetailWaitingForOpen>(false, true);
     popup->ShowChestDetailWaitingForOpen(indexOwningChest, mChestConfiguration, mCountTimeChestForOpen,
                                          ArenaText(mArenaChest));
     if (CheckSlotChestIsOpening()) {
@@ -208,17 +200,17 @@ void Zorvan3D_ChestDetailUI::SelectChest() {
     popup->Object().SetActive(true);
 }
 
+// The tutorial chest is not stored, so an end time left in slot 0 belongs to no chest that it shows: its popup
+// keeps the tutorial's start footer.
 bool Zorvan3D_ChestDetailUI::CheckSlotChestIsOpening() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return !mIsTutorialChest && save && save->HasInCountDownAtChestIndex(indexOwningChest);
+    return !mIsTutorialChest && Zorvan3D_SaveAndLoadDataManager::Instance->HasInCountDownAtChestIndex(indexOwningChest);
 }
 
 bool Zorvan3D_ChestDetailUI::CheckCountTimeInAllSlotIsEmpty() const {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return true;
+    const Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     for (int slot = 0; slot < Zorvan3D_ChestUI::SLOT_COUNT; ++slot) {
         if (slot == indexOwningChest) continue;
-        const auto end = save->GetCountTimeChest(slot);
+        const auto end = save.GetCountTimeChest(slot);
         if (end && *end > engine::CurrentDevice().UtcNow()) return false;
     }
     return true;

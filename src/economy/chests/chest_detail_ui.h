@@ -62,7 +62,7 @@ private:
     void ShowPrice(float seconds);
     void SetFrame(engine::Ref<engine::Sprite> sprite);
     void ShowParts(bool isCounting, bool isArenaShown, bool isTimeShown);
-    Zorvan3D_ChestUI* Row() const;
+    Zorvan3D_ChestUI& Row() const;
 
     engine::Ref<engine::Button> _selecteChestButton;
     engine::Ref<engine::Image> _chestFrame;

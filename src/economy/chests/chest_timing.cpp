@@ -23,8 +23,7 @@ constexpr float SECONDS_PER_HOUR = 3600.f;
 
 int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest) {
     const int hours = chest.TimeWaitingOpenChest();
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return save && save->IsPremiumUser() ? hours / 2 : hours;
+    return Zorvan3D_SaveAndLoadDataManager::Instance->IsPremiumUser() ? hours / 2 : hours;
 }
 
 float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest) {
@@ -55,8 +54,7 @@ std::string ChestTimeText(float seconds) {
 }
 
 bool IsHomeTutorialRunning() {
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    return tutorials && !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+    return !Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

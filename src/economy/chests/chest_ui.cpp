@@ -57,13 +57,11 @@ engine::Ref<Zorvan3D_ChestDetailUI> Zorvan3D_ChestUI::SlotAt(int slot) const {
 }
 
 void Zorvan3D_ChestUI::LoadChestFromSaveAndLoadData() {
-    if (_chestDetailUI.empty() || !Save() || _chestConfigurations.empty()) return;
-    const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (tutorials && tutorials->HasCompletedTutorial(TutorialKind::OpenChestInGameplay) &&
-        !tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
+    const Zorvan3D_TutorialManager& tutorials = *Zorvan3D_TutorialManager::Instance;
+    if (tutorials.HasCompletedTutorial(TutorialKind::OpenChestInGameplay) &&
+        !tutorials.HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen)) {
         mIsHaveTutorialChest = true;
         for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) {
-            if (!_chestDetailUI[slot]) continue;
             if (slot == 0) {
                 _chestDetailUI[slot]->SetupTutorialChest(_tutorialChestConfigurations);
             } else {
@@ -77,19 +75,19 @@ void Zorvan3D_ChestUI::LoadChestFromSaveAndLoadData() {
 
 void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
     const auto slot = SlotAt(indexOwing);
-    Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!slot || !save) return;
-    if (const auto chestID = save->TryToGetChestID(indexOwing)) {
+    if (!slot) return;
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (const auto chestID = save.TryToGetChestID(indexOwing)) {
         const Chest chest = ChestAt(*chestID);
         slot->SetupChest(chest, indexOwing, false);
-        const auto end = save->GetCountTimeChest(indexOwing);
+        const auto end = save.GetCountTimeChest(indexOwing);
         if (end && chest) slot->SetupCountDownTime(RemainingSecondsUntil(*end, UnlockSecondsOf(*chest)));
-    } else if (save->HasChestNeedToReplace()) {
-        const int chestID = save->GetKindOfChestNeedToReplace();
-        const int arena = save->GetArenaIndexChestNeedToReplace();
-        save->RemoveChestNeedToReplace();
-        save->UpdateOwningChest(indexOwing, chestID, true);
-        save->UpdateOwningChestArenaIndex(indexOwing, arena, true);
+    } else if (save.HasChestNeedToReplace()) {
+        const int chestID = save.GetKindOfChestNeedToReplace();
+        const int arena = save.GetArenaIndexChestNeedToReplace();
+        save.RemoveChestNeedToReplace();
+        save.UpdateOwningChest(indexOwing, chestID, true);
+        save.UpdateOwningChestArenaIndex(indexOwing, arena, true);
         slot->SetupChest(ChestAt(chestID), indexOwing, true);
     } else {
         slot->SetupChest(nullptr, indexOwing, false);
@@ -97,16 +95,16 @@ void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
 }
 
 void Zorvan3D_ChestUI::OpenChest(int indexOwningChest) {
-    Zorvan3D_SaveAndLoadDataManager* save = Save();
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto slot = SlotAt(indexOwningChest);
-    if (!save || !slot) return;
-    const auto chestID = save->TryToGetChestID(indexOwningChest);
+    if (!slot) return;
+    const auto chestID = save.TryToGetChestID(indexOwningChest);
     if (!chestID) return;
     const Chest chest = ChestAt(*chestID);
     if (!chest) return;
     slot->SetupChest(chest, indexOwningChest, false);
     const engine::TimeSpan unlock = engine::TimeSpan::FromHours(UnlockHoursOf(*chest));
-    save->UpdateCountTimeChest(indexOwningChest, engine::CurrentDevice().UtcNow() + unlock);
+    save.UpdateCountTimeChest(indexOwningChest, engine::CurrentDevice().UtcNow() + unlock);
     SetupChestDetail(indexOwningChest);
     // The countdown's animation is started last rather than first: all of this happens before the next frame, so no
     // player can tell the order, and started on the countdown once it is shown, the animation begins from its first
@@ -115,28 +113,26 @@ void Zorvan3D_ChestUI::OpenChest(int indexOwningChest) {
 }
 
 void Zorvan3D_ChestUI::OpenAndShowResultPopup(int indexOwningChest, Chest chestConfiguration, bool isOpenCurrentChest) {
-    int arena = 0;
-    if (Zorvan3D_SaveAndLoadDataManager* save = Save()) {
-        arena = save->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
-        if (isOpenCurrentChest) save->RemoveOpeningChest(indexOwningChest);
-        save->RemoveOwningChest(indexOwningChest);
-    }
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    const int arena = save.TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
+    if (isOpenCurrentChest) save.RemoveOpeningChest(indexOwningChest);
+    save.RemoveOwningChest(indexOwningChest);
     CheckToAutoOpenChestIfHasBoughtElitePass();
     OpenChestFromOtherSource(chestConfiguration, arena);
 }
 
 bool Zorvan3D_ChestUI::IsAnySlotUnlocking() const {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (Save()->HasInCountDownAtChestIndex(slot)) return true;
+        if (Zorvan3D_SaveAndLoadDataManager::Instance->HasInCountDownAtChestIndex(slot)) return true;
     }
     return false;
 }
 
 void Zorvan3D_ChestUI::CheckToAutoOpenChestIfHasBoughtElitePass() {
-    Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save || !save->HasBoughtElitePassIAP() || IsAnySlotUnlocking()) return;
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!save.HasBoughtElitePassIAP() || IsAnySlotUnlocking()) return;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (save->HasOwnedAtChestIndex(slot)) return OpenChest(slot);
+        if (save.HasOwnedAtChestIndex(slot)) return OpenChest(slot);
     }
 }
 
@@ -151,24 +147,20 @@ void Zorvan3D_ChestUI::OnFocus(bool hasFocus) {
 }
 
 void Zorvan3D_ChestUI::ShowArenaRewardChest() {
-    const int arena = Save()->GetCurrentMapIndex();
-    if (_chestDetailCanDropInMap) {
-        _chestDetailCanDropInMap->Object().SetActive(true);
-        _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);
-    }
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->TurnOnOrTurnOffCameraViewModelUI(false);
-        home->OnShowSettingButtonsOnHeader(false);
-    }
+    const int arena = Zorvan3D_SaveAndLoadDataManager::Instance->GetCurrentMapIndex();
+    _chestDetailCanDropInMap->Object().SetActive(true);
+    _chestDetailCanDropInMap->Setup(_chestConfigurations, arena);
+    Zorvan3D_MainScreenUI& home = *engine::Find<Zorvan3D_MainScreenUI>();
+    home.TurnOnOrTurnOffCameraViewModelUI(false);
+    home.OnShowSettingButtonsOnHeader(false);
 }
 
 void Zorvan3D_ChestUI::GenerateChestForTesting() {
-    Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save) return;
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     constexpr int TESTING_ARENA = 10;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        save->UpdateOwningChest(slot, slot % 3, true);
-        save->UpdateOwningChestArenaIndex(slot, TESTING_ARENA, true);
+        save.UpdateOwningChest(slot, slot % 3, true);
+        save.UpdateOwningChestArenaIndex(slot, TESTING_ARENA, true);
     }
 }
 
