@@ -59,7 +59,8 @@ public:
         mStudio.Spawn("extends: match/effect_manager");
         // The hub starts the match with the managers that an area is entered with.
         mStudio.Spawn(
-            "children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, Game: managers/game}");
+            "children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
+            "Tutorial: {Zorvan3D_TutorialManager: {}}, Game: managers/game}");
         mHub = engine::NewObject("Hub")->AddComponent<Zorvan3D_GameplayManager>();
         mHero = mStudio.Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D_BaseHero>();
         Settle();
