@@ -32,7 +32,7 @@ constexpr float DROP_HEIGHT = 15.f;
 // Where in the campaign this area is. An event's chests are not remembered.
 std::optional<Zorvan3D_SceneInfo> CampaignPosition() {
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!Save::Instance || game->PlayingGameMode() != GameMode::NormalMap) return std::nullopt;
+    if (game->PlayingGameMode() != GameMode::NormalMap) return std::nullopt;
     return game->PlayingNormalSceneInfo();
 }
 
@@ -105,7 +105,6 @@ void Zorvan3D_GameplayChest::SpawnItem() const {
         Save::Instance->UpdateCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea());
     }
     const auto loot = Zorvan3D_LootItemManager::Instance;
-    if (!loot) return;
     const engine::Vector3 above = Object().Position() + engine::UP * DROP_HEIGHT;
     for (const GameplayChestToken& token : _gameplayChestConfiguration._gameplayChestToken) {
         loot->SpawnCurrency(token._kindOfCurrency, above, token._amountCurrency);

@@ -123,7 +123,6 @@ void Zorvan3D_TepeportGateOfWin::CheckWinResult() {
 
 bool Zorvan3D_TepeportGateOfWin::HasPassedForGameplayTutorials() {
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (!tutorials) return true;
     if (!tutorials->HasCompletedTutorial(TutorialKind::Attack)) {
         tutorials->SetCompletedForTutorial(TutorialKind::Attack);
         Scenes::LoadScene(Scenes::CHEST_TUTORIAL_SCENE);

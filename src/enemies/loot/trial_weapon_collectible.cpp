@@ -61,7 +61,6 @@ void Zorvan3D_TrialWeaponCollectible::OnHeroLeaves() {
 void Zorvan3D_TrialWeaponCollectible::ShowTrialWeapon() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!popups) return;
 
     const int offersLeft = game->RemainingOfTimesToShowTrialWeapon();
     if (offersLeft > 0) game->SetRemainingOfTimesToShowTrialWeapon(offersLeft - 1);

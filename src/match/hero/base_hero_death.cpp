@@ -64,7 +64,6 @@ engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
 
     const auto game = Zorvan3D_GameManager::Instance;
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) co_return;
     if (const auto ads = Zorvan3D_AdsManager::Instance; ads && !hub->IsSceneOfTutorial()) {
         ads->ShowInterstitialAds(EndPoint::END_OF_LEVEL_INTERSTITIAL);
     }
