@@ -109,7 +109,7 @@ void Zorvan3D_GameplayChest::SpawnItem() const {
     for (const GameplayChestToken& token : _gameplayChestConfiguration._gameplayChestToken) {
         loot->SpawnCurrency(token._kindOfCurrency, above, token._amountCurrency);
     }
-    if (!Save::Instance || !Save::Instance->CanDropWeaponInGamePlay()) return;
+    if (!Save::Instance->CanDropWeaponInGamePlay()) return;
     for (const GameplayChestWeapon& weapon : _gameplayChestConfiguration._gameplayChestWeapon) {
         loot->SpawnRandomWeapon(weapon._kindOfWeapon, weapon._starWeapon, above);
     }
