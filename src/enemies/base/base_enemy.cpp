@@ -71,13 +71,11 @@ void Zorvan3D_BaseEnemy::OnFirstFrame() {
     mHero = engine::Find<Zorvan3D_BaseHero>();
     if (_tfmIdlePos_0) mIdlePos_0 = _tfmIdlePos_0->Position();
     if (_tfmIdlePos_1) mIdlePos_1 = _tfmIdlePos_1->Position();
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForEnemy();
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForEnemy();
     if (mIsResetup) return;  // the registry spawned it, and has counted it
-    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
-        registry->AddEnemyHasInstantiatedAtHierarchyToListEnemies(this);
-    }
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    registry->AddEnemyHasInstantiatedAtHierarchyToListEnemies(this);
     Resetup();
 }
 

@@ -81,19 +81,18 @@ void Zorvan3D_BaseEnemy::BeingDamaged(int healthBeReduced) {
 void Zorvan3D_BaseEnemy::RaiseAlarm() {
     mIsDetectedTarget = true;
     if (!IsAttacking()) ChangeCurrentState(State::Running);
-    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
-        const float range = mHero ? mHero->GetRealizedRangeOfWeapon() : ALERT_RANGE_WITHOUT_HERO;
-        StartRoutine(registry->NoticeToTeammateIfBeingAttacked(this, range));
-    }
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    const float range = mHero ? mHero->GetRealizedRangeOfWeapon() : ALERT_RANGE_WITHOUT_HERO;
+    StartRoutine(registry->NoticeToTeammateIfBeingAttacked(this, range));
 }
 
 int Zorvan3D_BaseEnemy::HealthLossFrom(const Zorvan3D_DamageInfo& damageInfo) {
     if (!CheckLuckyFromRatio(damageInfo.mArmorPiecingRatio)) {
         return engine::SaturatingSubtract(damageInfo.mImmediateDamage, mArmor);
     }
-    if (const auto effects = Zorvan3D_EffectManager::Instance; effects && !IsShowing(mTfmArmorPiecingEffect)) {
-        mTfmArmorPiecingEffect =
-            effects->SpawnAndGetArmorPiecingEffect(&Object(), PIERCED_EFFECT_SECONDS, GetOffsetToBodyPosition());
+    if (!IsShowing(mTfmArmorPiecingEffect)) {
+        mTfmArmorPiecingEffect = Zorvan3D_EffectManager::Instance->SpawnAndGetArmorPiecingEffect(
+            &Object(), PIERCED_EFFECT_SECONDS, GetOffsetToBodyPosition());
     }
     if (mArmor != 0) StartRoutine(ReduceArmorToZeroInAPeriodTime(PIERCED_SECONDS));
     return damageInfo.mImmediateDamage;
@@ -108,7 +107,7 @@ engine::Routine Zorvan3D_BaseEnemy::ReduceArmorToZeroInAPeriodTime(float duratio
 void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& damageInfo) {
     const auto weapon = damageInfo.mShootedFromWeapon;
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (!weapon || !CheckLuckyFromRatio(damageInfo.mRicochetRatio) || !registry) return;
+    if (!weapon || !CheckLuckyFromRatio(damageInfo.mRicochetRatio)) return;
     const auto teammate = registry->GetNearestTeammate(this, Object().Position(), RICOCHET_RANGE);
     if (!teammate) return;
 
@@ -117,13 +116,12 @@ void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& 
     const engine::Vector3 direction = teammate->Object().Position() - Object().Position();
     // It starts inside this enemy, which it must not strike a second time.
     if (const auto bullet = weapon->SpawnBullet(ricochet, direction, GetBodyPosition())) bullet->Ignore(&Object());
-    if (const auto effects = Zorvan3D_EffectManager::Instance)
-        effects->SpawnSplitVFXOfHero(GetBodyPosition(), direction);
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnSplitVFXOfHero(GetBodyPosition(), direction);
 }
 
 void Zorvan3D_BaseEnemy::ShowTextEffectForHealthBeReduced(int healthBeReduced, bool isCritDamage) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     effects->SpawnHealthBeLossEffectNear(GetHeadPosition(), healthBeReduced, isCritDamage);
 }
 

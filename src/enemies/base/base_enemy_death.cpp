@@ -42,7 +42,6 @@ void Zorvan3D_BaseEnemy::Dealth() {
 void Zorvan3D_BaseEnemy::LeaveTheMatch() {
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (!registry) return;
     registry->ReduceAliveEnemyInTheMatch();
     if (mHero && !registry->HasAliveEnemyInTheMatch()) mHero->DisableCicleSymbolOfAttackRange();
 }

@@ -28,20 +28,20 @@ void Zorvan3D_BaseEnemy::ActivateForAdverceEffect(const AdverseEffect& adverseEf
             ClearPath();
             mBeingStuned = true;
             mEndTimeForBeingStunedState = end;
-            if (effects && !IsShowing(mTfmStunEffect)) {
+            if (!IsShowing(mTfmStunEffect)) {
                 mTfmStunEffect =
                     effects->SpawnAndGetStunEffect(&Object(), seconds, GetOffsetToHeadPosition() + EFFECT_LIFT);
             }
             break;
         case AdverseEffectKind::PoisonTouch:
             Poison(adverseEffect, engine::CeilToInt(seconds));
-            if (effects) effects->SpawnPoisonTouchEffect(mRootBone ? mRootBone : &Object(), seconds, EFFECT_LIFT);
+            effects->SpawnPoisonTouchEffect(mRootBone ? mRootBone : &Object(), seconds, EFFECT_LIFT);
             break;
         case AdverseEffectKind::Freeze:
             ClearPath();
             mBeingFreezed = true;
             mEndTimeForBeingFreezedState = end;
-            if (effects && !IsShowing(mTfmFreezeEffect)) {
+            if (!IsShowing(mTfmFreezeEffect)) {
                 mTfmFreezeEffect = effects->SpawnAndGetFreezeEffect(&Object(), seconds, engine::ZERO);
             }
             break;

@@ -68,7 +68,7 @@ bool Zorvan3D_BaseEnemy::LookForHero() {
 
 void Zorvan3D_BaseEnemy::CheckForStateOfDetectingTarget() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!mHero || IsHeroInvisible() || IsAttacking() || !hub) return;
+    if (!mHero || IsHeroInvisible() || IsAttacking()) return;
     if (!hub->IsReadyToPlay() && !_isMiniBossOrSuperBoss) return;
 
     const engine::Vector3 eye = GetPositionToCastARay();

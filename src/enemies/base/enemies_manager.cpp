@@ -26,7 +26,7 @@ bool IsInPlay(const Enemy& enemy) {
 
 bool IsBombStillTicking(const Zorvan3D_GameplayManager& hub) {
     const auto game = Zorvan3D_GameManager::Instance;
-    return game && game->PlayingGameMode() == GameMode::DefusalBombMode && !hub.IsBombDefusedSuccessfully();
+    return game->PlayingGameMode() == GameMode::DefusalBombMode && !hub.IsBombDefusedSuccessfully();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void Zorvan3D_EnemiesManager::ReduceAliveEnemyInTheMatch() {
     const auto sounds = Zorvan3D_SoundManager::Instance;
     sounds->Play2DEffectSound(sounds->_audioClipForClearAllEnemies, Object().Position());
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (hub && !IsBombStillTicking(*hub)) hub->UpdateMatchResult(MatchResult::Win);
+    if (!IsBombStillTicking(*hub)) hub->UpdateMatchResult(MatchResult::Win);
 }
 
 Enemy Zorvan3D_EnemiesManager::TemplateOf(EnemyKind enemyKind) const {

@@ -107,7 +107,7 @@ void HitBonuses::FireSplittingBullets() {
         if (const auto bullet = mWeapon->SpawnSplittingBullet(splinter, direction, origin))
             bullet->Ignore(&mVictim.Object());
     }
-    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->SpawnSplitVFXOfHero(origin, away);
+    Zorvan3D_EffectManager::Instance->SpawnSplitVFXOfHero(origin, away);
 }
 
 void HitBonuses::RollAdverseEffects() {

@@ -24,10 +24,9 @@ constexpr float BOMB_RADIUS = 20.f;
 engine::Routine WaitForTransmissionTheDamageIntoAnotherEnemy(Enemy source, Enemy nextEnemy, int damageBonus) {
     co_await engine::Seconds(LIGHTNING_DELAY);
     if (!nextEnemy) co_return;
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnStrikeVFXOfHero(&source->Object(), &nextEnemy->Object(), source->GetOffsetToBodyPosition(),
-                                      nextEnemy->GetOffsetToBodyPosition());
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnStrikeVFXOfHero(&source->Object(), &nextEnemy->Object(), source->GetOffsetToBodyPosition(),
+                                  nextEnemy->GetOffsetToBodyPosition());
     nextEnemy->BeingDamaged(damageBonus);
 }
 
@@ -73,7 +72,7 @@ void HitBonuses::HealByGears() {
 
 void HitBonuses::StrikeNeighbours(int damage) {
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (damage <= 0 || !registry) return;
+    if (damage <= 0) return;
     for (const Enemy& neighbour : registry->GetListEnemiesInRange(mVictim.Object().Position(), LIGHTNING_RANGE)) {
         mVictim.StartRoutine(WaitForTransmissionTheDamageIntoAnotherEnemy(&mVictim, neighbour, damage));
     }
@@ -81,7 +80,7 @@ void HitBonuses::StrikeNeighbours(int damage) {
 
 void HitBonuses::DropBomb(int damage) {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (damage <= 0 || !effects) return;
+    if (damage <= 0) return;
     Zorvan3D_DamageInfo blast;
     blast.mImmediateDamage = damage;
     effects->SpawnDeathBomb(mVictim.Object().Position() + engine::UP * BOMB_HEIGHT, blast, BOMB_RADIUS);

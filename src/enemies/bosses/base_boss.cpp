@@ -107,7 +107,6 @@ void Zorvan3D_BaseBoss::StartChase() {
 
 void Zorvan3D_BaseBoss::InitSummons() const {
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (!registry) return;
     for (const auto& summon : _listSummonsWillBeSpawnedFor_FirstWave) registry->InitEnemy(summon._enemyKind, 1);
     for (const auto& summon : _listSummonsWillBeSpawnedFor_SecondWave) registry->InitEnemy(summon._enemyKind, 1);
 }
@@ -163,15 +162,14 @@ void Zorvan3D_BaseBoss::ActivateForAdverceEffect(const AdverseEffect& adverseEff
 }
 
 void Zorvan3D_BaseBoss::Dealth() {
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateMatchResult(MatchResult::Win);
+    Zorvan3D_GameplayManager::Instance->UpdateMatchResult(MatchResult::Win);
     Zorvan3D_BaseEnemy::Dealth();
-    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
-        Zorvan3D_DamageInfo doom;
-        doom.mImmediateDamage = std::numeric_limits<int>::max();
-        const std::vector<Zorvan3D_EnemiesManager::Enemy> enemies = registry->ListEnemies();
-        for (const auto& enemy : enemies) {
-            if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
-        }
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    Zorvan3D_DamageInfo doom;
+    doom.mImmediateDamage = std::numeric_limits<int>::max();
+    const std::vector<Zorvan3D_EnemiesManager::Enemy> enemies = registry->ListEnemies();
+    for (const auto& enemy : enemies) {
+        if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
     }
     if (_tfmAuraOfBoss) _tfmAuraOfBoss->SetActive(false);
     SpawnLootItem(_listRewards, GetBodyPosition());

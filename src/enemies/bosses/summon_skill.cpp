@@ -80,7 +80,7 @@ engine::Routine Zorvan3D_SummonSkill::Land() {
     if (mEffectForSpawnEnemy) mEffectForSpawnEnemy->SetActive(false);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (registry && hub && hub->MatchResult() != MatchResult::Win) {
+    if (hub->MatchResult() != MatchResult::Win) {
         registry->SpawnEnemy(mKindOfEnemyWillBeSpawned, mSpawnPosForEnemy, true, mLevelOfEnemyWillBeSpawned);
     }
     Object().SetActive(false);

@@ -16,10 +16,9 @@ void Zorvan3D_DamagingArea::Activate(const Zorvan3D_DamageInfo& damageInfo, floa
 
 void Zorvan3D_DamagingArea::HurtHero(Zorvan3D_BaseHero& hero) const {
     constexpr float HIT_EFFECT_DURATIONS = 0.5f;
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnStrongForceEffectHitByMeeleeDamage(&hero.Object(), hero.GetOffsetToBodyPosition(),
-                                                         HIT_EFFECT_DURATIONS);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnStrongForceEffectHitByMeeleeDamage(&hero.Object(), hero.GetOffsetToBodyPosition(),
+                                                     HIT_EFFECT_DURATIONS);
     LastingHazard::HurtHero(hero);
 }
 

@@ -40,7 +40,7 @@ void Zorvan3D_DamagingExplosion::HitAllInReach() const {
         victim.BeingAttacked(mDamageInfo, center, victim.Object().Position() - center);
     };
     StrikeEnemiesWithin(_explosionRadius, [&](Zorvan3D_BaseEnemy& enemy) {
-        if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->SetIsHeroMissedForDamaging(false);
+        Zorvan3D_GameplayManager::Instance->SetIsHeroMissedForDamaging(false);
         BonusWeaponAttributesOfHero();
         hit(enemy);
     });

@@ -16,7 +16,6 @@ constexpr float BLEED_DURATIONS = 0.1f;
 
 void Bleed(const auto& victim) {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     effects->SpawnDropBloodEffectByBleedAccordingDirection(victim.GetBodyPosition(), victim.Object().Rotation(),
                                                            BLEED_DURATIONS);
 }
@@ -49,7 +48,7 @@ bool Hazard::IsWithin(engine::Vector3 point, float radius) const {
 
 void Hazard::StrikeEnemiesWithin(float radius, const std::function<void(Zorvan3D_BaseEnemy&)>& strike) const {
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (_isUsedToDamagingHero || !registry) return;
+    if (_isUsedToDamagingHero) return;
     // A copy: a hit may summon more.
     for (const auto& enemy : std::vector(registry->ListEnemies())) {
         if (!enemy || !enemy->IsInPlay() || !IsWithin(enemy->Object().Position(), radius)) continue;

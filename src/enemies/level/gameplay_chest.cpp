@@ -32,7 +32,7 @@ constexpr float DROP_HEIGHT = 15.f;
 // Where in the campaign this area is. An event's chests are not remembered.
 std::optional<Zorvan3D_SceneInfo> CampaignPosition() {
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!game || !Save::Instance || game->PlayingGameMode() != GameMode::NormalMap) return std::nullopt;
+    if (game->PlayingGameMode() != GameMode::NormalMap) return std::nullopt;
     return game->PlayingNormalSceneInfo();
 }
 
@@ -56,9 +56,8 @@ void Zorvan3D_GameplayChest::OnFirstFrame() {
     if (at && Save::Instance->HasCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea())) {
         return Object().Destroy();
     }
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
 }
 
 void Zorvan3D_GameplayChest::OnFrame() {
@@ -106,12 +105,11 @@ void Zorvan3D_GameplayChest::SpawnItem() const {
         Save::Instance->UpdateCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea());
     }
     const auto loot = Zorvan3D_LootItemManager::Instance;
-    if (!loot) return;
     const engine::Vector3 above = Object().Position() + engine::UP * DROP_HEIGHT;
     for (const GameplayChestToken& token : _gameplayChestConfiguration._gameplayChestToken) {
         loot->SpawnCurrency(token._kindOfCurrency, above, token._amountCurrency);
     }
-    if (!Save::Instance || !Save::Instance->CanDropWeaponInGamePlay()) return;
+    if (!Save::Instance->CanDropWeaponInGamePlay()) return;
     for (const GameplayChestWeapon& weapon : _gameplayChestConfiguration._gameplayChestWeapon) {
         loot->SpawnRandomWeapon(weapon._kindOfWeapon, weapon._starWeapon, above);
     }
@@ -121,7 +119,7 @@ void Zorvan3D_GameplayChest::CheckToOpenGateOfWin() {
     const auto tutorial = Zorvan3D_TutorialManager::Instance;
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
-    if (!enemies || enemies->HasAliveEnemyInTheMatch()) return;
+    if (enemies->HasAliveEnemyInTheMatch()) return;
     if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include)) gate->Setup(true);
     SetEnabled(false);
 }

@@ -54,12 +54,10 @@ void Zorvan3D_NuclearBomb::Describe(engine::Fields& fields) {
 void Zorvan3D_NuclearBomb::OnFirstFrame() {
     mNextTimeToChangeText = mBeganTime = engine::Time::Now();
     mHero = engine::Find<Zorvan3D_BaseHero>();
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        hub->UpdateDefusalBombRemainingTime(_durationsOverTime, false);
-    }
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForNuclearBomb();
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->UpdateDefusalBombRemainingTime(_durationsOverTime, false);
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForNuclearBomb();
 }
 
 // Once the blast is on its way, the bomb can no longer be defused: a win declared in the second before it would be
@@ -131,21 +129,19 @@ void Zorvan3D_NuclearBomb::UpdateCurrentTextClocks() {
 
 void Zorvan3D_NuclearBomb::NoticeToAllEnemiesIfDefusingBomb() {
     mIsNoticedToAllEnemies = true;
-    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
-        StartRoutine(registry->NoticeToAllEnemiesStartToChaseHero());
-    }
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    StartRoutine(registry->NoticeToAllEnemiesStartToChaseHero());
     ShowAndReplay(_psWarningEffect);
     PlayPropSound(_audioWarning, Object());
 }
 
 void Zorvan3D_NuclearBomb::SetupWhenCompletedToDefuseBomb() {
     mIsDefused = true;
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        hub->SetIsBombDefusedSuccessfully(true);
-        hub->UpdateDefusalBombRemainingTime(_durationsOverTime, true);
-        const auto registry = Zorvan3D_EnemiesManager::Instance;
-        if (registry && !registry->HasAliveEnemyInTheMatch()) hub->UpdateMatchResult(MatchResult::Win);
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->SetIsBombDefusedSuccessfully(true);
+    hub->UpdateDefusalBombRemainingTime(_durationsOverTime, true);
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    if (!registry->HasAliveEnemyInTheMatch()) hub->UpdateMatchResult(MatchResult::Win);
     SetPartShown(_psWarningEffect, false);
     SetPartShown(_imgStages, false);
     SetPartShown(_tfmCanvasUI, false);

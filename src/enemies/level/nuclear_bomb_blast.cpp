@@ -57,11 +57,10 @@ void Zorvan3D_NuclearBomb::KillEveryone() const {
     const Zorvan3D_DamageInfo blast{.mImmediateDamage = std::numeric_limits<int>::max(),
                                     .mForceOfFightOff = BLAST_FORCE};
     const engine::Vector3 center = Object().Position();
-    if (const auto registry = Zorvan3D_EnemiesManager::Instance) {
-        // Those in play only: a pooled enemy not yet spawned would die unseen, and drop its loot where it waits.
-        for (const auto& enemy : registry->GetListEnemiesInRange(center, engine::INFINITE)) {
-            enemy->BeingAttacked(blast, center, enemy->Object().Position() - center);
-        }
+    const auto registry = Zorvan3D_EnemiesManager::Instance;
+    // Those in play only: a pooled enemy not yet spawned would die unseen, and drop its loot where it waits.
+    for (const auto& enemy : registry->GetListEnemiesInRange(center, engine::INFINITE)) {
+        enemy->BeingAttacked(blast, center, enemy->Object().Position() - center);
     }
     if (!mHero) return;
     mHero->SetIsDealthByNuclearBomb(true);

@@ -102,7 +102,7 @@ engine::Routine Zorvan3D_TepeportGateOfWin::CheckToShowGateAnimation() {
 void Zorvan3D_TepeportGateOfWin::CheckWinResult() {
     const auto game = Zorvan3D_GameManager::Instance;
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!game || !hub || hub->MatchResult() != MatchResult::Win || !HasShowedGateOfWin()) return;
+    if (hub->MatchResult() != MatchResult::Win || !HasShowedGateOfWin()) return;
     if (std::exchange(mHasBeenTaken, true)) return;
 
     // What the fight left on the ground is the player's, however far from the gate it lies.
@@ -123,7 +123,6 @@ void Zorvan3D_TepeportGateOfWin::CheckWinResult() {
 
 bool Zorvan3D_TepeportGateOfWin::HasPassedForGameplayTutorials() {
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    if (!tutorials) return true;
     if (!tutorials->HasCompletedTutorial(TutorialKind::Attack)) {
         tutorials->SetCompletedForTutorial(TutorialKind::Attack);
         Scenes::LoadScene(Scenes::CHEST_TUTORIAL_SCENE);
@@ -166,7 +165,7 @@ void Zorvan3D_TepeportGateOfWin::CheckForDefusalBombModeSceneInfo(Zorvan3D_GameM
 }
 
 void Zorvan3D_TepeportGateOfWin::ShowResultPopup() {
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ShowResultPopup();
+    Zorvan3D_GameplayManager::Instance->ShowResultPopup();
 }
 
 }  // namespace Zorvan3D::inline Entity

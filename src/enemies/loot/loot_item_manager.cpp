@@ -61,8 +61,8 @@ engine::Ref<Zorvan3D_LootItemConfig> Zorvan3D_LootItemManager::GetLootItemConfig
 
 LootDrops Zorvan3D_LootItemManager::Roll() {
     const auto game = Zorvan3D_GameManager::Instance;
-    const auto config = game ? GetLootItemConfigBasedOnGameMode(game->PlayingGameMode()) : nullptr;
-    if (!config) return {};
+    const auto config = GetLootItemConfigBasedOnGameMode(game->PlayingGameMode());
+    if (!config) return {};  // a mode without drops
 
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const LootRoller::Room room{.forWeapon = save && save->IsEnoughSpaceForReceiveNewWeaponInGamePlay(),

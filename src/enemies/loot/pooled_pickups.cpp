@@ -37,7 +37,7 @@ void Zorvan3D_CashLootItem::SetCurrency(Currentcy kind, int amount) {
 void Zorvan3D_CashLootItem::GetItem() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     save->SaveCurrency(_kindOfCurrency, _amountValue, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     Zorvan3D_StoredLootItemManager::Instance->AddCurrency(_kindOfCurrency, _amountValue);
 }
 
@@ -79,9 +79,8 @@ bool Zorvan3D_HPLootItem::IsWanted() const {
 
 void Zorvan3D_HPLootItem::GetItem() {
     if (!mHero) return;
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnEffectForIncreaseHealth(&mHero->Object(), engine::ZERO, _followDurationsForEffect);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnEffectForIncreaseHealth(&mHero->Object(), engine::ZERO, _followDurationsForEffect);
     mHero->IncreaseHealth(HEALTH + mHero->BonusHPForHPLootItem());
 }
 

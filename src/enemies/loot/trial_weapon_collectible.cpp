@@ -18,9 +18,8 @@ void Zorvan3D_TrialWeaponCollectible::OnFirstFrame() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (hub && !hub->IsTurnOnTrialModeForUsingSuperWeapon()) return Hide();
     mBody = GetComponent<engine::CapsuleCollider>();
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
 }
 
 void Zorvan3D_TrialWeaponCollectible::OnAfterFrame() {
@@ -62,7 +61,6 @@ void Zorvan3D_TrialWeaponCollectible::OnHeroLeaves() {
 void Zorvan3D_TrialWeaponCollectible::ShowTrialWeapon() {
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!popups || !game) return;
 
     const int offersLeft = game->RemainingOfTimesToShowTrialWeapon();
     if (offersLeft > 0) game->SetRemainingOfTimesToShowTrialWeapon(offersLeft - 1);

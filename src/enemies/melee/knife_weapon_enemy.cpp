@@ -34,17 +34,15 @@ void Zorvan3D_KnifeWeaponEnemy::LastFrameOfAttack_AnimationEvent() {
 }
 
 void Zorvan3D_KnifeWeaponEnemy::SpawnDropBloodEffect() const {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnDropBloodEffectByKindAccordingDirection(_bloodDropKind, mHero->GetBodyPosition(),
-                                                              Object().EulerAngles(), BLOW_EFFECT_SECONDS);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnDropBloodEffectByKindAccordingDirection(_bloodDropKind, mHero->GetBodyPosition(),
+                                                          Object().EulerAngles(), BLOW_EFFECT_SECONDS);
 }
 
 void Zorvan3D_KnifeWeaponEnemy::SpawnForceEffectHitByKnife() const {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnAverageForceEffectHitByMeeleeDamage(&mHero->Object(), mHero->GetOffsetToBodyPosition(),
-                                                          BLOW_EFFECT_SECONDS);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnAverageForceEffectHitByMeeleeDamage(&mHero->Object(), mHero->GetOffsetToBodyPosition(),
+                                                      BLOW_EFFECT_SECONDS);
     ShakeCamera(SHAKE_SECONDS);
 }
 

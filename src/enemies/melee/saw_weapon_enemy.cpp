@@ -34,7 +34,6 @@ void Zorvan3D_SawWeaponEnemy::Cut() {
 
 void Zorvan3D_SawWeaponEnemy::ShowCut() const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     effects->SpawnDropBloodEffectByBleedAccordingDirection(
         _tfmPosDropBleed ? _tfmPosDropBleed->Position() : mHero->GetBodyPosition(),
         _tfmPosDropBleed ? _tfmPosDropBleed->Rotation() : mHero->Object().Rotation(), BLOW_EFFECT_SECONDS);

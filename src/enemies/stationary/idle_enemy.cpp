@@ -56,7 +56,7 @@ bool Zorvan3D_IdleEnemy::IsHeroWithin(float distance) const {
 
 void Zorvan3D_IdleEnemy::CheckForStateOfDetectingTarget() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!mHero || IsHeroInvisible() || IsHeroDead() || !hub || !hub->IsReadyToPlay() || mIsDeath) return;
+    if (!mHero || IsHeroInvisible() || IsHeroDead() || !hub->IsReadyToPlay() || mIsDeath) return;
 
     const engine::Vector3 eye = GetPositionToCastARay();
     const engine::Vector3 target = GetTargetCastingPosition();

@@ -73,7 +73,7 @@ void Zorvan3D_BaseHero::OnCreate() {
 
 void Zorvan3D_BaseHero::OnPhysicsStep() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (mIsDeath || (hub && !hub->IsReadyToPlay())) return;
+    if (mIsDeath || !hub->IsReadyToPlay()) return;
     StepOutOfWalls();
     HandleAdverceEffectBeforeMovingAndAttacking();
     if (mIsStunning) return;
@@ -93,6 +93,7 @@ void Zorvan3D_BaseHero::OnAfterFrame() {
 }
 
 void Zorvan3D_BaseHero::OnDestroy() {
+    // The area's managers may have gone before the hero when the area is left.
     if (const auto game = Zorvan3D_GameManager::Instance) game->SetLoadoutOfUsingWeapon(mLoadoutButtonOfUsingWeapon);
 }
 

@@ -46,8 +46,8 @@ void Zorvan3D_BaseHero::SwitchToUsingWeaponIfOverAMMO() {
         const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
         if (weapon && weapon->IsReadyToFire()) return OnSwitchWeapon(slot);
     }
-    if (const auto hub = Zorvan3D_GameplayManager::Instance)
-        hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
     ShowAttackRange(false, false);
     Enter(State::Idle);
 }
@@ -61,7 +61,7 @@ bool Zorvan3D_BaseHero::CheckOtherWeaponHaveRemainingAMMO(LoadoutButton slot) co
 void Zorvan3D_BaseHero::UpdateUIForRemainingAMMO(Weapon weapon, bool isReloadCompleted) {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     const auto entry = std::ranges::find(mDicWeaponsInCurrentLayout, weapon, &Loadout::Entry::second);
-    if (!hub || entry == mDicWeaponsInCurrentLayout.end()) return;
+    if (entry == mDicWeaponsInCurrentLayout.end()) return;
     const LoadoutButton slot = entry->first;
     if (!isReloadCompleted) return hub->ShowUIForReloadingAMMOState(slot, weapon->TotalCooldown());
 
@@ -72,7 +72,7 @@ void Zorvan3D_BaseHero::UpdateUIForRemainingAMMO(Weapon weapon, bool isReloadCom
 }
 
 void Zorvan3D_BaseHero::UpdateUIForHoldingReloadAMMO(float progress) {
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateProgressReloadWeapon(progress);
+    Zorvan3D_GameplayManager::Instance->UpdateProgressReloadWeapon(progress);
 }
 
 void Zorvan3D_BaseHero::ControlHoldLoadoutButton(LoadoutButton slot, bool isHold) {
@@ -88,7 +88,6 @@ void Zorvan3D_BaseHero::ControlHoldLoadoutButton(LoadoutButton slot, bool isHold
 
 void Zorvan3D_BaseHero::ShowAMMO(LoadoutButton slot, bool isOnUseWeapon) const {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!hub) return;
     const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
     hub->UpdateUIForRemainingAMMO(slot, weapon->RemainingAMMO(), weapon->TotalAMMO(), isOnUseWeapon,
                                   !weapon->IsWaitingForCooldownState());
@@ -96,21 +95,18 @@ void Zorvan3D_BaseHero::ShowAMMO(LoadoutButton slot, bool isOnUseWeapon) const {
 
 void Zorvan3D_BaseHero::ShowAttackRange(bool isAbleToFire, bool isBlended) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     const engine::Color color = isAbleToFire ? _colorForNotOverBullet : _colorForOverBullet;
     effects->SetupForAttackRangeSymbol(true, isBlended, &Object(), mAttackRange, color, color);
 }
 
 void Zorvan3D_BaseHero::DisableCicleSymbolOfAttackRange() {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SetupForAttackRangeSymbol(false, false, &Object(), 0.f, _colorForNotOverBullet,
-                                           _colorForNotOverBullet);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SetupForAttackRangeSymbol(false, false, &Object(), 0.f, _colorForNotOverBullet, _colorForNotOverBullet);
 }
 
 void Zorvan3D_BaseHero::ShowNotification(const std::string& text, engine::Color color) const {
-    if (const auto effects = Zorvan3D_EffectManager::Instance)
-        effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color, &Object());
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnNotificationTextEffect(GetHeadPosition(), text, color, &Object());
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -50,7 +50,7 @@ void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo damageInfo) {
 
     if (const auto sound = Zorvan3D_SoundManager::Instance)
         sound->Play2DEffectSound(sound->_audioclipForHeroBeingAttacked, Object().Position());
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->PerformCallbackWhenPCBeHit();
+    Zorvan3D_GameplayManager::Instance->PerformCallbackWhenPCBeHit();
     ReduceHealth(DamageAfterProtection(damageInfo));
     for (const AdverseEffect& effect : damageInfo.mListAdverseEffects) HandleAdverceEffectAffectToCharacter(effect);
 }
@@ -84,7 +84,6 @@ void Zorvan3D_BaseHero::ReduceHealth(int takenDamage) {
 
 void Zorvan3D_BaseHero::ShowTextEffectForHealthBeReduced(int takenDamage) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     effects->SpawnHealthBeLossEffectNear(GetHeadPosition(), takenDamage, false);
 }
 
@@ -98,8 +97,9 @@ void Zorvan3D_BaseHero::HandleAdverceEffectAffectToCharacter(const AdverseEffect
             break;
         case AdverseEffectKind::Stun:
             mRemainingDurationsForStunState = seconds;
-            if (const auto effects = Zorvan3D_EffectManager::Instance; effects && !IsShowingStunEffect()) {
-                mTfmStunEffect = effects->SpawnAndGetStunEffect(&Object(), seconds, STUN_EFFECT_OFFSET);
+            if (!IsShowingStunEffect()) {
+                mTfmStunEffect =
+                    Zorvan3D_EffectManager::Instance->SpawnAndGetStunEffect(&Object(), seconds, STUN_EFFECT_OFFSET);
             }
             break;
         case AdverseEffectKind::PoisonTouch:

@@ -23,7 +23,7 @@ constexpr float IMMORTAL_DURATIONS_AFTER_REVIVE = 3.f;
 
 bool IsReviveOffered() {
     const auto game = Zorvan3D_GameManager::Instance;
-    return game && game->RemainningOfTimesToRevive() > 0 && game->PlayingGameMode() != GameMode::DefusalBombMode;
+    return game->RemainningOfTimesToRevive() > 0 && game->PlayingGameMode() != GameMode::DefusalBombMode;
 }
 
 }  // namespace
@@ -58,14 +58,13 @@ void Zorvan3D_BaseHero::OfferRevive() {
 
 engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (hub) hub->UpdateMatchResult(MatchResult::Lose);
+    hub->UpdateMatchResult(MatchResult::Lose);
     co_await engine::Seconds(0.f);
     if (const auto bossBar = engine::Find<Zorvan3D_BossHealth>()) bossBar->Object().SetActive(false);
 
     const auto game = Zorvan3D_GameManager::Instance;
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!game || !popups) co_return;
-    if (const auto ads = Zorvan3D_AdsManager::Instance; ads && hub && !hub->IsSceneOfTutorial()) {
+    if (const auto ads = Zorvan3D_AdsManager::Instance; ads && !hub->IsSceneOfTutorial()) {
         ads->ShowInterstitialAds(EndPoint::END_OF_LEVEL_INTERSTITIAL);
     }
     if (const auto result = popups->ShowAndGetPopupComponent<Zorvan3D_ResultPopup>()) {

@@ -32,7 +32,6 @@ std::shared_ptr<Zorvan3D_GearBase> NewGear(GearKind kind) {
 void Zorvan3D_BaseHero::InitGears() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!game) return;
     for (const auto slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         AddGearToCollections(save->GetIDOfUsingGearForBackpackSlot(slot, game->CurrentIndexOfBackpack()));
     }
@@ -40,7 +39,7 @@ void Zorvan3D_BaseHero::InitGears() {
         weapon->SetupBonusForAttributesFromGearAB_WhenBeginGameplay();
     }
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (hub && game->IsFirstArea()) hub->ShowGearBonusUI(mCollectionsForUsingGears, this);
+    if (game->IsFirstArea()) hub->ShowGearBonusUI(mCollectionsForUsingGears, this);
     CheckAndInstantiateGearShowInGameplay();
 }
 

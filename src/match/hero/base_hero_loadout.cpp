@@ -50,10 +50,9 @@ Zorvan3D_BaseHero::Weapon Zorvan3D_BaseHero::AddWeaponToDictionary(const std::st
     if (!weapon) return nullptr;
     mDicWeaponsInCurrentLayout[slot] = weapon;
     ShowAMMO(slot, true);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        const auto model = weapon->GetWeaponInfo().WeaponConfiguration();
-        hub->UpdateLoadoutButtonIcon(slot, model->SpriteForWeaponIcon(), model->AmountStars());
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    const auto model = weapon->GetWeaponInfo().WeaponConfiguration();
+    hub->UpdateLoadoutButtonIcon(slot, model->SpriteForWeaponIcon(), model->AmountStars());
     return weapon;
 }
 
@@ -82,8 +81,8 @@ bool Zorvan3D_BaseHero::EquipInSlot(LoadoutButton slot, const std::string& weapo
     if (!AddWeaponToDictionary(weaponID, slot)) return false;
     OnSwitchWeapon(slot);
     save->UpdateUsingWeapon(slot, weaponID);
-    if (const auto game = Zorvan3D_GameManager::Instance)
-        save->UpdateUsingWeaponForBackpackSlot(BackpackSlotOf(slot), game->CurrentIndexOfBackpack(), weaponID, true);
+    const auto game = Zorvan3D_GameManager::Instance;
+    save->UpdateUsingWeaponForBackpackSlot(BackpackSlotOf(slot), game->CurrentIndexOfBackpack(), weaponID, true);
     return true;
 }
 
@@ -94,15 +93,15 @@ void Zorvan3D_BaseHero::OnInitTrialWeapon(LoadoutButton slot, const std::string&
     if (const Weapon displaced = mDicWeaponsInCurrentLayout.Get(slot)) displaced->ControlShowForThisWeapon(false);
     mDicWeaponsInCurrentLayout[slot] = trialWeapon;
     ShowAMMO(slot, true);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ChangeUsingWeapon(slot);
+    Zorvan3D_GameplayManager::Instance->ChangeUsingWeapon(slot);
 }
 
 engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float waitDurations) {
     co_await engine::Seconds(waitDurations);
     if (mDicWeaponsInCurrentLayout.IsEmpty()) co_return;
     LoadoutButton slot = std::ranges::min(mDicWeaponsInCurrentLayout.Keys());
-    if (const auto game = Zorvan3D_GameManager::Instance;
-        game && (!game->IsFirstArea() || game->IsUsingTrialWeapon())) {
+    const auto game = Zorvan3D_GameManager::Instance;
+    if (!game->IsFirstArea() || game->IsUsingTrialWeapon()) {
         const auto wanted = game->IsFirstArea() ? game->UsingLoadoutForTrialWeapon() : game->LoadoutOfUsingWeapon();
         // A slot that holds nothing leaves the hero the first weapon he has, not empty hands.
         if (mDicWeaponsInCurrentLayout.Contains(wanted)) slot = wanted;
@@ -113,7 +112,7 @@ engine::Routine Zorvan3D_BaseHero::FindWeaponSlotWillBeUsedForFirstTime(float wa
 void Zorvan3D_BaseHero::OnSwitchWeapon(LoadoutButton slot) {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
-    if (!weapon || !hub) return;
+    if (!weapon) return;
     if (mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0) {
         hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
     }
@@ -144,13 +143,12 @@ void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
 
 void Zorvan3D_BaseHero::AnnounceUsingWeapon() {
     ShowAttackRange(!mUsingWeapon->IsLockedAttack(), true);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance)
-        hub->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(mLoadoutButtonOfUsingWeapon);
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->ShowAnimationForLoadoutButtonsWhenChangedForUsingWeapon(mLoadoutButtonOfUsingWeapon);
     ShowAMMO(mLoadoutButtonOfUsingWeapon, true);
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->ShowEffectForSwapWeapon(&Object(), Object().Position(),
-                                         mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->ShowEffectForSwapWeapon(&Object(), Object().Position(),
+                                     mUsingWeapon->GetWeaponInfo().WeaponConfiguration()->AmountStars());
     const auto sound = Zorvan3D_SoundManager::Instance;
     sound->Play2DEffectSound(mUsingWeapon->ChangeAudioClip(), Object().Position());
 }
@@ -160,8 +158,8 @@ void Zorvan3D_BaseHero::SetLockingForAttackStateOfWeapon(LoadoutButton loadoutBu
     if (!weapon) return;
     weapon->SetIsLockedAttack(isLock);
     if (mUsingWeapon && mUsingWeapon->IsLockedAttack()) ShowAttackRange(false, false);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance)
-        hub->ControlShowOrHideForLockedIcon(loadoutButtonNeedToLock, isLock);
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->ControlShowOrHideForLockedIcon(loadoutButtonNeedToLock, isLock);
 }
 
 float Zorvan3D_BaseHero::GetRealizedRangeOfWeapon() const {

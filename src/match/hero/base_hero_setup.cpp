@@ -26,7 +26,6 @@ void Zorvan3D_BaseHero::OnFirstFrame() {
 
 void Zorvan3D_BaseHero::ListenToHub() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!hub) return;
     hub->OnChangeHeroSpeed.Add(this, &Zorvan3D_BaseHero::OnChangeSpeedBasedOnTractionForceOfJoystick);
     hub->OnUpdateHeroMovementDirection.Add(this,
                                            &Zorvan3D_BaseHero::OnUpdateMovementDirectionBasedOnDirectionFromJoystick);
@@ -48,7 +47,6 @@ void Zorvan3D_BaseHero::TakeLevelStats() {
         Zorvan3D_GameUtils::GetRealSpeedInWorldFromSpeedOfGameDesignDocument(level->MaxMovementSpeed());
 
     const auto game = Zorvan3D_GameManager::Instance;
-    if (!game) return;
     if (game->IsFirstArea()) {
         game->SetRemainningOfTimesToRevive(Zorvan3D_GameManager::REVIVES_PER_LEVEL);
     } else {
@@ -61,7 +59,6 @@ void Zorvan3D_BaseHero::TakeLevelStats() {
 
 void Zorvan3D_BaseHero::TeleportIn() {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     _healthBar->Object().SetActive(false);
     _bodyAnimator->Object().SetActive(false);
     effects->InitTepeportEffectWhenStartGameplay(_prefabForTeleportEffectWhenStartGameplay);

@@ -27,7 +27,6 @@ engine::Vector3 Zorvan3D_BaseHero::GetPositionToCastARay() const {
 // the world's origin and would pay a gear's bonus for enemies that are not there.
 int Zorvan3D_BaseHero::GetAmountEnemiesInARange(float range) const {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
-    if (!enemies) return 0;
     return static_cast<int>(std::ranges::count_if(enemies->ListEnemies(), [&](const auto& enemy) {
         return enemy && enemy->IsInPlay() && GroundDistance(GetPositionToCastARay(), enemy->GetHeadPosition()) <= range;
     }));
@@ -45,7 +44,7 @@ void Zorvan3D_BaseHero::FindTargetAndAttackIfFound() {
 
 engine::Ref<Zorvan3D_BaseEnemy> Zorvan3D_BaseHero::FindTarget() const {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
-    if (!enemies || !mUsingWeapon) return nullptr;
+    if (!mUsingWeapon) return nullptr;
     return enemies->GetTargetEnemy(mAttackRange, GetPositionToCastARay(), mUsingWeapon->WeaponKind(),
                                    _layerMaskForStaticMap);
 }
@@ -66,7 +65,7 @@ bool Zorvan3D_BaseHero::CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3
 void Zorvan3D_BaseHero::CheckForShowOrHideCursolSymbol() const {
     const auto effects = Zorvan3D_EffectManager::Instance;
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
-    if (!effects || !enemies || !mUsingWeapon) return;
+    if (!mUsingWeapon) return;
 
     const auto target = mLockedEnemyTarget ? mLockedEnemyTarget : FindTarget();
     const auto marked = target ? target : enemies->GetNearestEnemy(Object().Position());

@@ -15,9 +15,8 @@ constexpr Color DOUBLE_SHOT_COLOR = Color::FromBytes(255, 127, 0);
 constexpr Color PRESERVE_AMMO_COLOR = Color::FromBytes(255, 231, 20);
 
 void Announce(const Zorvan3D_BaseHero& hero, const std::string& text, Color color) {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SpawnNotificationTextEffect(hero.GetHeadPosition(), text, color, &hero.Object());
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SpawnNotificationTextEffect(hero.GetHeadPosition(), text, color, &hero.Object());
 }
 
 }  // namespace
@@ -77,10 +76,8 @@ void Zorvan3D_BaseWeapon::ContinueHold() {
     mRemainingAMMO = TotalAMMO();
     if (!mOwnerHero) return;
     mOwnerHero->UpdateUIForRemainingAMMO(this, false);
-    if (const auto effects = Zorvan3D_EffectManager::Instance) {
-        effects->SetupForAttackRangeSymbol(true, true, &mOwnerHero->Object(), TotalAttackRange(), Color::RED,
-                                           Color::RED);
-    }
+    const auto effects = Zorvan3D_EffectManager::Instance;
+    effects->SetupForAttackRangeSymbol(true, true, &mOwnerHero->Object(), TotalAttackRange(), Color::RED, Color::RED);
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -18,7 +18,7 @@ constexpr float PITCH_OF_ODD_SHOTS = 1.25f;
 // A miss is paid for once.
 bool TakeMiss() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!hub || !hub->IsHeroMissedForDamaging()) return false;
+    if (!hub->IsHeroMissedForDamaging()) return false;
     hub->SetIsHeroMissedForDamaging(false);
     return true;
 }

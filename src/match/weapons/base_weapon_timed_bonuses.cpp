@@ -57,10 +57,9 @@ Routine Zorvan3D_BaseWeapon::ChangeBonusValueForAPeriodOfTime_BonusHeroSpeed(flo
     const auto add = [hero = mOwnerHero](float speed) { hero->SetBonusMaxSpeed(hero->BonusMaxSpeed() + speed); };
     // The rush shows at every trigger, also one that adds nothing to a rush under way.
     const auto announce = [hero = mOwnerHero, seconds] {
-        if (const auto effects = Zorvan3D_EffectManager::Instance) {
-            effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(),
-                                                seconds);
-        }
+        const auto effects = Zorvan3D_EffectManager::Instance;
+        effects->SpawnMovementSpeedFXOfHero(&hero->Object(), hero->GetBodyPosition(), hero->Object().Forward(),
+                                            seconds);
     };
     return mListConditions_AffectingToHeroSpeed.Run<float>(cause, seconds, change, {mOwnerHero, add},
                                                            {mOwnerHero, announce});

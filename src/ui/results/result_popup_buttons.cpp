@@ -34,7 +34,7 @@ constexpr float FADE_DELAY = 0.5f;
 bool IsAdvertOnOffer() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     const auto ads = Zorvan3D_AdsManager::Instance;
-    return hub && !hub->IsSceneOfTutorial() && ads && ads->IsTurnOnRewardAds(EndPoint::RESULT);
+    return !hub->IsSceneOfTutorial() && ads && ads->IsTurnOnRewardAds(EndPoint::RESULT);
 }
 
 void FloatAway(engine::Ref<engine::Text> label, const std::string& text) {

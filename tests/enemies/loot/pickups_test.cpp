@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "support/profile_test.h"
 
@@ -18,6 +19,9 @@ namespace {
 constexpr auto YARD = R"(
 children:
   Floor: {layer: StaticMap, tag: S_Map, position: [0, -5, 0], BoxCollider: {size: [400, 10, 400]}}
+  Game: managers/game
+  Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}
+  Enemies: match/enemies_manager
   Effects: match/effect_manager
   Loot: match/loot_manager
   Hero: heroes/kestrel
@@ -31,8 +35,16 @@ protected:
         Author("scenes/Yard.yaml", YARD);
         Author("scenes/TutorialGameplay_Attack.yaml", YARD);
         StartManagers();
-        Enter("Yard");
-        RunSeconds(1.f);
+        Play("Yard");
+    }
+
+    // The match under way, with the hero teleported in.
+    void Play(const std::string& scene) {
+        Enter(scene);
+        const auto hub = Zorvan3D_GameplayManager::Instance;
+        hub->SetIsCompletedForWaitCutScene(true);
+        hub->SetHeroHasMoved(true);
+        RunSeconds(3.f);
     }
 
     static Zorvan3D_BaseHero& Hero() { return *engine::Find<Zorvan3D_BaseHero>(); }
@@ -167,7 +179,7 @@ TEST_F(PickupsTest, ARewardIsDroppedAsPickups) {
 }
 
 TEST_F(PickupsTest, ATutorialDropsItsFixedList) {
-    Enter("TutorialGameplay_Attack");
+    Play("TutorialGameplay_Attack");
     for (int kill = 0; kill < 3; ++kill) Loot().SpawnItems(NearHero());
     RunSeconds(2.f);
     EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Coin, 150}}));

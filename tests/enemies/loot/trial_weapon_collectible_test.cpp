@@ -13,6 +13,7 @@ using TrialWeaponCollectibleTest = ProfileTest;
 
 TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
     Spawn("extends: managers/game");
+    Spawn("extends: match/effect_manager");
     Add<Zorvan3D_PopupManager>();
     Spawn("extends: pickups/trial_weapon");
     const auto visitor = Spawn(
@@ -44,6 +45,7 @@ TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
 // quite lets him touch it; one a few steps off has not.
 TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
     Spawn("extends: managers/game");
+    Spawn("extends: match/effect_manager");
     Add<Zorvan3D_PopupManager>();
     Spawn("extends: pickups/trial_weapon");
     const auto hero = Spawn(
@@ -68,7 +70,9 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
 // Enemies' paths go round it as they go round cover.
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",
-           "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nmap: |\n  ...\n  .X.\n  ...\n");
+           "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nchildren: {Effects: "
+           "match/effect_manager}\n"
+           "map: |\n  ...\n  .X.\n  ...\n");
     Enter("Yard");
     RunFrames();
     const auto stand = engine::Find<Zorvan3D_TrialWeaponCollectible>();

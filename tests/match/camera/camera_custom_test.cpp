@@ -46,6 +46,8 @@ TEST_F(MatchCamera, ItsNoiseStartsStillWhateverGainsItWasGiven) {
 }
 
 TEST_F(MatchCamera, ShowsABossAndThenTravelsToTheHero) {
+    Spawn("extends: match/effect_manager");
+    Spawn("extends: match/enemies_manager");
     const auto boss = Add<Zorvan3D_BaseBoss>();
     boss->Object().SetPosition({300.f, 0.f, 0.f});
     Spawn("{tag: Player, position: [10, 0, 0]}");

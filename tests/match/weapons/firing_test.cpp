@@ -89,7 +89,7 @@ TEST_F(Firing, OnlyTheLastBulletCarriesItsBonusesAndEveryOneTheHerosPoison) {
 
 TEST_F(Firing, GearsPayForAMissOnceAndForARest) {
     Arm({.gear = {{"Damage", "MissedShot", 0.2f}, {"Damage", "BasedOnNonAttackStateOfHero", 1.f, 1.f}}});
-    Add<Zorvan3D_GameplayManager>()->SetIsHeroMissedForDamaging(true);
+    Zorvan3D_GameplayManager::Instance->SetIsHeroMissedForDamaging(true);
     Shoot();
     EXPECT_EQ(LastShot().mImmediateDamage, 66);
     Shoot();

@@ -89,9 +89,7 @@ TEST_F(WeaponStats, TheHerosTimedBonusesEndEvenWhenTheWeaponIsGoneAndTheShieldSp
 // a tighter spread, is the one that acts on the gun.
 TEST_F(WeaponStats, TheAbilityChosenForTheHeroActsOnHisGunInALevel) {
     Author("templates/noted.yaml", "NotedBullet: {}");
-    Spawn("extends: managers/all");
-    Spawn("extends: managers/game");
-    RunFrames();
+    StartArea();
     Save::Instance->UpdateOwnershipStatusForHero("hero_id_2", Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     Save::Instance->UpdateHeroUpgradeLevel("hero_id_2", 4,
                                            Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());

@@ -1,5 +1,7 @@
 #include "match/weapons/weapon_test.h"
 
+#include "match/flow/gameplay_manager.h"
+
 namespace Zorvan3D {
 
 ENGINE_REGISTER(NotedBullet);
@@ -57,14 +59,23 @@ void WeaponTest::WearGear(int bonusCount) {
                                                    true);
 }
 
+// The run-long managers and the area's own, which a hero calls on, with the fade that the hub starts an area with, and
+// that stops the clock, over.
+void WeaponTest::StartArea() {
+    Spawn("extends: managers/all");
+    Spawn("extends: managers/game");
+    Add<Zorvan3D_GameplayManager>();
+    Spawn("extends: match/effect_manager");
+    Spawn("extends: match/enemies_manager");
+    RunSeconds(2.f);
+}
+
 void WeaponTest::Arm(const Kit& kit) {
     AuthorBonuses(kit);
     AuthorHero(kit);
     Author("templates/noted.yaml", "NotedBullet: {}");
     NotedBullet::sLaunches.clear();
-    Spawn("extends: managers/all");
-    Spawn("extends: managers/game");
-    RunFrames();
+    StartArea();
     Save::Instance->UpdateHeroUpgradeLevel("hero_id_1", LAST_HERO_LEVEL,
                                            Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
     if (!kit.gear.empty()) WearGear(Count(kit.gear));

@@ -53,6 +53,7 @@ protected:
         float damageBonusOfHeroLevel = 0.f;
     };
 
+    void StartArea();
     void Arm(const Kit& kit);
     void Shoot(int times = 1);
     static const Zorvan3D_DamageInfo& LastShot() { return NotedBullet::sLaunches.back().damage; }
