@@ -21,8 +21,9 @@ protected:
         Author("scenes/Yard.yaml", scene);
         // The run-long managers that a fight calls on; without the weapons' registry a weapon rolls no bonuses of
         // its own, so that a hit's figures are the weapon's plain ones.
-        Spawn("children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
-              "Tutorial: {Zorvan3D_TutorialManager: {}}, LootTally: {Zorvan3D_StoredLootItemManager: {}}}");
+        Spawn(
+            "children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
+            "Tutorial: {Zorvan3D_TutorialManager: {}}, LootTally: {Zorvan3D_StoredLootItemManager: {}}}");
         Enter("Yard");
         Spawn("extends: managers/game");  // the area's own, which the hub starts the match with
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();

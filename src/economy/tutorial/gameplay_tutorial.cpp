@@ -61,13 +61,12 @@ void Zorvan3D_GameplayTutorial::CheckToShowOrHideAttackingTutorial() {
     mIsAttacked = mIsAttacked || (weapon && weapon->RemainingAMMO() < weapon->TotalAMMO());
     if (mIsAttacked || (enemies && !enemies->HasAliveEnemyInTheMatch())) {
         _tfmForAttackTutorial->SetActive(false);
-    } else if (!mHero) {
-        _tfmForAttackTutorial->SetActive(true);
-    } else if (weapon && enemies &&
-               enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(), weapon->WeaponKind(),
-                                       _layerMaskForStaticMap)) {
-        _tfmForAttackTutorial->SetActive(true);
+        return;
     }
+    const bool isInSights = weapon && enemies &&
+                            enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
+                                                    weapon->WeaponKind(), _layerMaskForStaticMap);
+    if (!mHero || isInSights) _tfmForAttackTutorial->SetActive(true);
 }
 
 void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
