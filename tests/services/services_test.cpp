@@ -148,7 +148,7 @@ TEST_F(Services, TheStoresSheetNamesWhatAPackageHoldsAsThePlayerReadsIt) {
     for (const auto& text : engine::Find<engine::ServiceScreen>()->Object().GetComponentsInChildren<engine::Text>()) {
         if (text->Object().Name() == "Product") title = text->GetText();
     }
-    EXPECT_EQ(title, "300 Rubies + 6000 Coins + 20 Hero Tokens");
+    EXPECT_EQ(title, "300 Rubies + 6 000 Coins + 20 Hero Tokens");
     Click("CancelPurchase");
 }
 

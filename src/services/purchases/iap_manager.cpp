@@ -3,6 +3,7 @@
 #include "core/config/economy/currency_configuration.h"
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/texts.h"
 #include "engine/base/log.h"
 
 namespace Zorvan3D::inline Manager {
@@ -21,8 +22,11 @@ std::string TitleOf(const Zorvan3D_IAPPackageConfigurations& configuration) {
     std::vector<std::string> amounts;
     for (const IAPCurrency& currency : package.ListIAPCurrencies()) {
         const std::string name = names ? names->GetCurrencyName(currency.CurrencyKind()) : std::string();
-        amounts.push_back(name.empty() ? engine::Format("{} {}", currency.Amount(), currency.CurrencyKind())
-                                       : engine::Format("{} {}", currency.Amount(), name));
+        // The amount reads as the shop's tiles write it, "6 000".
+        const std::string amount =
+            Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(currency.Amount(), " ");
+        amounts.push_back(name.empty() ? engine::Format("{} {}", amount, currency.CurrencyKind())
+                                       : engine::Format("{} {}", amount, name));
     }
     if (!amounts.empty()) return engine::Join(amounts, " + ");
     const std::string kind = engine::Replace(package.PackageKind(), "_", " ");
