@@ -29,6 +29,7 @@ protected:
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");
+        Spawn("Zorvan3D_PopupManager: {_listPopups: []}");  // a fallen hero's offers go through it
         mHero = Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D::Zorvan3D_BaseHero>();
         RunSeconds(4.f);
         mHero->BonusMaxHP(100'000);

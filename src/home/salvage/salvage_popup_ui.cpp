@@ -242,15 +242,13 @@ void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
         Setup(remaining);
         StartRoutine(ShowEffectWhenJustSelled({Currentcy::Coin, Currentcy::Ruby, Currentcy::PistolToken}));
     }
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audioClipForSucessSalvage, SalvageButtonPosition());
-    }
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipForSucessSalvage, SalvageButtonPosition());
 }
 
 engine::Routine Zorvan3D_SalvagePopupUI::ShowEffectWhenJustSelled(
     std::vector<Currentcy> collectionCurrencyKindCanClaim) {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (collectionCurrencyKindCanClaim.empty() || !popups) co_return;
+    if (collectionCurrencyKindCanClaim.empty()) co_return;
     if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
         const engine::Vector3 start = _salvageButton->Object().Position();
         for (const Currentcy currency : collectionCurrencyKindCanClaim) {
@@ -275,7 +273,7 @@ void Zorvan3D_SalvagePopupUI::OnClose() {
     SetShown(_clickedMultipleWeaponBasedOnStarTfm, false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
     if (mInventoryUI) mInventoryUI->Setup();
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupCurrentAmountNewWeapons();
+    Zorvan3D_NotificationBadgeManager::Instance->SetupCurrentAmountNewWeapons();
     TurnHomeViews(true);
     _confirmSalvage->OnClose();
     Zorvan3D_BasePopup::OnClose();

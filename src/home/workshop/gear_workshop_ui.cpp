@@ -382,7 +382,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> c
 
 void Zorvan3D_GearWorkshopUI::OnClose() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->Setup();
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->SetupCurrentAmountNewGears();
+    Zorvan3D_NotificationBadgeManager::Instance->SetupCurrentAmountNewGears();
     for (const auto& tile : mListGearDetailUI) {
         if (const auto container = tile->GetContainer()) engine::CompleteTweens(container);
     }

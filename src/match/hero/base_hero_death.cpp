@@ -50,7 +50,7 @@ engine::Routine Zorvan3D_BaseHero::DoSlowMotionIfDeath() {
 
 void Zorvan3D_BaseHero::OfferRevive() {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (const auto popup = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_RevivePopup>() : nullptr) {
+    if (const auto popup = popups->ShowAndGetPopupComponent<Zorvan3D_RevivePopup>()) {
         popup->Setup({this, &Zorvan3D_BaseHero::ActionIfReviveSuccesfully},
                      {this, [this] { StartRoutine(ShowLosePopup()); }});
     }

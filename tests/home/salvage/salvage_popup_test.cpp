@@ -19,6 +19,7 @@ protected:
         ProfileTest::SetUp();
         mRoot = Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, WeaponDetail, Weapons/Salvage],
                           children: {Weapons: popups/weapon_popups}})");
+        SpawnHomeBadges();  // the home screen's, which a closing salvage recounts
         RunFrames();
     }
 

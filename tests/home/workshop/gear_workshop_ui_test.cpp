@@ -23,6 +23,7 @@ protected:
             extends: popups/registry
             _listPopups: [Toasts, Claims, SmartShop, Workshop]
             children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop})");
+        SpawnHomeBadges();  // the home screen's, which a closing workshop recounts
         RunFrames();
     }
 
