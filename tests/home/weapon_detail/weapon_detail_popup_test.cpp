@@ -80,7 +80,8 @@ children:
         Sketch(yaml, *mSketch);
         // It shows the model of a shipped pistol, as every weapon in content names one.
         const auto shipped = Weapons().GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol);
-        for (const Field& field : Fields::Of(*mSketch).All()) {
+        const Fields fields = Fields::Of(*mSketch);
+        for (const Field& field : fields.All()) {
             if (field.name == "_prefabOfThisWeaponIsUsedForWeaponDetailPopup") {
                 *static_cast<Ref<SceneObject>*>(field.value) = shipped->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
             }
