@@ -37,10 +37,13 @@ function(add_bot_test name)
 endfunction()
 
 # A player from an empty save, home screen included, by touches alone, must finish the campaign within 60 plays and 240
-# hours of the clock: see scripts/career. About twenty seconds.
-add_test(NAME bot.career_seed_1 COMMAND scripts/career --seed 1 --tool $<TARGET_FILE:zorvan-dev>
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(bot.career_seed_1 PROPERTIES TIMEOUT 900 LABELS bot)
+# hours of the clock: see scripts/career. About twenty seconds a seed. On seed 3 the first area of 1-1 is won with the
+# hero beside the post of an inner wall, between him and the gate.
+foreach(seed 1 3)
+    add_test(NAME bot.career_seed_${seed} COMMAND scripts/career --seed ${seed} --tool $<TARGET_FILE:zorvan-dev>
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(bot.career_seed_${seed} PROPERTIES TIMEOUT 900 LABELS bot)
+endforeach()
 
 foreach(level IN LISTS bot_levels)
     string(REPLACE "_" ";" words ${level})

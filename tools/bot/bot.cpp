@@ -100,6 +100,16 @@ engine::Bounds DoorwayOf(const engine::SceneObject& gate) {
     return doorway;
 }
 
+// What the hero walks into to leave. The gate itself stands in the wall, and the floor nearest to it may lie behind an
+// inner wall's post, against which a way to the gate ends; the doorway reaches out onto the floor in front of it.
+Vector3 DoorwayCenter(const engine::SceneObject& gate) {
+    engine::Bounds doorway;
+    for (const auto& collider : gate.GetComponentsInChildren<engine::Collider>()) {
+        if (collider->IsTrigger()) doorway.Include(collider->WorldBounds());
+    }
+    return doorway.IsEmpty() ? gate.Position() : doorway.Center();
+}
+
 // Where to go first, so as not to cross the doorway on the way from one point to the other: out to its front by the
 // corner on the hero's side, along its front to the corner on the far side, or up to its front, when what he is after
 // lies within. The way along its front keeps a little off it, so that the hero does not brush it.
@@ -244,7 +254,7 @@ Vector3 Bot::Leave() {
     if (const auto chest = engine::Find<Zorvan3D_GameplayChest>(); !loot && chest && !chest->IsOpenedChest()) {
         return Gather(chest->Object().Position(), CHEST_REACH);
     }
-    if (!loot) return Towards(engine::Find<Zorvan3D_TepeportGateOfWin>()->Object().Position());
+    if (!loot) return Towards(DoorwayCenter(engine::Find<Zorvan3D_TepeportGateOfWin>()->Object()));
 
     const Vector3 place = loot->Object().Position();
     const Vector3 closest = engine::NearestMeshPoint(place, LOOT_REACH).value_or(Position());
