@@ -13,7 +13,8 @@ namespace Zorvan3D::Zorvan3D_GameUtils {
 std::string Int_EncodeBase64(std::string_view key, int value);
 // Nothing when the text is not a sound protected integer of that key. A 0 must carry its own check number as any
 // other value does, and the key must follow the value at once: a 0 taken whatever its check would let one damaged
-// digit turn a balance into a sound 0, which launch would then keep rather than take back from a backup.
+// digit turn a balance into a sound 0, which launch would then keep rather than take back from a backup. The codec
+// never writes the key twice, so a text that holds it twice was edited and reads as nothing too.
 std::optional<int> Int_DecodeBase64(std::string_view key, std::string_view text);
 
 // Whether the text was a protected integer of that key until a byte of it was damaged, which makes it read as 0.

@@ -80,6 +80,7 @@ bool Zorvan3D_SaveAndLoadDataManager::HasUsedGearForBackpack(const std::string& 
     return false;
 }
 
+// Read whole, not by its low byte, as the weapon levels are: the game writes only the three backpacks' indices.
 int Zorvan3D_SaveAndLoadDataManager::GetIndexOfUsingBackpack() const {
     return Stored::Protected(USING_BACKPACK_KEY);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/base/encoding.h"
+#include "engine/base/text.h"
 
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
@@ -22,8 +23,9 @@ TEST(ProtectedInt, KeepsTheFormOfExistingSaves) {
 
 TEST(ProtectedInt, RejectsWhatWasTamperedWith) {
     const std::string plain = *engine::FromBase64(Int_EncodeBase64("coins", 5));
+    const std::string keyTwice = engine::Replace(plain, "coins", "coinscoins");
     const std::string forgeries[] = {
-        "9" + plain, plain + "1", plain + plain, "5coins", plain.substr(1), "99999999999coins1", "5",
+        "9" + plain, plain + "1", plain + plain, keyTwice, "5coins", plain.substr(1), "99999999999coins1", "5",
     };
     for (const std::string& forgery : forgeries) {
         EXPECT_FALSE(Int_DecodeBase64("coins", engine::ToBase64(forgery))) << forgery;
