@@ -5,6 +5,8 @@
 #include "core/config/weapons/weapon_info.h"
 #include "core/records/currency_info.h"
 
+// The save manager and the weapon registry come with the boot scene and last the run, so nothing here answers for
+// their absence.
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
 constexpr bool IsWeaponToken(Currentcy currentcy) {
