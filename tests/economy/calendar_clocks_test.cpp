@@ -1,3 +1,4 @@
+#include "core/save/stored_values.h"
 #include "core/utils/season.h"
 #include "economy/shop/weapon_offer_rules.h"
 #include "support/profile_test.h"
@@ -37,6 +38,31 @@ TEST_F(CalendarClocks, ACountdownNeverShowsMoreThanItsWholeLength) {
             EXPECT_EQ(rerollLeft, reroll) << year;
         }
     }
+}
+
+// A new version of the game begins a new season and takes the old season's medals away; a start that no longer
+// reads as a date-time begins one too, where leaving it would hold the pass at its whole length for good.
+TEST_F(CalendarClocks, ASeasonBeginsWithANewVersionOrAnUnreadableStart) {
+    constexpr double SEASON = 90 * 86'400.;
+    constexpr double DAY = 86'400.;
+    const auto seasonLeft = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate;
+    mDevice.SetUtcNow(*DateTime::FromCalendar(2025, 1, 1));
+    EXPECT_EQ(seasonLeft(), SEASON);
+    Saved().UpdateMedalToken(50, true);
+    mDevice.SetUtcNow(*DateTime::FromCalendar(2025, 1, 11));
+    EXPECT_EQ(seasonLeft(), SEASON - 10 * DAY);
+    EXPECT_EQ(Saved().GetMedalToken(), 50);
+
+    mDevice.SetVersion("99.0");
+    EXPECT_EQ(seasonLeft(), SEASON);
+    EXPECT_EQ(Saved().GetMedalToken(), 0);
+    mDevice.SetUtcNow(*DateTime::FromCalendar(2025, 1, 12));
+    EXPECT_EQ(seasonLeft(), SEASON - DAY);
+
+    Stored::SetText("begantime_showing_elitepass", "soon");
+    EXPECT_EQ(seasonLeft(), SEASON);
+    mDevice.SetUtcNow(*DateTime::FromCalendar(2025, 1, 14));
+    EXPECT_EQ(seasonLeft(), SEASON - 2 * DAY);
 }
 
 }  // namespace

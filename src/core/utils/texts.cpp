@@ -13,6 +13,8 @@ namespace {
 constexpr int THOUSAND = 1'000;
 constexpr int MILLION = 1'000'000;
 
+// A time that has run out, or that a clock moved back makes negative, reads as zero, and one too long for an integer
+// reads as the longest that fits: a countdown never shows a minus sign or a wrapped figure.
 struct Countdown {
     explicit Countdown(double totalSeconds) {
         const int whole = std::max(0, engine::ToInt(totalSeconds));

@@ -36,6 +36,7 @@ struct Zorvan3D_RandomChestReward {
                                                   Currentcy::WristGearToken, Currentcy::GadgetGearToken};
     int _minGearTokenAmount = 0;
     int _maxGearTokenAmount = 0;
+    // Hero tokens have one kind only, so no field names it.
     int _minHeroTokenAmount = 0;
     int _maxHeroTokenAmount = 0;
     int _gunAmount = 0;

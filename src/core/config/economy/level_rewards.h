@@ -9,7 +9,8 @@ namespace Zorvan3D::inline Configuration {
 // The answer of a reward table for a position that it does not list.
 constexpr int NO_LEVEL_REWARD = -1;
 
-// The position in the campaign for which a row of a reward table stands.
+// The position in the campaign for which a row of a reward table stands. Content is text, so the tables have no calls
+// to replace their rows: an author edits the file.
 class LevelRewardRow {
 public:
     void Describe(engine::Fields& fields);
