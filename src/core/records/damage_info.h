@@ -13,7 +13,8 @@ class Zorvan3D_BaseWeapon;
 namespace Zorvan3D {
 
 // One hit, whoever deals it. It is handed on by value, so what a victim adds to its copy never reaches the next
-// victim. Chances are fractions of 1.
+// victim. Chances are fractions of 1. The fields are public and keep their own names: an accessor that did no more
+// than read and write each one would add nothing.
 struct Zorvan3D_DamageInfo {
     // The first effect of each kind wins: a second one is dropped.
     void UpdateListAdverceEffects(const AdverseEffect& adverceEffectAffectToCharacter);

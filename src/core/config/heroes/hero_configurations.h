@@ -25,6 +25,7 @@ public:
         }
 
     private:
+        // A level's special intrinsic value is not declared: nothing in the game reads it.
         int _health = 0;
         float _damageBonusPercent = 0.f;  // a fraction of each weapon's damage, despite its name
         float _maxMovementSpeed = 0.f;    // world units a physics step
