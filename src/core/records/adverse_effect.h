@@ -14,7 +14,9 @@ struct AdverseEffect {
 
     AdverseEffectKind _adverseEffectKind = AdverseEffectKind::None;
     float _existDurations = 0.f;  // seconds
-    float _affectValue = 0.f;     // Slow: a speed factor; PoisonTouch: the damage of each second
+    // Slow: the share of his speed that the hero loses, but the share of its speed that an enemy keeps, so a slow is
+    // authored for the side that it strikes. PoisonTouch: the damage of each second.
+    float _affectValue = 0.f;
 };
 
 }  // namespace Zorvan3D
