@@ -123,6 +123,7 @@ void Zorvan3D_MainScreenUI::OnFirstFrame() {
     SetupUserLevel();
     UpdateTextAmountCurrency(Currentcy::Coin);
     UpdateTextAmountCurrency(Currentcy::Ruby);
+    // The energy too, or its label would show the template's text until the amount next changes.
     UpdateTextAmountEnergy();
     CallAfter(MUSIC_DELAY, PlayHomeMusic);
 

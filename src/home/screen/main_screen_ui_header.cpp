@@ -106,7 +106,9 @@ void Zorvan3D_MainScreenUI::ShowClaimEffects() {
     const engine::Vector3 middle(0.f, play.Position().y, play.Position().z);
     const engine::Vector3 from(engine::Canvas::ScreenPointOf(play, middle), 0.f);
 
-    if (game.CanShowClaimMedalTokenEffect() && _btnShowElitePassUI && _btnShowElitePassUI->Object().IsActive()) {
+    // A pass button that is hidden keeps the medals for a visit that shows it; a home without one lets them fly.
+    const bool isPassHidden = _btnShowElitePassUI && !_btnShowElitePassUI->Object().IsActive();
+    if (game.CanShowClaimMedalTokenEffect() && !isPassHidden) {
         game.SetCanShowClaimMedalTokenEffect(false);
         const auto claims = ShowClaimPopup();
         claims->ShowClaimMedalToken(from, claims->GetPositionOfButtonElitePass(), CLAIM_FLIGHT_SECONDS);

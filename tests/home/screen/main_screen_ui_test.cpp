@@ -170,4 +170,14 @@ children:
     EXPECT_EQ(At("Header/Bar").GetComponent<engine::RectTransform>()->AnchoredPosition().y, 0.f);
 }
 
+TEST_F(MainScreenTest, MedalsFlyFromAHomeWithoutAPassButton) {
+    GoHome();
+    Game().SetCanShowClaimMedalTokenEffect(true);
+    GoHome();
+    EXPECT_FALSE(Game().CanShowClaimMedalTokenEffect());
+    EXPECT_TRUE(std::ranges::any_of(engine::FindAll<engine::Image>(), [](const auto& image) {
+        return engine::Contains(image->Object().Path(), "Claims/");
+    }));
+}
+
 }  // namespace
