@@ -114,8 +114,8 @@ void Zorvan3D_BaseVirtualJoystick::Drag(Vector2 touchPosition) {
     if (!IsWithin(_outsideColliderOfJoystick->WorldBounds(), touchPosition)) {
         if (const auto rim =
                 engine::Collider2D::Linecast(target, Base().Position(), _outsideLayerMaskOfBackgroundJoystick)) {
-            target = rim->point;
-            StartRoutine(FollowFinger(touchPosition, target));
+            mNewPositionForJoystick = target = rim->point;
+            StartRoutine(FollowFinger(touchPosition));
         }
     }
     TurnArrow();
@@ -131,8 +131,9 @@ void Zorvan3D_BaseVirtualJoystick::TurnArrow() {
         engine::Slerp(_tfmSymbolOfDirection->Rotation(), target, ARROW_SPEED * engine::Time::Delta()));
 }
 
-// One step of the base after a finger that has left it, the longer the farther the finger is.
-engine::Routine Zorvan3D_BaseVirtualJoystick::FollowFinger(Vector2 touchPosition, Vector3 rimPoint) {
+// One step of the base after a finger that has left it, the longer the farther the finger is. It pulls towards the rim
+// point of the latest drag beyond the base, which may be a frame newer than its own.
+engine::Routine Zorvan3D_BaseVirtualJoystick::FollowFinger(Vector2 touchPosition) {
     const bool wasOnButton = IsOnButton(touchPosition);
     co_await engine::NextFrame();
     const Vector3 center = Base().Position();
@@ -141,7 +142,7 @@ engine::Routine Zorvan3D_BaseVirtualJoystick::FollowFinger(Vector2 touchPosition
     const float farAway = static_cast<float>(engine::CurrentDevice().ScreenSize().y) * FULL_SPEED_SHARE_OF_SCREEN;
     const float pull = engine::InverseLerp(0.f, farAway, engine::Distance(touchPosition, Vector2(center)));
     const float speed = std::max(_maxSpeedMovementForJoystick * pull, SLOWEST_FOLLOW_SPEED);
-    Base().SetPosition(engine::LerpUnclamped(center, rimPoint, speed * engine::Time::Delta()));
+    Base().SetPosition(engine::LerpUnclamped(center, mNewPositionForJoystick, speed * engine::Time::Delta()));
 }
 
 void Zorvan3D_BaseVirtualJoystick::Steer() const {

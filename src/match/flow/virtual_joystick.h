@@ -37,7 +37,7 @@ private:
 
     void Drag(engine::Vector2 touchPosition);
     void TurnArrow();
-    engine::Routine FollowFinger(engine::Vector2 touchPosition, engine::Vector3 rimPoint);
+    engine::Routine FollowFinger(engine::Vector2 touchPosition);
     void Steer() const;
 
     engine::Ref<engine::SceneObject> _tfmSymbolOfDirection;
@@ -51,6 +51,7 @@ private:
 
     engine::Vector2 mCurrentDirection;
     float mRatioTractionForce = 0.f;
+    engine::Vector3 mNewPositionForJoystick;  // the rim point that faces a finger beyond the base
 };
 
 // A joystick that is hidden until a finger comes down, and then appears under it.

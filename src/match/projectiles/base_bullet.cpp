@@ -34,7 +34,8 @@ void Zorvan3D_BaseBullet::BeginFlight(const Zorvan3D_DamageInfo& damageInfo) {
     mIsDisabled = false;
     mIgnored = nullptr;
     // The body comes back at the launch, not at the end of the fade: a projectile put away while it fades, with its
-    // owner's object, would otherwise fly its next flight unseen.
+    // owner's object, would otherwise fly its next flight unseen. The path effect comes back at every launch too, also
+    // at a throw: the end of each flight switches it off, and a reused grenade would otherwise fly without its fuse.
     if (_model) _model->SetEnabled(true);
     Zorvan3D_GameUtils::ControlEnableEmissionModule(_psEffectForBulletPath, true);
 }

@@ -48,6 +48,8 @@ void Zorvan3D_KimonoWeapon::OnFrame() {
     }
 }
 
+// A step counts for the leg on which it was flown, also when a wall turns the weapon in that frame, so that it comes
+// back exactly as far as it went.
 void Zorvan3D_KimonoWeapon::Move() {
     const float seconds = engine::Time::Delta();
     mMoveTime += seconds;

@@ -66,6 +66,19 @@ TEST_F(VirtualJoystick, FollowsAFingerThatLeavesItOnlyWithTheSettingOn) {
     }
 }
 
+// Each step of the base goes to the rim point of the newest drag, not to the one of the drag that started it.
+TEST_F(VirtualJoystick, FollowsTheFingerToWhereItIsNow) {
+    Zorvan3D_SettingPopup::IsJoystickOn = true;
+    engine::Input::Press(0, START);
+    RunFrames();
+    engine::Input::Move(0, START + Vector2(200.f, 0.f));
+    RunFrames();
+    engine::Input::Move(0, START - Vector2(200.f, 0.f));
+    RunFrames();
+    EXPECT_LT(Named("Joystick/Base")->Position().x, START.x);
+    Lift();
+}
+
 TEST_F(VirtualJoystick, IgnoresATouchThatBeginsWhilePausedOrOnAButton) {
     Zorvan3D_GameplayManager::PauseGame();
     engine::Input::Press(0, START);

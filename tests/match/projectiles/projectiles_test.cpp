@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "match/projectiles/kimono_weapon.h"
 #include "match/projectiles/move_up_and_then_follow_target_bullet.h"
 #include "support/range_test.h"
@@ -101,6 +102,17 @@ TEST_F(ProjectileTest, AGrenadeBlastsOnceAndThenBurnsTheOtherSide) {
     hits = CountHits(5.f);
     EXPECT_EQ(hits.hero, 1 + 3);
     EXPECT_EQ(hits.dummy, 0);
+}
+
+// The end of a flight puts the fuse out, and a grenade is thrown again from its pool.
+TEST_F(ProjectileTest, AGrenadeThrownAgainBurnsItsFuseAgain) {
+    const auto grenade = Throw("hero_grenade", HeroSpot(), DummySpot());
+    const auto fuse = grenade->Object().FindChild("Fuse")->GetComponent<engine::ParticleSystem>();
+    RunUntil([&] { return !grenade->Object().IsActive(); });
+    ASSERT_FALSE(fuse->IsEmissionOn());
+    grenade->Object().SetActive(true);
+    grenade->ActivateNowWithTargetPosition(Shot(), HeroSpot(), 20.f);
+    EXPECT_TRUE(fuse->IsEmissionOn());
 }
 
 TEST_F(ProjectileTest, TheBossBombBurstsIntoEightFragmentsThatHitOnce) {
