@@ -23,7 +23,8 @@ public:
     // Shows none to a player who has ever paid, nor too soon after the last one.
     void ShowInterstitialAds(const std::string& endPoint);
 
-    // The first action is given the banner's height in pixels.
+    // The first action is given the banner's height in pixels. There is one size and one place, the network's
+    // standard strip along the bottom of the screen, so neither is asked for.
     void RequestAndShowBannerAds(const std::string& endPoint, engine::Callback<float> callbackIfShowSuccessfully,
                                  engine::Callback<> callbackIfFailToShow);
     // These three do nothing when the end point has no banner.

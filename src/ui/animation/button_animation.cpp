@@ -1,7 +1,7 @@
 #include "ui/animation/button_animation.h"
 
 #include "engine/scene/time.h"
-#include "ui/animation/group_pop_in.h"
+#include "ui/animation/scale_animation_ui.h"
 #include "ui/widgets/event_trigger_extensions.h"
 
 namespace Zorvan3D::inline UI {
@@ -28,7 +28,9 @@ void Zorvan3D_ButtonAnimation::OnFirstFrame() {
 
 engine::Routine Zorvan3D_ButtonAnimation::CheckToWaitForParentScaleAnimationComponent() {
     if (KnowsRestPose()) co_return;
-    const auto popIn = Object().GetComponentInParent<GroupPopIn>();
+    // Only the pop-in that shrinks its elements in their places is waited for: the real-time one hides them until their
+    // turns, so a button among them has nothing to wait for but its own scale, which the wait below watches.
+    const auto popIn = Object().GetComponentInParent<Zorvan3D_ScaleAnimationUI>();
     co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
     // An element can also pop in by itself, from nothing: its pose at rest is the size at which it holds still, never
     // one it passes through, or a press would shrink it for good. One that pulses for ever rests where it is after a

@@ -25,7 +25,8 @@ private:
     bool _isEndToScaleIfDragging = true;  // for the drags that the element's own trigger takes
 };
 
-// Press feedback in real time, from whatever pose the element has when it is pressed.
+// Press feedback in real time, from whatever pose the element has when it is pressed, its place included: a release
+// goes back there, which is where the element stood at its first frame unless a layout has moved it since.
 class Zorvan3D_ButtonAnimationUnscaleTime : public PressFeedback {
 public:
     Zorvan3D_ButtonAnimationUnscaleTime() : PressFeedback(0.2f, 0.8f, 0.5f) {}

@@ -15,6 +15,7 @@ void GroupPopIn::DoScaleAnimation() {
     FinishRun();
     mIsCompletedForScaleAnimation = false;
 
+    // Every element's tweens end first, a hidden one's too, so that none is caught halfway when it is measured.
     for (const Element& element : _listTransformNeedToAnimations) {
         if (element) engine::CompleteTweens(element);
     }

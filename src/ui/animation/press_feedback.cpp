@@ -35,7 +35,8 @@ void PressFeedback::OnCreate() {
     if (_animationUIConfiguration) Adopt(*_animationUIConfiguration);
 }
 
-// No release reaches an element that is hidden under the finger.
+// No release reaches an element that is hidden under the finger. Only a press is undone, here and on showing again:
+// since the pose at rest was taken, a layout or an animation of the element's own may have moved it, and that stays.
 void PressFeedback::OnDisable() {
     if (mIsPressed) SetToOriginTransform();
     CompleteTweens();

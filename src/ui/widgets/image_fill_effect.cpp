@@ -30,7 +30,7 @@ void Zorvan3D_ImageFillEffect::SetupEffect(float startAmount, float endAmount, f
     mIncreaseValue = isInstant ? 0.f : std::max(endAmount - startAmount, 0.f) * STEP_SECONDS / durationsForEffect;
     mIsAutoDisable = autoDisable;
     mIsAllowToFill = isUseFrameUpdateToFill;
-    StopAllRoutines();
+    StopAllRoutines();  // a new fill replaces one under way; two would step the same image
     if (!isUseFrameUpdateToFill) StartRoutine(DoEffect());
 }
 

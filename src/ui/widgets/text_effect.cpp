@@ -18,8 +18,8 @@ void Zorvan3D_TextEffect::UpdateText(int currentValue, int changedValue, bool is
                                      std::string startSymbol, bool isReduceNumberShowOnUI) {
     if (!GetComponent<engine::Text>()) return;
     const double change = changedValue;
-    const double step = std::max(1.f, _rate * static_cast<float>(changedValue) / EffectDurations());
-    StopAllRoutines();
+    const auto step = static_cast<double>(std::max(1.f, _rate * static_cast<float>(changedValue) / EffectDurations()));
+    StopAllRoutines();  // a count still running would write the label too, from an older start
     StartRoutine(DoEffect({currentValue + (isIncrease ? -change : change), step, currentValue, std::move(startSymbol),
                            std::move(unitSymbol), isReduceNumberShowOnUI}));
 }

@@ -73,6 +73,28 @@ TEST_F(WidgetAnimations, AButtonThatPopsInFromNothingKeepsItsFullSize) {
     EXPECT_LT(pulse.LocalScale().x, 0.95f);
 }
 
+// Only the pop-in that keeps its elements in their places holds a press back until it settles: the real-time one
+// hides its elements until their turns, so a button beside them has its pose at rest from the start.
+TEST_F(WidgetAnimations, APressWaitsOnlyForAPopInThatScalesInPlace) {
+    for (const auto& [kind, isAnswering] :
+         {std::pair("Zorvan3D_ScaleAnimationUI", false), {"Zorvan3D_ScaleAnimationUnscaleTimeUI", true}}) {
+        SCOPED_TRACE(kind);
+        Show(
+            engine::Format("Group: {{RectTransform: {{}}, {}: {{_listTransformNeedToAnimations: [Star, Late], "
+                           "_countdownDurationsForScaleNextUI: 5}}, children: {{Star: {{}}, Late: {{}}, "
+                           "Key: {{RectTransform: {{size: 300}}, Image: {{}}, "
+                           "Zorvan3D_ButtonAnimation: {{_animationUIConfiguration: null}}}}}}}}",
+                           kind));
+        RunSeconds(0.5f);
+        Press(CENTER);
+        RunSeconds(0.3f);
+        EXPECT_EQ(At("Group/Key").LocalScale().x < 1.f, isAnswering);
+        Release();
+        RunSeconds(0.3f);
+        EXPECT_EQ(At("Group/Key").LocalScale().x, 1.f);
+    }
+}
+
 TEST_F(WidgetAnimations, APopInTakesTurnsAndNeverStrandsAnElement) {
     for (const char* kind : {"Zorvan3D_ScaleAnimationUI", "Zorvan3D_ScaleAnimationUnscaleTimeUI"}) {
         SCOPED_TRACE(kind);
