@@ -69,9 +69,6 @@ void Zorvan3D_GearDetailUI::Setup(const Zorvan3D_GearInfo& gearInfo, bool isShow
                 }
             }
         }
-    } else {
-        SetShown(_tfmSelectingIconToSellOrCraft, false);
-        SetShown(_tfmLockThisUI, false);
     }
     _textTotalPerCent->SetText(engine::NumberText(Zorvan3D_GameUtils::GetTotalPercentOfGear(gearInfo), "0.0") + "%");
     UpdateBadgeNotificationSymbol();
