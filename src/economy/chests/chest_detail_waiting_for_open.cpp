@@ -253,6 +253,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
     SetText(_timeTextForUnlockCurrentChest, ChestTimeText(mCountDown));
 }
 
+// The tutorial's chest is not stored, so an end time found in its slot belongs to another chest: its own 3 s go on.
 void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!hasFocus || !IsShowing() || mIsTutorial || !save) return;

@@ -64,7 +64,9 @@ void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurati
     PlaceWeaponDetail();
 }
 
-// The panel stands at the same share of the screen's height on every shape of screen.
+// The panel stands at the same share of the screen's height on every shape of screen. The height is the canvas's, in
+// its own units: a count of pixels would move the panel with the screen's density, and agrees with it only on a
+// screen as wide in pixels as the canvas's reference.
 void Zorvan3D_ReplacingTrialWeapon::PlaceWeaponDetail() {
     const auto canvas = Object().GetComponentInParent<engine::Canvas>();
     const auto area = canvas ? canvas->Object().GetComponent<engine::RectTransform>() : nullptr;
