@@ -114,14 +114,19 @@ TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
     Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
     hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);
     const auto icon = mContent->LoadAsset<Sprite>("icons/heart");
-    hub.OnShowGearBonusUI.Raise({icon, icon}, nullptr);
-    // The first icon comes with the panel, the next a step later.
+    const std::vector<GearBonus> bonuses = {{icon, "Max health"}, {icon, "Weapon range"}};
+    hub.OnShowGearBonusUI.Raise(bonuses, nullptr);
+    // The first icon comes with the panel and its name, the next a step later.
     RunSeconds(1.f);
     EXPECT_EQ(Part<Image>("Hud/Loadout/Magazine/Fill")->FillAmount(), 0.f);
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus0")->IsRunning());
+    EXPECT_EQ(Part<Text>("Hud/Gears/Row/Bonus0/Name")->GetText(), "Max health");
+    EXPECT_TRUE(Part<Text>("Hud/Gears/Row/Bonus0/Name")->IsRunning());
     EXPECT_FALSE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
+    EXPECT_FALSE(Part<Text>("Hud/Gears/Row/Bonus1/Name")->IsRunning());
     RunSeconds(3.3f);
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
+    EXPECT_EQ(Part<Text>("Hud/Gears/Row/Bonus1/Name")->GetText(), "Weapon range");
     EXPECT_FALSE(Part<Image>("Hud/Gears/Plate")->IsRunning());
 }
 

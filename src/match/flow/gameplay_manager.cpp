@@ -18,10 +18,14 @@ namespace {
 
 constexpr int STATIC_ATTRIBUTES_OF_A_GEAR = 3;
 
-void AddBonusIcons(const Zorvan3D_GearConfigurations& gear, std::vector<Zorvan3D_GameplayManager::Icon>& icons) {
-    const auto& iconsOfKind = Zorvan3D_GearManager::Instance->GetListIconForGearStatic(gear.GearKind());
+void AddBonuses(const Zorvan3D_GearConfigurations& gear, std::vector<GearBonus>& bonuses) {
+    const auto registry = Zorvan3D_GearManager::Instance;
+    const auto& iconsOfKind = registry->GetListIconForGearStatic(gear.GearKind());
+    const std::vector<std::string> names = registry->GetNameOfGearStaticAttribute(gear.GearKind());
     for (int index = 0; index < STATIC_ATTRIBUTES_OF_A_GEAR && index < std::ssize(iconsOfKind); ++index) {
-        if (gear.GetGearStaticAttributeValue(gear.GearKind(), index) != 0.f) icons.push_back(iconsOfKind[index]);
+        if (gear.GetGearStaticAttributeValue(gear.GearKind(), index) == 0.f) continue;
+        const auto at = static_cast<std::size_t>(index);
+        bonuses.push_back({iconsOfKind[at], at < names.size() ? names[at] : std::string()});
     }
 }
 
@@ -34,12 +38,12 @@ void Zorvan3D_GameplayManager::Describe(engine::Fields& fields) {
 void Zorvan3D_GameplayManager::ShowGearBonusUI(const std::vector<std::shared_ptr<Zorvan3D_GearBase>>& listGearBases,
                                                Hero hero) {
     if (listGearBases.empty()) return;
-    std::vector<Icon> icons;
+    std::vector<GearBonus> bonuses;
     for (const auto& gear : listGearBases) {
         const Zorvan3D_GearInfo& info = gear->GearInfo();
-        if (Zorvan3D_GameUtils::IsValidForGearInfo(info)) AddBonusIcons(*info.GearConfigurations(), icons);
+        if (Zorvan3D_GameUtils::IsValidForGearInfo(info)) AddBonuses(*info.GearConfigurations(), bonuses);
     }
-    OnShowGearBonusUI.Raise(icons, hero);
+    OnShowGearBonusUI.Raise(bonuses, hero);
 }
 
 void Zorvan3D_GameplayManager::PauseGame() {

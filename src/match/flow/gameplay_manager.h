@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/game_consts.h"
 #include "engine/base/event.h"
@@ -17,6 +18,12 @@ class Zorvan3D_TepeportGateOfWin;
 }  // namespace Zorvan3D::inline Entity
 
 namespace Zorvan3D::inline Manager {
+
+// One bonus that a gear adds in this level, as the gear screens name it.
+struct GearBonus {
+    engine::Ref<engine::Sprite> icon;
+    std::string name;
+};
 
 // The hub of one area. The joystick, the HUD and the hero know nothing of each other, and talk through its events. It
 // also starts the match, and holds what all of them read: the result, and whether play has begun.
@@ -39,7 +46,7 @@ public:
     engine::Event<LoadoutButton, int, int, bool, bool> OnUpdateRemainingAMMO;
     engine::Event<float> OnUpdateProgressReloadWeapon;
     engine::Event<> OnUpdateCurrencyOnGamePlay;
-    engine::Event<const std::vector<Icon>&, Hero> OnShowGearBonusUI;
+    engine::Event<const std::vector<GearBonus>&, Hero> OnShowGearBonusUI;
     engine::Event<bool> OnControlListShowOrHideUIs;
     engine::Event<LoadoutButton, bool> OnControlShowOrHideForLockedIcon;
     engine::Event<float, bool> OnUpdateDefusalBombRemainingTime;

@@ -23,6 +23,9 @@ class Zorvan3D_WeaponFrameConfigurations;
 namespace Zorvan3D::inline Entity {
 class Zorvan3D_BaseHero;
 }
+namespace Zorvan3D::inline Manager {
+struct GearBonus;
+}
 
 namespace Zorvan3D::inline UI {
 
@@ -108,9 +111,9 @@ private:
     void OnShowBuyingTrialWeapon();
 
     // The gears' bonuses, which are shown in a row and then fly into the hero.
-    void ShowGearBonusUI(const std::vector<Icon>& icons, Hero hero);
-    engine::Routine IntroduceGearBonuses(std::vector<Icon> icons, Hero hero);
-    void RevealGearIcons(const std::vector<Icon>& icons);
+    void ShowGearBonusUI(const std::vector<GearBonus>& bonuses, Hero hero);
+    engine::Routine IntroduceGearBonuses(std::vector<GearBonus> bonuses, Hero hero);
+    void RevealGearIcons(const std::vector<GearBonus>& bonuses);
     engine::Routine PopGearIcon(Image icon, float wait);
     void FadeGearPanel();
     void FlyGearIcon(Image icon, Hero hero, int placesFromMiddle);

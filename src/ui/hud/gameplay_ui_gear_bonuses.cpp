@@ -13,6 +13,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "match/effects/effect_random.h"
 #include "match/effects/follow_target_gameobject.h"
+#include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "ui/hud/gameplay_ui.h"
 #include "ui/widgets/show.h"
@@ -47,11 +48,11 @@ void FadeAway(engine::Ref<engine::Graphic> graphic, float seconds) {
 
 }  // namespace
 
-void Zorvan3D_GameplayUI::ShowGearBonusUI(const std::vector<Icon>& icons, Hero hero) {
-    StartRoutine(IntroduceGearBonuses(icons, hero));
+void Zorvan3D_GameplayUI::ShowGearBonusUI(const std::vector<GearBonus>& bonuses, Hero hero) {
+    StartRoutine(IntroduceGearBonuses(bonuses, hero));
 }
 
-engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icons, Hero hero) {
+engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<GearBonus> bonuses, Hero hero) {
     co_await engine::Seconds(PANEL_DELAY);
     if (const Part panel = _tfmGearBonusUI) {
         const engine::Vector3 scale = panel->LocalScale();
@@ -64,7 +65,7 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
             .RealTime();
     }
     // The icons come as the panel opens, so that it never stands empty.
-    RevealGearIcons(icons);
+    RevealGearIcons(bonuses);
 
     co_await engine::Seconds(_durationsToShowGearBonusUI);
     FadeGearPanel();
@@ -75,15 +76,21 @@ engine::Routine Zorvan3D_GameplayUI::IntroduceGearBonuses(std::vector<Icon> icon
     for (int place = 0; place < Count(shown); ++place) FlyGearIcon(shown[place], hero, place - Count(shown) / 2);
 }
 
-// Every icon takes its place in the row at once, so that none moves as the next appears.
-void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<Icon>& icons) {
-    for (int i = 0; i < std::min(Count(icons), Count(_listGearBonusIcons)); ++i) {
+// Every icon takes its place in the grid at once, so that none moves as the next appears. Each is named beside it, as
+// the gear screens name it, since a row of bare icons says nothing of what they add.
+void Zorvan3D_GameplayUI::RevealGearIcons(const std::vector<GearBonus>& bonuses) {
+    for (int i = 0; i < std::min(Count(bonuses), Count(_listGearBonusIcons)); ++i) {
         const Image image = _listGearBonusIcons[i];
-        if (!icons[i]) continue;  // a bonus without an icon of its own takes no place in the row
-        image->SetSprite(icons[i]);
+        const GearBonus& bonus = bonuses[static_cast<std::size_t>(i)];
+        if (!bonus.icon) continue;  // a bonus without an icon of its own takes no place in the grid
+        image->SetSprite(bonus.icon);
         image->SetEnabled(false);
         SetShown(image, true);
-        const float step = _durationsToShowGearStaticIcons / static_cast<float>(icons.size());
+        if (const auto name = image->Object().GetComponentInChildren<engine::Text>(engine::Inactive::Include)) {
+            name->SetText(bonus.name);
+            name->SetAlpha(1.f);
+        }
+        const float step = _durationsToShowGearStaticIcons / static_cast<float>(bonuses.size());
         StartRoutine(PopGearIcon(image, std::clamp(step, SHORTEST_STEP, LONGEST_STEP) * static_cast<float>(i)));
     }
 }
@@ -106,6 +113,9 @@ engine::Routine Zorvan3D_GameplayUI::PopGearIcon(Image icon, float wait) {
 void Zorvan3D_GameplayUI::FadeGearPanel() {
     for (const Image& image : _listFadeImages) FadeAway(image, _durationsToGearStaticIconsMoveToHeroPos);
     for (const Text& text : _listFadeTexts) FadeAway(text, _durationsToGearStaticIconsMoveToHeroPos);
+    for (const Image& icon : _listGearBonusIcons) {
+        FadeAway(icon->Object().GetComponentInChildren<engine::Text>(), _durationsToGearStaticIconsMoveToHeroPos);
+    }
     _horizontalLayoutGroupComponent->SetEnabled(false);
 }
 

@@ -42,7 +42,8 @@ TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
 }
 
 // A hero who stops beside the stand, as he does to shoot, has come to it from whichever side, though his stride never
-// quite lets him touch it; one a few steps off has not.
+// quite lets him touch it, and so has one whose body the camera draws over it from in front; one a few steps off has
+// not.
 TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
     Spawn("extends: managers/game");
     Spawn("extends: match/effect_manager");
@@ -58,10 +59,10 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
     constexpr float HERO = 4.f;
     int offers = 10;
     for (const engine::Vector3& side : {engine::FORWARD, engine::BACK, engine::LEFT, engine::RIGHT}) {
-        hero->SetPosition(side * (STAND + HERO + 10.f));
+        hero->SetPosition(side * (STAND + HERO + 22.f));
         RunSeconds(2.5f);
         EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), offers) << "from a few steps off";
-        hero->SetPosition(side * (STAND + HERO + 1.5f));
+        hero->SetPosition(side * (STAND + HERO + 14.f));
         RunFrames(3);
         EXPECT_EQ(game.RemainingOfTimesToShowTrialWeapon(), --offers) << "from beside it";
     }
