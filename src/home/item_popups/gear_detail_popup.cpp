@@ -163,7 +163,8 @@ void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo
     for (; row < _listUIOfAttributes.size(); ++row) SetShown(_listUIOfAttributes[row]._layerNoStatic, true);
 }
 
-// A slot without a stored bonus shows as empty, never as the bonus of the gear shown before.
+// A slot without a stored bonus shows as empty, and a bonus without its stored rarity shows no value: neither ever
+// shows what the gear shown before had there.
 void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInfo& gearInfo, float& percentCPFromAB) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
     TakeManagers();

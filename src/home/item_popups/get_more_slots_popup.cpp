@@ -84,6 +84,7 @@ void Zorvan3D_GetMoreSlotsPopup::OnChangeSlotsWillBuy(bool isIncrease) {
     if (isIncrease) {
         ++mAmountSlotsWillBuy;
         if (mAmountSlotsWillBuy > MAX_SLOTS - mAmountLimitSlots) {
+            // A limit stored above the cap leaves nothing to buy: never a count below 0, with a price below 0.
             mAmountSlotsWillBuy = std::max(MAX_SLOTS - mAmountLimitSlots, 0);
             ShowWarning(engine::Format("Maximum are {0} slots", MAX_SLOTS));
         }
