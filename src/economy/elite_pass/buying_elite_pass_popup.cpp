@@ -134,8 +134,8 @@ void Zorvan3D_BuyingElitePassPopup::OnDrag(const engine::PointerEvent& event) {
     if (mIsDragging) return;
     mIsDragging = true;
     SetUsingButtonToSwitchPage();
-    // A swipe to the left brings the next page. The pointer's travel since it went down stands for the frame's
-    // horizontal axis, which this engine does not have; only its sign counts.
+    // A swipe to the left brings the next page. Its way is the travel of this pointer since it went down, not the
+    // frame's pointer axis: that axis follows the first touch, which need not be the finger that swipes.
     SwitchPage(event.position.x - event.pressPosition.x < 0.f);
 }
 

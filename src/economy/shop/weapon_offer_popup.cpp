@@ -67,7 +67,8 @@ bool Zorvan3D_WeaponOfferPopup::HasPassedWaitingTimeToFreeReroll() const {
     return left && *left <= 0.;
 }
 
-// The first opening starts the first day.
+// The first opening starts the first day. A stored time that no longer reads as a date-time counts as none, and starts
+// a day too: kept, it would withhold the free reroll for good.
 void Zorvan3D_WeaponOfferPopup::UpdateTextCooldownToReroll() {
     const auto left = WeaponOfferRules::SecondsToFreeReroll(LastReroll());
     if (!left) {

@@ -23,7 +23,7 @@ constexpr int NUMBER_RANDOM_WEAPONS = 9;
 constexpr int PRICE_TO_REROLL = 20;  // rubies
 constexpr double COOLDOWN_TO_REROLL = 86'400.;
 
-// Seconds until the next free reroll, counted from the stored time of the last one; nothing without one.
+// Seconds until the next free reroll, counted from the stored time of the last one; nothing without a readable one.
 std::optional<double> SecondsToFreeReroll(const std::optional<engine::DateTime>& lastReroll);
 // Newly owned random weapons: three stars one time in ten, two one time in five of the rest, else one. The reveal shows
 // only what was granted, never an empty place: the catalogue is checked to hold every star count that this draws.

@@ -1,6 +1,7 @@
 #include "economy/shop/buying_weapon_5_stars_popup.h"
 
 #include "core/config/weapons/weapon_configurations.h"
+#include "core/save/stored_values.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "support/profile_test.h"
@@ -73,6 +74,19 @@ TEST_F(FiveStarOffer, AFreeRerollBringsBackTheCountdownOfTheNextDay) {
     EXPECT_EQ(mRerolls, 1);
     EXPECT_EQ(Rubies(), 0);
     EXPECT_TRUE(countdown.IsActive());
+}
+
+// A last reroll whose time no longer reads as a date-time counts as none: the next opening starts a new day, where
+// keeping it would withhold the free reroll for good.
+TEST_F(FiveStarOffer, AnUnreadableRerollTimeStartsANewDay) {
+    Stored::SetText("began_time_rerolled_weapon_five_stars", "soon");
+    Zorvan3D_BuyingWeapon5StarsPopup& popup = Open();
+    const auto began = Saved().GetBeganTimeRerolledForNewWeapon5StarsInShop();
+    ASSERT_TRUE(began);
+    EXPECT_LT((CurrentDevice().UtcNow() - *began).TotalSeconds(), 1.);
+    EXPECT_FALSE(popup.HasPassedWaitingTimeToFreeReroll());
+    mDevice.SetUtcNow(*began + TimeSpan::FromDays(1));
+    EXPECT_TRUE(popup.HasPassedWaitingTimeToFreeReroll());
 }
 
 }  // namespace
