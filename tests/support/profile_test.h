@@ -19,25 +19,6 @@ protected:
         RunFrames();
     }
 
-    // The home screen's badge counter, with a badge of each kind standing alone.
-    void SpawnHomeBadges() {
-        Spawn(R"(
-            Zorvan3D_NotificationBadgeManager:
-              _redSpriteRectangle: home/badge_red
-              _greenSpriteRectangle: home/badge_green
-              _redSpriteCirlce: home/badge_red
-              _greenSpriteCircle: home/badge_green
-              _nofRelativeWeapon: Weapons
-              _nofRelativeGear: Gears
-              _nofCanOpenChest: Chests
-              _nofEnoughResouceToUpgradeHero_1: Hero1
-              _nofEnoughResouceToUpgradeHero_2: Hero2
-              _nofEnoughResouceToUpgradeHero_3: Hero3
-            children:
-              {Weapons: home/badge, Gears: home/badge, Chests: home/badge, Hero1: home/badge, Hero2: home/badge,
-               Hero3: home/badge})");
-    }
-
     void Relaunch() {
         RunFrames();
         Restart();
