@@ -34,6 +34,7 @@ protected:
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");
+        Spawn("extends: match/camera");                     // whose shaker a heavy blow shakes
         Spawn("extends: match/loot_manager");               // what a dying enemy drops
         Spawn("Zorvan3D_PopupManager: {_listPopups: []}");  // a fallen hero's offers go through it
         mHero = Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D::Zorvan3D_BaseHero>();
