@@ -3,7 +3,8 @@
 #include "core/utils/managers.h"
 #include "support/world_test.h"
 
-// A world with the run-long managers of the boot scene, on the shipped configuration and a new player's save.
+// A world with the run-long managers of the boot scene, the online services' stand-ins among them, on the shipped
+// configuration and a new player's save.
 class ProfileTest : public WorldTest {
 protected:
     using Save = Zorvan3D::Zorvan3D_SaveAndLoadDataManager;
@@ -15,7 +16,7 @@ protected:
 
     // Needed again after `Author`.
     void StartManagers() {
-        Spawn("extends: managers/all");
+        Spawn("extends: [managers/all, managers/services]");
         RunFrames();
     }
 
