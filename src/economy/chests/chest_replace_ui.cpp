@@ -29,7 +29,7 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.75f;
 
 void TurnHomeModelsOn(bool isOn) {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(isOn);
+    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewModelUI(isOn);
 }
 
 }  // namespace
