@@ -78,7 +78,9 @@ TEST_F(RealWindow, AButtonAnswersARealMouseClick) {
         using enum std::filesystem::copy_options;
         std::filesystem::copy(engine::InstallationFolder() / source, content, recursive | overwrite_existing);
     }
-    WriteFile(content / "scenes/LoadingHomeScreen.yaml", ReadFile(content / "scenes/Kit.yaml"));
+    // As the shipped boot scene does, it brings the managers of the run, whose sounds the buttons play.
+    WriteFile(content / "scenes/LoadingHomeScreen.yaml",
+              "extends: managers/all\n" + ReadFile(content / "scenes/Kit.yaml"));
     std::filesystem::remove(content / "scenes/LoadingGameplay.yaml");
     WriteFile(Folder() / "press_play.sh", PRESS_PLAY);
 

@@ -19,16 +19,23 @@ protected:
         std::string scene = "extends: areas/base\ntheme: desert\nlegend: {}\nmap: |\n";
         for (int row = 0; row < ROWS; ++row) scene += row == ROW_OF_WALL ? "  ===========..\n" : "  .............\n";
         Author("scenes/Yard.yaml", scene);
-        // The run-long managers that a fight calls on; without the weapons' registry a weapon rolls no bonuses of
-        // its own, so that a hit's figures are the weapon's plain ones.
-        Spawn(
-            "children: {Save: {Zorvan3D_SaveAndLoadDataManager: {}}, Sound: managers/sound, "
-            "Tutorial: {Zorvan3D_TutorialManager: {}}, LootTally: {Zorvan3D_StoredLootItemManager: {}}}");
+        // The run-long managers that a fight calls on. The weapons' registry has no ability bonuses for a weapon to
+        // roll, so that a hit's figures are the weapon's plain ones.
+        Spawn(R"(
+            children:
+              Save: {Zorvan3D_SaveAndLoadDataManager: {}}
+              Sound: managers/sound
+              Weapons: {extends: managers/weapons, _bonusAblityConfigurations: {_listBonusAbilities: []}}
+              Gears: managers/gears
+              Tutorial: {Zorvan3D_TutorialManager: {}}
+              LootTally: {Zorvan3D_StoredLootItemManager: {}})");
         Enter("Yard");
         Spawn("extends: managers/game");  // the area's own, which the hub starts the match with
         mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");
+        Spawn("extends: match/camera");                     // whose shaker a heavy blow shakes
+        Spawn("extends: match/loot_manager");               // what a dying enemy drops
         Spawn("Zorvan3D_PopupManager: {_listPopups: []}");  // a fallen hero's offers go through it
         mHero = Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D::Zorvan3D_BaseHero>();
         RunSeconds(4.f);

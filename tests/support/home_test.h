@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include "core/flow/game_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,7 +13,8 @@ class HomeTest : public ProfileTest {
 protected:
     void SetUp() override { AuthorHome(""); }
 
-    // `overrides` are fields of the screen's own object, as lines with no indent.
+    // The shipped home scene, its popups and tutorial included. `overrides` are fields of the screen's own object, as
+    // lines with no indent.
     void AuthorHome(const std::string& overrides) {
         Author("templates/home/campaign.yaml", R"(
 abstract: true
@@ -21,8 +24,12 @@ Zorvan3D_MainScreenUI:
        _listLevelInfos: {count: 4, each: {_levelIndex: {from: 0, add: 1}, _maxArea: {from: 2, add: 1}}}}
     - {_indexOfMap: 1, _templateMiniMap: templates/home/minimaps/japan, _spriteBG: home/skies/japan,
        _listLevelInfos: {count: 5, each: {_levelIndex: {from: 0, add: 1}}}})");
-        Author("templates/tested_home.yaml", "extends: home/screen\n" + overrides);
-        Author("scenes/HomeScreen.yaml", "children: {Game: managers/game, Home: tested_home, Popups: popups/registry}");
+        if (!overrides.empty()) {
+            std::string scene = "extends: home/scene\nchildren:\n  Home:\n";
+            std::istringstream lines(overrides);
+            for (std::string line; std::getline(lines, line);) scene += "    " + line + "\n";
+            Author("scenes/HomeScreen.yaml", scene);
+        }
         StartManagers();
         Saved().UpdateForUnlockNewChapterState(true);
     }

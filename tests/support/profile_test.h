@@ -3,7 +3,8 @@
 #include "core/utils/managers.h"
 #include "support/world_test.h"
 
-// A world with the run-long managers of the boot scene, on the shipped configuration and a new player's save.
+// A world with the run-long managers of the boot scene, the online services' stand-ins among them, on the shipped
+// configuration and a new player's save.
 class ProfileTest : public WorldTest {
 protected:
     using Save = Zorvan3D::Zorvan3D_SaveAndLoadDataManager;
@@ -15,27 +16,8 @@ protected:
 
     // Needed again after `Author`.
     void StartManagers() {
-        Spawn("extends: managers/all");
+        Spawn("extends: [managers/all, managers/services]");
         RunFrames();
-    }
-
-    // The home screen's badge counter, with a badge of each kind standing alone.
-    void SpawnHomeBadges() {
-        Spawn(R"(
-            Zorvan3D_NotificationBadgeManager:
-              _redSpriteRectangle: home/badge_red
-              _greenSpriteRectangle: home/badge_green
-              _redSpriteCirlce: home/badge_red
-              _greenSpriteCircle: home/badge_green
-              _nofRelativeWeapon: Weapons
-              _nofRelativeGear: Gears
-              _nofCanOpenChest: Chests
-              _nofEnoughResouceToUpgradeHero_1: Hero1
-              _nofEnoughResouceToUpgradeHero_2: Hero2
-              _nofEnoughResouceToUpgradeHero_3: Hero3
-            children:
-              {Weapons: home/badge, Gears: home/badge, Chests: home/badge, Hero1: home/badge, Hero2: home/badge,
-               Hero3: home/badge})");
     }
 
     void Relaunch() {

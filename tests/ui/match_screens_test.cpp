@@ -73,6 +73,7 @@ TEST_F(Screens, TheQuickBuyRunsItsActionOnce) {
 
 TEST_F(Screens, TheCurrencyDetailGrowsWithItsLines) {
     Author("tables/currencies.csv", "CurrencyType,GetFromDescription,UseForDescription\nCoin,Chests-Enemies,Upgrades");
+    StartManagers();
     Open<Zorvan3D_ResourceDetailPopup>("resource_detail")->SetupResourcePopup(Currentcy::Coin);
     EXPECT_EQ(Part<Text>("It/Panel/Body/Column/From/Words")->GetText(), "Chests\nEnemies");
     EXPECT_EQ(Part<RectTransform>("It/Panel")->Size().y, 700.f);

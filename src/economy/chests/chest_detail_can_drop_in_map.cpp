@@ -75,10 +75,9 @@ void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zor
 }
 
 void Zorvan3D_ChestDetailCanDropInMap::OnClose() {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->TurnOnOrTurnOffCameraViewModelUI(true);
-        home->OnShowSettingButtonsOnHeader(true);
-    }
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    home->TurnOnOrTurnOffCameraViewModelUI(true);
+    home->OnShowSettingButtonsOnHeader(true);
     Zorvan3D_BasePopup::OnClose();
 }
 

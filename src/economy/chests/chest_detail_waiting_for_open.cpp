@@ -87,8 +87,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
                                                                        int timeOpenChest,
                                                                        const std::string& arenaChestName) {
     if (!chestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance)
-        mArenaIndex = save->TryToGetOwningChestArenaIndex(indexChestOwning).value_or(0);
+    mArenaIndex =
+        Zorvan3D_SaveAndLoadDataManager::Instance->TryToGetOwningChestArenaIndex(indexChestOwning).value_or(0);
     mChestConfiguration = chestConfiguration;
     mIndexChestOwning = indexChestOwning;
     const int arena = ArenaWithin(*mChestConfiguration, mArenaIndex);
@@ -274,10 +274,9 @@ void Zorvan3D_ChestDetailWaitingForOpen::OpenSlotChest(bool isOpenCurrentChest) 
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::PlayOpeningSounds() const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) {
-        sounds->Play2DEffectSound(_audioClipWhenOpenChest);
-        sounds->Play2DEffectSound(sounds->_audioClipForYesButtonClick);
-    }
+    const auto sounds = Zorvan3D_SoundManager::Instance;
+    sounds->Play2DEffectSound(_audioClipWhenOpenChest);
+    sounds->Play2DEffectSound(sounds->_audioClipForYesButtonClick);
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::RefuseForRubies(const Button& button, float leftward) {
@@ -291,8 +290,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {
         OpenSlotChest(true);
         PlayOpeningSounds();
         OnClose();
-        if (const auto tutorials = Zorvan3D_TutorialManager::Instance)
-            tutorials->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
+        Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
         return;
     }
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;

@@ -29,7 +29,7 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.75f;
 
 void TurnHomeModelsOn(bool isOn) {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(isOn);
+    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewModelUI(isOn);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void Zorvan3D_ChestReplaceUI::GrantAndClose() {
 }
 
 void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) save->RemoveChestNeedToReplace();
+    Zorvan3D_SaveAndLoadDataManager::Instance->RemoveChestNeedToReplace();
     TurnHomeModelsOn(true);
     SetShown(_chestReplaceOrSkipTfm, false);
     if (const auto row = engine::Find<Zorvan3D_ChestUI>()) {

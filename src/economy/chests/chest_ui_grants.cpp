@@ -33,12 +33,11 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
     LoadChestFromSaveAndLoadData();
     Zorvan3D_ShowingRewardsFromChest::Reveal(chestConfiguration->ChestKind(), &currencies, &weapons, &gears,
                                              mIsHaveTutorialChest);
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->UpdateTextAmountCurrency(Currentcy::Coin);
-        home->UpdateTextAmountCurrency(Currentcy::Ruby);
-        home->TurnOnOrTurnOffCameraViewModelUI(true);
-        home->OnShowSettingButtonsOnHeader(true);
-    }
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    home->UpdateTextAmountCurrency(Currentcy::Coin);
+    home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    home->TurnOnOrTurnOffCameraViewModelUI(true);
+    home->OnShowSettingButtonsOnHeader(true);
 }
 
 void Zorvan3D_ChestUI::AddWeaponSOsIntoList(std::vector<engine::Ref<Zorvan3D_WeaponConfigurations>>& list,

@@ -39,8 +39,8 @@ void Zorvan3D_ElitePassPackageUI::OnCreate() {
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
     // A payment whose grant a kill cut short is granted at the next launch.
-    if (const auto store = Zorvan3D_IAPManager::Instance)
-        store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
+    Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(mIAPPackage,
+                                                              {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
 }
@@ -75,8 +75,7 @@ void Zorvan3D_ElitePassPackageUI::OnShowPopup() {
 
 void Zorvan3D_ElitePassPackageUI::OnBuy() {
     if (Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtElitePassIAP()) return;
-    if (const auto store = Zorvan3D_IAPManager::Instance)
-        store->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
+    Zorvan3D_IAPManager::Instance->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }
 
 void Zorvan3D_ElitePassPackageUI::BuySuccess() {

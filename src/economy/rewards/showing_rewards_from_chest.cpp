@@ -92,7 +92,7 @@ void Zorvan3D_ShowingRewardsFromChest::OnCreate() {
 
 void Zorvan3D_ShowingRewardsFromChest::OnEnable() {
     PlayEnableUISound();
-    if (const auto adverts = Zorvan3D_AdsManager::Instance)  // the online services may be left out of a run
+    if (const auto adverts = Zorvan3D_AdsManager::Instance)  // none while a reconnection starts the run afresh
         adverts->HideBannerAds(EndPoint::HOME_BANNER);
 }
 

@@ -156,8 +156,8 @@ void Zorvan3D_ShopPackageUI::ShowContents() {
 void Zorvan3D_ShopPackageUI::OnBuyIAP() {
     if (mDrag.IsDragging() || mIAPPackage.PackageKind().empty() || IsBoughtOnce()) return;
     if (mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return ClaimResourceIfBuyIAPSuccessBy_NonRealMoney();
-    if (const auto store = Zorvan3D_IAPManager::Instance)
-        store->BuyProductID(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
+    Zorvan3D_IAPManager::Instance->BuyProductID(mIAPPackage,
+                                                {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
 }
 
 void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {

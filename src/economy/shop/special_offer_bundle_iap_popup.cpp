@@ -17,7 +17,7 @@ void Zorvan3D_SpecialOfferBundleIAPPopup::Setup() {
 
 // The home screen hid its weapon preview while the offer covered it.
 void Zorvan3D_SpecialOfferBundleIAPPopup::OnClose() {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) home->TurnOnOrTurnOffCameraViewModelUI(true);
+    engine::Find<Zorvan3D_MainScreenUI>()->TurnOnOrTurnOffCameraViewModelUI(true);
     Zorvan3D_BasePopup::OnClose();
 }
 

@@ -85,10 +85,9 @@ void RefuseShortfall(const engine::Ref<engine::Button>& button, engine::Vector2 
 
 void RebuildInventoryAndHeader() {
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include)) inventory->Setup();
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->UpdateTextAmountCurrency(Currentcy::Coin);
-        home->UpdateTextAmountCurrency(Currentcy::Ruby);
-    }
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    home->UpdateTextAmountCurrency(Currentcy::Coin);
+    home->UpdateTextAmountCurrency(Currentcy::Ruby);
 }
 
 }  // namespace Zorvan3D::inline UI::WeaponOfferRules

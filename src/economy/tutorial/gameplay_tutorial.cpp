@@ -42,9 +42,8 @@ void Zorvan3D_GameplayTutorial::OnFirstFrame() {
                                                  this,
                                                  &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
     tutorial->SetupToUserReceiveFirstWeapon(true);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
 }
 
 void Zorvan3D_GameplayTutorial::OnFrame() {

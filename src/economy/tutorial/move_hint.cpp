@@ -7,8 +7,7 @@ namespace Zorvan3D::inline UI {
 ENGINE_REGISTER(MoveHint);
 
 void MoveHint::OnFirstFrame() {
-    if (const auto hub = Zorvan3D_GameplayManager::Instance)
-        hub->OnChangeHeroSpeed.Add(this, &MoveHint::OnChangeHeroSpeed);
+    Zorvan3D_GameplayManager::Instance->OnChangeHeroSpeed.Add(this, &MoveHint::OnChangeHeroSpeed);
 }
 
 void MoveHint::OnChangeHeroSpeed(float traction) {

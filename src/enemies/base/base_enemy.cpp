@@ -157,8 +157,7 @@ float Zorvan3D_BaseEnemy::GetWidthEnemy() const {
 }
 
 void Zorvan3D_BaseEnemy::PlaySound(const Zorvan3D_AudioClipData& sound, float pitch) const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance)
-        sounds->Play2DEffectSound(sound, Object().Position(), pitch);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, Object().Position(), pitch);
 }
 
 }  // namespace Zorvan3D::inline Entity

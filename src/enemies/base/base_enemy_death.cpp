@@ -48,7 +48,6 @@ void Zorvan3D_BaseEnemy::LeaveTheMatch() {
 
 void Zorvan3D_BaseEnemy::SpawnLootItems() {
     const auto loot = Zorvan3D_LootItemManager::Instance;
-    if (!loot) return;
     loot->SpawnItems(GetHeadPosition());
     if (_isSpawnHP) loot->SpawnHP(GetHeadPosition());
 }

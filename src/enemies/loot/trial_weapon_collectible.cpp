@@ -15,8 +15,7 @@ namespace Zorvan3D::inline Entity {
 ENGINE_REGISTER(Zorvan3D_TrialWeaponCollectible);
 
 void Zorvan3D_TrialWeaponCollectible::OnFirstFrame() {
-    const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (hub && !hub->IsTurnOnTrialModeForUsingSuperWeapon()) return Hide();
+    if (!Zorvan3D_GameplayManager::Instance->IsTurnOnTrialModeForUsingSuperWeapon()) return Hide();
     mBody = GetComponent<engine::CapsuleCollider>();
     const auto effects = Zorvan3D_EffectManager::Instance;
     mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();

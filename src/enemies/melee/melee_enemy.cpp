@@ -56,7 +56,7 @@ Zorvan3D_DamageInfo Zorvan3D_MeleeEnemy::FullBlow() const {
 }
 
 void Zorvan3D_MeleeEnemy::ShakeCamera(float seconds) {
-    if (const auto shaker = Zorvan3D_PerlinManager::Instance) shaker->ShakeCamera(SHAKE_INTENSITY, seconds);
+    Zorvan3D_PerlinManager::Instance->ShakeCamera(SHAKE_INTENSITY, seconds);
 }
 
 void Zorvan3D_NinjaEnemy::ChaseTargetWhenJustDetected() {

@@ -132,10 +132,9 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     mPreviewIndexHero = hero;
 
     SetShown(_detailBonusABHeroTfm, true);
-    if (const auto stack = Zorvan3D_BackbuttonManager::Instance) {
-        stack->PushAction({std::string(Class().name) + _detailBonusABHeroTfm->Name(),
-                           {this, &Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero}});
-    }
+    const auto stack = Zorvan3D_BackbuttonManager::Instance;
+    stack->PushAction({std::string(Class().name) + _detailBonusABHeroTfm->Name(),
+                       {this, &Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero}});
     if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(false);
     SetShown(_agentTfm, false);
 

@@ -214,8 +214,9 @@ void Zorvan3D_HeroesUI::ShowDetailHero() {
     ShowPurchaseButtons();
     // The unlock show opens the view again over itself, and a second entry would make the back key close it twice.
     const bool wasOpen = std::exchange(mIsOpeningHeroesUI, true);
-    if (const auto stack = Zorvan3D_BackbuttonManager::Instance; stack && !wasOpen) {
-        stack->PushAction({std::string(Class().name), {this, &Zorvan3D_HeroesUI::OnClose}});
+    if (!wasOpen) {
+        Zorvan3D_BackbuttonManager::Instance->PushAction(
+            {std::string(Class().name), {this, &Zorvan3D_HeroesUI::OnClose}});
     }
 }
 

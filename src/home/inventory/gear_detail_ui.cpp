@@ -61,12 +61,11 @@ void Zorvan3D_GearDetailUI::Setup(const Zorvan3D_GearInfo& gearInfo, bool isShow
         SetShown(_tfmSelectingIconToSellOrCraft, false);
         ShowOrHideLockUI(isShowLockUI);
         if (_tfmLockThisUI && !isShowLockUI) {
-            if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-                for (int backpack = 0; backpack < BACKPACKS; ++backpack) {
-                    if (!save->HasUsedGearForBackpack(gearInfo.GearID(), backpack)) continue;
-                    ShowOrHideLockUI(true);
-                    break;
-                }
+            const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+            for (int backpack = 0; backpack < BACKPACKS; ++backpack) {
+                if (!save->HasUsedGearForBackpack(gearInfo.GearID(), backpack)) continue;
+                ShowOrHideLockUI(true);
+                break;
             }
         }
     }
@@ -115,7 +114,7 @@ void Zorvan3D_GearDetailUI::CheckNewWeaponStatus() {
     if (!save->IsNewGear(id)) return;
     SetShown(_tfmNewGearSymbol, false);
     save->UpdateFlagStatusOfNewGear(false, id);
-    if (const auto badges = Zorvan3D_NotificationBadgeManager::Instance) badges->ReduceAmountNewGears();
+    Zorvan3D_NotificationBadgeManager::Instance->ReduceAmountNewGears();
 }
 
 void Zorvan3D_GearDetailUI::RegisterWithWorkshop() {

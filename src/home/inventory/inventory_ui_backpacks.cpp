@@ -403,8 +403,7 @@ void Zorvan3D_InventoryUI::ShowOffWeapon(bool isReloadBackpack,
 
 void Zorvan3D_InventoryUI::SetupWeaponForShowOnAgentPopup(
     engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>())
-        heroes->SetupMultipleHeroOnInventory(weaponConfigurations);
+    engine::Find<Zorvan3D_HeroesUI>()->SetupMultipleHeroOnInventory(weaponConfigurations);
 }
 
 void Zorvan3D_InventoryUI::TurnOnOrTurnOffGadgetGear(bool isTurnOn) {
@@ -412,7 +411,7 @@ void Zorvan3D_InventoryUI::TurnOnOrTurnOffGadgetGear(bool isTurnOn) {
 }
 
 void Zorvan3D_InventoryUI::PerformAnimationForShowOffGear() {
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->PerformAnimationForShowOffGear();
+    engine::Find<Zorvan3D_HeroesUI>()->PerformAnimationForShowOffGear();
 }
 
 engine::Vector3 Zorvan3D_InventoryUI::GetPositionToShowEquippingWeapon() const {

@@ -14,7 +14,7 @@ std::array<Zorvan3D_WeaponInfo, 4> Zorvan3D_InventoryUI::EquippedWeaponsOnSlotCa
     std::array<Zorvan3D_WeaponInfo, 4> weapons;
     std::size_t count = 0;
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
-        if (!slot._weaponDetailUI || count == weapons.size()) continue;
+        if (count == weapons.size()) continue;
         const Zorvan3D_WeaponInfo& weapon = slot._weaponDetailUI->GetUsingWeaponInfo();
         if (Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) weapons[count++] = weapon;
     }
@@ -35,7 +35,6 @@ std::array<Zorvan3D_GearInfo, 4> Zorvan3D_InventoryUI::EquippedGearsOnSlotTiles(
 void Zorvan3D_InventoryUI::SetupEquippedWeaponForTotalCPEffect(bool isShowEffectCountDown) {
     const auto effect =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerEffectUI>(false, true);
-    if (!effect) return;
     effect->SetupWeaponsAndGearsInfo(EquippedWeaponsOnSlotCards(), EquippedGearsOnSlotTiles(), isShowEffectCountDown);
     _textTotalCP->SetText(Zorvan3D_GameUtils::GetValueShowInUI(effect->GetEquippedWeponAndGearTotalCP()));
 }
@@ -45,7 +44,6 @@ void Zorvan3D_InventoryUI::OnShowDetailsForTotalCP() {
     if (_homeScreenTutorial && _homeScreenTutorial->Object().IsActiveInHierarchy()) return;
     const auto breakdown =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerUI>(false, true);
-    if (!breakdown) return;
     breakdown->Setup(EquippedWeaponsOnSlotCards(), EquippedGearsOnSlotTiles());
     breakdown->Object().SetActive(true);
 }

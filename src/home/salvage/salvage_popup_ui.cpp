@@ -7,7 +7,6 @@
 #include "core/utils/economy.h"
 #include "core/utils/managers.h"
 #include "engine/platform/device.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -79,11 +78,8 @@ void Zorvan3D_SalvagePopupUI::OnDisable() {
 }
 
 void Zorvan3D_SalvagePopupUI::TurnHomeViews(bool isOn) {
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>(engine::Inactive::Include)) {
-        heroes->SetupEnableForSwichHeroOnInventory(isOn);
-    }
+    engine::Find<Zorvan3D_HeroesUI>(engine::Inactive::Include)->SetupEnableForSwichHeroOnInventory(isOn);
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (!mMainScreenUI) return;
     mMainScreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(isOn);
     mMainScreenUI->TurnOnOrTurnOffCameraViewModelUI(isOn);
 }
@@ -102,17 +98,13 @@ void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _lis
     if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     for (const auto& mark : _selectedWeaponsTfm) SetShown(mark, false);
     mListWeaponInfoToSetupSalvageUI = _listWeaponSetupSalvage;
-    if (mSaveAndLoadDataManager) {
-        std::ranges::stable_partition(mListWeaponInfoToSetupSalvageUI, [this](const Zorvan3D_WeaponInfo& weapon) {
-            return !IsEquipped(weapon.WeaponID());
-        });
-    }
+    std::ranges::stable_partition(mListWeaponInfoToSetupSalvageUI,
+                                  [this](const Zorvan3D_WeaponInfo& weapon) { return !IsEquipped(weapon.WeaponID()); });
     StartRoutine(BuildCards());
 }
 
 // One card a frame, so that a long list opens at once.
 engine::Routine Zorvan3D_SalvagePopupUI::BuildCards() {
-    if (!mSaveAndLoadDataManager) co_return;
     for (int i = 0; i < static_cast<int>(mListWeaponInfoToSetupSalvageUI.size()); ++i) {
         if (i >= static_cast<int>(_listSalvageWeaponUI.size())) AddCardRow();
         SetupCard(i);
@@ -168,7 +160,7 @@ void Zorvan3D_SalvagePopupUI::ResizeGrid() {
 }
 
 void Zorvan3D_SalvagePopupUI::SelectWeaponHaveStar(int star) {
-    if (star < 1 || static_cast<int>(_selectedWeaponsTfm.size()) < star || !mSaveAndLoadDataManager) return;
+    if (star < 1 || static_cast<int>(_selectedWeaponsTfm.size()) < star) return;
     const auto& mark = _selectedWeaponsTfm[star - 1];
     const bool isWanted = mark && !mark->IsActive();
     SetShown(mark, isWanted);
@@ -184,7 +176,7 @@ void Zorvan3D_SalvagePopupUI::SelectWeaponHaveStar(int star) {
 
 void Zorvan3D_SalvagePopupUI::Salvage() {
     const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int owned = saved ? static_cast<int>(saved->GetListOwnedWeapons().size()) : 0;
+    const int owned = static_cast<int>(saved->GetListOwnedWeapons().size());
     int count = 0;
     bool isHighRarity = false;
     bool isUpgraded = false;
@@ -194,7 +186,7 @@ void Zorvan3D_SalvagePopupUI::Salvage() {
         if (!card || !card->IsSelectedSalvage() || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
         ++count;
         isHighRarity = isHighRarity || weapon.WeaponConfiguration()->AmountStars() > HIGH_RARITY_ABOVE_STARS;
-        isUpgraded = isUpgraded || (saved && saved->GetWeaponUpgradeLevel(weapon.WeaponID()) > 0);
+        isUpgraded = isUpgraded || saved->GetWeaponUpgradeLevel(weapon.WeaponID()) > 0;
     }
     if (count >= owned) return Refuse(REFUSAL_ALL, Zorvan3D_WarningPopup::USUAL_FONT_SIZE);
     if (count == 0) return Refuse(REFUSAL_NONE, SMALL_FONT_SIZE);
@@ -202,7 +194,6 @@ void Zorvan3D_SalvagePopupUI::Salvage() {
 }
 
 void Zorvan3D_SalvagePopupUI::Refuse(const std::string& message, float fontSize) {
-    if (!engine::Camera::Main()) return;
     Zorvan3D_WarningPopup::Show(message, SalvageButtonPosition(), fontSize, {0.f, 100.f}, 1.f);
 }
 
@@ -210,38 +201,34 @@ engine::Vector3 Zorvan3D_SalvagePopupUI::SalvageButtonPosition() const {
     return ScreenPointOf(_salvageButton->Object());
 }
 
-// Without the registry nothing is removed; and then the totals are not credited either, so that nothing is paid for
-// weapons that stay.
+// Both managers are taken before anything is paid, so that a missing one fails the salvage before any change.
 void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
-    const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (saved && weapons) {
-        _salvageResourceContainer->Salvage();
-        const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
-        for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
-            Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
-            const auto& card = _listSalvageWeaponUI[i];
-            if (!card) continue;
-            if (card->IsSelectedSalvage() && Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) {
-                const std::string id = weapon.WeaponID();
-                const int level = saved->GetWeaponUpgradeLevel(id);
-                const int limitBreak = saved->GetWeaponLimitBreakLevel(id);
-                const int rank = saved->GetWeaponRankingLevel(id);
-                const WeaponKind kind = weapon.WeaponConfiguration()->WeaponKind();
-                saved->RemoveOwnershipStatusForWeapon(id);
-                weapon = {};
-                weapons->RemoveElementFromCollectionOwnedWeapons(id);
-                if (analytics) analytics->TrackEvent_SalvageWeapon(kind, level, limitBreak, rank);
-            }
-            card->ResetSetup();
+    Zorvan3D_SaveAndLoadDataManager& saved = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    Zorvan3D_WeaponManager& weapons = *Zorvan3D_WeaponManager::Instance;
+    _salvageResourceContainer->Salvage();
+    const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;  // none while a reconnection starts the run afresh
+    for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
+        Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
+        const auto& card = _listSalvageWeaponUI[i];
+        if (!card) continue;
+        if (card->IsSelectedSalvage() && Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) {
+            const std::string id = weapon.WeaponID();
+            const int level = saved.GetWeaponUpgradeLevel(id);
+            const int limitBreak = saved.GetWeaponLimitBreakLevel(id);
+            const int rank = saved.GetWeaponRankingLevel(id);
+            const WeaponKind kind = weapon.WeaponConfiguration()->WeaponKind();
+            saved.RemoveOwnershipStatusForWeapon(id);
+            weapon = {};
+            weapons.RemoveElementFromCollectionOwnedWeapons(id);
+            if (analytics) analytics->TrackEvent_SalvageWeapon(kind, level, limitBreak, rank);
         }
-        std::erase_if(mListWeaponInfoToSetupSalvageUI, [](const Zorvan3D_WeaponInfo& weapon) {
-            return !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon);
-        });
-        const std::vector<Zorvan3D_WeaponInfo> remaining = mListWeaponInfoToSetupSalvageUI;
-        Setup(remaining);
-        StartRoutine(ShowEffectWhenJustSelled({Currentcy::Coin, Currentcy::Ruby, Currentcy::PistolToken}));
+        card->ResetSetup();
     }
+    std::erase_if(mListWeaponInfoToSetupSalvageUI,
+                  [](const Zorvan3D_WeaponInfo& weapon) { return !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon); });
+    const std::vector<Zorvan3D_WeaponInfo> remaining = mListWeaponInfoToSetupSalvageUI;
+    Setup(remaining);
+    StartRoutine(ShowEffectWhenJustSelled({Currentcy::Coin, Currentcy::Ruby, Currentcy::PistolToken}));
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipForSucessSalvage, SalvageButtonPosition());
 }
 
@@ -257,7 +244,6 @@ engine::Routine Zorvan3D_SalvagePopupUI::ShowEffectWhenJustSelled(
     }
     co_await engine::Seconds(CLAIM_SECONDS);
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    if (!mMainScreenUI) co_return;
     for (const Currentcy currency : collectionCurrencyKindCanClaim) mMainScreenUI->UpdateTextAmountCurrency(currency);
 }
 
@@ -272,7 +258,7 @@ void Zorvan3D_SalvagePopupUI::OnClose() {
     }
     SetShown(_clickedMultipleWeaponBasedOnStarTfm, false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
-    if (mInventoryUI) mInventoryUI->Setup();
+    mInventoryUI->Setup();
     Zorvan3D_NotificationBadgeManager::Instance->SetupCurrentAmountNewWeapons();
     TurnHomeViews(true);
     _confirmSalvage->OnClose();

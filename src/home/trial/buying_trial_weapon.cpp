@@ -190,7 +190,7 @@ void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& 
         // Never offered; should it happen, the player keeps the rubies that were paid for.
         engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
         Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change + price);
-        if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+        Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
         return ShowAffordability();
     }
     if (save) Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change);
@@ -215,7 +215,7 @@ void Zorvan3D_BuyingTrialWeapon::GrantWeapon() {
         if (const auto hero = engine::Find<Zorvan3D_BaseHero>(); hero && !id.empty())
             hero->ReplaceUsingWeapon(game->UsingLoadoutForTrialWeapon(), id);
     }
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     OnClose();
 }
 

@@ -123,10 +123,9 @@ void Zorvan3D_ReplacingTrialWeapon::OnReplaceWeapon(engine::Vector3 positionOfCh
         game->SetTrialWeaponInfo({id, mTrialWeaponConfigurations});
         game->SetIsUsingTrialWeapon(true);
     }
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        hub->UpdateLoadoutButtonIcon(usingLoadoutOrder, weapon.SpriteForWeaponIcon(), weapon.AmountStars());
-        hub->SetupTrialWeapon(usingLoadoutOrder, id);
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->UpdateLoadoutButtonIcon(usingLoadoutOrder, weapon.SpriteForWeaponIcon(), weapon.AmountStars());
+    hub->SetupTrialWeapon(usingLoadoutOrder, id);
     DoAnimationWhileReplacing(positionOfChoosingWeaponButtonUI);
 }
 

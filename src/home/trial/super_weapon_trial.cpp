@@ -97,7 +97,7 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
         Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
         return;
     }
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->UpdateCurrencyOnGamePlay();
+    Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     AllowToTryWeapon();
 }
 

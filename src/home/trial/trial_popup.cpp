@@ -12,23 +12,20 @@ namespace Zorvan3D::inline UI {
 
 void Zorvan3D_TrialPopup::HoldFight() {
     ShowMarkers(false);
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) hub->ControlListShowOrHideUIs(false);
+    Zorvan3D_GameplayManager::Instance->ControlListShowOrHideUIs(false);
     Zorvan3D_GameplayManager::PauseGame();
 }
 
 void Zorvan3D_TrialPopup::ResumeFight() {
     RestoreCanvasCamera();
-    if (const auto hub = Zorvan3D_GameplayManager::Instance) {
-        hub->UpdateTextCountdownAfterUnPauseGame();
-        hub->ControlListShowOrHideUIs(true);
-    } else {
-        Zorvan3D_GameplayManager::UnPauseGame();
-    }
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->UpdateTextCountdownAfterUnPauseGame();
+    hub->ControlListShowOrHideUIs(true);
     ShowMarkers(true);
 }
 
 void Zorvan3D_TrialPopup::ShowMarkers(bool isShow) const {
-    if (const auto effects = Zorvan3D_EffectManager::Instance) effects->ShowCanvasNavigator(isShow);
+    Zorvan3D_EffectManager::Instance->ShowCanvasNavigator(isShow);
 }
 
 engine::Ref<engine::SceneObject> Zorvan3D_TrialPopup::ShowWeaponModel(

@@ -137,7 +137,7 @@ void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
 }
 
 void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOfOwningGears) {
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(false);
+    engine::Find<Zorvan3D_HeroesUI>()->SetupEnableForSwichHeroOnInventory(false);
     SetShown(_imgBlackUIForEffectWhileCrafting, false);
     for (const auto& slot : _listUIsForGearWillBeCrafted) {
         if (slot) slot->SetEmpty();
@@ -360,7 +360,7 @@ void Zorvan3D_GearWorkshopUI::OnSell() {
 
 engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> currencies) {
     const auto popups = Zorvan3D_PopupManager::Instance;
-    if (currencies.empty() || !popups) co_return;
+    if (currencies.empty()) co_return;
     for (const Currentcy currency : currencies) {
         if (std::ranges::find(mSoldCurrencies, currency) == mSoldCurrencies.end()) mSoldCurrencies.push_back(currency);
     }
@@ -373,27 +373,24 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> c
     }
     co_await engine::Seconds(SOLD_FLIGHT_SECONDS);
     const auto home = engine::Find<Zorvan3D_MainScreenUI>();
-    for (const Currentcy currency : currencies) {
-        if (home) home->UpdateTextAmountCurrency(currency);
-    }
+    for (const Currentcy currency : currencies) home->UpdateTextAmountCurrency(currency);
     std::erase_if(mSoldCurrencies,
                   [&](Currentcy currency) { return std::ranges::find(currencies, currency) != currencies.end(); });
 }
 
 void Zorvan3D_GearWorkshopUI::OnClose() {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) inventory->Setup();
+    engine::Find<Zorvan3D_InventoryUI>()->Setup();
     Zorvan3D_NotificationBadgeManager::Instance->SetupCurrentAmountNewGears();
     for (const auto& tile : mListGearDetailUI) {
         if (const auto container = tile->GetContainer()) engine::CompleteTweens(container);
     }
     // A sale's header refresh waits for its flying icons, which closing stops.
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        for (const Currentcy currency : mSoldCurrencies) home->UpdateTextAmountCurrency(currency);
-        home->TurnOnOrTurnOffCameraViewHeroModelUI(true);
-    }
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    for (const Currentcy currency : mSoldCurrencies) home->UpdateTextAmountCurrency(currency);
+    home->TurnOnOrTurnOffCameraViewHeroModelUI(true);
     mSoldCurrencies.clear();
     // Opening took the hero models' taps away; closing gives them back, or the hero screen would stay deaf to them.
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupEnableForSwichHeroOnInventory(true);
+    engine::Find<Zorvan3D_HeroesUI>()->SetupEnableForSwichHeroOnInventory(true);
     Zorvan3D_BasePopup::OnClose();
 }
 

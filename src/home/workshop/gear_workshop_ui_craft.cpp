@@ -205,7 +205,7 @@ void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurati
     const auto home = engine::Find<Zorvan3D_MainScreenUI>();
     for (const auto& [currency, amount] : paid) {
         save->SaveCurrency(currency, amount, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
-        if (home) home->UpdateTextAmountCurrency(currency);
+        home->UpdateTextAmountCurrency(currency);
     }
     for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeCrafted)) {
         if (Zorvan3D_GameUtils::IsValidForGearInfo(gear)) Forget(gear);

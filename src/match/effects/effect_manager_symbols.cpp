@@ -118,9 +118,8 @@ engine::Routine Zorvan3D_EffectManager::SpawnTeleportEffectWhenStartGameplay(Obj
         beam->SetPosition(hero->Position());
         beam->SetActive(true);
         co_await engine::Seconds(secondsToShowBody);
-        if (const auto sound = Zorvan3D_SoundManager::Instance) {
-            sound->Play2DEffectSound(sound->_tepeportAudioClip, hero->Position());
-        }
+        const auto sound = Zorvan3D_SoundManager::Instance;
+        sound->Play2DEffectSound(sound->_tepeportAudioClip, hero->Position());
     }
     if (body) body->SetActive(true);
     if (usingWeapon) usingWeapon->ControlShowForThisWeapon(true);

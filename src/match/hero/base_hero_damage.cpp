@@ -48,8 +48,8 @@ void Zorvan3D_BaseHero::BeingAttacked(Zorvan3D_DamageInfo damageInfo) {
     ActivateAbilityBonusIfBeingAttacked_WeaponAB();
     RollForBonusMaxSpeed(ConditionToAffectForAbility::BeHit);
 
-    if (const auto sound = Zorvan3D_SoundManager::Instance)
-        sound->Play2DEffectSound(sound->_audioclipForHeroBeingAttacked, Object().Position());
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(sound->_audioclipForHeroBeingAttacked, Object().Position());
     Zorvan3D_GameplayManager::Instance->PerformCallbackWhenPCBeHit();
     ReduceHealth(DamageAfterProtection(damageInfo));
     for (const AdverseEffect& effect : damageInfo.mListAdverseEffects) HandleAdverceEffectAffectToCharacter(effect);

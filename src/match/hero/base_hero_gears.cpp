@@ -44,8 +44,7 @@ void Zorvan3D_BaseHero::InitGears() {
 }
 
 void Zorvan3D_BaseHero::AddGearToCollections(const std::string& gearID) {
-    const auto registry = Zorvan3D_GearManager::Instance;
-    const Zorvan3D_GearInfo info = registry ? registry->GetGearInfo(gearID) : Zorvan3D_GearInfo();
+    const Zorvan3D_GearInfo info = Zorvan3D_GearManager::Instance->GetGearInfo(gearID);
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(info)) return;
     auto gear = NewGear(info.GearConfigurations()->GearKind());
     gear->SetupGear(info, this);

@@ -25,8 +25,7 @@ namespace {
 
 // Empty for an id that names no owned weapon.
 Zorvan3D_BaseHero::Weapon NewWeapon(const std::string& weaponID) {
-    const auto registry = Zorvan3D_WeaponManager::Instance;
-    const Zorvan3D_WeaponInfo info = registry ? registry->GetWeaponInfo(weaponID) : Zorvan3D_WeaponInfo();
+    const Zorvan3D_WeaponInfo info = Zorvan3D_WeaponManager::Instance->GetWeaponInfo(weaponID);
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(info)) return nullptr;
     const auto original = info.WeaponConfiguration()->PrefabOfThisWeapon();
     const auto weapon = original ? engine::Instantiate(original)->GetComponent<Zorvan3D_BaseWeapon>() : nullptr;

@@ -18,7 +18,7 @@ void ShowImpact(engine::Ref<Zorva3D_DisableGameobject> effect, engine::Vector3 p
 }
 
 void PlaySoundAt(const Zorvan3D_AudioClipData& sound, engine::Vector3 position, float pitch) {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, position, pitch);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, position, pitch);
 }
 
 void ShakeCameraForBlast(float intensity, float seconds, engine::Vector3 position) {

@@ -101,8 +101,7 @@ void Zorvan3D_BaseWeapon::PlayShotSound() const {
 }
 
 void Zorvan3D_BaseWeapon::PlaySound(const Zorvan3D_AudioClipData& sound, float pitch) const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance)
-        sounds->Play2DEffectSound(sound, Object().Position(), pitch);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, Object().Position(), pitch);
 }
 
 }  // namespace Zorvan3D::inline Entity

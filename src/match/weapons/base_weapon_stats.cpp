@@ -32,11 +32,9 @@ void Zorvan3D_BaseWeapon::SetupWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
     mWeaponInfo = weaponInfo;
     mWeaponKind = weaponInfo.WeaponConfiguration()->WeaponKind();
 
-    if (const auto weapons = WeaponManager()) {
-        if (!weapons->HasSetuppedBonusAbilitiesForThisWeapon(WeaponID()))
-            weapons->SetupAbilityBonusForWeapon(weaponInfo);
-        mCollectionForBonusAbilities = weapons->GetCollectionsForBonusAbilitiesOfWeapon(weaponInfo);
-    }
+    const auto weapons = WeaponManager();
+    if (!weapons->HasSetuppedBonusAbilitiesForThisWeapon(WeaponID())) weapons->SetupAbilityBonusForWeapon(weaponInfo);
+    mCollectionForBonusAbilities = weapons->GetCollectionsForBonusAbilitiesOfWeapon(weaponInfo);
     SetupForBaseAttributes();
     SetupBonusForImmediatesFromWeaponAB_WhenBeginGameplay();
     SetupBonusFromHero();
@@ -45,12 +43,11 @@ void Zorvan3D_BaseWeapon::SetupWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
 
 void Zorvan3D_BaseWeapon::SetupForBaseAttributes() {
     AllowanceOfWeaponAttributes allowance;
-    if (const auto save = SaveAndLoadDataManager()) {
-        mUpgradeLevel = save->GetWeaponUpgradeLevel(WeaponID());
-        mRankingLevel = save->GetWeaponRankingLevel(WeaponID());
-        mLimitBreakLevel = save->GetWeaponLimitBreakLevel(WeaponID());
-        allowance = save->GetAllowanceOfWeaponAttributes(WeaponID()).value_or(allowance);
-    }
+    const auto save = SaveAndLoadDataManager();
+    mUpgradeLevel = save->GetWeaponUpgradeLevel(WeaponID());
+    mRankingLevel = save->GetWeaponRankingLevel(WeaponID());
+    mLimitBreakLevel = save->GetWeaponLimitBreakLevel(WeaponID());
+    allowance = save->GetAllowanceOfWeaponAttributes(WeaponID()).value_or(allowance);
     mBase = InWorldUnits(mWeaponInfo.WeaponConfiguration()->GetWeaponAttributes(mUpgradeLevel, allowance));
 }
 

@@ -20,10 +20,9 @@ IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>&
 }
 
 std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration* currencies) {
-    if (const auto store = Zorvan3D_IAPManager::Instance) {
-        std::string fromStore = store->GetPriceFromStoreConfigAsString(package);
-        if (!fromStore.empty()) return fromStore;
-    }
+    const auto store = Zorvan3D_IAPManager::Instance;
+    std::string fromStore = store->GetPriceFromStoreConfigAsString(package);
+    if (!fromStore.empty()) return fromStore;
     if (!currencies) return "Unknow";
     return engine::Format("{} {}", currencies->GetSymbolForTMPOfCurrency(package.BuyByCurrencyKind()), package.Price());
 }

@@ -22,7 +22,7 @@ void Zorvan3D_ButtonClickSound::OnCreate() {
 }
 
 void Zorvan3D_ButtonClickSound::Play() const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(_audioClip);
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClip);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -38,11 +38,11 @@ void Zorvan3D_BasePopup::OnDisable() {
 }
 
 void Zorvan3D_BasePopup::PushBackAction(engine::Callback<> action) {
-    if (const auto stack = Zorvan3D_BackbuttonManager::Instance) stack->PushAction({Class().name, std::move(action)});
+    Zorvan3D_BackbuttonManager::Instance->PushAction({Class().name, std::move(action)});
 }
 
 void Zorvan3D_BasePopup::Play(const Zorvan3D_AudioClipData& sound) const {
-    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, Object().Position());
+    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, Object().Position());
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -97,9 +97,8 @@ void Zorvan3D_ResultPopup::OnWatchAdsToClaimMoreRewards() {
 
 void Zorvan3D_ResultPopup::ClaimRewardFromWatchAds() {
     const int bonus = mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully;
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        save->SaveCurrency(Currentcy::Coin, bonus, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
-    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    save->SaveCurrency(Currentcy::Coin, bonus, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_WatchAdsAtResultPopup();
 
     ShowPaidBonus(bonus);

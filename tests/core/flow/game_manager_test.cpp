@@ -66,7 +66,8 @@ TEST_F(GameManager, ANewDayWaitsForItsListener) {
 
 TEST_F(GameManager, TheDailyGiftTurnsOverAtLocalMidnightAndResetsAfterTwoDays) {
     const auto popups = Spawn(R"(
-        Zorvan3D_PopupManager: {_listPopups: [Gift]}
+        extends: popups/registry
+        _listPopups: [Toasts, Claims, Gift]
         children:
           Gift: {extends: popups/daily_gift, active: false})");
     const auto gift = popups->FindChild("Gift");

@@ -43,9 +43,11 @@ TEST_F(Internet, NeitherASilentNorAnEndlessServerHoldsTheGame) {
 }
 
 TEST_F(Internet, ALostConnectionIsReportedAtTheNextCheckOfGameTime) {
+    Spawn("extends: managers/all");  // the run's, whose sound the alert plays as it opens
+    // A scene's popups, whose registry holds the watch.
     const auto alert = Spawn(R"(
-        Zorvan3D_InternetNetworkManager: {}
-        Zorvan3D_PopupManager: {_listPopups: [Alert]}
+        extends: popups/registry
+        _listPopups: [Toasts, Claims, Alert]
         children: {Alert: popups/connection})")
                            ->FindChild("Alert");
     RunSeconds(1);

@@ -4,7 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 
 using namespace engine;
@@ -12,7 +12,8 @@ using namespace Zorvan3D;
 
 namespace {
 
-class LegendaryOffer : public ProfileTest {
+// The offer of the shipped home screen's shop.
+class LegendaryOffer : public HomeTest {
 protected:
     using Packages = Zorvan3D_BuyingLegendaryWeaponPopup::Packages;
 
@@ -35,9 +36,7 @@ TEST_F(LegendaryOffer, OnlyAListOfPackagesThatEachSellAWeaponIsValid) {
 
 // With one package, a paid reroll offers the same weapon again, and still costs its rubies.
 TEST_F(LegendaryOffer, ARerollMayOfferTheSameWeaponAndAPurchaseKeepsTheOffer) {
-    Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, RewardReveal, LegendaryOffer],
-              children: {LegendaryOffer: popups/legendary_offer, RewardReveal: popups/reward_reveal}})");
-    RunFrames();
+    GoHome();
     const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingLegendaryWeaponPopup>();
     popup->Setup({Package("legendary_rifle")}, nullptr);
     const auto offered = Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID();

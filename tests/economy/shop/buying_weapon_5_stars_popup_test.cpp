@@ -4,7 +4,7 @@
 #include "core/save/stored_values.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 
 using namespace engine;
@@ -12,12 +12,11 @@ using namespace Zorvan3D;
 
 namespace {
 
-class FiveStarOffer : public ProfileTest {
+// The offer of the shipped home screen's shop.
+class FiveStarOffer : public HomeTest {
 protected:
     Zorvan3D_BuyingWeapon5StarsPopup& Open() {
-        Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, WeaponOffer],
-                  children: {WeaponOffer: popups/weapon_offer}})");
-        RunFrames();
+        GoHome();
         const auto popup =
             Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingWeapon5StarsPopup>();
         popup->Setup(CurrentContent().LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/five_star_weapon"),

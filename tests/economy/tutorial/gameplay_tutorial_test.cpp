@@ -1,5 +1,6 @@
 #include "economy/tutorial/gameplay_tutorial.h"
 
+#include "match/flow/gameplay_manager.h"
 #include "support/profile_test.h"
 
 using namespace engine;
@@ -7,7 +8,14 @@ using namespace Zorvan3D;
 
 namespace {
 
-class AttackHint : public ProfileTest {};
+// The hint beside an area's hub.
+class AttackHint : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        Spawn("children: {Game: managers/game, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}}");
+    }
+};
 
 // With nobody to aim for there is nothing to wait for: the hint shows from the first frame on.
 TEST_F(AttackHint, ShowsAtOnceInAnAreaWithoutAHero) {

@@ -1,5 +1,6 @@
 #include "enemies/level/nuclear_bomb.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "match/effects/navigator_symbols.h"
@@ -73,6 +74,7 @@ TEST_F(Bomb, ItsMarkerGoesForGoodOnceDefused) {
             engine::Find<Zorvan3D_NavigatorSymbolWhenNuclearBombOutsideCameraView>(engine::Inactive::Include);
         return marker && marker->Object().IsActive();
     };
+    engine::Camera::Main()->Object().SetActive(false);  // the match's own, which follows the hero
     const auto camera = Spawn("{position: [0, 150, -100], rotation: [55, 0, 0], Camera: {main: true}}");
     const auto look = [&](bool isAway) {
         camera->SetPosition({isAway ? 600.f : 0.f, 150.f, -100.f});

@@ -2,6 +2,8 @@
 
 #include "core/flow/game_manager.h"
 #include "engine/navigation/navigation_surface.h"
+#include "match/flow/gameplay_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -9,13 +11,28 @@ using namespace Zorvan3D;
 
 namespace {
 
-using TrialWeaponCollectibleTest = ProfileTest;
+// A match's hub, started with the remote configuration that turns the stand on, and the stand.
+class TrialWeaponCollectibleTest : public ProfileTest {
+protected:
+    void SpawnStand() {
+        StartRun();
+        Spawn("extends: match/effect_manager");
+        Add<Zorvan3D_PopupManager>();
+        Add<Zorvan3D_GameplayManager>();
+        Spawn("extends: pickups/trial_weapon");
+    }
+
+    // The managers that a match finds already there.
+    void StartRun() {
+        Spawn("Zorvan3D_FirebaseSDKManager: {}");
+        Spawn("extends: managers/game");
+        RunSeconds(1.f);  // the remote configuration comes a frame or more after it is asked
+        ASSERT_GT(Zorvan3D_GameManager::Instance->RemainingOfTimesToShowTrialWeapon(), 0);
+    }
+};
 
 TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
-    Spawn("extends: managers/game");
-    Spawn("extends: match/effect_manager");
-    Add<Zorvan3D_PopupManager>();
-    Spawn("extends: pickups/trial_weapon");
+    SpawnStand();
     const auto visitor = Spawn(
         "{tag: Player, layer: Hero, position: 99, Rigidbody: {useGravity: false}, "
         "SphereCollider: {radius: 5}}");
@@ -45,10 +62,7 @@ TEST_F(TrialWeaponCollectibleTest, EachReturnAfterTwoSecondsUsesUpAnOffer) {
 // quite lets him touch it, and so has one whose body the camera draws over it from in front; one a few steps off has
 // not.
 TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
-    Spawn("extends: managers/game");
-    Spawn("extends: match/effect_manager");
-    Add<Zorvan3D_PopupManager>();
-    Spawn("extends: pickups/trial_weapon");
+    SpawnStand();
     const auto hero = Spawn(
         "{tag: Player, layer: Hero, position: 99, Rigidbody: {useGravity: false, isKinematic: true}, "
         "CapsuleCollider: {radius: 4, height: 20, center: [0, 10, 0]}}");
@@ -72,8 +86,10 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",
            "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nchildren: {Effects: "
-           "match/effect_manager}\n"
+           "match/effect_manager, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}}\n"
            "map: |\n  ...\n  .X.\n  ...\n");
+    StartManagers();
+    StartRun();
     Enter("Yard");
     RunFrames();
     const auto stand = engine::Find<Zorvan3D_TrialWeaponCollectible>();

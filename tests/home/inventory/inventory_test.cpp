@@ -15,27 +15,9 @@ using Kind = Zorvan3D_InventoryUI::InventoryUIKind;
 
 namespace {
 
-// The home screen with the inventory's own popups, and a player whose first backpack holds `EQUIPPED` weapons.
+// The shipped home screen, for a player whose backpacks `Equip` fills.
 class InventoryTest : public HomeTest {
 protected:
-    void SetUp() override {
-        AuthorHome("");
-        Author("scenes/HomeScreen.yaml", R"(
-children:
-  Game: managers/game
-  Home: tested_home
-  Popups:
-    extends: popups/registry
-    _listPopups: [Toasts, Claims, InventoryFull, Inventory/Compare, Inventory/Slots, Inventory/WeaponBubble,
-                  Inventory/PowerEffect, Inventory/Breakdown, Inventory/GearBubble, Inventory/GearDetail]
-    children:
-      Inventory: home/inventory/popups
-      InventoryFull: popups/inventory_full
-)");
-        StartManagers();
-        Saved().UpdateForUnlockNewChapterState(true);
-    }
-
     std::string Equip(WeaponBackpackSlot slot, int stars = 1) {
         const std::string id = NewWeapon(stars);
         Saved().UpdateUsingWeaponForBackpackSlot(slot, 0, id, true);
@@ -198,17 +180,6 @@ TEST_F(InventoryTest, TheListGrowsACardForEachNewWeapon) {
 
 // The craft slots of a workshop opened from the inventory show the inventory's placeholder of their kind while empty.
 TEST_F(InventoryTest, TheWorkshopsEmptyCraftSlotsShowThePlaceholderOfTheirKind) {
-    Author("scenes/HomeScreen.yaml", R"(
-children:
-  Game: managers/game
-  Home: tested_home
-  Popups:
-    extends: popups/registry
-    _listPopups: [Toasts, Claims, SmartShop, Workshop]
-    children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop}
-)");
-    StartManagers();
-    Saved().UpdateForUnlockNewChapterState(true);
     GoToInventory();
     Inventory().OnWorkshop();
     RunFrames();
@@ -268,10 +239,10 @@ TEST_F(SlotPurchaseTest, StopsAt150AndBuyingNoneCostsNothing) {
     const auto toasts = engine::FindAll<engine::Text>();
     EXPECT_TRUE(
         std::ranges::any_of(toasts, [](const auto& text) { return text->GetText() == "Maximum are 150 slots"; }));
-    EXPECT_EQ(LabelOf("Price/Label"), "<sprite=1> 5850");
+    EXPECT_EQ(LabelOf("Slots/Panel/Body/Price/Label"), "<sprite=1> 5850");
     for (int i = 0; i < 140; ++i) popup.OnChangeSlotsWillBuy(false);
     popup.OnChangeSlotsWillBuy(false);
-    EXPECT_EQ(LabelOf("Expand/Label"), "Expand (<color=#FFFF00>+0<color=#ffffff>)");
+    EXPECT_EQ(LabelOf("Slots/Panel/Body/Expand/Label"), "Expand (<color=#FFFF00>+0<color=#ffffff>)");
     popup.OnConfirmToExpand();
     RunSeconds(0.5f);
     EXPECT_FALSE(popup.IsShowing());

@@ -1,11 +1,12 @@
 #include "core/utils/economy.h"
+#include "engine/base/failure.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "home/salvage/confirm_salvage_popup_ui.h"
 #include "home/salvage/salvage_popup_ui.h"
 #include "home/salvage/salvage_resource_container_ui.h"
 #include "home/salvage/salvage_weapon_ui.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 
 using namespace engine;
@@ -13,14 +14,13 @@ using namespace Zorvan3D;
 
 namespace {
 
-class Salvage : public ProfileTest {
+// The salvage of the shipped home screen, which it opens from the inventory and refreshes on closing.
+class Salvage : public HomeTest {
 protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        mRoot = Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, WeaponDetail, Weapons/Salvage],
-                          children: {Weapons: popups/weapon_popups}})");
-        SpawnHomeBadges();  // the home screen's, which a closing salvage recounts
-        RunFrames();
+        HomeTest::SetUp();
+        GoHome();
+        mRoot = &Zorvan3D_PopupManager::Instance->Object();
     }
 
     // Opens the popup on every owned weapon, and waits for its cards.
@@ -167,7 +167,7 @@ TEST_F(Salvage, ThePoolGrowsInRowsOfFourAndShrinksBackOnClosing) {
     EXPECT_EQ(Cards().size(), 16u);
 }
 
-// Salvage pays for weapons that it removes; without the registry it can remove none, and so pays nothing.
+// Salvage pays for weapons that it removes; without the registry, which a run never loses, it fails before it pays.
 TEST_F(Salvage, WithoutTheWeaponRegistryNothingIsPaid) {
     const std::string first = NewWeapon(1);
     NewWeapon(1);
@@ -176,7 +176,7 @@ TEST_F(Salvage, WithoutTheWeaponRegistryNothingIsPaid) {
     ASSERT_GT(Total(Currentcy::Coin), 0);
     Find<Zorvan3D_WeaponManager>()->Object().Destroy();
     RunFrames();
-    Popup().SalvageWeapon();
+    EXPECT_THROW(Popup().SalvageWeapon(), engine::Failure);
     EXPECT_EQ(Balance(Currentcy::Coin), 0);
     EXPECT_TRUE(Saved().HasOwnedWeapon(first));
 }

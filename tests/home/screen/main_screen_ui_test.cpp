@@ -34,6 +34,14 @@ protected:
         return strip;
     }
 
+    // The name on the map's picture on the main page.
+    static std::string MapName() {
+        for (const auto& text : At("MainPage/Scene/Map").GetComponentsInChildren<engine::Text>()) {
+            if (text->Object().Name() == "Name") return text->GetText();
+        }
+        return "none";
+    }
+
     static bool PagerIsOn(ScreenUIKind page) {
         return engine::Find<Zorvan3D_NavigationControllingScreenUIs>()->HasSwitchToScreenUI(page);
     }
@@ -52,7 +60,7 @@ TEST_F(MainScreenTest, ShowsThePlaceInTheCampaignAndHandsItToTheMatch) {
     Saved().UpdateMapIndex(1);
     Saved().UpdateLevelIndex(4);
     GoHome();
-    EXPECT_EQ(TextOf("Name"), "JAPAN");
+    EXPECT_EQ(MapName(), "JAPAN");
     EXPECT_EQ(ImageOf("Reflection").GetSprite(), Sprite("home/skies/japan"));
     EXPECT_EQ(Strip(), "++++>");
     EXPECT_THAT(SymbolPlaces(), ElementsAre(-2.f, -1.f, 0.f, 1.f, 2.f));
@@ -70,7 +78,7 @@ TEST_F(MainScreenTest, TheSymbolsTakeTheirContainersOwnOffset) {
 TEST_F(MainScreenTest, AFinishedCampaignShowsItsLastMapAllPassed) {
     Saved().UpdateMapIndex(2);
     GoHome();
-    EXPECT_EQ(TextOf("Name"), "JAPAN");
+    EXPECT_EQ(MapName(), "JAPAN");
     EXPECT_EQ(Strip(), "+++++");
 }
 
@@ -124,24 +132,18 @@ TEST_F(MainScreenTest, AnUnlockedTabIsCelebratedOnce) {
 }
 
 TEST_F(MainScreenTest, TheElitePassButtonFollowsTheMedalsAndTakesTheirFlight) {
-    AuthorHome(R"(
-Zorvan3D_MainScreenUI:
-  {_btnShowElitePassUI: Pass, _tfmLayerClaim: Pass/Claim, _tfmLayerElitePass: Medals, _imgProgressOfMedal: Medals/Fill,
-   _textCurrentTierLevel: Tier, _textMedalProgressOfCurrentTier: Medals/Label}
-children:
-  Header: {children: {Pass: {extends: kit/button, children: {Claim: kit/label, Tier: kit/label, Medals: kit/bar}}}})");
     // The flights wait for the end of the home tutorial.
     Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
     GoHome();
-    EXPECT_TRUE(At("Pass/Claim").IsActive());
+    EXPECT_TRUE(At("Shortcuts/Pass/Claim").IsActive());
 
     const auto pass = mContent->LoadAsset<Zorvan3D_ElitePassSO>("economy/elite_pass");
     Saved().UpdateClaimStateOfFreePassTier(0, true);
     Saved().UpdateClaimStateOfFreePassTier(1, true);
     Saved().UpdateMedalToken(pass->GetSpentedMedalToken(1) + 1, true);
-    EXPECT_FALSE(At("Pass/Claim").IsActive());
-    EXPECT_EQ(TextOf("Tier"), "2");
-    EXPECT_EQ(TextOf("Medals/Label"),
+    EXPECT_FALSE(At("Shortcuts/Pass/Claim").IsActive());
+    EXPECT_EQ(TextOf("Shortcuts/Pass/Tier/Label"), "2");
+    EXPECT_EQ(TextOf("Shortcuts/Pass/Pass/Bar/Label"),
               engine::Format("1/{}", pass->GetSpentedMedalToken(2) - pass->GetSpentedMedalToken(1)));
 
     Game().SetCanShowClaimMedalTokenEffect(true);

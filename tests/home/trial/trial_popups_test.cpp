@@ -25,6 +25,7 @@ protected:
         mArea = Spawn(R"(children:
   Game: managers/game
   Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}
+  Effects: match/effect_manager
   Hud: hud/hud
   Popups:
     extends: match/popups

@@ -18,17 +18,6 @@ class WeaponDetail : public HomeTest {
 protected:
     void SetUp() override {
         AuthorHome("");
-        Author("scenes/HomeScreen.yaml", R"(
-children:
-  Game: managers/game
-  Home: tested_home
-  Popups:
-    extends: popups/registry
-    _listPopups: [Toasts, Claims, WeaponDetail, SmartShop]
-    children: {Weapons: popups/weapon_popups, SmartShop: popups/smart_shop}
-)");
-        StartManagers();
-        Saved().UpdateForUnlockNewChapterState(true);
         GoHome();
         mRoot = &Zorvan3D_PopupManager::Instance->Object();
     }

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "home/heroes/hero_show_on_ui.h"
 #include "home/inventory/gear_detail_ui.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
 
@@ -14,17 +14,13 @@ namespace {
 
 using UI::Zorvan3D_GearWorkshopUI;
 
-// The shipped workshop in its registry, on a new player's save with a few gears.
-class WorkshopTest : public ProfileTest {
+// The workshop of the shipped home screen, on a new player's save with a few gears.
+class WorkshopTest : public HomeTest {
 protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        mRoot = Spawn(R"(
-            extends: popups/registry
-            _listPopups: [Toasts, Claims, SmartShop, Workshop]
-            children: {SmartShop: popups/smart_shop, Workshop: popups/gear_workshop})");
-        SpawnHomeBadges();  // the home screen's, which a closing workshop recounts
-        RunFrames();
+        HomeTest::SetUp();
+        GoHome();
+        mRoot = &Zorvan3D_PopupManager::Instance->Object();
     }
 
     Zorvan3D_GearWorkshopUI& Workshop() {
@@ -152,29 +148,7 @@ TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem)
 }
 
 TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
-    const auto heroes = Spawn(R"(
-Canvas: {}
-children:
-  Agent: home/heroes/agent
-  Heroes:
-    extends: home/heroes/screen
-    Zorvan3D_HeroesUI:
-      _heroShowOnUI:
-        - {_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}
-        - {_idHero: hero_id_2, _heroShowOnUIView: Agent/Render/Frame0/Boulder}
-        - {_idHero: hero_id_3, _heroShowOnUIView: Agent/Render/Frame0/Vesper}
-      _detailHeroUI: [Agent/Cards/Row/Kestrel, Agent/Cards/Row/Boulder, Agent/Cards/Row/Vesper]
-      _renderHeroTfm: Agent/Render
-      _rtfmHeroShowOnUI_0: Agent/Render/Frame0
-      _rtfmHeroShowOnUI_1: Agent/Render/Frame1
-      _heroDescriptionRtfm: Agent/Description
-      _upgradeButton: Agent/Stage/Upgrade
-      _infoHeroButton: Agent/Stage/Info
-      _unlockHeroButton: Agent/Unlock
-      _agentTfm: Agent/Stage/Feet
-      _priceUnlockHeroText: Agent/Unlock/Price)");
-    RunFrames();
-    const auto model = heroes->GetComponentInChildren<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
+    const auto model = engine::Find<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
     Open();
     EXPECT_FALSE(model->IsEnableForSwichHeroOnInventory());
     Workshop().OnClose();

@@ -64,27 +64,23 @@ TEST_F(BadgeTest, NoneShowsBeforeTheHomeTutorialIsOver) {
     EXPECT_EQ(Badge("WeaponBadge"), "hidden");
 }
 
+// On the hero cards: the first hero is owned from the start, the second and the third are not.
 TEST_F(BadgeTest, AHeroHasOneWhileItIsOwnedAndCanBeUpgraded) {
-    AuthorHome(R"(
-Zorvan3D_NotificationBadgeManager:
-  {_nofEnoughResouceToUpgradeHero_1: First, _nofEnoughResouceToUpgradeHero_2: Second,
-   _nofEnoughResouceToUpgradeHero_3: Third}
-children: {First: home/badge, Second: home/badge, Third: home/badge})");
     CompleteTutorial();
     const auto third = Zorvan3D_HeroesManager::Instance->GetListHeroConfigurations()[2];
     Saved().UpdateOwnershipStatusForHero(third->HeroID(), COMPARE);
     GoHome();
-    EXPECT_EQ(Badge("First"), "hidden");
+    EXPECT_EQ(Badge("Kestrel/Frame/Badge"), "hidden");
 
     GrowRich();
-    EXPECT_EQ(Badge("First"), "red 1");
-    EXPECT_EQ(Badge("Second"), "hidden");
-    EXPECT_EQ(Badge("Third"), "red 1");
+    EXPECT_EQ(Badge("Kestrel/Frame/Badge"), "red 1");
+    EXPECT_EQ(Badge("Boulder/Frame/Badge"), "hidden");
+    EXPECT_EQ(Badge("Vesper/Frame/Badge"), "red 1");
 
     Saved().UpdateHeroUpgradeLevel(third->HeroID(), third->GetMaxUpgradeLevel(), COMPARE);
     GrowRich();
-    EXPECT_EQ(Badge("First"), "red 1");
-    EXPECT_EQ(Badge("Third"), "hidden");
+    EXPECT_EQ(Badge("Kestrel/Frame/Badge"), "red 1");
+    EXPECT_EQ(Badge("Vesper/Frame/Badge"), "hidden");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class OverlayPopups : public ScreenTest {
 protected:
     void SetUp() override {
         StartWithHomeTutorialDone();
+        Spawn("extends: managers/sound");  // what a popup plays as it opens
         mScreen = Spawn(R"(
             extends: popups/registry
             children:

@@ -24,6 +24,7 @@ class Popups : public ScreenTest {
 protected:
     void SetUp() override {
         StartWithHomeTutorialDone();
+        Spawn("extends: managers/sound");  // what a popup plays as it opens
         mScreen = Spawn(R"(
             Zorvan3D_PopupManager: {_isAutoGetAllBasePopups: true, _listPopups: []}
             Zorvan3D_BackbuttonManager: {})");
