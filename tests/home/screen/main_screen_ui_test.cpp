@@ -173,6 +173,7 @@ children:
 }
 
 TEST_F(MainScreenTest, MedalsFlyFromAHomeWithoutAPassButton) {
+    AuthorHome("_btnShowElitePassUI: null");
     GoHome();
     Game().SetCanShowClaimMedalTokenEffect(true);
     GoHome();
