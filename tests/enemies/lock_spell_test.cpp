@@ -5,12 +5,15 @@
 namespace Zorvan3D {
 namespace {
 
-// A patriarch that outlasts the hero's gun, and whose spell is due after one throw of each of the other skills.
+// A patriarch that outlasts the hero's gun, and whose spell is due after one throw of each of the other skills; his
+// damage is pinned, so that the hero lives to see the spell whatever the patriarch of the campaign deals.
 class Spellbound : public HeroTest {
 protected:
     void SetUp() override {
-        Author("config/bosses/spellbound.yaml",
-               "extends: bosses/patriarch\n_listEnemyLevels: {each: {_health: {from: 9000000}}}");
+        Author(
+            "config/bosses/spellbound.yaml",
+            "extends: bosses/patriarch\n"
+            "_listEnemyLevels: {each: {_health: {from: 9000000}, _damage: {from: 70}, _damageOverTime: {from: 20}}}");
         HeroTest::SetUp();
     }
 };

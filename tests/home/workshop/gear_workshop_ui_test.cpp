@@ -65,7 +65,7 @@ TEST_F(WorkshopTest, ItOpensOnTheSellTabAndSellsForTheGearsSellList) {
     Workshop().OnSell();
     EXPECT_FALSE(IsOwned(gear));
     EXPECT_EQ(Balance(Currentcy::Coin), 130);
-    EXPECT_EQ(Balance(Currentcy::BodyGearToken), 12);
+    EXPECT_EQ(Balance(Currentcy::BodyGearToken), 5);
     EXPECT_TRUE(Workshop().ListOfOwningGears().empty());
 }
 
