@@ -111,6 +111,14 @@ const Query TEXT("text TARGET", [](Driver&, const Words& words) -> Answer {
     return OnOneLine(engine::Trim(engine::WithoutTags(text->GetText())));
 });
 
+// Whether the text of the target, or the first text below it, lies inside its rectangle once shrunk: a label that
+// sticks out runs over its neighbours or off its card.
+const Query FITS("fits TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto text = TheOnly(FindTargets(words)).GetComponentInChildren<engine::Text>();
+    if (!text) engine::Fail("the target has no text");
+    return text->Overflows() ? "false" : "true";
+});
+
 std::optional<engine::Rect> BoxOfAny(const Words& words) {
     const Objects found = FindTargets(words);
     return found.empty() ? std::nullopt : ScreenBox(TheOnly(found));
