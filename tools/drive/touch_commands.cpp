@@ -144,6 +144,18 @@ const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     return lines;
 });
 
+// Each visible text that sticks out of its rectangle, with its path: what a look at the screen would find clipped or
+// running over its neighbours.
+const Query OVERFLOWING("overflowing", [](Driver&, const Words&) -> Answer {
+    std::vector<std::string> lines;
+    for (const auto& object : AllObjects()) {
+        const std::string text = VisibleText(*object);
+        if (!text.empty() && object->GetComponent<engine::Text>()->Overflows())
+            lines.push_back(OnOneLine(text) + '\t' + object->Path());
+    }
+    return lines;
+});
+
 const Query BUTTONS("buttons", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& [object, point] : TapTargets()) {
