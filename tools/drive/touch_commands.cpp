@@ -111,6 +111,14 @@ const Query TEXT("text TARGET", [](Driver&, const Words& words) -> Answer {
     return OnOneLine(engine::Trim(engine::WithoutTags(text->GetText())));
 });
 
+// Whether the text of the target, or the first text below it, lies inside its rectangle once shrunk: a label that
+// sticks out runs over its neighbours or off its card.
+const Query FITS("fits TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto text = TheOnly(FindTargets(words)).GetComponentInChildren<engine::Text>();
+    if (!text) engine::Fail("the target has no text");
+    return text->Overflows() ? "false" : "true";
+});
+
 std::optional<engine::Rect> BoxOfAny(const Words& words) {
     const Objects found = FindTargets(words);
     return found.empty() ? std::nullopt : ScreenBox(TheOnly(found));
@@ -132,6 +140,18 @@ const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     for (const auto& object : AllObjects()) {
         const std::string text = VisibleText(*object);
         if (!text.empty()) lines.push_back(OnOneLine(text) + '\t' + object->Path());
+    }
+    return lines;
+});
+
+// Each visible text that sticks out of its rectangle, with its path: what a look at the screen would find clipped or
+// running over its neighbours.
+const Query OVERFLOWING("overflowing", [](Driver&, const Words&) -> Answer {
+    std::vector<std::string> lines;
+    for (const auto& object : AllObjects()) {
+        const std::string text = VisibleText(*object);
+        if (!text.empty() && object->GetComponent<engine::Text>()->Overflows())
+            lines.push_back(OnOneLine(text) + '\t' + object->Path());
     }
     return lines;
 });

@@ -203,8 +203,20 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
     }
     const auto list = _scrollListTier;
     engine::TweenProperty(list, &engine::ScrollView::VerticalPosition, &engine::ScrollView::SetVerticalPosition,
-                          1.f - step * static_cast<float>(tier), seconds)
+                          1.f - step * static_cast<float>(RestingTier(tier)), seconds)
         .OnComplete(this, [list] { list->SetElastic(true); });
+}
+
+// The list comes to rest on the first reward waiting to be claimed, so that none lies out of sight above the tier
+// reached; with none waiting, on the tier reached.
+int Zorvan3D_ElitePassUI::RestingTier(int reached) const {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const int rows = std::min(reached + 1, static_cast<int>(_listTierUI.size()));
+    for (int tier = 0; tier < rows; ++tier) {
+        const bool elite = mIsActivatedElitePass && !save->HasClaimedElitePassReward(tier);
+        if (!save->HasClaimedFreePassReward(tier) || elite) return tier;
+    }
+    return reached;
 }
 
 void Zorvan3D_ElitePassUI::OnActivateElitePass() {

@@ -99,6 +99,7 @@ private:
     void UpdateText();
     void SetupListTierUI();
     void PerformStartAnimations();
+    int RestingTier(int reached) const;
     void ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards);
     void ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassTierUI& row, bool isFreePassReward);
     static void ShowPopupForClaimedRewards(const CurrencyBag* currencies,

@@ -12,6 +12,7 @@
 #include "match/effects/decor/camera_for_rendering_texture.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
+#include "ui/widgets/show.h"
 #include "ui/widgets/text_count_remaining_time.h"
 
 namespace Zorvan3D::inline UI {
@@ -26,7 +27,8 @@ void Zorvan3D_WeaponOfferPopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _currencyConfiguration, _buttonCancel, _buttonBuy, _textCooldownToReroll, _textPriceToBuy,
                   _textPriceToReroll, _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived,
-                  _textAmountTokensWillBeReceived, _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI);
+                  _textAmountTokensWillBeReceived, _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI,
+                  _hiddenUnderDetails);
     fields.Need(_currencyConfiguration, _buttonBuy, _textCooldownToReroll, _textPriceToBuy, _textPriceToReroll,
                 _textAmountCoinsWillBeReceived, _textAmountWeaponsWillBeReceived, _textAmountTokensWillBeReceived,
                 _cameraIsUsedToRenderWeaponModel, _touchOnImageToRotateModelUI);
@@ -104,7 +106,12 @@ bool Zorvan3D_WeaponOfferPopup::ShowDetails(const Weapon& weapon, engine::Callba
     const auto preview =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return false;
-    preview->Setup(weapon, "", std::move(onClose), false);
+    for (const auto& part : _hiddenUnderDetails) SetShown(part, false);
+    engine::Callback<> closed(this, [this, onClose = std::move(onClose)] {
+        for (const auto& part : _hiddenUnderDetails) SetShown(part, true);
+        onClose();
+    });
+    preview->Setup(weapon, "", std::move(closed), false);
     if (const auto viewer =
             mTfmWeapon ? mTfmWeapon->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr)
         viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());

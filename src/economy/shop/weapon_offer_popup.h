@@ -59,7 +59,8 @@ protected:
 
     void ShowModel(const engine::Ref<engine::ModelPreview>& place, const Weapon& weapon);
     void HideModel();
-    // The preview of the weapon for buying, over this popup; its drags turn this popup's model too. False without it.
+    // The preview of the weapon for buying, over this popup; its drags turn this popup's model too, and what it would
+    // cut hides until it closes. False without it.
     bool ShowDetails(const Weapon& weapon, engine::Callback<> onClose);
     // The package's weapon tokens and coins, and the number of weapons that come, each in the offer's own writing.
     void ShowRewardAmounts(const IAPPackage& package, int weapons, std::string (*text)(int)) const;
@@ -81,6 +82,9 @@ protected:
     engine::Ref<engine::Text> _textAmountTokensWillBeReceived;
     engine::Ref<Zorvan3D_CameraForRenderingTexture> _cameraIsUsedToRenderWeaponModel;
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> _touchOnImageToRotateModelUI;
+    // What the preview's sheet would cut or double while it is up: the offer's close button beside the sheet's own,
+    // and the name line that its ribbon repeats.
+    std::vector<engine::Ref<engine::SceneObject>> _hiddenUnderDetails;
 
 private:
     engine::Callback<> mRerollSuccessAction;

@@ -62,6 +62,14 @@ float Text::ShownFontSize() const {
     return mFitting->shownFontSize;
 }
 
+bool Text::Overflows() const {
+    const Vector2 box = Rectangle().Size();
+    const float shown = ShownFontSize();
+    const Vector2 excess = SizeAt(shown) - box;
+    mFitting = Fitting{box, fontSize, shown};
+    return (box.x > 0.f && excess.x >= FITTING_TOLERANCE) || (box.y > 0.f && excess.y >= FITTING_TOLERANCE);
+}
+
 void Text::ForEachSymbol(float size, auto visit) const {
     const Rect box = Rectangle().LocalRect();
     const Vector2 place = align.Middle();

@@ -27,6 +27,8 @@ public:
     Vector2 PreferredSize() const;
     // The font size after shrinking to fit.
     float ShownFontSize() const;
+    // Whether, even at its smallest, the text sticks out of its rectangle.
+    bool Overflows() const;
 
     void AddQuads(Painter& painter) const override;
 

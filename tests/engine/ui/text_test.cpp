@@ -39,7 +39,7 @@ TEST(ParagraphTest, BreaksAtSpacesAndNewLinesButNeverInsideAWord) {
 
 using TextTest = ScreenTest;
 
-TEST_F(TextTest, ThePreferredSizeIsKnownAtOnceAndHoldsTheTextUnshrunk) {
+TEST_F(TextTest, ThePreferredSizeIsKnownAtOnceAndHoldsTheTextUnshrunkAndWhatCannotShrinkEnoughOverflows) {
     Show("Label: {active: false, Text: {fontSize: 40}, RectTransform: {size: 10}}");
     Text& label = Get<Text>("Label");
     label.SetText("Not enough resources");
@@ -50,10 +50,17 @@ TEST_F(TextTest, ThePreferredSizeIsKnownAtOnceAndHoldsTheTextUnshrunk) {
     EXPECT_FLOAT_EQ(label.PreferredSize().x, plain.x * 37.5f / 40.f);
 
     EXPECT_EQ(label.ShownFontSize(), 37.5f / 2.f);
+    EXPECT_TRUE(label.Overflows());
     label.Rectangle().SetSize(label.PreferredSize());
     EXPECT_EQ(label.ShownFontSize(), 37.5f);
+    EXPECT_FALSE(label.Overflows());
     label.Rectangle().SetSize(label.PreferredSize() * 0.8f);
     EXPECT_NEAR(label.ShownFontSize(), 30.f, 0.2f);
+    EXPECT_FALSE(label.Overflows());
+    label.Rectangle().SetSize(label.PreferredSize() * 0.4f);
+    EXPECT_TRUE(label.Overflows());
+    label.Rectangle().SetSize({0.f, label.PreferredSize().y});
+    EXPECT_FALSE(label.Overflows());
 }
 
 TEST_F(TextTest, AFittedWrappingTextGrowsDownwards) {
