@@ -294,7 +294,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {
         return;
     }
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save) return;
     const int price = PriceNow();
     if (save->GetAmountCurrencies(Currentcy::Ruby) < price)
         return RefuseForRubies(_openNewChestImmediatelyButton, REFUSAL_SHIFT);
@@ -335,12 +334,11 @@ void Zorvan3D_ChestDetailWaitingForOpen::OfferAdvert(const Button& button, bool 
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnClose() {
-    if (const auto home = engine::Find<Zorvan3D_MainScreenUI>()) {
-        home->OnShowSettingButtonsOnHeader(true);
-        home->UpdateTextAmountCurrency(Currentcy::Coin);
-        home->UpdateTextAmountCurrency(Currentcy::Ruby);
-        home->TurnOnOrTurnOffCameraViewModelUI(true);
-    }
+    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
+    home->OnShowSettingButtonsOnHeader(true);
+    home->UpdateTextAmountCurrency(Currentcy::Coin);
+    home->UpdateTextAmountCurrency(Currentcy::Ruby);
+    home->TurnOnOrTurnOffCameraViewModelUI(true);
     mIsInCoolDown = false;
     Zorvan3D_BasePopup::OnClose();
 }

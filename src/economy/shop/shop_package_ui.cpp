@@ -216,22 +216,16 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
     Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
 }
 
-// Everything that the grant needs is found before anything is paid, so a chest that cannot be opened costs nothing.
+// The check gives every chest an arena for each map, so each chest of the package opens once it is paid.
 void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto chests = Zorvan3D_ChestManager::Instance;
     const auto chestUI = engine::Find<Zorvan3D_ChestUI>(engine::Inactive::Include);
-    if (!chestUI) return;  // a scene without the slot row has nowhere to open the chests, and takes nothing
-    std::vector<engine::Ref<Zorvan3D_ChestConfiguration>> toOpen;
-    for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
-        const auto chest = chests->GetChestConfiguration(item.ChestKind());
-        if (!chest || chest->ArenaChestRewards().empty()) return;
-        toOpen.push_back(chest);
-    }
     const Currentcy paying = mIAPPackage.BuyByCurrencyKind();
     if (!Zorvan3D_GameUtils::TryToPay(paying, price)) return;
     // A player past the last arena of a chest's table gets that last arena's rewards, rather than none.
-    for (const auto& chest : toOpen) {
+    for (const IAPChest& item : mIAPPackage.ListIAPChests()) {
+        const auto chest = chests->GetChestConfiguration(item.ChestKind());
         const int lastArena = static_cast<int>(chest->ArenaChestRewards().size()) - 1;
         chestUI->OpenChestFromOtherSource(chest, std::clamp(save->GetCurrentMapIndex(), 0, lastArena));
     }

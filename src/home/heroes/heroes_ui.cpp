@@ -118,25 +118,19 @@ void Zorvan3D_HeroesUI::RemoveListener() {
     if (_upgradeButtonUI && mUpgradeListener) _upgradeButtonUI->RemoveListenerUpgradeButton(*mUpgradeListener);
 }
 
-bool Zorvan3D_HeroesUI::TryToGetHeroConfigurationAndManagerComponent() {
-    mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    mHeroesManager = Zorvan3D_HeroesManager::Instance;
-    return mSaveAndLoadDataManager && mHeroesManager;
-}
-
 int Zorvan3D_HeroesUI::HeroCount() const {
-    return mHeroesManager ? static_cast<int>(mHeroesManager->GetListHeroConfigurations().size()) : 0;
+    return static_cast<int>(Zorvan3D_HeroesManager::Instance->GetListHeroConfigurations().size());
 }
 
 engine::Ref<Zorvan3D_HeroConfigurations> Zorvan3D_HeroesUI::ConfigurationAt(int index) const {
     if (index < 0 || index >= HeroCount()) return nullptr;
-    return mHeroesManager->GetListHeroConfigurations()[static_cast<std::size_t>(index)];
+    return Zorvan3D_HeroesManager::Instance->GetListHeroConfigurations()[static_cast<std::size_t>(index)];
 }
 
 bool Zorvan3D_HeroesUI::IsOwnedOrDefault(int index) const {
     const auto hero = ConfigurationAt(index);
-    if (!hero || !mSaveAndLoadDataManager) return false;
-    return hero->HeroID() == DEFAULT_HERO_ID || mSaveAndLoadDataManager->HasOwnedHero(hero->HeroID());
+    if (!hero) return false;
+    return hero->HeroID() == DEFAULT_HERO_ID || Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(hero->HeroID());
 }
 
 engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::ModelAt(int index) const {
@@ -156,26 +150,25 @@ int Zorvan3D_HeroesUI::GetIndexHero(const std::string& heroID) const {
     return -1;
 }
 
-Zorvan3D_InventoryUI* Zorvan3D_HeroesUI::InventoryUI() {
+Zorvan3D_InventoryUI& Zorvan3D_HeroesUI::InventoryUI() {
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>();
-    return mInventoryUI.Get();
+    return *mInventoryUI;
 }
 
-Zorvan3D_MainScreenUI* Zorvan3D_HeroesUI::MainScreenUI() {
+Zorvan3D_MainScreenUI& Zorvan3D_HeroesUI::MainScreenUI() {
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
-    return mMainScreenUI.Get();
+    return *mMainScreenUI;
 }
 
 void Zorvan3D_HeroesUI::Setup() {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
-    if (!mSaveAndLoadDataManager->HasOwnedHero(DEFAULT_HERO_ID)) {
-        mSaveAndLoadDataManager->UpdateOwnershipStatusForHero(
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(DEFAULT_HERO_ID)) {
+        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateOwnershipStatusForHero(
             DEFAULT_HERO_ID, Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_OwnHero());
     }
     const int count = HeroCount();
     for (int i = 0; i < count; ++i) {
         const std::string& heroID = ConfigurationAt(i)->HeroID();
-        const bool isOwned = mSaveAndLoadDataManager->HasOwnedHero(heroID);
+        const bool isOwned = Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(heroID);
         ModelAt(i)->ChangeToUnlockMaterial(isOwned);
         const auto card = CardAt(i);
         card->SetupUnlockHero(isOwned);
@@ -183,7 +176,7 @@ void Zorvan3D_HeroesUI::Setup() {
         card->SetupDetailHero(i, heroID);
         if (heroID == mSelectectedHeroID) {
             mIndexSelectedHero = i;
-            mCurrentLevelHero = mSaveAndLoadDataManager->GetHeroUpgradeLevel(heroID);
+            mCurrentLevelHero = Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(heroID);
             SetupDataHeroShowOnDetailHeroAndUpgradeUI(i, heroID, false, false);
         }
     }

@@ -137,7 +137,6 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    bool TryToGetHeroConfigurationAndManagerComponent();
     engine::Ref<Zorvan3D_HeroConfigurations> ConfigurationAt(int index) const;
     int HeroCount() const;
     bool IsOwnedOrDefault(int index) const;
@@ -147,8 +146,8 @@ private:
     engine::Ref<Zorvan3D_HeroShowOnUI> GetUsedHero(bool isUsingSelectedHero);
     // The model that touches turn: the locked hero on view, else the selected one.
     engine::Ref<Zorvan3D_HeroShowOnUI> ModelOnShow() const;
-    Zorvan3D_InventoryUI* InventoryUI();
-    Zorvan3D_MainScreenUI* MainScreenUI();
+    Zorvan3D_InventoryUI& InventoryUI();
+    Zorvan3D_MainScreenUI& MainScreenUI();
     void RegisterListener();
     void RemoveListener();
 
@@ -276,8 +275,6 @@ private:
     int mLastSelectedIndexHeroFromInventory = 0;
     bool mIsShownHeroAtMax = false;  // the last refresh found the hero at its maximum level
 
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
-    engine::Ref<Zorvan3D_HeroesManager> mHeroesManager;
     engine::Ref<Zorvan3D_WeaponConfigurations> mWeaponConfigurations;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;

@@ -53,8 +53,8 @@ engine::Ref<Zorvan3D_HeroABConfigurations> Zorvan3D_HeroesUI::GetHeroABConfigura
 
 // A choice that names no option of its toggle reads as the first one.
 int Zorvan3D_HeroesUI::StoredChoice(const std::string& heroID, int toggle) const {
-    if (!mSaveAndLoadDataManager) return 0;
-    const int choice = mSaveAndLoadDataManager->GetIndexOfChoosedHeroABForTonggleHeroAB(heroID, toggle);
+    const int choice =
+        Zorvan3D_SaveAndLoadDataManager::Instance->GetIndexOfChoosedHeroABForTonggleHeroAB(heroID, toggle);
     const int hero = GetIndexHero(heroID);
     const auto configuration = ConfigurationAt(hero);
     const auto abilities = configuration ? configuration->HeroABConfigurations() : nullptr;
@@ -71,7 +71,7 @@ void Zorvan3D_HeroesUI::SetupBonusAB() {
 // For the hero being refreshed, whichever hero the screen viewed before.
 void Zorvan3D_HeroesUI::SetupBonusAB(int indexHero) {
     const auto hero = ConfigurationAt(indexHero);
-    if (!hero || !mSaveAndLoadDataManager || !mHeroesManager) return;
+    if (!hero) return;
     const auto abilities = hero->HeroABConfigurations();
     if (!abilities || abilities->ListTonggleHeroA().empty()) return;
     const auto& toggles = abilities->ListTonggleHeroA();
@@ -81,8 +81,9 @@ void Zorvan3D_HeroesUI::SetupBonusAB(int indexHero) {
     float damage = 0.f;
     if (!toggles[0].ListHeroAB().empty()) {
         const HeroAB& own = toggles[0].ListHeroAB()[0];
-        SetIcon(_bonusAttributeOnUpgradeUIIcon, mHeroesManager->GetSpriteABHeroIcon(own.HeroAbilityType()));
-        _descriptionBonusAttributeOnUpgradeUIText->SetText(mHeroesManager->GetHeroABDescription(
+        SetIcon(_bonusAttributeOnUpgradeUIIcon,
+                Zorvan3D_HeroesManager::Instance->GetSpriteABHeroIcon(own.HeroAbilityType()));
+        _descriptionBonusAttributeOnUpgradeUIText->SetText(Zorvan3D_HeroesManager::Instance->GetHeroABDescription(
             heroID + "_lv" + std::to_string(toggles[0].UpgradeLevelToActivated()), own.BaseValue(), own.AffectValue()));
         AddToShownBonus(own, health, damage);
     }
@@ -117,14 +118,13 @@ int Zorvan3D_HeroesUI::ToggleIndexOfPanel() const {
 void Zorvan3D_HeroesUI::ShowPanelText(int heroIndex, int option) {
     const auto hero = ConfigurationAt(heroIndex);
     const auto& options = mToggleHeroAB.ListHeroAB();
-    if (!hero || !mHeroesManager || option < 0 || option >= static_cast<int>(options.size())) return;
+    if (!hero || option < 0 || option >= static_cast<int>(options.size())) return;
     const HeroAB& ability = options[static_cast<std::size_t>(option)];
-    _bonusText->SetText(mHeroesManager->GetHeroABDescription(DescriptionID(hero->HeroID(), mToggleHeroAB, option),
-                                                             ability.BaseValue(), ability.AffectValue()));
+    _bonusText->SetText(Zorvan3D_HeroesManager::Instance->GetHeroABDescription(
+        DescriptionID(hero->HeroID(), mToggleHeroAB, option), ability.BaseValue(), ability.AffectValue()));
 }
 
 void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB) {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     SetShown(_renderHeroTfm, false);
     mToggleHeroAB = toggleHeroAB;
     mUpgradeLevelToActivated = toggleHeroAB.UpgradeLevelToActivated();
@@ -135,7 +135,7 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     const auto stack = Zorvan3D_BackbuttonManager::Instance;
     stack->PushAction({std::string(Class().name) + _detailBonusABHeroTfm->Name(),
                        {this, &Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero}});
-    if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(false);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(false);
     SetShown(_agentTfm, false);
 
     const bool isFull = mIsUnlock && mCurrentLevelHero + 1 >= mUpgradeLevelToActivated;
@@ -165,19 +165,20 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     mIndexPreviewToggle = choice;
 
     if (!options.empty()) {
-        SetIcon(_bonusHeroToggleUI1._bonusHeroIcon, mHeroesManager->GetSpriteABHeroIcon(options[0].HeroAbilityType()));
+        SetIcon(_bonusHeroToggleUI1._bonusHeroIcon,
+                Zorvan3D_HeroesManager::Instance->GetSpriteABHeroIcon(options[0].HeroAbilityType()));
     }
     SetShown(_bonusHeroToggleUI2._bonusHeroIcon, isTwo);
     // A one-option toggle has no second option to preview or choose.
     SetShown(_bonusHeroToggleUI2._selectBonusABHero, isTwo);
     if (isTwo) {
-        SetIcon(_bonusHeroToggleUI2._bonusHeroIcon, mHeroesManager->GetSpriteABHeroIcon(options[1].HeroAbilityType()));
+        SetIcon(_bonusHeroToggleUI2._bonusHeroIcon,
+                Zorvan3D_HeroesManager::Instance->GetSpriteABHeroIcon(options[1].HeroAbilityType()));
     }
     ShowPanelText(hero, choice);
 }
 
 void Zorvan3D_HeroesUI::PreviewOption(int option) {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     const auto& options = mToggleHeroAB.ListHeroAB();
     if (option >= static_cast<int>(options.size())) return;
     const int hero = mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero;
@@ -193,14 +194,14 @@ void Zorvan3D_HeroesUI::PreviewOption(int option) {
 }
 
 void Zorvan3D_HeroesUI::OnSelectToggle() {
-    if (!mSaveAndLoadDataManager) return;
     // The button is only shown on a reached toggle of an owned hero; a press that slips through stores nothing.
     if (!mIsUnlock || mCurrentLevelHero + 1 < mUpgradeLevelToActivated) return;
     const int options = static_cast<int>(mToggleHeroAB.ListHeroAB().size());
     const int choice = mIndexPreviewToggle >= 0 && mIndexPreviewToggle < options ? mIndexPreviewToggle : 0;
     mIndexViewToggle = choice;
     const int toggle = ToggleIndexOfPanel();
-    mSaveAndLoadDataManager->UpdateIndexOfChoosedHeroABForTonggleHeroAB(mSelectectedHeroID, toggle, choice);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateIndexOfChoosedHeroABForTonggleHeroAB(mSelectectedHeroID, toggle,
+                                                                                          choice);
     SetShown(_selectedToggleTfm, true);
     SetShown(_bonusHeroToggleUI1._selectedBonusTfm, choice != 0);
     SetShown(_bonusHeroToggleUI2._selectedBonusTfm, choice != 1);
@@ -219,7 +220,7 @@ void Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero() {
     }
     SetShown(_detailBonusABHeroTfm, false);
     engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_UPGRADING_UI, PANEL_CLOSE_SECONDS);
-    if (const auto header = engine::Find<Zorvan3D_HeaderUI>()) header->ChangeRenderModeCanvasHeader(true);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(true);
     SetShown(_agentTfm, true);
 }
 

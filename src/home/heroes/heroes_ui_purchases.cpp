@@ -50,22 +50,21 @@ void Pay(Save& save, Currentcy currency, int amount) {
 }  // namespace
 
 void Zorvan3D_HeroesUI::UnlockHero() {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     const auto hero = ConfigurationAt(mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero);
     // An owned hero is never bought again, however fast the button is pressed during the unlock show.
-    if (!hero || mSaveAndLoadDataManager->HasOwnedHero(hero->HeroID())) return;
+    if (!hero || Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(hero->HeroID())) return;
     const int index = GetIndexHero(hero->HeroID());
     const Zorvan3D_CurrencyInfo price = hero->CurrencyNeedForUnlock();
-    if (mSaveAndLoadDataManager->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         const auto& button = mIsOpeningHeroesUI ? _unlockHeroButtonOnUpgradeUI : _unlockHeroButton;
         Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(button->Object()), REFUSAL_FONT_SIZE,
                                     REFUSAL_DRIFT, 1.f);
         return;
     }
-    Pay(*mSaveAndLoadDataManager, price._currencyKind, price._amountCurrency);
-    mSaveAndLoadDataManager->UpdateOwnershipStatusForHero(hero->HeroID(),
-                                                          Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
+    Pay(*Zorvan3D_SaveAndLoadDataManager::Instance, price._currencyKind, price._amountCurrency);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateOwnershipStatusForHero(
+        hero->HeroID(), Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     RefreshHeader(price._currencyKind);
     RecountHeroBadges();
     mIsUnlock = true;
@@ -90,18 +89,18 @@ engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
 // The cost lines are summed by currency before they meet the balances: two lines of 100 coins each ask for 200, where
 // a check of each line alone would take 100 coins as enough and then pay out more than the player has.
 bool Zorvan3D_HeroesUI::CheckEnoughResourceForUpgrade() const {
-    if (!mSaveAndLoadDataManager || !mHeroesManager || !mHasUpgradeCurrencyInfo) return false;
+    if (!mHasUpgradeCurrencyInfo) return false;
     CurrencyBag costs;
     AddToBag(costs, mUpgradeCurrencyInfo);
-    return !ShortfallOf(costs, *mSaveAndLoadDataManager).IsShort();
+    return !ShortfallOf(costs, *Zorvan3D_SaveAndLoadDataManager::Instance).IsShort();
 }
 
 void Zorvan3D_HeroesUI::UpgradeThisHero() {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     const auto hero = ConfigurationAt(mIndexSelectedHero);
     if (!hero) return;
     // At the maximum level there is no next level to buy.
-    if (mSaveAndLoadDataManager->GetHeroUpgradeLevel(hero->HeroID()) >= hero->GetMaxUpgradeLevel()) return;
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(hero->HeroID()) >= hero->GetMaxUpgradeLevel())
+        return;
     CurrencyBag costs;
     AddToBag(costs, mUpgradeCurrencyInfo);
     if (CheckEnoughResourceForUpgrade()) {
@@ -110,53 +109,50 @@ void Zorvan3D_HeroesUI::UpgradeThisHero() {
     }
     Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     if (!mHasUpgradeCurrencyInfo) return;
-    const Shortfall shortfall = ShortfallOf(costs, *mSaveAndLoadDataManager);
+    const Shortfall shortfall = ShortfallOf(costs, *Zorvan3D_SaveAndLoadDataManager::Instance);
     UseSmartShopToUpgradeHeroLevel(hero, mIndexSelectedHero, mSelectectedHeroID, shortfall.missing, shortfall.using_);
 }
 
 void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero, int indexHero,
                                          const std::string& heroID, const CurrencyBag& costs) {
-    const int level = mSaveAndLoadDataManager->GetHeroUpgradeLevel(heroID);
+    const int level = Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(heroID);
     const int next = std::min(level + 1, hero.GetMaxUpgradeLevel());
-    for (const auto& [currency, amount] : costs) Pay(*mSaveAndLoadDataManager, currency, amount);
-    mSaveAndLoadDataManager->UpdateHeroUpgradeLevel(heroID, next,
-                                                    Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
+    for (const auto& [currency, amount] : costs) Pay(*Zorvan3D_SaveAndLoadDataManager::Instance, currency, amount);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateHeroUpgradeLevel(
+        heroID, next, Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
     for (const auto& [currency, amount] : costs) RefreshHeader(currency);
     RecountHeroBadges();
     PlayMilestoneEffect(next);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
-    if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
+    InventoryUI().SetupEquippedWeaponForTotalCPEffect(true);
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_UpgradeHero(heroID, level);
 }
 
 void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_HeroConfigurations> heroConfigurations,
                                                        int previewIndexHero, const std::string& previewHeroId,
                                                        const CurrencyBag& missing, const CurrencyBag& using_) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!mSaveAndLoadDataManager || !popups || !heroConfigurations) return;
-    const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
-    if (!offer) return;
+    const auto offer = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     const Shortfall shortfall{missing, using_};
     const int rubies = shortfall.RubyPrice();
     const int rubiesNeeded = shortfall.RubiesNeeded();
     const std::string text = DescribeMissing(missing, _currencyConfiguration.Get());
-    offer->Setup(rubies, text,
-                 {this,
-                  [this, offer, heroConfigurations, previewIndexHero, previewHeroId, using_, rubies, rubiesNeeded] {
-                      if (!mSaveAndLoadDataManager) return;
-                      if (mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
-                          if (offer) offer->ShowListShopRubyPackage(true);
-                          return;
-                      }
-                      CurrencyBag paid = using_;
-                      AddToBag(paid, Currentcy::Ruby, rubies);
-                      if (mSaveAndLoadDataManager->GetHeroUpgradeLevel(previewHeroId) <
-                          heroConfigurations->GetMaxUpgradeLevel()) {
-                          PayAndRaiseLevel(*heroConfigurations, previewIndexHero, previewHeroId, paid);
-                      }
-                      if (offer) offer->OnClose();
-                  }},
-                 false);
+    offer->Setup(
+        rubies, text,
+        {this,
+         [this, offer, heroConfigurations, previewIndexHero, previewHeroId, using_, rubies, rubiesNeeded] {
+             if (Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
+                 offer->ShowListShopRubyPackage(true);
+                 return;
+             }
+             CurrencyBag paid = using_;
+             AddToBag(paid, Currentcy::Ruby, rubies);
+             if (Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(previewHeroId) <
+                 heroConfigurations->GetMaxUpgradeLevel()) {
+                 PayAndRaiseLevel(*heroConfigurations, previewIndexHero, previewHeroId, paid);
+             }
+             offer->OnClose();
+         }},
+        false);
 }
 
 void Zorvan3D_HeroesUI::PlayMilestoneEffect(int newLevel) {
@@ -187,7 +183,7 @@ void Zorvan3D_HeroesUI::RecountHeroBadges() {
 }
 
 void Zorvan3D_HeroesUI::RefreshHeader(Currentcy currency) {
-    if (const auto home = MainScreenUI()) home->UpdateTextAmountCurrency(currency);
+    MainScreenUI().UpdateTextAmountCurrency(currency);
 }
 
 }  // namespace Zorvan3D::inline UI

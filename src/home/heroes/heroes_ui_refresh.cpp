@@ -31,18 +31,18 @@ const engine::Color PRICE_SHORT_COLOR{1.f, 0.f, 0.f, 1.f};
 void Zorvan3D_HeroesUI::SetupDataHeroShowOnDetailHeroAndUpgradeUI(int indexHero, const std::string& heroID,
                                                                   bool isOnlyView, bool isUpgraded) {
     const auto hero = ConfigurationAt(indexHero);
-    if (!hero || !mSaveAndLoadDataManager) return;
+    if (!hero) return;
     if (isOnlyView) {
         mViewHeroID = heroID;
         mIndexViewHero = indexHero;
     } else {
         mSelectectedHeroID = heroID;
         mIndexSelectedHero = indexHero;
-        mSaveAndLoadDataManager->UpdateUsingHero(heroID);
+        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingHero(heroID);
     }
-    if (!mSaveAndLoadDataManager->HasOwnedHero(heroID)) ShowUnlockPrice(*hero);
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(heroID)) ShowUnlockPrice(*hero);
 
-    const int level = mSaveAndLoadDataManager->GetHeroUpgradeLevel(heroID);
+    const int level = Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(heroID);
     mCurrentLevelHero = level;
     const int maxLevel = hero->GetMaxUpgradeLevel();
     const int nextLevel = std::min(level + 1, maxLevel);
@@ -66,7 +66,7 @@ void Zorvan3D_HeroesUI::ShowUnlockPrice(const Zorvan3D_HeroConfigurations& hero)
     const Currentcy currency = mCurrencyInfoNeedForUnlockHero._currencyKind;
     const int amount = mCurrencyInfoNeedForUnlockHero._amountCurrency;
     const std::string symbol = _currencyConfiguration->GetSymbolForTMPOfCurrency(currency);
-    const bool isShort = mSaveAndLoadDataManager->GetAmountCurrencies(currency) < amount;
+    const bool isShort = Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(currency) < amount;
     for (const auto& label : {_priceUnlockHeroText, _priceUnlockHeroTextOnUpgradeUI}) {
         label->SetText(symbol + " " + std::to_string(amount));
         label->SetColor(isShort ? PRICE_SHORT_COLOR : engine::Color::WHITE);
@@ -159,7 +159,8 @@ void Zorvan3D_HeroesUI::ShowCosts(const Zorvan3D_HeroConfigurations::HeroLevel& 
         const Currentcy currency = line._upgradeByCurrentcyKind;
         symbols.push_back(_currencyConfiguration->GetSymbolForTMPOfCurrency(currency));
         amounts.push_back(Zorvan3D_GameUtils::GetValueShowInUI(line._upgradePrice));
-        enough.push_back(mSaveAndLoadDataManager->GetAmountCurrencies(currency) >= line._upgradePrice);
+        enough.push_back(Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(currency) >=
+                         line._upgradePrice);
         if (currency == Currentcy::HeroToken) {
             _multiplyLevelText.SetText(engine::Format("{}/{}", level + 1, maxLevel + 1));
             _multiplyLevelImageFill.Fill(static_cast<float>(level + 1) / static_cast<float>(maxLevel + 1));

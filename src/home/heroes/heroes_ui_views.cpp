@@ -85,8 +85,8 @@ void Zorvan3D_HeroesUI::ChangeHeroOnInventory(engine::Ref<Zorvan3D_HeroShowOnUI>
     mSelectectedHeroID = entry->_idHero;
     mIndexViewHero = static_cast<int>(entry - _heroShowOnUI.begin());
     mViewLockedHero = true;
-    if (mSaveAndLoadDataManager && mSaveAndLoadDataManager->HasOwnedHero(mSelectectedHeroID)) {
-        mSaveAndLoadDataManager->UpdateUsingHero(mSelectectedHeroID);
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->HasOwnedHero(mSelectectedHeroID)) {
+        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingHero(mSelectectedHeroID);
         mViewLockedHero = false;
     }
 }
@@ -131,11 +131,10 @@ void Zorvan3D_HeroesUI::EndSwitchAnimation(engine::Vector3 frame0Local, engine::
 }
 
 engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::GetUsedHero(bool isUsingSelectedHero) {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return nullptr;
-    mSelectectedHeroID = mSaveAndLoadDataManager->GetIDOfUsingHero();
+    mSelectectedHeroID = Zorvan3D_SaveAndLoadDataManager::Instance->GetIDOfUsingHero();
     if (mSelectectedHeroID.empty()) {
         mSelectectedHeroID = DEFAULT_HERO_ID;
-        mSaveAndLoadDataManager->UpdateUsingHero(mSelectectedHeroID);
+        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingHero(mSelectectedHeroID);
     }
     for (const HeroShowOnUI& entry : _heroShowOnUI) {
         const bool isViewed = !isUsingSelectedHero && mIndexViewHero != -1 && entry._idHero == mViewHeroID;
@@ -165,7 +164,6 @@ engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::SelectHolderAtOnce() {
 }
 
 void Zorvan3D_HeroesUI::SetupMultipleHeroOnInventory(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     if (weaponConfigurations) mWeaponConfigurations = weaponConfigurations;
     for (int i = 0; i < static_cast<int>(_heroShowOnUI.size()); ++i) {
         if (const auto model = ModelAt(i)) {
@@ -178,7 +176,6 @@ void Zorvan3D_HeroesUI::SetupMultipleHeroOnInventory(engine::Ref<Zorvan3D_Weapon
 }
 
 void Zorvan3D_HeroesUI::PerformAnimationForShowOffGear() {
-    if (!TryToGetHeroConfigurationAndManagerComponent()) return;
     const auto holder = SelectHolderAtOnce();
     if (holder) holder->SetupLocalTransformForWeapon(WeaponShowOffAnimationState::ShowOffGear);
 }
@@ -189,16 +186,12 @@ void Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI() {
     const engine::Vector2 shift = (pivot - frame.Pivot()) * frame.Size();
     frame.SetPivot(pivot);
     frame.SetAnchoredPosition(frame.AnchoredPosition() + shift);
-    if (const auto inventory = InventoryUI()) {
-        inventory->OnShowDetailHero();
-    } else {
-        ShowDetailHero();
-    }
+    InventoryUI().OnShowDetailHero();
 }
 
 // The view covers the page, the tabs and the banner, however it is opened: the unlock show opens it too.
 void Zorvan3D_HeroesUI::ShowDetailHero() {
-    if (const auto home = MainScreenUI()) home->EnableAndDesableBottomUI(false);
+    MainScreenUI().EnableAndDesableBottomUI(false);
     HideBanner(true);
     Setup();
     const int index = mViewLockedHero && ModelAt(mIndexViewHero) ? mIndexViewHero : mIndexSelectedHero;
@@ -244,7 +237,7 @@ void Zorvan3D_HeroesUI::ChangeHeroShowOnUI(bool isIncrease) {
     PlaceModelInFrame(index);
     _rtfmHeroShowOnUI_0->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
     _rtfmHeroShowOnUI_1->Object().SetLocalScale(engine::Vector3(HERO_SCALE_SIZE_UPGRADING_UI));
-    if (const auto inventory = InventoryUI()) inventory->SetupEquippedWeaponForTotalCPEffect(true);
+    InventoryUI().SetupEquippedWeaponForTotalCPEffect(true);
 }
 
 void Zorvan3D_HeroesUI::OnClose() {
@@ -259,12 +252,10 @@ void Zorvan3D_HeroesUI::OnClose() {
         Zorvan3D_BackbuttonManager::DropUIFromStack(std::string(Class().name));
     SetShown(_upgradeHeroTopUITfm, false);
     SetShown(_upgradeHeroBottomUITfm, false);
-    if (const auto inventory = InventoryUI()) {
-        inventory->TurnOnOrTurnOffGadgetGear(true);
-        inventory->SetupResourceInventoryUI();
-    }
+    InventoryUI().TurnOnOrTurnOffGadgetGear(true);
+    InventoryUI().SetupResourceInventoryUI();
     HideBanner(false);
-    if (const auto home = MainScreenUI()) home->EnableAndDesableBottomUI(true);
+    MainScreenUI().EnableAndDesableBottomUI(true);
     HideUpgradeHeroUI();
 }
 
@@ -272,11 +263,9 @@ void Zorvan3D_HeroesUI::HideUpgradeHeroUI() {
     mIndexViewHero = mIndexSelectedHero;
     mViewHeroID = mSelectectedHeroID;
     SetupMultipleHeroOnInventory(mWeaponConfigurations);
-    if (const auto inventory = InventoryUI()) {
-        inventory->SetupAnimationToShowOnInventory(true);
-        inventory->SetupEquippedWeaponForTotalCPEffect(true);
-    }
-    if (const auto home = MainScreenUI()) home->OnShowSettingButtonsOnHeader(true);
+    InventoryUI().SetupAnimationToShowOnInventory(true);
+    InventoryUI().SetupEquippedWeaponForTotalCPEffect(true);
+    MainScreenUI().OnShowSettingButtonsOnHeader(true);
     _renderHeroTfm->SetParent(&_agentTfm->Object());
     engine::TweenLocalPosition(_renderHeroTfm, {}, RENDER_MOVE_SECONDS);
     engine::TweenScale(&_rtfmHeroShowOnUI_0->Object(), HERO_SCALE_SIZE_INVENTORY_UI, RENDER_MOVE_SECONDS);

@@ -35,9 +35,8 @@ bool CheckInterstitialPacing(Zorvan3D_SaveAndLoadDataManager& save) {
 }
 
 void RestartInterstitialPacing() {
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        save->UpdateBeganTimeForShowingInterstitialAds(engine::CurrentDevice().UtcNow());
-    }
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateBeganTimeForShowingInterstitialAds(
+        engine::CurrentDevice().UtcNow());
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void Zorvan3D_AdsManager::ShowRewardAds(const std::string& endPoint, engine::Cal
 void Zorvan3D_AdsManager::ShowInterstitialAds(const std::string& endPoint) {
     if (endPoint.empty() || !mAdsDataFromFRC) return;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (save && (save->IsPremiumUser() || !CheckInterstitialPacing(*save))) return;
+    if ((save->IsPremiumUser() || !CheckInterstitialPacing(*save))) return;
     _admobAds->ShowInterstitialAds(GetAdsConfigurations_InterstitialAd(endPoint));
 }
 

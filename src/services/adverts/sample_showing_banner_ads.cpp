@@ -17,7 +17,7 @@ namespace {
 bool IsPlayerReadyForBanner() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto tutorials = Zorvan3D_TutorialManager::Instance;
-    return save && tutorials && tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
+    return tutorials->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen) &&
            save->HasUnlockedForNewChapter();
 }
 

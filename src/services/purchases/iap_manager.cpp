@@ -39,9 +39,8 @@ void PurchaseProcessingResultLogs(bool isBoughtSuccess, const std::string& produ
 
 void Grant(const std::string& productID, const engine::Callback<>& successAction) {
     successAction();
-    if (const auto save = Zorvan3D_SaveAndLoadDataManager::Instance) {
-        save->UpdateUserPremiumState(true, save->GetSecurityCompareValueInRuntimeFor_UserPremium());
-    }
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    save->UpdateUserPremiumState(true, save->GetSecurityCompareValueInRuntimeFor_UserPremium());
     PurchaseProcessingResultLogs(true, productID);
 }
 

@@ -1,8 +1,9 @@
 #include "economy/shop/shop_package_ui.h"
 
 #include "economy/chests/chest_detail_waiting_for_open.h"
+#include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/ui/button.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 
 using namespace engine;
@@ -82,20 +83,26 @@ TEST_F(ShopPackage, AStorePaymentCreditsItsCurrenciesAndRunsTheWaitingActionOnce
     EXPECT_EQ(continued, 1);
 }
 
-// Without the chest screen to open it, a confirmed chest costs nothing.
-TEST_F(ShopPackage, AChestThatCannotBeOpenedIsNotPaidFor) {
-    Spawn(R"({extends: popups/registry, _listPopups: [Toasts, Claims, ChestDetail],
-             children: {ChestDetail: popups/chest_detail}})");
-    Zorvan3D_ShopPackageUI& tile = Tile("chest_gold");
-    SetBalance(Currentcy::Ruby, 1000);
-    tile.OnBuyIAP();
+// The shop of the shipped home screen.
+class ShopChest : public HomeTest {};
+
+// The chest asks first and costs nothing until confirmed; confirmed, it is paid once, opened, and its detail closes.
+TEST_F(ShopChest, AChestIsPaidOnlyWhenConfirmedAndThenOpened) {
+    GoHome();
+    const auto tile = Spawn("{extends: home/shop/coin_tile, _IAPPackageConfigurations: shop/chest_gold}");
+    RunFrames();
+    Saved().SaveCurrency(Currentcy::Ruby, 1000, true, COMPARE);
+    tile->GetComponent<Zorvan3D_ShopPackageUI>()->OnBuyIAP();
     RunFrames(30);
     const auto detail = Find<Zorvan3D_ChestDetailWaitingForOpen>();
     ASSERT_TRUE(detail) << "the chest asks first";
-    EXPECT_EQ(Balance(Currentcy::Ruby), 1000);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 1000);
     detail->Object().FindChild("Panel/Body/Footers/Shop/Buy")->GetComponent<Button>()->OnClick().Raise();
     RunFrames(30);
-    EXPECT_EQ(Balance(Currentcy::Ruby), 1000);
+    EXPECT_FALSE(detail->IsShowing());
+    EXPECT_TRUE(Find<Zorvan3D_ShowingRewardsFromChest>()) << "the chest opens at once";
+    EXPECT_GE(Saved().GetAmountCurrencies(Currentcy::Ruby), 1000 - 220) << "paid once, and its rubies credited";
+    EXPECT_LT(Saved().GetAmountCurrencies(Currentcy::Ruby), 1000 - 220 + 60);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/heroes/hero_show_on_ui.h"
-#include "support/profile_test.h"
+#include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
 
@@ -17,62 +17,28 @@ using UI::Zorvan3D_HeroesUI;
 constexpr int KESTREL = 0;
 constexpr int BOULDER = 1;
 
-// The shipped hero screen, with the quick-buy offer beside it, on a new player's save.
-class HeroesTest : public ProfileTest {
+// The shipped home screen's hero screen, on the inventory page, on a new player's save.
+class HeroesTest : public HomeTest {
 protected:
-    void SetUp() override {
-        ProfileTest::SetUp();
-        SpawnScreen("");
-    }
+    void SetUp() override { SpawnScreen(""); }
 
-    // `overrides` are fields of the screen, as lines indented by six.
+    // `overrides` are fields of the hero screen, as lines indented by six.
     void SpawnScreen(const std::string& overrides) {
-        Spawn(R"(
-            extends: popups/registry
-            _listPopups: [Toasts, Claims, SmartShop]
-            children: {SmartShop: popups/smart_shop})");
-        // The home screen's badges, which the purchases count again.
-        mBadges = Spawn(R"(
-Zorvan3D_NotificationBadgeManager:
-  {_redSpriteRectangle: home/badge_red, _greenSpriteRectangle: home/badge_green, _redSpriteCirlce: home/badge_red,
-   _greenSpriteCircle: home/badge_green, _nofRelativeWeapon: Weapon, _nofRelativeGear: Gear, _nofCanOpenChest: Chest,
-   _nofEnoughResouceToUpgradeHero_1: First, _nofEnoughResouceToUpgradeHero_2: Second,
-   _nofEnoughResouceToUpgradeHero_3: Third}
-children: {Weapon: home/badge, Gear: home/badge, Chest: home/badge, First: home/badge, Second: home/badge,
-           Third: home/badge})");
-        // The hero area and the screen side by side, joined as the inventory page joins them.
-        mRoot = Spawn(R"(
-Canvas: {}
-children:
-  Agent: home/heroes/agent
-  Heroes:
-    extends: home/heroes/screen
-    Zorvan3D_HeroesUI:
-      _heroShowOnUI:
-        - {_idHero: hero_id_1, _heroShowOnUIView: Agent/Render/Frame0/Kestrel}
-        - {_idHero: hero_id_2, _heroShowOnUIView: Agent/Render/Frame0/Boulder}
-        - {_idHero: hero_id_3, _heroShowOnUIView: Agent/Render/Frame0/Vesper}
-      _detailHeroUI: [Agent/Cards/Row/Kestrel, Agent/Cards/Row/Boulder, Agent/Cards/Row/Vesper]
-      _renderHeroTfm: Agent/Render
-      _rtfmHeroShowOnUI_0: Agent/Render/Frame0
-      _rtfmHeroShowOnUI_1: Agent/Render/Frame1
-      _heroDescriptionRtfm: Agent/Description
-      _upgradeButton: Agent/Stage/Upgrade
-      _infoHeroButton: Agent/Stage/Info
-      _unlockHeroButton: Agent/Unlock
-      _agentTfm: Agent/Stage/Feet
-      _multiplyNameHeroText: {_texts: [UpgradeTop/Name/Title, Agent/Description/Tag]}
-      _priceUnlockHeroText: Agent/Unlock/Price
-)" + overrides);
-        RunFrames();
+        if (!overrides.empty()) {
+            Author("scenes/HomeScreen.yaml",
+                   "extends: home/scene\nchildren:\n  Home/Pages/Pager/InventoryPage/Heroes:\n" + overrides);
+        }
+        AuthorHome("");
+        GoHome();
+        Home().SwitchScreenUIsOfHomeScreen(ScreenUIKind::InventoryUI);
+        RunSeconds(0.5f);
     }
 
-    Zorvan3D_HeroesUI& Screen() { return *mRoot->GetComponentInChildren<Zorvan3D_HeroesUI>(engine::Inactive::Include); }
-    engine::SceneObject& At(std::string_view path) { return *mRoot->FindChild(path); }
-    bool IsShown(std::string_view path) { return At(path).IsActive(); }
+    static Zorvan3D_HeroesUI& Screen() { return *engine::Find<Zorvan3D_HeroesUI>(engine::Inactive::Include); }
+    static bool IsShown(const std::string& tail) { return At(tail).IsActive(); }
     // The models move between the views, so they are found by name.
     engine::SceneObject& Model(std::string_view name) {
-        for (const auto& part : mRoot->GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
+        for (const auto& part : Home().Object().GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
             if (part->Object().Name() == name && part->Object().Parent()->Name() == "Frame0") return part->Object();
         }
         throw std::invalid_argument("no model " + std::string(name));
@@ -111,10 +77,8 @@ children:
         RunFrames();
     }
 
-    bool IsBadgeShown(std::string_view name) { return mBadges->FindChild(name)->IsActive(); }
-
-    engine::Ref<engine::SceneObject> mRoot;
-    engine::Ref<engine::SceneObject> mBadges;
+    // The badge on a hero's card: "Kestrel", "Boulder" or "Vesper".
+    static bool IsBadgeShown(const std::string& hero) { return At("Row/" + hero + "/Frame/Badge").IsActive(); }
 };
 
 TEST_F(HeroesTest, ANewPlayerOwnsAndUsesTheFirstHero) {
@@ -171,12 +135,12 @@ TEST_F(HeroesTest, AfterAPurchaseTheHeroBadgesCountTheNewOwnershipAndLevel) {
     Saved().SetTutorialStateToCompleted(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
     Give(Currentcy::Coin, 6350);
     Give(Currentcy::HeroToken, 25);
-    EXPECT_TRUE(IsBadgeShown("First"));
-    EXPECT_FALSE(IsBadgeShown("Second"));
+    EXPECT_TRUE(IsBadgeShown("Kestrel"));
+    EXPECT_FALSE(IsBadgeShown("Boulder"));
 
     Screen().SelectHeroFromInventoryUI(BOULDER, HeroID(BOULDER), false);
     Screen().UnlockHero();
-    EXPECT_TRUE(IsBadgeShown("Second"));
+    EXPECT_TRUE(IsBadgeShown("Boulder"));
     RunSeconds(2.f);
     Screen().OnClose();
 
@@ -184,8 +148,8 @@ TEST_F(HeroesTest, AfterAPurchaseTheHeroBadgesCountTheNewOwnershipAndLevel) {
     OpenUpgradeViewOf(KESTREL);
     Screen().UpgradeThisHero();
     EXPECT_EQ(Balance(Currentcy::HeroToken), 15);
-    EXPECT_FALSE(IsBadgeShown("First"));
-    EXPECT_TRUE(IsBadgeShown("Second"));
+    EXPECT_FALSE(IsBadgeShown("Kestrel"));
+    EXPECT_TRUE(IsBadgeShown("Boulder"));
 }
 
 TEST_F(HeroesTest, AtTheMaximumLevelAnUpgradeDoesNothing) {
@@ -230,7 +194,6 @@ _heroABConfigurations:
     - {_upgradeLevelToActivated: 10, _listHeroAB: [{_heroAbilityType: CritChange}, {_heroAbilityType: AMMO}]}
     - {_upgradeLevelToActivated: 15, _listHeroAB: [{_heroAbilityType: MaxHP}, {_heroAbilityType: AMMO}]}
     - {_upgradeLevelToActivated: 20, _listHeroAB: [{_heroAbilityType: Splitting}]})");
-        StartManagers();
         SpawnScreen("");
         OpenUpgradeViewOf(KESTREL);
     }
@@ -262,10 +225,13 @@ TEST_F(HeroCostsTest, ACurrencyNamedTwiceMustBeThereTwice) {
     EXPECT_FALSE(Offer());
 }
 
-TEST_F(HeroesTest, AMilestoneWithoutItsIconPlaysNoEffect) {
-    mRoot->Destroy();
-    RunFrames();
-    SpawnScreen("      _heroABUI: [Milestones/Content/Lv5]\n");
+// The fifth level's milestone without the rest of the row, so that the upgrade to the ninth finds no icon of its own.
+class HeroMilestoneTest : public HeroesTest {
+protected:
+    void SetUp() override { SpawnScreen("    _heroABUI: [Milestones/Content/Lv5]\n"); }
+};
+
+TEST_F(HeroMilestoneTest, AMilestoneWithoutItsIconPlaysNoEffect) {
     Saved().UpdateHeroUpgradeLevel("hero_id_1", 8, COMPARE);
     Give(Currentcy::Coin, 100'000);
     Give(Currentcy::HeroToken, 1'000);
