@@ -105,7 +105,7 @@ void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenStartUnlocking() {
-    const auto animator = _countTimeTfm ? _countTimeTfm->GetComponent<engine::Animator>() : nullptr;
+    const auto animator = _countTimeTfm->GetComponent<engine::Animator>();
     if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("start");

@@ -68,7 +68,6 @@ void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
     mChestConfigurationForOpen = chestConfiguration;
     mChestIndex = chestIndex;
     mArenaIndex = arenaIndex;
-    if (!mHeaderUI) mHeaderUI = engine::Find<Zorvan3D_HeaderUI>();
     const auto row = engine::Find<Zorvan3D_ChestUI>();
 
     if (mChestConfigurationForOpen) {
@@ -77,17 +76,16 @@ void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
                                 mChestConfigurationForOpen->ChestKind() == ChestKind::Small_Chest;
         SetShown(_openNowByWatchAdsBtn, isByAdvert);
         SetShown(_openNowBtn, !isByAdvert);
-        const auto sounds = Zorvan3D_SoundManager::Instance;
-        const Zorvan3D_AudioClipData* sound = sounds ? sounds->GetAudioClipData(_gotNewChestSoundName) : nullptr;
+        const Zorvan3D_AudioClipData* sound = Zorvan3D_SoundManager::Instance->GetAudioClipData(_gotNewChestSoundName);
         if (sound) {
-            const engine::SceneObject& from = _chestReplaceRenderer ? _chestReplaceRenderer->Object() : Object();
-            sounds->Play2DEffectSound(*sound, from.Position());
+            const engine::SceneObject& from = _chestReplaceRenderer->Object();
+            Zorvan3D_SoundManager::Instance->Play2DEffectSound(*sound, from.Position());
         }
     }
     TurnHomeModelsOn(false);
     if (mChestIndex >= 0 && mChestIndex < static_cast<int>(_chestsTfm.size())) {
         ShowChestPicture(true);
-        if (mHeaderUI) mHeaderUI->ChangeRenderModeCanvasHeader(false);
+        engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(false);
         if (row) {
             row->SetStateReplaceChest(true);
             row->SetAllowScrollingMainScreen(false);
@@ -170,7 +168,7 @@ void Zorvan3D_ChestReplaceUI::OnClose() {
         row->SetStateReplaceChest(false);
         row->SetAllowScrollingMainScreen(true);
     }
-    if (mHeaderUI) mHeaderUI->ChangeRenderModeCanvasHeader(true);
+    engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(true);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -65,7 +65,6 @@ private:
     engine::Ref<Zorvan3D_ChestConfiguration> mChestConfigurationForOpen;
     int mChestIndex = 0;
     int mArenaIndex = 0;
-    engine::Ref<Zorvan3D_HeaderUI> mHeaderUI;
 };
 
 }  // namespace Zorvan3D::inline UI

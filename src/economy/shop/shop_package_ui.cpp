@@ -37,7 +37,7 @@ std::string AmountText(int amount) {
 }
 
 void SetAmount(const CommonResourceUI& row, int amount) {
-    if (row._textAmountResourcesWillBeClaimed) row._textAmountResourcesWillBeClaimed->SetText(AmountText(amount));
+    row._textAmountResourcesWillBeClaimed->SetText(AmountText(amount));
 }
 
 // Every row of a kind shows the first item of that kind.
@@ -51,6 +51,7 @@ void ShowFirstAmount(const Rows& rows, const Items& items) {
 
 void CommonResourceUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountResourcesWillBeClaimed, _tfmIcon);
+    fields.Need(_textAmountResourcesWillBeClaimed);
 }
 
 void CurrencyResourceUI::Describe(engine::Fields& fields) {
@@ -61,10 +62,11 @@ void CurrencyResourceUI::Describe(engine::Fields& fields) {
 void ChestResourceUI::Describe(engine::Fields& fields) {
     CommonResourceUI::Describe(fields);
     ENGINE_FIELDS(fields, _chestKind, _textLevelOfArena);
+    fields.Need(_textLevelOfArena);
 }
 
 void ChestResourceUI::UpdateTextLevelOfArena(const std::string& text) {
-    if (_textLevelOfArena) _textLevelOfArena->SetText(text);
+    _textLevelOfArena->SetText(text);
 }
 
 ENGINE_REGISTER(Zorvan3D_ShopPackageUI);

@@ -53,7 +53,7 @@ void Zorvan3D_BaseBoss::Resetup() {
 
 void Zorvan3D_BaseBoss::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
-    if (_psCEffectForSpawnSummonSkill) _psCEffectForSpawnSummonSkill->Object().SetActive(false);
+    _psCEffectForSpawnSummonSkill->Object().SetActive(false);
     InitSummons();
     Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
     _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
@@ -171,7 +171,7 @@ void Zorvan3D_BaseBoss::Dealth() {
     for (const auto& enemy : enemies) {
         if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
     }
-    if (_tfmAuraOfBoss) _tfmAuraOfBoss->SetActive(false);
+    _tfmAuraOfBoss->SetActive(false);
     SpawnLootItem(_listRewards, GetBodyPosition());
     StartRoutine(SlowMotionAfterBossDealth());
 }

@@ -106,7 +106,7 @@ void Zorvan3D_NuclearBomb::ResetStage() {
 
 void Zorvan3D_NuclearBomb::SetStageTime(float seconds) {
     mPassTimeOfCurrentState = seconds;
-    if (_imgStages) _imgStages->SetFillAmount(StageProgress());
+    _imgStages->SetFillAmount(StageProgress());
 }
 
 engine::Ref<engine::Text> Zorvan3D_NuclearBomb::CurrentClock() const {

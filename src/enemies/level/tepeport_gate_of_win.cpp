@@ -66,7 +66,7 @@ void Zorvan3D_TepeportGateOfWin::Describe(engine::Fields& fields) {
 
 void Zorvan3D_TepeportGateOfWin::OnCreate() {
     Setup(false);
-    if (_gateAnim) _gateAnim->SetEnabled(false);
+    _gateAnim->SetEnabled(false);
 }
 
 void Zorvan3D_TepeportGateOfWin::OnTriggerEnter(engine::Collider& other) {

@@ -57,7 +57,6 @@ void Zorvan3D_TokenLootItem::OnFirstFrame() {
 // (4)", would read as code; without a configuration to name it the enumeration's words are all there is.
 void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
     Zorvan3D_CashLootItem::SetCurrency(kind, amount);
-    if (!_tokenText) return;
     if (_currencyConfiguration) {
         _tokenText->SetText(
             engine::Format("+{0} {1}", amount, NameOf(_currencyConfiguration->GetCurrencyName(kind), amount)));

@@ -33,7 +33,7 @@ void Zorvan3D_SwordWeaponEnemy::EndReloadAttack_AnimationEvent() {
 }
 
 void Zorvan3D_SwordWeaponEnemy::ShowSplashEffect(bool isShow) const {
-    if (tfmSplashAttack) tfmSplashAttack->SetActive(isShow);
+    tfmSplashAttack->SetActive(isShow);
 }
 
 }  // namespace Zorvan3D::inline Entity

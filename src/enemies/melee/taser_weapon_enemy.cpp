@@ -29,7 +29,6 @@ void Zorvan3D_TaserWeaponEnemy::Attack_AnimationEvent() {
 void Zorvan3D_TaserWeaponEnemy::SpawnElectronicEffect(engine::Ref<engine::SceneObject> targetFollow,
                                                       engine::Vector3 offset, int damageOvertime) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!_tfmPosElectronic) return;
     effects->SpawnElectronicEffectAccordingDirection(targetFollow, _tfmPosElectronic->Rotation(), offset,
                                                      _lifeTimeOverTime, damageOvertime);
 }

@@ -45,7 +45,7 @@ void Zorvan3D_Sewer::StartCountdown() {
     mIsBootToTeleportHero = true;
     mBeganTimeForBootToTeleportHero = engine::Time::Now();
     SetPartShown(_imgCountdownBootTime, true);
-    if (_imgCountdownBootTime) _imgCountdownBootTime->SetFillAmount(0.f);
+    _imgCountdownBootTime->SetFillAmount(0.f);
     if (mIsAllowToContinuesTeleport) ControlEffectForBeganTeleporting(true);
 }
 

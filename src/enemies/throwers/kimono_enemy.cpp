@@ -20,7 +20,6 @@ void Zorvan3D_KimonoEnemy::Describe(engine::Fields& fields) {
 
 void Zorvan3D_KimonoEnemy::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
-    if (!_templateKimonoWeapon) return;
     mKimonoWeapon = engine::Instantiate(_templateKimonoWeapon)->GetComponent<Zorvan3D_KimonoWeapon>();
     if (!mKimonoWeapon) return;
     mKimonoWeapon->SetupOwnedKimonoWeapon(this);

@@ -142,10 +142,8 @@ void Zorvan3D_GearDetailUI::OnClickOnThisUI() {
         RegisterWithWorkshop();
         return;
     }
-    const auto popups = Zorvan3D_PopupManager::Instance;
     const auto bubble =
-        popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true) : nullptr;
-    if (!bubble) return;
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ConfirmUseOrRemoveGearPopup>(true, true);
     bubble->Object().SetPosition(Object().Position());
     bubble->SetGearDetailUINeedToFollow(&Object());
     bubble->Setup(mUsingGearInfoForThisUI, true);

@@ -44,7 +44,7 @@ void Zorvan3D_ResourceDetailUI::Setup(int amountResources) {
 void Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup() {
     if (mIsDragging) return;
     const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ResourceDetailPopup>();
-    if (!popup) return;
+    if (!popup) return;  // already showing
     popup->SetupResourcePopup(_currencyKind);
     engine::Find<Zorvan3D_HeaderUI>()->ChangeRenderModeCanvasHeader(false);
 }

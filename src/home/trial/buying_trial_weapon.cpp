@@ -70,7 +70,7 @@ void Zorvan3D_BuyingTrialWeapon::OnCreate() {
 }
 
 void Zorvan3D_BuyingTrialWeapon::OnDestroy() {
-    if (_buttonBuy) _buttonBuy->OnClick().RemoveAll(this);
+    _buttonBuy->OnClick().RemoveAll(this);
 }
 
 void Zorvan3D_BuyingTrialWeapon::Setup() {
@@ -115,8 +115,7 @@ void Zorvan3D_BuyingTrialWeapon::UpdateLevelSymbols(int stars) const {
 
 // Short of rubies, the player is offered the money path, and only through a package that leaves nothing to pay.
 void Zorvan3D_BuyingTrialWeapon::ShowAffordability() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int rubies = save ? save->GetAmountCurrencies(Currentcy::Ruby) : 0;
+    const int rubies = Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(Currentcy::Ruby);
     const bool isShort = rubies < mAmountRubyToBuyTrialWeapon;
     mIAPPackage.reset();
     if (isShort) {
@@ -137,9 +136,7 @@ void Zorvan3D_BuyingTrialWeapon::SetUpPackages(
     mIAPPackage = PackageToOffer(currentIAPPackageSO.Get(), iapData, mAmountRubyToBuyTrialWeapon);
     if (!mIAPPackage) return _textPrice->SetText(RubyText(mAmountRubyToBuyTrialWeapon));
     const std::string configured = engine::Format("$ {}", mIAPPackage->Price());
-    const auto purchases = Zorvan3D_IAPManager::Instance;
-    if (!purchases) return _textPrice->SetText(configured);
-    const std::string localized = purchases->GetPriceFromStoreConfigAsString(*mIAPPackage);
+    const std::string localized = Zorvan3D_IAPManager::Instance->GetPriceFromStoreConfigAsString(*mIAPPackage);
     if (!localized.empty()) return _textPrice->SetText(localized);
     _textPrice->SetText(currentIAPPackageSO->CurrencyConfiguration() ? configured : UNKNOWN_PRICE);
 }

@@ -50,7 +50,7 @@ void Zorvan3D_ReplacingTrialWeapon::OnEnable() {
 
 void Zorvan3D_ReplacingTrialWeapon::OnDestroy() {
     for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs)
-        if (entry._buttonWeaponToReplace) entry._buttonWeaponToReplace->OnClick().RemoveAll(this);
+        entry._buttonWeaponToReplace->OnClick().RemoveAll(this);
 }
 
 void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {

@@ -109,10 +109,10 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds() {
 
 // The slot choice takes over with the match still frozen, so this closes without its sound or the resume.
 void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
     // An advert's reward that arrives once the offer has closed lends nothing: the match has already resumed.
     if (!mSupperWeaponSO || !IsShowing()) return;
-    if (const auto slots = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_ReplacingTrialWeapon>() : nullptr) {
+    // None while the slot choice already shows.
+    if (const auto slots = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ReplacingTrialWeapon>()) {
         slots->Setup(mSupperWeaponSO);
     }
     TrackEventTrialWeaponKind();
@@ -127,10 +127,9 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
 // with the sheet's touch area too. While the sheet is up, its own close button is the one on screen, and this popup's
 // comes back when the sheet goes.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    const auto preview = popups->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
-    if (!preview) return;
+    const auto preview =
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
+    if (!preview) return;  // already showing
     SetShown(_buttonClose, false);
     preview->Setup(mSupperWeaponSO, "UI", {this, [this] { SetShown(_buttonClose, true); }}, true);
     const auto viewer =

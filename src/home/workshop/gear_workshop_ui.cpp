@@ -63,6 +63,7 @@ void Zorvan3D_GearWorkshopUI::SelectingGearsBasedOnStarButton::Describe(engine::
 
 void Zorvan3D_GearWorkshopUI::CurrencyUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _currencyKind, _tfmContainCurrencyUI, _iconCurrency, _textAmountCurrencies);
+    fields.Need(_iconCurrency, _textAmountCurrencies);
 }
 
 void Zorvan3D_GearWorkshopUI::Describe(engine::Fields& fields) {
@@ -209,7 +210,7 @@ engine::Routine Zorvan3D_GearWorkshopUI::PopInTile(engine::Ref<engine::SceneObje
 
 void Zorvan3D_GearWorkshopUI::ResetPreviews() {
     for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
-        if (row._textAmountCurrencies) row._textAmountCurrencies->SetText("0");
+        row._textAmountCurrencies->SetText("0");
         SetShown(row._tfmContainCurrencyUI, false);
     }
     _textAmountCurrenciesToCraft->SetText("0");
@@ -262,10 +263,7 @@ void Zorvan3D_GearWorkshopUI::UnSelectedForGearDetailUI(const Zorvan3D_GearInfo&
 
 // The workshop is drawn on an overlay, where a tile's place in the world is already in screen pixels.
 void Zorvan3D_GearWorkshopUI::ShowWarning(const std::string& message, engine::Vector2 posSpawnWarning, float fontSize) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!popups) return;
-    const auto toasts = popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
-    if (!toasts) return;
+    const auto toasts = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
     toasts->ShowWarning(message, {posSpawnWarning, 0.f}, TOAST_DRIFT, TOAST_SECONDS, fontSize);
 }
 
@@ -300,8 +298,8 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
             if (entry != sell.end()) total += entry->_amountCurrency;
         }
         ShowRewardLine(row._tfmContainCurrencyUI, total);
-        if (row._iconCurrency) row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
-        if (row._textAmountCurrencies) row._textAmountCurrencies->SetText(std::to_string(total));
+        row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
+        row._textAmountCurrencies->SetText(std::to_string(total));
     }
     LayOutCurrencyRows();
 }

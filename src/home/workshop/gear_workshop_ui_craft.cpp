@@ -237,7 +237,7 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                   [this, offer, gearConfigurationOfNewGear, collectionOfUsingResources, rubies, rubiesNeeded, chosen] {
                       const auto save = Save::Instance;
                       if (save->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
-                          if (offer) offer->ShowListShopRubyPackage(true);
+                          offer->ShowListShopRubyPackage(true);
                           return;
                       }
                       // The three must still be there to be spent, whatever happened while the offer was open.
@@ -252,7 +252,7 @@ void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfi
                               AddToBag(paid, currency, amount);
                           CompleteCraft(gearConfigurationOfNewGear, paid);
                       }
-                      if (offer) offer->OnClose();
+                      offer->OnClose();
                   }},
                  false);
 }

@@ -53,7 +53,7 @@ bool Zorvan3D_BaseHero::IsAllowedGaggetCollectLootItems() const {
 }
 
 void Zorvan3D_BaseHero::ControlActivateForHealthCanvasOverlayUI(bool isTurnOn) {
-    if (_healthCanvasOverlayUI) _healthCanvasOverlayUI->SetEnabled(isTurnOn);
+    _healthCanvasOverlayUI->SetEnabled(isTurnOn);
 }
 
 void Zorvan3D_BaseHero::SetEnableForOutlineOfRenderer(bool isEnable) {

@@ -90,7 +90,6 @@ void Zorvan3D_BaseBullet::HurtHero(const engine::Collider& victim, engine::Vecto
 void Zorvan3D_BaseBullet::SpawnDropBloodEffectByGun(engine::Vector3 posSpawn) const {
     constexpr float BLOOD_DURATIONS = 3.f;
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     effects->SpawnDropBloodEffectByKindAccordingDirection(BloodDropKind::BloodSmallCloseDistanceDrop, posSpawn,
                                                           Object().EulerAngles(), BLOOD_DURATIONS);
 }

@@ -86,7 +86,6 @@ void Zorvan3D_NormalBullet::RaiseChanceToPierce(const Zorvan3D_BaseEnemy& enemy)
 void Zorvan3D_NormalBullet::SpawnEffectIfCollidedWithStaticMap(const engine::Collider& target,
                                                                engine::Vector3 hitPoint) const {
     const auto effects = Zorvan3D_EffectManager::Instance;
-    if (!effects) return;
     const auto body = target.GetComponent<Zorvan3D_StaticMap>();
     effects->SpawnEffectOfCollidedWithStaticMap(hitPoint, mMovementDirection,
                                                 body ? body->StaticMapType() : StaticMapType::None);

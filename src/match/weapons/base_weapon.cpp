@@ -38,7 +38,7 @@ const WeaponSetupForEachAnimationType* Zorvan3D_BaseWeapon::GetWeaponSetupForCur
 }
 
 void Zorvan3D_BaseWeapon::ControlShowForThisWeapon(bool isShow) {
-    if (_tfmThisWeaponBody) _tfmThisWeaponBody->SetActive(isShow);
+    _tfmThisWeaponBody->SetActive(isShow);
 }
 
 bool Zorvan3D_BaseWeapon::HasShowingThisGun() const {

@@ -81,7 +81,7 @@ void Zorvan3D_Gun::Damaging(Vector3 target, float bulletDirection, Vector3 veloc
     ShowShootEffect(aim);
     PlayShotSound();
     ReduceAMMO();
-    if (_cartridgeCaseEffect) _cartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(bulletDirection);
+    _cartridgeCaseEffect->PlayCartridgeEffectBasedOnDirection(bulletDirection);
 }
 
 Vector3 Zorvan3D_Gun::Aim(Vector3 origin, Vector3 target, Vector3 velocityOfTarget) const {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "enemies/bosses/base_boss.h"
 #include "engine/area/floor_plan.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/content/errors.h"
@@ -48,8 +47,7 @@ TEST_F(MatchCamera, ItsNoiseStartsStillWhateverGainsItWasGiven) {
 TEST_F(MatchCamera, ShowsABossAndThenTravelsToTheHero) {
     Spawn("extends: match/effect_manager");
     Spawn("extends: match/enemies_manager");
-    const auto boss = Add<Zorvan3D_BaseBoss>();
-    boss->Object().SetPosition({300.f, 0.f, 0.f});
+    Spawn("{extends: bosses/sumo, position: [300, 0, 0]}");
     Spawn("{tag: Player, position: [10, 0, 0]}");
     const auto rig = Spawn("extends: match/camera");
     RunSeconds(2.9f);

@@ -1,6 +1,5 @@
 #include "match/flow/virtual_joystick.h"
 
-#include "enemies/bosses/base_boss.h"
 #include "engine/input/input.h"
 #include "support/stage_test.h"
 #include "ui/settings/setting_popup.h"
@@ -121,7 +120,7 @@ TEST_F(VirtualJoystick, LetsGoWhenDeactivatedUnderAFinger) {
 
 TEST_F(VirtualJoystick, HoldsTheMatchWhileABossIsShownEvenIfAPopupHidesItMeanwhile) {
     mStick->Object().Destroy();
-    Add<Zorvan3D_BaseBoss>();
+    Spawn("extends: bosses/sumo");
     const auto joystick = Spawn("extends: match/joystick");
     Drag({TRAVEL, 0.f});
     EXPECT_FALSE(joystick->GetComponent<Zorvan3D_BaseVirtualJoystick>()->IsShowingMovementJoystick());
