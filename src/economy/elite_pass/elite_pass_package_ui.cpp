@@ -56,10 +56,8 @@ void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& 
     Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
 }
 
-// Without the store there is no price to tell, since the pass is sold for money only.
 void Zorvan3D_ElitePassPackageUI::Setup(const IAPPackage& package) {
     mIAPPackage = package;
-    if (!Zorvan3D_IAPManager::Instance) return;
     SetPrice(PackageForSale::PriceText(mIAPPackage, _iapPackageConfigurations->CurrencyConfiguration().Get()));
 }
 
