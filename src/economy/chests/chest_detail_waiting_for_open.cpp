@@ -53,7 +53,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _chestIcon, _nameChestText, _nameArenaText, _resourcesUI, _coinToken, _gemToken,
                   _listIconSetupForResourceUpgrade, _weaponIconSprite, _frameWeaponIconSprites,
-                  _imageIconCorrespondingWeaponStar, _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine);
+                  _imageIconCorrespondingWeaponStar, _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine,
+                  _premiumNote);
     ENGINE_FIELDS(fields, _newChestFooterTfm, _openNewChestButton, _timeTextForOpenNewChest, _chestInCountDownFooterTfm,
                   _openNewChestImmediatelyButton, _resourceNeedForOpenNewChestImmediateText,
                   _watchAdsToOpenNewChestImmediatelyButton, _newChestNotInCountDownFooterTfm,
@@ -63,13 +64,13 @@ void Zorvan3D_ChestDetailWaitingForOpen::Describe(engine::Fields& fields) {
                   _timeTextForUnlockCurrentChest, _audioClipWhenOpenChest);
     fields.Need(_chestIcon, _nameChestText, _nameArenaText, _resourcesUI, _listIconSetupForResourceUpgrade,
                 _weaponIconSprite, _frameWeaponIconSprites, _imageIconCorrespondingWeaponStar,
-                _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine, _newChestFooterTfm, _openNewChestButton,
-                _timeTextForOpenNewChest, _chestInCountDownFooterTfm, _openNewChestImmediatelyButton,
-                _resourceNeedForOpenNewChestImmediateText, _watchAdsToOpenNewChestImmediatelyButton,
-                _newChestNotInCountDownFooterTfm, _openCurrentChestImmediatelyButton,
-                _resourceNeedForOpenCurrentChestImmediateText, _watchAdsToOpenCurrentChestImmediatelyButton,
-                _chestInShopFooterTfm, _openShopChestButton, _resourceNeedForOpenShopChestImmediateText,
-                _timeTextForUnlockCurrentChest);
+                _textAmoutWeaponHighStarWillBeClaimed, _guaranteedLine, _premiumNote, _newChestFooterTfm,
+                _openNewChestButton, _timeTextForOpenNewChest, _chestInCountDownFooterTfm,
+                _openNewChestImmediatelyButton, _resourceNeedForOpenNewChestImmediateText,
+                _watchAdsToOpenNewChestImmediatelyButton, _newChestNotInCountDownFooterTfm,
+                _openCurrentChestImmediatelyButton, _resourceNeedForOpenCurrentChestImmediateText,
+                _watchAdsToOpenCurrentChestImmediatelyButton, _chestInShopFooterTfm, _openShopChestButton,
+                _resourceNeedForOpenShopChestImmediateText, _timeTextForUnlockCurrentChest);
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OnCreate() {
@@ -110,6 +111,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
         if (const auto outside = Object().GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) outside->SetEnabled(false);
     }
     SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
+    // Nothing else on screen tells a player who has bought something why his chests open twice as fast.
+    SetShown(_premiumNote, timeOpenChest < mChestConfiguration->TimeWaitingOpenChest());
     SetText(_nameChestText, mChestConfiguration->ChestName());
     SetText(_nameArenaText, arenaChestName);
     _chestIcon->SetSprite(mChestConfiguration->IconChest());
@@ -191,6 +194,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
                                                                  int amountCurrencyForOpen,
                                                                  engine::Callback<> callBack) {
     HideFooter();
+    SetShown(_premiumNote, false);  // a shop chest opens at once
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     int arena = mArenaIndex;
     if (save) {

@@ -85,6 +85,7 @@ private:
     engine::Ref<engine::Image> _imageIconCorrespondingWeaponStar;
     Text _textAmoutWeaponHighStarWillBeClaimed;
     engine::Ref<engine::RectTransform> _guaranteedLine;  // the caption, frame and amount together
+    Part _premiumNote;                                   // says why a slot's chest waits half its time
 
     Part _newChestFooterTfm;
     Button _openNewChestButton;

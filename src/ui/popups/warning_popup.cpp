@@ -15,6 +15,7 @@ constexpr float DRIFTS_PER_SCREEN = 20.f;
 constexpr float FADED_ALPHA = 0.1f;
 constexpr float FIRST_FONT_FRACTION = 0.7f;
 constexpr float GROW_SECONDS = 0.25f;
+constexpr float EDGE_MARGIN = 24.f;  // one step of the interface's grid, kept clear at each side of the screen
 
 // A toast is a plate under its label, so each keeps its own colour and only comes back to full alpha.
 void FadeAway(engine::SceneObject& toast, float seconds) {
@@ -76,9 +77,9 @@ void Zorvan3D_WarningPopup::InitWarningTexts() {
     Zorvan3D_ObjectPooling::InitAschildOfParent(_templateText, mCanvasWarning, _amountInitTexts, mListWarningTexts);
 }
 
-// One that is wider than the screen is narrowed, and its label shrinks to fit.
+// One that is wider than the screen is narrowed, and its label shrinks to fit. Neither touches the screen's edges.
 void Zorvan3D_WarningPopup::KeepOnScreen(engine::RectTransform& toast) const {
-    const float room = engine::RectTransform::Of(*mCanvasWarning).Size().x;
+    const float room = engine::RectTransform::Of(*mCanvasWarning).Size().x - 2.f * EDGE_MARGIN;
     const float scale = toast.Object().LocalScale().x;
     toast.SetLength(0, std::min(toast.Size().x, room / scale));
 

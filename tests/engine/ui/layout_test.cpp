@@ -142,12 +142,35 @@ TEST_F(LayoutTest, TheNoteOfAPoolOfRowsShowsWhileNoRowIsInUse) {
     EXPECT_FALSE(At("Unused/Note").IsActive());
 }
 
+// On a screen too short for its tallest, the panel stops short of the floor and leaves room for the rows under it,
+// but never below its least.
+TEST_F(LayoutTest, APanelKeepsClearOfTheFloorOnAShortScreen) {
+    Show(R"(
+      Floor: {RectTransform: {}}
+      Panel:
+        RectTransform: {pivot: top, at: [0, 500], size: [600, 0]}
+        FitHeightTo: {content: Panel/Content, extra: 100, least: 250, most: 1200, floor: Floor, clearance: 900}
+        children:
+          Content:
+            RectTransform: {anchor: stretchTop, size: [0, 0]}
+            GridLayout: {cell: 100, spacing: 0, align: top, fit: true}
+            children: {A: {Image: {}}}
+      Deep:
+        RectTransform: {pivot: top, at: [0, -600], size: [600, 0]}
+        FitHeightTo: {content: Panel/Content, extra: 100, least: 250, floor: Floor, clearance: 900}
+)");
+    for (int i = 0; i < 60; ++i) Instantiate(&At("Panel/Content/A"), {.parent = &At("Panel/Content")});
+    RunFrames(2);
+    EXPECT_EQ(OnScreen("Panel").height, 960.f + 500.f - 900.f) << "stops the clearance above the floor";
+    EXPECT_EQ(OnScreen("Deep").height, 250.f) << "keeps its least";
+}
+
 // A panel as tall as its list within bounds, and a row that follows it down and up, in another part of the tree.
 TEST_F(LayoutTest, APanelFitsItsListAndTheRowBelowFollowsItsBottomEdge) {
     Show(R"(
       Panel:
         RectTransform: {pivot: top, at: [0, 500], size: [600, 0]}
-        FitHeightTo: {content: Panel/Content, extra: 100, least: 250, most: 600}
+        FitHeightTo: {content: Panel/Content, extra: 100, least: 250, most: 600, floor: null}
         children:
           Content:
             RectTransform: {anchor: stretchTop, size: [0, 0]}

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "core/utils/reward_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
@@ -55,14 +58,23 @@ TEST_F(OverlayPopups, ToastsComeTenAtATimeAndFadeWhilePaused) {
     EXPECT_EQ(Toasts().at(0)->Alpha(), 1.f);
 }
 
-TEST_F(OverlayPopups, AToastStaysOnTheScreen) {
+// Raised at a button near an edge, a toast keeps a margin from that edge rather than run up to it.
+TEST_F(OverlayPopups, AToastStaysOnTheScreenWithAMargin) {
     Zorvan3D_WarningPopup::Show("No", {0.f, 500.f, 0.f});
     Zorvan3D_WarningPopup::Show("No", {1075.f, 500.f, 0.f});
+    Zorvan3D_WarningPopup::Show(std::string(80, 'W'), {540.f, 500.f, 0.f});
     const auto corners = [](int toast) {
         return engine::RectTransform::Of(*Toasts().at(toast)->Object().Parent()).WorldCorners();
     };
-    EXPECT_NEAR(corners(0)[0].x, 0.f, 0.01f);
-    EXPECT_NEAR(corners(1)[2].x, 1080.f, 0.01f);
+    EXPECT_NEAR(corners(0)[0].x, 24.f, 0.01f);
+    EXPECT_NEAR(corners(1)[2].x, 1080.f - 24.f, 0.01f);
+
+    const auto wide = engine::FindAll<engine::Text>();
+    const auto longest = std::ranges::find_if(wide, [](const auto& text) { return text->GetText().size() == 80; });
+    ASSERT_NE(longest, wide.end());
+    const auto plate = engine::RectTransform::Of(*(*longest)->Object().Parent()).WorldCorners();
+    EXPECT_NEAR(plate[0].x, 24.f, 0.01f);
+    EXPECT_NEAR(plate[2].x, 1080.f - 24.f, 0.01f);
 }
 
 TEST_F(OverlayPopups, ADialogPopsInAndClosesWhilePaused) {

@@ -51,7 +51,16 @@ void ShownWhileEmpty::Arrange() {
 
 void FitHeightTo::Arrange() {
     if (!content) return;
-    Rectangle().SetLength(1, std::clamp(content->Size().y + extra, least, std::max(least, most)));
+    float tallest = std::max(least, most);
+    if (floor) {
+        // Corners run bottom left, top left, top right, bottom right; the width gives the scale at any height.
+        const std::array<Vector3, 4> mine = Rectangle().WorldCorners();
+        const float width = Rectangle().Size().x;
+        const float scale = width > 0.f ? (mine[2].x - mine[1].x) / width : 1.f;
+        const float room = (mine[1].y - floor->WorldCorners()[0].y) / scale - clearance;
+        tallest = std::max(least, std::min(tallest, room));
+    }
+    Rectangle().SetLength(1, std::clamp(content->Size().y + extra, least, tallest));
 }
 
 void Below::Arrange() {

@@ -41,7 +41,7 @@ private:
 // least and a most height. With its pivot at the top, its top edge stays where it is.
 class FitHeightTo : public Layout {
 public:
-    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, content, extra, least, most); }
+    void Describe(Fields& fields) override { ENGINE_FIELDS(fields, content, extra, least, most, floor, clearance); }
     void Arrange() override;
 
 private:
@@ -49,6 +49,9 @@ private:
     float extra = 0.f;
     float least = 0.f;
     float most = 10000.f;
+    // On a short screen the bottom edge stops this far above the floor's bottom edge, leaving room for what follows.
+    Ref<RectTransform> floor;
+    float clearance = 0.f;  // in its own rectangle's units
 };
 
 // Moves its object up or down so that its top edge lies a gap below the bottom edge of another rectangle, wherever
