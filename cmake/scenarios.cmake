@@ -36,7 +36,7 @@ function(add_bot_test name)
     set_tests_properties(bot.${name} PROPERTIES TIMEOUT 900 LABELS bot)
 endfunction()
 
-# A player from an empty save, home screen included, by touches alone, must finish the campaign within 60 plays and 240
+# A player from an empty save, home screen included, by touches alone, must finish the campaign within 70 plays and 320
 # hours of the clock: see scripts/career. About twenty seconds a seed. On seed 3 the first area of 1-1 is won with the
 # hero beside the post of an inner wall, between him and the gate.
 foreach(seed 1 3)

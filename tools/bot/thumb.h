@@ -18,6 +18,7 @@ public:
 private:
     bool mIsDown = false;
     bool mIsTapping = false;
+    int mFramesUnheeded = 0;  // since the press, while the joystick has not shown
 };
 
 }  // namespace Zorvan3D::inline Tools

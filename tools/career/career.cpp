@@ -7,6 +7,7 @@
 #include "drive/command.h"
 #include "drive/levels.h"
 #include "drive/targets.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "match/hero/base_hero.h"
 
@@ -58,6 +59,14 @@ int WeaponTokens() {
     return tokens;
 }
 
+// Into the log, since the rows are read by scripts: what the campaign left of each kind's tokens.
+void LogWeaponTokensLeft() {
+    std::vector<std::string> kinds;
+    for (const Currentcy kind : WEAPON_TOKENS)
+        kinds.push_back(engine::Format("{}={}", engine::ToString(kind), Save::Instance->GetAmountCurrencies(kind)));
+    engine::LogInfo("weapon tokens left: {}", engine::Join(kinds, " "));
+}
+
 int LevelCount() {
     const Save& save = *Save::Instance;
     return save.GetCurrentMapIndex() * LEVELS_PER_MAP + save.GetCurrentLevelIndex();
@@ -93,6 +102,7 @@ void Career::Run() {
         }
     }
     PrintVerdict();
+    LogWeaponTokensLeft();
     Print(mHand.Books().Line());
     mHand.Books().Close();
 }

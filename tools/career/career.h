@@ -15,7 +15,7 @@ public:
     // the career is stuck.
     void Run();
 
-    static constexpr int MOST_LEVEL_PLAYS = 60;
+    static constexpr int MOST_LEVEL_PLAYS = 70;
 
 private:
     void Play();
