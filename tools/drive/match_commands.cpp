@@ -32,6 +32,8 @@ using Position = Zorvan3D_SceneInfo;
 
 constexpr float LONGEST_LOAD_SECONDS = 30.f;
 constexpr float STUCK_SECONDS = 45.f;
+// In a cleared area, after this long without reaching anything the bot taps the skip, as a person would.
+constexpr float SKIP_AFTER_SECONDS = 15.f;
 
 float gSecondsPlayed = 0.f;  // by the last autoplay, in real time of the simulated clock
 
@@ -142,6 +144,15 @@ private:
     std::optional<float> mAskedAt;
 };
 
+// The HUD's skip, which gathers all that still lies on the ground and takes the gate's route: what a person taps when
+// the bot has walked a while round loot that it cannot reach in a cleared area.
+void TapSkip(Thumb& thumb) {
+    for (const auto& object : AllObjects()) {
+        if (object->Name() != "Skip" || !object->IsActiveInHierarchy()) continue;
+        if (const auto point = TouchPoint(*object)) return thumb.Tap(*point);
+    }
+}
+
 // Where the hero stands, his health, the match's result so far, how many it still counts alive, and who is left,
 // nearest first (an enemy out of play, say one not yet shown, in brackets): what a stuck bot was after.
 std::string Stuck(const Zorvan3D_BaseHero& hero) {
@@ -177,6 +188,9 @@ bool PlayUntil(Driver& driver, float seconds, const std::function<bool()>& isDon
         thumb.Steer(hero ? bot->Decide() : engine::ZERO);
         if (const auto slot = hero ? bot->WeaponToTake() : std::nullopt) TapLoadoutButton(thumb, *slot);
         trial.Act(thumb);
+        if (hero && bot->TimeWithoutProgress() > SKIP_AFTER_SECONDS &&
+            Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win)
+            TapSkip(thumb);
         if (hero && bot->TimeWithoutProgress() > STUCK_SECONDS) engine::Fail(Stuck(*hero));
         return false;
     });
