@@ -36,19 +36,20 @@ Vector2 Text::PreferredSize() const {
     return SizeAt(fontSize);
 }
 
-float Text::LargestSizeThatFits() const {
+// A side without length sets no limit, so that a text can hang on a point.
+bool Text::FitsAt(float size) const {
     const Vector2 box = Rectangle().Size();
-    // A side without length sets no limit, so that a text can hang on a point.
-    const auto fits = [&](float size) {
-        const Vector2 excess = SizeAt(size) - box;
-        return (box.x <= 0.f || excess.x < FITTING_TOLERANCE) && (box.y <= 0.f || excess.y < FITTING_TOLERANCE);
-    };
-    if (fits(fontSize)) return fontSize;
+    const Vector2 excess = SizeAt(size) - box;
+    return (box.x <= 0.f || excess.x < FITTING_TOLERANCE) && (box.y <= 0.f || excess.y < FITTING_TOLERANCE);
+}
+
+float Text::LargestSizeThatFits() const {
+    if (FitsAt(fontSize)) return fontSize;
     float small = fontSize * shrinkTo;
     float large = fontSize;
     for (int step = 0; step < FITTING_STEPS; ++step) {
         const float middle = (small + large) / 2.f;
-        (fits(middle) ? small : large) = middle;
+        (FitsAt(middle) ? small : large) = middle;
     }
     SizeAt(small);
     return small;
@@ -63,11 +64,10 @@ float Text::ShownFontSize() const {
 }
 
 bool Text::Overflows() const {
-    const Vector2 box = Rectangle().Size();
     const float shown = ShownFontSize();
-    const Vector2 excess = SizeAt(shown) - box;
-    mFitting = Fitting{box, fontSize, shown};
-    return (box.x > 0.f && excess.x >= FITTING_TOLERANCE) || (box.y > 0.f && excess.y >= FITTING_TOLERANCE);
+    const bool fits = FitsAt(shown);
+    mFitting = Fitting{Rectangle().Size(), fontSize, shown};  // measuring cleared the cache that it fills
+    return !fits;
 }
 
 void Text::ForEachSymbol(float size, auto visit) const {

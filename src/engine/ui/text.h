@@ -41,6 +41,7 @@ private:
 
     // Breaks the lines as they would be at that font size.
     Vector2 SizeAt(float size) const;
+    bool FitsAt(float size) const;
     float LargestSizeThatFits() const;
     // Calls `visit(symbol, pen)` with the start of each symbol on its baseline.
     void ForEachSymbol(float size, auto visit) const;
