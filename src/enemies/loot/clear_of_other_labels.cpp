@@ -58,10 +58,26 @@ void ClearOfOtherLabels::StepClearOf(const std::vector<engine::Bounds>& taken, c
         const engine::Bounds mine = OnScreen(lens);
         return std::ranges::any_of(taken, [&](const engine::Bounds& other) { return mine.Intersects(other); });
     };
-    mRectangle->SetAnchoredPosition(mRest);
+    mRectangle->SetAnchoredPosition(mRest + engine::Vector2(InsideTheSides(lens), 0.f));
+    const engine::Vector2 start = mRectangle->AnchoredPosition();
     for (int step = 1; step <= MOST_STEPS && isCovering(); ++step) {
-        mRectangle->SetAnchoredPosition(mRest + engine::Vector2(0.f, line * static_cast<float>(step)));
+        mRectangle->SetAnchoredPosition(start + engine::Vector2(0.f, line * static_cast<float>(step)));
     }
+}
+
+// How far the label moves sideways so that none of it is cut by a side of the screen: a pickup by a side wall would
+// otherwise show "ken" for "+1 Sniper Token". A label wider than the screen keeps its left end in view.
+float ClearOfOtherLabels::InsideTheSides(const engine::Camera& lens) {
+    mRectangle->SetAnchoredPosition(mRest);
+    const engine::Bounds seen = OnScreen(lens);
+    const float widthInPixels = seen.Size().x;
+    if (widthInPixels <= 0.f) return 0.f;
+    const float screenWidth = lens.PixelSize().x;
+    const float margin = _sideMargin * widthInPixels / mRectangle->Size().x;
+    float shift = 0.f;
+    if (seen.max.x > screenWidth - margin) shift = screenWidth - margin - seen.max.x;
+    if (seen.min.x + shift < margin) shift = margin - seen.min.x;
+    return shift * mRectangle->Size().x / widthInPixels;
 }
 
 // In pixels, flat.

@@ -142,6 +142,39 @@ TEST_F(PickupsTest, LabelsOfTokensLyingTogetherStackApart) {
     }
 }
 
+// A token by a side of the screen moves its label in, so that it can be read whole.
+TEST_F(PickupsTest, TheLabelOfATokenByASideOfTheScreenIsNotCut) {
+    Spawn("{position: [0, 140, -100], rotation: [55, 0, 0], Camera: {main: true}}");
+    const auto lens = engine::Camera::Main();
+    const float width = lens->PixelSize().x;
+    for (const float side : {-1.f, 1.f}) {
+        // Out of the hero's reach, so that it stays where it is put.
+        const Vector3 ahead = NearHero() + Vector3(0.f, 0.f, 90.f);
+        Loot().SpawnCurrency(Currentcy::SniperToken, ahead, 1);
+        RunSeconds(1.5f);
+        const auto tokens = engine::FindAll<Zorvan3D_TokenLootItem>();
+        ASSERT_FALSE(tokens.empty());
+        const auto token = tokens.back();
+        // Where the token lies a sixtieth of the screen in from the side, whatever the camera's reach.
+        Vector3 spot = ahead;
+        for (int step = 0; step < 400; ++step) {
+            const float x = lens->WorldToScreenPoint(spot).x;
+            if (side < 0.f ? x < width / 60.f : x > width * 59.f / 60.f) break;
+            spot.x += side;
+        }
+        token->Object().SetPosition(spot);
+        RunFrames(2);
+        engine::Bounds seen;
+        for (const Vector3& corner :
+             token->Object().GetComponentInChildren<engine::Text>()->Rectangle().WorldCorners()) {
+            seen.Include(engine::WithZ(lens->WorldToScreenPoint(corner), 0.f));
+        }
+        EXPECT_GE(seen.min.x, 0.f) << side;
+        EXPECT_LE(seen.max.x, width) << side;
+        token->Object().SetActive(false);
+    }
+}
+
 TEST_F(PickupsTest, HealthWaitsUntilTheHeroIsHurt) {
     Hero().BonusMaxHP(1000);
     Loot().SpawnHP(NearHero());
