@@ -52,10 +52,11 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnCreate() {
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(EndPoint::HOME_BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnDisable() {
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnDisable();
 }

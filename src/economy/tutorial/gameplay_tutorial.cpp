@@ -62,9 +62,8 @@ void Zorvan3D_GameplayTutorial::CheckToShowOrHideAttackingTutorial() {
         _tfmForAttackTutorial->SetActive(false);
         return;
     }
-    const bool isInSights = weapon && enemies &&
-                            enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
-                                                    weapon->WeaponKind(), _layerMaskForStaticMap);
+    const bool isInSights = weapon && enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
+                                                              weapon->WeaponKind(), _layerMaskForStaticMap);
     if (!mHero || isInSights) _tfmForAttackTutorial->SetActive(true);
 }
 
