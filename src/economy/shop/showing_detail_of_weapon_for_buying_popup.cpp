@@ -65,7 +65,7 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Setup(
     engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations,
     const std::string& /*layerMaskNameForModelUIWhenJustInstantiated*/, engine::Callback<> callBackIfClosePopup,
     bool isNeedToInstantiateWeaponModel) {
-    if (!weaponConfigurations) return;
+    if (!weaponConfigurations) return;  // an offer's stored id may name no weapon of this catalogue
     mCallBackIfClosePopup = std::move(callBackIfClosePopup);
     _textWeaponName->SetText(weaponConfigurations->DisplayName());
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
