@@ -22,6 +22,8 @@ ENGINE_REGISTER(Zorvan3D_CommonChestAnimationInShop);
 void Zorvan3D_ChestDetailCanDropInMap::ChestReward::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _nameChest, _chestIcon, _amountGemText, _amountCoinText, _amountWeaponTokenText,
                   _amountGuarantedWeaponText, _guarantedWeaponIcon, _amountGuarantedChestText);
+    fields.Need(_nameChest, _chestIcon, _amountGemText, _amountCoinText, _amountWeaponTokenText,
+                _amountGuarantedWeaponText, _guarantedWeaponIcon);
 }
 
 void Zorvan3D_ChestDetailCanDropInMap::Describe(engine::Fields& fields) {
@@ -44,7 +46,6 @@ namespace {
 
 // An amount's line is what holds its label: the icon beside it goes with it.
 void ShowAmount(const engine::Ref<engine::Text>& label, AmountRange range) {
-    if (!label) return;
     label->SetText(RangeText(range));
     ShowRewardLine(label->Object().Parent(), range.most);
 }
@@ -62,16 +63,15 @@ void Zorvan3D_ChestDetailCanDropInMap::ShowRow(const ChestReward& row, const Zor
     };
     show(row._amountGemText, Currentcy::Ruby);
     show(row._amountCoinText, Currentcy::Coin);
-    if (row._nameChest) row._nameChest->SetText(chest.ChestName());
-    if (row._chestIcon) row._chestIcon->SetSprite(chest.IconChest());
+    row._nameChest->SetText(chest.ChestName());
+    row._chestIcon->SetSprite(chest.IconChest());
     ShowAmount(row._amountWeaponTokenText, contents.tokens);
     // A chest that guarantees no star count shows its items as the least, one star, rather than frameless.
     const int rarity = std::max(1, chest.GetRarityGuarantedWeapon(arenaIndex));
     ShowAmount(row._amountGuarantedWeaponText, {contents.items, contents.items});
-    if (row._amountGuarantedWeaponText)
-        row._amountGuarantedWeaponText->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
+    row._amountGuarantedWeaponText->SetColor(Zorvan3D_GameUtils::GetColorBasedOnRarity(rarity));
     const auto frame = FrameOfRarity(_frameWeaponIconSprites, rarity);
-    if (row._guarantedWeaponIcon && frame) row._guarantedWeaponIcon->SetSprite(frame);
+    if (frame) row._guarantedWeaponIcon->SetSprite(frame);
 }
 
 void Zorvan3D_ChestDetailCanDropInMap::OnClose() {
@@ -109,7 +109,7 @@ engine::Routine Zorvan3D_CommonChestAnimationInShop::WaitToSwitchToSpecialShowOf
 }
 
 void Zorvan3D_CommonChestAnimationInShop::SetState(int state) {
-    if (mChestAnimator) mChestAnimator->SetInteger(CHEST_ANIM_STATE, state);
+    mChestAnimator->SetInteger(CHEST_ANIM_STATE, state);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -83,9 +83,9 @@ void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
     mArenaChest =
         Zorvan3D_SaveAndLoadDataManager::Instance->TryToGetOwningChestArenaIndex(indexOwningChest).value_or(0);
     ShowParts(false, true, true);
-    SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
+    _nameChestOrOpenText->SetText(ArenaText(mArenaChest));
     mCountTime = UnlockSecondsOf(*mChestConfiguration);
-    SetText(_timeText, ChestTimeText(mCountTime));
+    _timeText->SetText(ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
     _chestIcon->SetSprite(mChestConfiguration->IconChest());
@@ -96,9 +96,8 @@ void Zorvan3D_ChestDetailUI::ShowHolding(bool isGotNewChest) {
 }
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
-    // The new-chest animation is the icon's own, where its content gives it one.
+    // The new-chest animation is the icon's own.
     const auto animator = _chestIcon->Object().GetComponent<engine::Animator>();
-    if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("new");
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipGetNewChest);
@@ -106,7 +105,6 @@ void Zorvan3D_ChestDetailUI::PlayAnimationWhenOpenNewChest() {
 
 void Zorvan3D_ChestDetailUI::PlayAnimationWhenStartUnlocking() {
     const auto animator = _countTimeTfm->GetComponent<engine::Animator>();
-    if (!animator) return;
     animator->SetEnabled(true);
     animator->Play("start");
 }
@@ -115,7 +113,7 @@ void Zorvan3D_ChestDetailUI::SetupCountDownTime(float countTime) {
     mIsCountDown = true;
     mCountTime = countTime;
     ShowParts(true, false, false);
-    SetText(_countTimeText, ChestTimeText(mCountTime));
+    _countTimeText->SetText(ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     CheckIsFinishChest();
 }
@@ -126,8 +124,8 @@ void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfig
     mIsCountDown = false;
     mArenaChest = 0;
     ShowParts(false, true, true);
-    SetText(_nameChestOrOpenText, ArenaText(0));
-    SetText(_timeText, "3S");
+    _nameChestOrOpenText->SetText(ArenaText(0));
+    _timeText->SetText("3S");
     mCountTime = TUTORIAL_UNLOCK_SECONDS;
     ShowPrice(mCountTime);
     SetFrame(_hasChestFrameSprite);
@@ -140,7 +138,7 @@ void Zorvan3D_ChestDetailUI::SetupTutorialChest(engine::Ref<Zorvan3D_ChestConfig
 void Zorvan3D_ChestDetailUI::OnFrame() {
     if (!mIsCountDown) return;
     mCountTime = std::max(0.f, mCountTime - engine::Time::Delta());
-    SetText(_countTimeText, ChestTimeText(mCountTime));
+    _countTimeText->SetText(ChestTimeText(mCountTime));
     ShowPrice(mCountTime);
     CheckIsFinishChest();
 }
@@ -151,14 +149,14 @@ void Zorvan3D_ChestDetailUI::CheckIsFinishChest() {
     ShowParts(!isReady, isReady, false);
     SetShown(_openTextOnFinish, isReady);
     if (!isReady) return;
-    SetText(_nameChestOrOpenText, ArenaText(mArenaChest));
+    _nameChestOrOpenText->SetText(ArenaText(mArenaChest));
     Zorvan3D_NotificationBadgeManager::Instance->SetupChestCanOpen(true);
 }
 
 // In its last second a chest costs nothing to open, and says so: a ruby beside a 0 would read as a price.
 void Zorvan3D_ChestDetailUI::ShowPrice(float seconds) {
     const int price = PriceToOpenNow(seconds);
-    SetText(_amountGemNeedForOpenImmediateText, price > 0 ? engine::Format("<sprite=1> {}", price) : "FREE");
+    _amountGemNeedForOpenImmediateText->SetText(price > 0 ? engine::Format("<sprite=1> {}", price) : "FREE");
 }
 
 void Zorvan3D_ChestDetailUI::SetFrame(engine::Ref<engine::Sprite> sprite) {

@@ -21,7 +21,6 @@
 #include "engine/ui/text.h"
 #include "home/screen/main_screen_ui.h"
 #include "home/screen/refusal.h"
-#include "services/adverts/ads_manager.h"
 #include "services/adverts/end_points.h"
 #include "ui/adverts/reward_advert.h"
 #include "ui/widgets/close_ui_if_click_outside_ui.h"
@@ -87,7 +86,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnCreate() {
 void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int indexChestOwning, Chest chestConfiguration,
                                                                        int timeOpenChest,
                                                                        const std::string& arenaChestName) {
-    if (!chestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
+    if (static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
     mArenaIndex =
         Zorvan3D_SaveAndLoadDataManager::Instance->TryToGetOwningChestArenaIndex(indexChestOwning).value_or(0);
     mChestConfiguration = chestConfiguration;
@@ -110,11 +109,11 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowChestDetailWaitingForOpen(int index
         }
         if (const auto outside = Object().GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()) outside->SetEnabled(false);
     }
-    SetText(_timeTextForOpenNewChest, ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
+    _timeTextForOpenNewChest->SetText(ChestTimeText(static_cast<float>(timeOpenChest) * SECONDS_PER_HOUR));
     // Nothing else on screen tells a player who has bought something why his chests open twice as fast.
     SetShown(_premiumNote, timeOpenChest < mChestConfiguration->TimeWaitingOpenChest());
-    SetText(_nameChestText, mChestConfiguration->ChestName());
-    SetText(_nameArenaText, arenaChestName);
+    _nameChestText->SetText(mChestConfiguration->ChestName());
+    _nameArenaText->SetText(arenaChestName);
     _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
@@ -161,7 +160,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChest(bool isTutorial) {
     SetShown(_newChestFooterTfm, true);
     mIsInCoolDown = false;
     SetShown(_buttonClose, !mIsTutorial);
-    if (mIsTutorial) SetText(_timeTextForOpenNewChest, "3S");
+    if (mIsTutorial) _timeTextForOpenNewChest->SetText("3S");
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInCountDown(float countDown) {
@@ -195,18 +194,14 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
                                                                  engine::Callback<> callBack) {
     HideFooter();
     SetShown(_premiumNote, false);  // a shop chest opens at once
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    int arena = mArenaIndex;
-    if (save) {
-        arena = save->GetCurrentMapIndex();
-        SetText(_nameArenaText, engine::Format("ARENA {}", arena + 1));
-    }
+    int arena = Zorvan3D_SaveAndLoadDataManager::Instance->GetCurrentMapIndex();
+    _nameArenaText->SetText(engine::Format("ARENA {}", arena + 1));
     ShowRubyPrice(*_resourceNeedForOpenShopChestImmediateText, amountCurrencyForOpen,
                   std::to_string(amountCurrencyForOpen));
     _openShopChestButton->OnClick().Clear();
     _openShopChestButton->OnClick().Add(this, [this, currency, amountCurrencyForOpen, callBack = std::move(callBack)] {
         const auto wallet = Zorvan3D_SaveAndLoadDataManager::Instance;
-        if (wallet && wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
+        if (wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
             Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
             ShowRefusal("Not enough resources", ScreenPointOf(_openShopChestButton->Object()));
             return;
@@ -216,12 +211,12 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
     });
     mChestConfiguration = chestConfiguration;
     SetShown(_chestInShopFooterTfm, true);
-    if (!mChestConfiguration || static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
+    if (static_cast<int>(_resourcesUI.size()) < TILE_COUNT) return;
     arena = ArenaWithin(*mChestConfiguration, arena);
     FillTiles(arena);
     const int rarity = mChestConfiguration->GetRarityGuarantedWeapon(arena);
     ShowGuaranteedLine(rarity, mChestConfiguration->GetAmountGuarantedWeapon(arena));
-    SetText(_nameChestText, mChestConfiguration->ChestName());
+    _nameChestText->SetText(mChestConfiguration->ChestName());
     _chestIcon->SetSprite(mChestConfiguration->IconChest());
 }
 
@@ -254,13 +249,13 @@ void Zorvan3D_ChestDetailWaitingForOpen::ShowPrices() {
         SetShown(_watchAdsToOpenNewChestImmediatelyButton, false);
         SetShown(_watchAdsToOpenCurrentChestImmediatelyButton, false);
     }
-    SetText(_timeTextForUnlockCurrentChest, ChestTimeText(mCountDown));
+    _timeTextForUnlockCurrentChest->SetText(ChestTimeText(mCountDown));
 }
 
 // The tutorial's chest is not stored, so an end time found in its slot belongs to another chest: its own 3 s go on.
 void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!hasFocus || !IsShowing() || mIsTutorial || !save) return;
+    if (!hasFocus || !IsShowing() || mIsTutorial) return;
     const auto end = save->GetCountTimeChest(mIndexChestOwning);
     if (end && mChestConfiguration) mCountDown = RemainingSecondsUntil(*end, UnlockSecondsOf(*mChestConfiguration));
 }
@@ -329,8 +324,6 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnWatchAdsOpenCurrentChestImmediate() {
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OfferAdvert(const Button& button, bool isOpenCurrentChest) {
-    const auto adverts = Zorvan3D_AdsManager::Instance;
-    if (!adverts) return;
     OfferRewardAdvert(EndPoint::OPEN_CHEST, button->Object(), {this, [this, isOpenCurrentChest] {
                                                                    OpenSlotChest(isOpenCurrentChest);
                                                                    OnClose();

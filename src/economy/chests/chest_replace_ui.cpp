@@ -72,8 +72,8 @@ void Zorvan3D_ChestReplaceUI::SetupGotChestOrReplaceOwnedChest(
 
     if (mChestConfigurationForOpen) {
         const auto adverts = Zorvan3D_AdsManager::Instance;
-        const bool isByAdvert = adverts && adverts->IsLoadedAdsDataSuccessfully() &&
-                                mChestConfigurationForOpen->ChestKind() == ChestKind::Small_Chest;
+        const bool isByAdvert =
+            adverts->IsLoadedAdsDataSuccessfully() && mChestConfigurationForOpen->ChestKind() == ChestKind::Small_Chest;
         SetShown(_openNowByWatchAdsBtn, isByAdvert);
         SetShown(_openNowBtn, !isByAdvert);
         const Zorvan3D_AudioClipData* sound = Zorvan3D_SoundManager::Instance->GetAudioClipData(_gotNewChestSoundName);
@@ -127,7 +127,7 @@ void Zorvan3D_ChestReplaceUI::ReplaceChest() {
 
 void Zorvan3D_ChestReplaceUI::OpenNowChest() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mChestConfigurationForOpen || !save) return;
+    if (!mChestConfigurationForOpen) return;
     const int price = OpenNowPrice();
     if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
@@ -139,7 +139,6 @@ void Zorvan3D_ChestReplaceUI::OpenNowChest() {
 }
 
 void Zorvan3D_ChestReplaceUI::WatchAdsToOpenNowChest() {
-    if (!Zorvan3D_AdsManager::Instance) return;
     OfferRewardAdvert(EndPoint::OPEN_CHEST, _openNowByWatchAdsBtn->Object(), {this, [this] { GrantAndClose(); }});
 }
 

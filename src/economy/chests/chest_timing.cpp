@@ -57,8 +57,4 @@ bool IsHomeTutorialRunning() {
     return !Zorvan3D_TutorialManager::Instance->HasCompletedTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace Zorvan3D::inline UI

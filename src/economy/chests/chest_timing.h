@@ -35,7 +35,5 @@ engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::
 std::string ChestTimeText(float seconds);
 // While the home tutorial runs, chests behave as its steps need.
 bool IsHomeTutorialRunning();
-// A label that content may have left unset.
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
 
 }  // namespace Zorvan3D::inline UI

@@ -21,9 +21,7 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
     if (!chestConfiguration) return;
     const int arena = ArenaWithin(*chestConfiguration, areaIndex);
     const CurrencyBag currencies = chestConfiguration->GetRewardChestAtAreana(arena).value_or(CurrencyBag());
-    if (Save()) {
-        for (const auto& [kind, amount] : currencies) Zorvan3D_GameUtils::Credit(kind, amount);
-    }
+    for (const auto& [kind, amount] : currencies) Zorvan3D_GameUtils::Credit(kind, amount);
     std::vector<engine::Ref<Zorvan3D_WeaponConfigurations>> weapons;
     AddWeaponSOsIntoList(weapons, chestConfiguration, arena);
     std::vector<engine::Ref<Zorvan3D_GearConfigurations>> gears;
@@ -43,7 +41,6 @@ void Zorvan3D_ChestUI::OpenChestFromOtherSource(Chest chestConfiguration, int ar
 void Zorvan3D_ChestUI::AddWeaponSOsIntoList(std::vector<engine::Ref<Zorvan3D_WeaponConfigurations>>& list,
                                             Chest chestConfiguration, int areaIndex) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!chestConfiguration || !weapons) return;
     if (IsHomeTutorialRunning() && _weaponFromTutorial) {
         weapons->SetupForWeaponJustOwned(_weaponFromTutorial);
         list.push_back(_weaponFromTutorial);
@@ -57,7 +54,6 @@ void Zorvan3D_ChestUI::AddWeaponSOsIntoList(std::vector<engine::Ref<Zorvan3D_Wea
 void Zorvan3D_ChestUI::AddGearSOsIntoList(std::vector<engine::Ref<Zorvan3D_GearConfigurations>>& list,
                                           Chest chestConfiguration, int areaIndex) {
     const auto gears = Zorvan3D_GearManager::Instance;
-    if (!chestConfiguration || !gears) return;
     const auto counts = chestConfiguration->GetGearReward(ArenaWithin(*chestConfiguration, areaIndex));
     if (!counts) return;
     for (int stars = 1; stars <= MAX_STARS; ++stars)

@@ -9,7 +9,7 @@ namespace Zorvan3D::inline UI {
 
 void Zorvan3D_ChestUI::SetupReplaceChest() {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
-    if (!save || !save->HasChestNeedToReplace() || !_chestReplaceUI) return;
+    if (!save->HasChestNeedToReplace() || !_chestReplaceUI) return;
     const int chestID = save->GetKindOfChestNeedToReplace();
     const int arena = save->GetArenaIndexChestNeedToReplace();
     // The new-chapter show has the screen first.
@@ -32,10 +32,9 @@ void Zorvan3D_ChestUI::UpdateNewReplaceChest() {
     Zorvan3D_SaveAndLoadDataManager* save = Save();
     for (int slot = 0; slot < static_cast<int>(_chestDetailUI.size()); ++slot) {
         const auto detail = _chestDetailUI[slot];
-        if (!detail) continue;
         const bool isChosen = detail->IsSelectForReplacing();
         detail->ShowIconSelectChest(false);
-        if (!isChosen || !_chestReplaceUI || !save) continue;
+        if (!isChosen || !_chestReplaceUI) continue;
         const int chestID = _chestReplaceUI->ChestIndex();
         const int arena = _chestReplaceUI->ArenaIndex();
         _chestReplaceUI->SkipReplaceChest();
@@ -49,21 +48,15 @@ void Zorvan3D_ChestUI::UpdateNewReplaceChest() {
 }
 
 void Zorvan3D_ChestUI::SetStateReplaceChest(bool isReplace) {
-    for (const auto& slot : _chestDetailUI) {
-        if (slot) slot->SetStateReplaceChest(isReplace);
-    }
+    for (const auto& slot : _chestDetailUI) slot->SetStateReplaceChest(isReplace);
 }
 
 void Zorvan3D_ChestUI::SetAllowScrollingMainScreen(bool isAllowed) {
-    for (const auto& slot : _chestDetailUI) {
-        if (slot) slot->SetAllowScrolling(isAllowed);
-    }
+    for (const auto& slot : _chestDetailUI) slot->SetAllowScrolling(isAllowed);
 }
 
 void Zorvan3D_ChestUI::ShowIconSelectChestForReplace(bool isShown) {
-    for (const auto& slot : _chestDetailUI) {
-        if (slot) slot->ShowIconSelectChest(isShown);
-    }
+    for (const auto& slot : _chestDetailUI) slot->ShowIconSelectChest(isShown);
 }
 
 }  // namespace Zorvan3D::inline UI

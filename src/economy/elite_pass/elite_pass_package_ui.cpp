@@ -41,12 +41,13 @@ void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
     // A payment whose grant a kill cut short is granted at the next launch.
     Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(mIAPPackage,
                                                               {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
+    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Add(
+        this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
 }
 
 void Zorvan3D_ElitePassPackageUI::OnDestroy() {
     if (_btnBuy) _btnBuy->OnClick().RemoveAll(this);
+    // A reconnection's fresh start takes the remote configuration before the screens.
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.Remove(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
     Zorvan3D_BasePackageUI::OnDestroy();
@@ -58,7 +59,7 @@ void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& 
 
 void Zorvan3D_ElitePassPackageUI::Setup(const IAPPackage& package) {
     mIAPPackage = package;
-    SetPrice(PackageForSale::PriceText(mIAPPackage, _iapPackageConfigurations->CurrencyConfiguration().Get()));
+    SetPrice(PackageForSale::PriceText(mIAPPackage, *_iapPackageConfigurations->CurrencyConfiguration()));
 }
 
 void Zorvan3D_ElitePassPackageUI::SetPrice(const std::string& text) {

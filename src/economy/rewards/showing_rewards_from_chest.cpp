@@ -92,11 +92,11 @@ void Zorvan3D_ShowingRewardsFromChest::OnCreate() {
 
 void Zorvan3D_ShowingRewardsFromChest::OnEnable() {
     PlayEnableUISound();
-    if (const auto adverts = Zorvan3D_AdsManager::Instance)  // none while a reconnection starts the run afresh
-        adverts->HideBannerAds(EndPoint::HOME_BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_ShowingRewardsFromChest::OnDisable() {
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnDisable();
 }

@@ -95,18 +95,17 @@ void Zorvan3D_ShowingRewardsFromChest::ShowWeaponRewardUI(const engine::Ref<Zorv
 
 void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan3D_GearConfigurations>& gear,
                                                         bool isChestMode) {
-    const auto frame = gear ? mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar()) : nullptr;
+    const auto frame = mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar());
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseAsElementOfScrollView, content,
-                                                     mListGearRewardUIs_UseAsElementOfScrollView, MAX_TILES)) {
-        if (gear) tile->Setup(gear, frame);
-    }
+                                                     mListGearRewardUIs_UseAsElementOfScrollView, MAX_TILES))
+        tile->Setup(gear, frame);
     if (!isChestMode) return;
     if (const auto flight =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseForAnim, _tfmContainingListOpenChestAnims,
                                                      mListGearRewardUIs_UseForAnim, MAX_TILES)) {
-        if (gear) flight->Setup(gear, frame);
+        flight->Setup(gear, frame);
         mQueueOfListRewardUINeedToDoAnim.push_back(&flight->Object());
     }
 }

@@ -34,11 +34,10 @@ void Zorvan3D_TemplateWeaponRewardUI::Describe(engine::Fields& fields) {
 
 void Zorvan3D_TemplateWeaponRewardUI::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weapon,
                                             engine::Ref<Zorvan3D_WeaponFrameConfigurations> frames) {
-    if (!weapon) return;
     _icon->SetSprite(weapon->SpriteForWeaponIcon());
     for (int star = 0; star < static_cast<int>(_listStarSymbols.size()); ++star)
         SetShown(_listStarSymbols[star], star < weapon->AmountStars());
-    if (frames) _frame->SetSprite(frames->GetFrameWeapon(weapon->AmountStars()));
+    _frame->SetSprite(frames->GetFrameWeapon(weapon->AmountStars()));
 }
 
 void Zorvan3D_TemplateGearRewardUI::Describe(engine::Fields& fields) {

@@ -163,7 +163,6 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnBuy() {
 // The offered weapon is revealed last.
 void Zorvan3D_BuyingWeapon5StarsPopup::BuySuccess(const IAPPackage& package, const Weapon& weapon) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!weapon) return;
     Sell(package, [&] {
         weapons->SetupForWeaponJustOwned(weapon);
         return Weapons{weapon};

@@ -84,12 +84,10 @@ void Zorvan3D_ShopPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ShopPackageUI::OnFirstFrame() {
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance) {
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) {
-            ResetUpPackages(data);
-            ClaimPaymentsOfEarlierRuns();
-        });
-    }
+    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) {
+        ResetUpPackages(data);
+        ClaimPaymentsOfEarlierRuns();
+    });
     ClaimPaymentsOfEarlierRuns();
 }
 
@@ -100,12 +98,13 @@ void Zorvan3D_ShopPackageUI::OnEnable() {
 // A payment whose grant was cut short, by a kill between the two, is granted here at the next launch.
 void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
     const auto store = Zorvan3D_IAPManager::Instance;
-    if (!store || mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return;
+    if (mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return;
     store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
 }
 
 void Zorvan3D_ShopPackageUI::OnDestroy() {
     Zorvan3D_EventTriggerExtensions::RemoveListener(_etBuy, engine::PointerEventKind::Click, this);
+    // A reconnection's fresh start takes the remote configuration before the screens.
     if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
         remote->OnCallBackIfLoadIAPDataSuccessfully.RemoveAll(this);
 }
@@ -133,7 +132,7 @@ bool Zorvan3D_ShopPackageUI::IsBoughtOnce() const {
 }
 
 std::string Zorvan3D_ShopPackageUI::PriceText() const {
-    return PackageForSale::PriceText(mIAPPackage, _IAPPackageConfigurations->CurrencyConfiguration().Get());
+    return PackageForSale::PriceText(mIAPPackage, *_IAPPackageConfigurations->CurrencyConfiguration());
 }
 
 void Zorvan3D_ShopPackageUI::ShowContents() {
@@ -166,15 +165,11 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {
     const std::string& id = mIAPPackage.PackageID();
     const std::string& kind = mIAPPackage.PackageKind();
     if (kind.empty() || id.empty()) return;
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
-        analytics->TrackEvent_BuyIAPPackageSuccessfully(id);
-        analytics->TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(kind);
-    }
-    const auto attribution = Zorvan3D_AppsFlyerSDKManager::Instance;
-    const auto store = Zorvan3D_IAPManager::Instance;
-    if (attribution && store)
-        attribution->TrackEvent_BuyIAPPackageSuccessfully(id, kind,
-                                                          store->GetPriceFromStoreConfigAsNumber(mIAPPackage));
+    const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
+    analytics->TrackEvent_BuyIAPPackageSuccessfully(id);
+    analytics->TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(kind);
+    Zorvan3D_AppsFlyerSDKManager::Instance->TrackEvent_BuyIAPPackageSuccessfully(
+        id, kind, Zorvan3D_IAPManager::Instance->GetPriceFromStoreConfigAsNumber(mIAPPackage));
     // Bought once, it stays on show until its page is next opened, so that its currencies fly from it, but reads as
     // bought and sells no more.
     if (mIAPPackage.ProductType() == ProductType::NonConsumable) {

@@ -52,10 +52,11 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnCreate() {
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(EndPoint::HOME_BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::OnDisable() {
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnDisable();
 }
@@ -64,7 +65,7 @@ void Zorvan3D_ShowingDetailOfWeaponForBuyingPopup::Setup(
     engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations,
     const std::string& /*layerMaskNameForModelUIWhenJustInstantiated*/, engine::Callback<> callBackIfClosePopup,
     bool isNeedToInstantiateWeaponModel) {
-    if (!weaponConfigurations) return;
+    if (!weaponConfigurations) return;  // an offer's stored id may name no weapon of this catalogue
     mCallBackIfClosePopup = std::move(callBackIfClosePopup);
     _textWeaponName->SetText(weaponConfigurations->DisplayName());
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();

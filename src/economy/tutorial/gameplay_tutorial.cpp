@@ -62,9 +62,8 @@ void Zorvan3D_GameplayTutorial::CheckToShowOrHideAttackingTutorial() {
         _tfmForAttackTutorial->SetActive(false);
         return;
     }
-    const bool isInSights = weapon && enemies &&
-                            enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
-                                                    weapon->WeaponKind(), _layerMaskForStaticMap);
+    const bool isInSights = weapon && enemies->GetTargetEnemy(weapon->AttackRange(), mHero->GetPositionToCastARay(),
+                                                              weapon->WeaponKind(), _layerMaskForStaticMap);
     if (!mHero || isInSights) _tfmForAttackTutorial->SetActive(true);
 }
 
@@ -78,6 +77,7 @@ void Zorvan3D_GameplayTutorial::CheckToShowOpenChestTextTutorial() {
 engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponTutorial() {
     co_await engine::Seconds(SWITCH_HINT_DELAY);
     Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
+    // Only the scene that teaches switching adds this hint.
     if (!_tfmUIForChangeAndReloadWeaponTutorial || !_eventTriggerOfSwitchWeaponForTutorial) co_return;
     co_await engine::Until([this] { return !mAreControlsAway; });
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(true);
@@ -86,7 +86,7 @@ engine::Routine Zorvan3D_GameplayTutorial::WaitToShowUIForChangeAndReloadWeaponT
 }
 
 void Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon() {
-    if (!_tfmUIForChangeAndReloadWeaponTutorial) return;
+    if (!_tfmUIForChangeAndReloadWeaponTutorial) return;  // an optional hint
     _tfmUIForChangeAndReloadWeaponTutorial->SetActive(false);
     Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(SWITCHING);
 }

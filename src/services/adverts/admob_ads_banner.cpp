@@ -28,7 +28,7 @@ void Zorvan3D_AdmobAds::OnBanner(AdmobBannerViewCustom& banner, Happening happen
             std::exchange(banner.callbackIfFailToShow, nullptr)();
             return engine::LogWarning("HandleFailedToReceiveAd event received with message: {}", error);
         case Happening::Clicked:
-            if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_ClickOnAds();
+            Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_ClickOnAds();
             return engine::LogInfo("Banner view was clicked.");
         case Happening::Paid:
             return engine::LogInfo("Banner view paid");

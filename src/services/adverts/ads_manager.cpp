@@ -24,7 +24,7 @@ Zorvan3D_AdsConfigurations FindEndPoint(const std::optional<AdsData>& data, EndP
 // The first check of an install starts the wait.
 bool CheckInterstitialPacing(Zorvan3D_SaveAndLoadDataManager& save) {
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    if (!remote || !remote->HasLoaded()) return true;
+    if (!remote->HasLoaded()) return true;
     const DataFromFRC& data = remote->DataFromFirebaseRemoteConfig();
     const float countdown = save.GetUserSeasion() < data.userSeasionToBecomeOldUser
                                 ? data.countdownToShowInterstitialAdsOfBeginUser
@@ -53,8 +53,8 @@ void Zorvan3D_AdsManager::OnFirstFrame() {
 
 engine::Routine Zorvan3D_AdsManager::WaitFirebaseLoadDataSuccessToInitAds() {
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    while (remote && !remote->HasLoaded()) co_await engine::NextFrame();
-    if (remote) mAdsDataFromFRC = remote->DataFromFirebaseRemoteConfig().adsData;
+    while (!remote->HasLoaded()) co_await engine::NextFrame();
+    mAdsDataFromFRC = remote->DataFromFirebaseRemoteConfig().adsData;
     if (!mAdsDataFromFRC) co_return;
 
     _admobAds->InitAdmobAd();

@@ -35,15 +35,14 @@ void Zorvan3D_SampleShowingBannerAds::OnFirstFrame() {
 }
 
 void Zorvan3D_SampleShowingBannerAds::OnDestroy() {
-    const auto ads = Zorvan3D_AdsManager::Instance;
+    const auto ads = Zorvan3D_AdsManager::Instance;  // a reconnection's fresh start takes it before the screens
     if (ads && _isDestroyBannerForLoadNewScene) ads->DestroyBanenrAds(EndPoint::HOME_BANNER);
 }
 
 engine::Routine Zorvan3D_SampleShowingBannerAds::WaitAdsDataLoadedSuccessfullyAndShowBanner() {
     const auto ads = Zorvan3D_AdsManager::Instance;
-    if (!ads) engine::LogError("mAdsManager null");
-    while (ads && !ads->IsLoadedAdsDataSuccessfully()) co_await engine::NextFrame();
-    if (!ads || !_isTurnOnBanner) co_return;
+    while (!ads->IsLoadedAdsDataSuccessfully()) co_await engine::NextFrame();
+    if (!_isTurnOnBanner) co_return;
     ads->RequestAndShowBannerAds(EndPoint::HOME_BANNER,
                                  {this, &Zorvan3D_SampleShowingBannerAds::ActiveBorderOfBannerAndPushUpUIs},
                                  {this, &Zorvan3D_SampleShowingBannerAds::DeactiveBorderOfBanner});

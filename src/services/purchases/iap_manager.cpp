@@ -21,7 +21,7 @@ std::string TitleOf(const Zorvan3D_IAPPackageConfigurations& configuration) {
     const auto names = configuration.CurrencyConfiguration();
     std::vector<std::string> amounts;
     for (const IAPCurrency& currency : package.ListIAPCurrencies()) {
-        const std::string name = names ? names->GetCurrencyName(currency.CurrencyKind()) : std::string();
+        const std::string name = names->GetCurrencyName(currency.CurrencyKind());
         // The amount reads as the shop's tiles write it, "6 000".
         const std::string amount =
             Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(currency.Amount(), " ");
@@ -107,7 +107,7 @@ void Zorvan3D_IAPManager::BuyProductID(const IAPPackage& iapPackage, engine::Cal
 
 void Zorvan3D_IAPManager::ClaimPaymentsOfEarlierRuns(const IAPPackage& iapPackage, engine::Callback<> grant) {
     const std::string& productID = iapPackage.PackageID();
-    if (!grant || !mProductTypes.Contains(productID)) return;
+    if (!mProductTypes.Contains(productID)) return;
     if (mPaidButNotGranted.Remove(productID)) {
         Grant(productID, grant);
         AppStore::CompletePending(productID);

@@ -9,7 +9,7 @@ namespace Zorvan3D::PackageForSale {
 
 std::optional<IAPData> LoadedPackageData() {
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    return remote && remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
+    return remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
 }
 
 IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>& data) {
@@ -19,12 +19,11 @@ IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>&
     return package;
 }
 
-std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration* currencies) {
+std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration& currencies) {
     const auto store = Zorvan3D_IAPManager::Instance;
     std::string fromStore = store->GetPriceFromStoreConfigAsString(package);
     if (!fromStore.empty()) return fromStore;
-    if (!currencies) return "Unknow";
-    return engine::Format("{} {}", currencies->GetSymbolForTMPOfCurrency(package.BuyByCurrencyKind()), package.Price());
+    return engine::Format("{} {}", currencies.GetSymbolForTMPOfCurrency(package.BuyByCurrencyKind()), package.Price());
 }
 
 }  // namespace Zorvan3D::PackageForSale

@@ -21,8 +21,7 @@ std::optional<IAPData> LoadedPackageData();
 // id is ever replaced, and only for a package that has a kind, so that an entry without one names nothing.
 IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>& data);
 
-// The price as the store words it when it knows the product, else the configured price after its currency's symbol,
-// else "Unknow".
-std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration* currencies);
+// The price as the store words it when it knows the product, else the configured price after its currency's symbol.
+std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration& currencies);
 
 }  // namespace Zorvan3D::PackageForSale
