@@ -24,7 +24,7 @@ void Zorvan3D_BaseEnemy::DoActionsIfBeKilled(Zorvan3D_DamageInfo& damageInfo) {
     Dealth();
     if (mNavigationAgent) mNavigationAgent->SetEnabled(false);
     // Shots fly over the fallen.
-    if (mRigidbody) mRigidbody->SetDetectCollisions(false);
+    mRigidbody->SetDetectCollisions(false);
     HitBonuses(damageInfo, *this, mHero).RewardKill();
     mLastForceOfFightOffUntilBeDeath = damageInfo.mForceOfFightOff;
 }
@@ -40,10 +40,11 @@ void Zorvan3D_BaseEnemy::Dealth() {
 }
 
 void Zorvan3D_BaseEnemy::LeaveTheMatch() {
+    // One summoned and killed within a frame has had no first frame, and so no marker.
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
     registry->ReduceAliveEnemyInTheMatch();
-    if (mHero && !registry->HasAliveEnemyInTheMatch()) mHero->DisableCicleSymbolOfAttackRange();
+    if (!registry->HasAliveEnemyInTheMatch()) mHero->DisableCicleSymbolOfAttackRange();
 }
 
 void Zorvan3D_BaseEnemy::SpawnLootItems() {
