@@ -77,10 +77,9 @@ void Zorvan3D_BaseEnemy::ControlChildRigibodies(bool isActiveForChildRigidbodies
 
 engine::Routine Zorvan3D_BaseEnemy::TurnOffPhysic(engine::Ref<engine::Rigidbody> body) {
     co_await engine::Seconds(FLIGHT_SECONDS);
-    if (body) body->SetVelocity(engine::ZERO);
+    body->SetVelocity(engine::ZERO);
     co_await engine::Seconds(SETTLING_SECONDS);
     SetEnabled(false);
-    if (!body) co_return;
     body->SetKinematic(true);
     body->SetDetectCollisions(false);
 }

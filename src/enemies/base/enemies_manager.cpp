@@ -78,7 +78,7 @@ Enemy Zorvan3D_EnemiesManager::TakeWaitingEnemy(EnemyKind enemyKind) {
 void Zorvan3D_EnemiesManager::SpawnEnemy(EnemyKind enemyKind, engine::Vector3 posSpawn, bool isChaseHeroRightAway,
                                          int overrideEnemyLevel) {
     const Enemy enemy = TakeWaitingEnemy(enemyKind);
-    if (!enemy) return;
+    if (!enemy) return;  // a kind that the registry has no template for is never summoned
     // Moved before it wakes, so that its agent joins the mesh at the spawn point and not where it waited.
     enemy->Object().SetPosition(posSpawn + engine::UP * SPAWN_HEIGHT);
     enemy->Object().SetActive(true);
