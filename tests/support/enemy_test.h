@@ -37,6 +37,7 @@ protected:
         Spawn("extends: match/camera");                     // whose shaker a heavy blow shakes
         Spawn("extends: match/loot_manager");               // what a dying enemy drops
         Spawn("Zorvan3D_PopupManager: {_listPopups: []}");  // a fallen hero's offers go through it
+        Spawn("extends: match/boss_health_bar");            // the HUD's, which a boss fills
         mHero = Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D::Zorvan3D_BaseHero>();
         RunSeconds(4.f);
         mHero->BonusMaxHP(100'000);

@@ -93,6 +93,31 @@ TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefu
     });
 }
 
+// An enemy without the stats of a level, an eye to lock on with or a bone to aim would stand in an area and never
+// fight, and nothing would say so.
+TEST_F(AuthoringRules, AnEnemyWithoutAPieceOfItsFightIsRefused) {
+    ExpectEachCaught({
+        {"config/enemies/knife.yaml",
+         "_listEnemyLevels:\n  each:\n    _health: {from: 180}\n    _damage: {from: 30}\n    _movementSpeed: 0.44",
+         "_listEnemyLevels: []", "knife.yaml:4: Zorvan3D_EnemyConfigurations cannot work without '_listEnemyLevels'"},
+        {"templates/enemies/gun_turret.yaml", "_tfmEye: Eye", "_tfmEye: null",
+         "gun_turret.yaml:17: Zorvan3D_MachineGunTurret cannot work without '_tfmEye'"},
+        {"templates/enemies/base/gunman.yaml", "{_tfmBone: Chest, _weight: 0.5}", "{_tfmBone: null, _weight: 0.5}",
+         "gunman.yaml:12: Zorvan3D_CharacterBone cannot work without '_tfmBone'"},
+    });
+}
+
+// Every attack of an enemy is paced by its clips, and every push and fall moves its body.
+TEST_F(AuthoringRules, AnEnemyWithoutItsAnimatorOrItsBodyIsRefused) {
+    ExpectEachCaught({
+        {"templates/enemies/knife.yaml", "Animator: {overrides: {clips: {attack: enemies/stab}}}", "Animator: removed",
+         "knife.yaml:3: an enemy needs an Animator and a Rigidbody"},
+        {"templates/enemies/plant.yaml", "extends: enemies/base/heavy\n",
+         "extends: enemies/base/heavy\nRigidbody: removed\n",
+         "plant.yaml:9: an enemy needs an Animator and a Rigidbody"},
+    });
+}
+
 // An item model without its look, or a registry without its catalogues, would leave screens and levels short of it.
 TEST_F(AuthoringRules, AnItemOrARegistryWithoutAPieceThatItNeedsIsRefused) {
     ExpectEachCaught({

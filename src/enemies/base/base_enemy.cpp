@@ -67,8 +67,13 @@ void Zorvan3D_BaseEnemy::OnCreate() {
     if (mNavigationAgent) mNavigationAgent->SetEnabled(false);
 }
 
+// Its clips pace every attack, and its body takes every push and fall.
+void Zorvan3D_BaseEnemy::Check(const engine::Report& report) const {
+    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>(),
+                   "an enemy needs an Animator and a Rigidbody");
+}
+
 void Zorvan3D_BaseEnemy::OnFirstFrame() {
-    mHero = engine::Find<Zorvan3D_BaseHero>();
     if (_tfmIdlePos_0) mIdlePos_0 = _tfmIdlePos_0->Position();
     if (_tfmIdlePos_1) mIdlePos_1 = _tfmIdlePos_1->Position();
     const auto effects = Zorvan3D_EffectManager::Instance;
@@ -82,8 +87,10 @@ void Zorvan3D_BaseEnemy::OnFirstFrame() {
 void Zorvan3D_BaseEnemy::Resetup() {
     mIsDeath = mIsDetectedTarget = mIsBeingFightOff = mIsWaitingTheRevivingStateOfHero = false;
     mIsResetup = true;
-    if (_configurations) mListAdverceEffectsFromSpecialSkills = _configurations->AdverceEffectAffectToCharacter();
-    if (const auto* level = LevelInfo()) TakeStats(*level);
+    // Placed or spawned, it is set up in play, where the area's hero already stands.
+    mHero = engine::Find<Zorvan3D_BaseHero>();
+    mListAdverceEffectsFromSpecialSkills = _configurations->AdverceEffectAffectToCharacter();
+    TakeStats(LevelInfo());
     mCurrentRunningSpeed = mMaxRunningSpeed;
     if (_healthBar) {
         _healthBar->SetupHealthBar(mMaxHealth);
@@ -139,12 +146,12 @@ void Zorvan3D_BaseEnemy::OnAfterFrame() {
     if (_healthBar) _healthBar->UpdateRotationHealthBar(Object().Rotation().y);
 }
 
-const Zorvan3D_EnemyConfigurations::EnemyLevel* Zorvan3D_BaseEnemy::LevelInfo() const {
-    return _configurations ? _configurations->GetEnemyLevelInfo(_levelOfEnemy) : nullptr;
+const Zorvan3D_EnemyConfigurations::EnemyLevel& Zorvan3D_BaseEnemy::LevelInfo() const {
+    return _configurations->GetEnemyLevelInfo(_levelOfEnemy);
 }
 
 EnemyKind Zorvan3D_BaseEnemy::GetEnemyKind() const {
-    return _configurations ? _configurations->EnemyKind() : EnemyKind::Knife_Enemy;
+    return _configurations->EnemyKind();
 }
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetVelocity() const {

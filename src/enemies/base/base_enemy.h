@@ -45,6 +45,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
     void DescribeClipEvents(engine::ClipEvents& events) override;
 
     // Readies it for play, with the stats of its level. A placed enemy does so by itself.
@@ -92,7 +93,7 @@ protected:
     void OnPhysicsStep() override;
     void OnAfterFrame() override;
 
-    const Zorvan3D_EnemyConfigurations::EnemyLevel* LevelInfo() const;
+    const Zorvan3D_EnemyConfigurations::EnemyLevel& LevelInfo() const;
     void PlaySound(const Zorvan3D_AudioClipData& sound, float pitch = 1.f) const;
 
     // States
@@ -193,8 +194,8 @@ protected:
     engine::Vector3 _offsetCursor{0.f, -0.02f, 0.f};
     std::vector<WeaponSetupForEachAnimationType> _listWeaponSetupForEachAnimationType;
     engine::Ref<engine::SceneObject> _tfmWeapon;
-    engine::Ref<engine::SceneObject> _tfmPosToCastARay;  // the head serves when there is none
-    engine::Ref<Zorvan3D_BaseHealth> _healthBar;
+    engine::Ref<engine::SceneObject> _tfmPosToCastARay;
+    engine::Ref<Zorvan3D_BaseHealth> _healthBar;  // a boss has none: it finds the screen's at its first frame
     engine::LayerMask _layerMaskForStaticMap;
     // World units a physics step. It is turned into a speed where it is used, so that the field keeps its value
     // however often the enemy is set up.

@@ -28,8 +28,7 @@ engine::Vector3 Zorvan3D_BaseEnemy::ScatteredDirection(engine::Vector3 origin, e
 }
 
 float Zorvan3D_BaseEnemy::ExplosionRadius() const {
-    const auto* level = LevelInfo();
-    return level ? GetRealDistanceFromCellDistance(level->ExplosionRadius()) : 0.f;
+    return GetRealDistanceFromCellDistance(LevelInfo().ExplosionRadius());
 }
 
 void Zorvan3D_BaseEnemy::CheckForContinuesAttack() {
@@ -70,13 +69,12 @@ void Zorvan3D_BaseEnemy::LastFrameOfAttack_AnimationEvent() {
 }
 
 void Zorvan3D_BaseEnemy::CompletedForReloadAttackAndCheckNextState_Animation() {
-    if (!mHero) return;
     if (!_isMustBeReloadedAttackUntilContinueChase && !CanAttackHero()) return StartRunning();
     ChangeCurrentState(State::ReloadAttack);
 }
 
 void Zorvan3D_BaseEnemy::EndReloadAttack_AnimationEvent() {
-    if (mHero) AttackOrChase();
+    AttackOrChase();
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -21,7 +21,6 @@ constexpr std::string_view ANIMATION_ATTACKED_HERO = "AttackedByHero";
 constexpr AdverseEffect STUMBLE{AdverseEffectKind::Slow, 0.2f, 0.35f};
 constexpr float IMPULSE_PER_FORCE = 100.f;
 constexpr float PUSH_SECONDS = 0.01f;
-constexpr float ALERT_RANGE_WITHOUT_HERO = 200.f;
 constexpr float PIERCED_SECONDS = 3.f;
 constexpr float PIERCED_EFFECT_SECONDS = 3.5f;
 constexpr float RICOCHET_RANGE = 50.f;
@@ -82,8 +81,7 @@ void Zorvan3D_BaseEnemy::RaiseAlarm() {
     mIsDetectedTarget = true;
     if (!IsAttacking()) ChangeCurrentState(State::Running);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    const float range = mHero ? mHero->GetRealizedRangeOfWeapon() : ALERT_RANGE_WITHOUT_HERO;
-    StartRoutine(registry->NoticeToTeammateIfBeingAttacked(this, range));
+    StartRoutine(registry->NoticeToTeammateIfBeingAttacked(this, mHero->GetRealizedRangeOfWeapon()));
 }
 
 int Zorvan3D_BaseEnemy::HealthLossFrom(const Zorvan3D_DamageInfo& damageInfo) {
@@ -107,7 +105,7 @@ engine::Routine Zorvan3D_BaseEnemy::ReduceArmorToZeroInAPeriodTime(float duratio
 void Zorvan3D_BaseEnemy::CheckLuckyFor_RicochetRatio(const Zorvan3D_DamageInfo& damageInfo) {
     const auto weapon = damageInfo.mShootedFromWeapon;
     const auto registry = Zorvan3D_EnemiesManager::Instance;
-    if (!weapon || !CheckLuckyFromRatio(damageInfo.mRicochetRatio)) return;
+    if (!weapon || !CheckLuckyFromRatio(damageInfo.mRicochetRatio)) return;  // a blast or a poison has no weapon
     const auto teammate = registry->GetNearestTeammate(this, Object().Position(), RICOCHET_RANGE);
     if (!teammate) return;
 

@@ -24,7 +24,7 @@ void Zorvan3D_BaseEnemy::DoActionsIfBeKilled(Zorvan3D_DamageInfo& damageInfo) {
     Dealth();
     if (mNavigationAgent) mNavigationAgent->SetEnabled(false);
     // Shots fly over the fallen.
-    if (mRigidbody) mRigidbody->SetDetectCollisions(false);
+    mRigidbody->SetDetectCollisions(false);
     HitBonuses(damageInfo, *this, mHero).RewardKill();
     mLastForceOfFightOffUntilBeDeath = damageInfo.mForceOfFightOff;
 }
@@ -40,10 +40,11 @@ void Zorvan3D_BaseEnemy::Dealth() {
 }
 
 void Zorvan3D_BaseEnemy::LeaveTheMatch() {
+    // One summoned and killed within a frame has had no first frame, and so no marker.
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
     registry->ReduceAliveEnemyInTheMatch();
-    if (mHero && !registry->HasAliveEnemyInTheMatch()) mHero->DisableCicleSymbolOfAttackRange();
+    if (!registry->HasAliveEnemyInTheMatch()) mHero->DisableCicleSymbolOfAttackRange();
 }
 
 void Zorvan3D_BaseEnemy::SpawnLootItems() {
@@ -76,10 +77,9 @@ void Zorvan3D_BaseEnemy::ControlChildRigibodies(bool isActiveForChildRigidbodies
 
 engine::Routine Zorvan3D_BaseEnemy::TurnOffPhysic(engine::Ref<engine::Rigidbody> body) {
     co_await engine::Seconds(FLIGHT_SECONDS);
-    if (body) body->SetVelocity(engine::ZERO);
+    body->SetVelocity(engine::ZERO);
     co_await engine::Seconds(SETTLING_SECONDS);
     SetEnabled(false);
-    if (!body) co_return;
     body->SetKinematic(true);
     body->SetDetectCollisions(false);
 }

@@ -77,7 +77,6 @@ void Zorvan3D_BaseEnemy::BeingSlowed() {
 
 engine::Routine Zorvan3D_BaseEnemy::AddForceToRigidbody(engine::Vector3 forceDirection, float force,
                                                         float waitDurations) {
-    if (!mRigidbody) co_return;
     mIsBeingFightOff = true;
     mRigidbody->SetUseGravity(false);
     mRigidbody->SetKinematic(false);

@@ -57,7 +57,7 @@ void Zorvan3D_BaseEnemy::AttackOrChase() {
 
 void Zorvan3D_BaseEnemy::ChaseTargetWhenJustDetected() {
     SetupNavigationAgent(mCurrentRunningSpeed, mRangeAttack);
-    if (mHero) SetPathsToTargetPosition(mHero->Object().Position());
+    SetPathsToTargetPosition(mHero->Object().Position());
     if (HasAgent()) CheckToSwitchToIdleOrWalkStateIfHasNotPathOrHeroIsInvisibling();
     CheckForStateOfAttackingTarget();
 }
@@ -119,7 +119,7 @@ void Zorvan3D_BaseEnemy::Rotate(engine::Vector3 direction, float rotateSpeed) {
 }
 
 void Zorvan3D_BaseEnemy::TurnToHero() {
-    if (mHero) Rotate(mHero->Object().Position() - Object().Position(), _rotateSpeedWhenAttacking);
+    Rotate(mHero->Object().Position() - Object().Position(), _rotateSpeedWhenAttacking);
 }
 
 bool Zorvan3D_BaseEnemy::HasAgent() const {

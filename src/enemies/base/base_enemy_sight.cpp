@@ -25,7 +25,7 @@ engine::Vector3 Zorvan3D_BaseEnemy::GetPositionToCastARay() const {
 }
 
 engine::Vector3 Zorvan3D_BaseEnemy::GetTargetCastingPosition() const {
-    return mHero ? mHero->GetBodyPosition() : Object().Position();
+    return mHero->GetBodyPosition();
 }
 
 bool Zorvan3D_BaseEnemy::CheckCollisionWithStaticMapViaPhysicCast(engine::Vector3 posToCastARay, engine::Vector3 target,
@@ -34,11 +34,11 @@ bool Zorvan3D_BaseEnemy::CheckCollisionWithStaticMapViaPhysicCast(engine::Vector
 }
 
 bool Zorvan3D_BaseEnemy::IsHeroDead() const {
-    return mHero && mHero->IsDeath();
+    return mHero->IsDeath();
 }
 
 bool Zorvan3D_BaseEnemy::IsHeroInvisible() const {
-    return mHero && mHero->IsInvisibling();
+    return mHero->IsInvisibling();
 }
 
 bool Zorvan3D_BaseEnemy::CanAttackHero() const {
@@ -68,15 +68,14 @@ bool Zorvan3D_BaseEnemy::LookForHero() {
 
 void Zorvan3D_BaseEnemy::CheckForStateOfDetectingTarget() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!mHero || IsHeroInvisible() || IsAttacking()) return;
+    if (IsHeroInvisible() || IsAttacking()) return;
     if (!hub->IsReadyToPlay() && !_isMiniBossOrSuperBoss) return;
 
     const engine::Vector3 eye = GetPositionToCastARay();
     const engine::Vector3 target = GetTargetCastingPosition();
     const float distance = GroundDistance(eye, target);
     if (distance >= mRangeView) return;
-    const auto viewer = _tfmPosToCastARay ? _tfmPosToCastARay : &Object();
-    if (!Zorvan3D_GameUtils::IsLessThan_CompareArcDistance_3D(viewer, &mHero->Object(), mAngleView)) return;
+    if (!Zorvan3D_GameUtils::IsLessThan_CompareArcDistance_3D(_tfmPosToCastARay, &mHero->Object(), mAngleView)) return;
     if (CheckCollisionWithStaticMapViaPhysicCast(eye, target, distance)) return;
 
     mIsDetectedTarget = true;
@@ -85,7 +84,7 @@ void Zorvan3D_BaseEnemy::CheckForStateOfDetectingTarget() {
 }
 
 void Zorvan3D_BaseEnemy::CheckForStateOfAttackingTarget() {
-    if (!mHero || !mIsDetectedTarget || IsHeroInvisible() || IsAttacking()) return;
+    if (!mIsDetectedTarget || IsHeroInvisible() || IsAttacking()) return;
     if (HasShotWhileRunning()) return ChangeCurrentState(State::Attack);
     StartRunning();
 }
@@ -114,7 +113,6 @@ engine::Routine Zorvan3D_BaseEnemy::WaitTheRevivingStateOfHero() {
 
 void Zorvan3D_BaseEnemy::ControlNavigatorSymbolWhenOutside() {
     using enum NavigatorSymbolKindForEnemy;
-    if (!mNavigatorSymbolWhenOutsideCameraView) return;
     const auto kind = IsAttacking()                     ? AttackingHero
                       : mCurrentState == State::Running ? ChasingHero
                                                         : JustNotDetectTarget;

@@ -68,7 +68,6 @@ void Zorvan3D_BaseEnemy::ReturnToBeganState() {
 }
 
 void Zorvan3D_BaseEnemy::DoAnimation(State state, float speedAnim) {
-    if (!mAnimationStateMachine) return;
     if (state != State::Attack && !IsHoldingAim()) ControlPauseStateForAnimationToAimOrReloadAMMO(false);
     if (mIsDeath) state = State::Death;
     const float factor = PoseWeapon(state);
@@ -93,11 +92,11 @@ float Zorvan3D_BaseEnemy::PoseWeapon(State state, float extraSeconds) {
 }
 
 void Zorvan3D_BaseEnemy::ControlPauseStateForAnimationToAimOrReloadAMMO(bool isPause) {
-    if (mAnimationStateMachine) mAnimationStateMachine->SetSpeed(isPause && !mIsDeath ? 0.f : 1.f);
+    mAnimationStateMachine->SetSpeed(isPause && !mIsDeath ? 0.f : 1.f);
 }
 
 bool Zorvan3D_BaseEnemy::IsEndedForPauseAnimState() const {
-    return mAnimationStateMachine && mAnimationStateMachine->Speed() > 0.f;
+    return mAnimationStateMachine->Speed() > 0.f;
 }
 
 }  // namespace Zorvan3D::inline Entity

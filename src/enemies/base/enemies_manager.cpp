@@ -21,7 +21,7 @@ constexpr float EXPLOSIVE_AIM_HEIGHT = 20.f;
 constexpr float LONGEST_ALERT_PAUSE = 0.6f;
 
 bool IsInPlay(const Enemy& enemy) {
-    return enemy && enemy->IsInPlay();
+    return enemy->IsInPlay();
 }
 
 bool IsBombStillTicking(const Zorvan3D_GameplayManager& hub) {
@@ -68,7 +68,7 @@ void Zorvan3D_EnemiesManager::InitEnemy(EnemyKind enemyKind, int amount) {
 
 Enemy Zorvan3D_EnemiesManager::TakeWaitingEnemy(EnemyKind enemyKind) {
     const Enemy* waiting = FindIf(mListEnemies, [&](const Enemy& enemy) {
-        return enemy && enemy->GetEnemyKind() == enemyKind && !enemy->Object().IsActive();
+        return enemy->GetEnemyKind() == enemyKind && !enemy->Object().IsActive();
     });
     if (waiting) return *waiting;
     const Enemy original = TemplateOf(enemyKind);
@@ -78,7 +78,7 @@ Enemy Zorvan3D_EnemiesManager::TakeWaitingEnemy(EnemyKind enemyKind) {
 void Zorvan3D_EnemiesManager::SpawnEnemy(EnemyKind enemyKind, engine::Vector3 posSpawn, bool isChaseHeroRightAway,
                                          int overrideEnemyLevel) {
     const Enemy enemy = TakeWaitingEnemy(enemyKind);
-    if (!enemy) return;
+    if (!enemy) return;  // a kind that the registry has no template for is never summoned
     // Moved before it wakes, so that its agent joins the mesh at the spawn point and not where it waited.
     enemy->Object().SetPosition(posSpawn + engine::UP * SPAWN_HEIGHT);
     enemy->Object().SetActive(true);
@@ -136,7 +136,6 @@ std::vector<Enemy> Zorvan3D_EnemiesManager::GetListEnemiesInRange(engine::Vector
 engine::Routine Zorvan3D_EnemiesManager::NoticeToTeammateIfBeingAttacked(Enemy noticedEnemy, float range) const {
     for (std::size_t i = 0; i < mListEnemies.size(); ++i) {
         co_await engine::NextFrame();
-        if (!noticedEnemy) co_return;
         const Enemy enemy = mListEnemies[i];
         if (IsInPlay(enemy) &&
             engine::Distance(enemy->Object().Position(), noticedEnemy->Object().Position()) <= range) {

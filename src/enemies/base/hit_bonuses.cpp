@@ -28,8 +28,8 @@ constexpr float SPLIT_ANGLE = 30.f;
 HitBonuses::Outcome HitBonuses::Apply() {
     if (mWeapon) UpdateDamageInfoFromWeapon_HeadshotRatio();
     const bool isBeHeadshot = CheckLuckyFromRatio(mHit.mHeadshotRatio) && !mVictim.IsMiniBossOrSuperBoss();
-    if (mWeapon) UpdateDamageInfoFrom_WeaponAB(isBeHeadshot);
-    if (mWeapon && mHero) {
+    if (mWeapon) {
+        UpdateDamageInfoFrom_WeaponAB(isBeHeadshot);
         if (!isBeHeadshot) UpdateDamageInfoFrom_HeroAB();
         FireSplittingBullets();
     }
@@ -48,12 +48,12 @@ void HitBonuses::UpdateDamageInfoFrom_WeaponAB(bool isBeHeadshot) {
     using enum AbilityType;
     using enum ConditionToAffectForAbility;
     const float health = mVictim.GetRemainingHealthRatio();
-    const bool isBoss = mHero && mVictim.IsMiniBossOrSuperBoss();
+    const bool isBoss = mVictim.IsMiniBossOrSuperBoss();
     const auto bonusIf = [&](bool holds, AbilityType type, ConditionToAffectForAbility condition) {
         return holds ? mWeapon->GetBonusValue(type, condition) : 0.f;
     };
     const auto onBoss = [&](AbilityType type) { return bonusIf(isBoss, type, MiniBossOrBoss); };
-    const auto whenFar = [&](AbilityType type) { return bonusIf(static_cast<bool>(mHero), type, BasedOnFarRange); };
+    const auto whenFar = [&](AbilityType type) { return mWeapon->GetBonusValue(type, BasedOnFarRange); };
     const auto onWeak = [&](AbilityType type) {
         const float threshold = mWeapon->GetAffectValue(type, EnemyHealthLessThanSomePercent);
         return bonusIf(health < threshold, type, EnemyHealthLessThanSomePercent);
@@ -70,7 +70,7 @@ void HitBonuses::UpdateDamageInfoFrom_WeaponAB(bool isBeHeadshot) {
 
     for (const float share : {onBoss(Damage), onWeak(Damage), onHealthy(Damage)})
         AddDamage(mWeapon->ShareOfDamage(share));
-    if (mHero) AddDamage(engine::ToInt(Farness() * static_cast<float>(mWeapon->ShareOfDamage(whenFar(Damage)))));
+    AddDamage(engine::ToInt(Farness() * static_cast<float>(mWeapon->ShareOfDamage(whenFar(Damage)))));
     mTotalCritDamage += onBoss(CritDamage) + onWeak(CritDamage) + whenFar(CritDamage);
     mHit.mStunRatio += onBoss(Stun) + onWeak(Stun);
     mHit.mSlowRatio += onBoss(Slow) + onWeak(Slow) + onHealthy(Slow);

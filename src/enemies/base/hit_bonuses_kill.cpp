@@ -23,7 +23,6 @@ constexpr float BOMB_RADIUS = 20.f;
 
 engine::Routine WaitForTransmissionTheDamageIntoAnotherEnemy(Enemy source, Enemy nextEnemy, int damageBonus) {
     co_await engine::Seconds(LIGHTNING_DELAY);
-    if (!nextEnemy) co_return;
     const auto effects = Zorvan3D_EffectManager::Instance;
     effects->SpawnStrikeVFXOfHero(&source->Object(), &nextEnemy->Object(), source->GetOffsetToBodyPosition(),
                                   nextEnemy->GetOffsetToBodyPosition());
@@ -33,11 +32,10 @@ engine::Routine WaitForTransmissionTheDamageIntoAnotherEnemy(Enemy source, Enemy
 }  // namespace
 
 void HitBonuses::RewardKill() {
-    if (!mHero) return;
     const bool wasLocked = mHero->GetLockedEnemyTarget().Get() == &mVictim;
     if (wasLocked) mHero->HandleLogicBonusMaxSpeedAfterKillEnemy();
     HealByGears();
-    if (!mWeapon) return;
+    if (!mWeapon) return;  // a blast or a poison has no weapon
 
     if (wasLocked) {
         mHero->StartRoutine(mWeapon->ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(

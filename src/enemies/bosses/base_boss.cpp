@@ -47,7 +47,7 @@ void Zorvan3D_BaseBoss::DescribeClipEvents(engine::ClipEvents& events) {
 }
 
 void Zorvan3D_BaseBoss::Resetup() {
-    if (const auto* level = LevelInfo()) mExplosionRadius = GetRealDistanceFromCellDistance(level->ExplosionRadius());
+    mExplosionRadius = GetRealDistanceFromCellDistance(LevelInfo().ExplosionRadius());
     Zorvan3D_BaseEnemy::Resetup();
 }
 
@@ -57,8 +57,9 @@ void Zorvan3D_BaseBoss::OnFirstFrame() {
     InitSummons();
     Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
     _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
-    _healthBar = engine::Find<Zorvan3D_BossHealth>();
-    if (_healthBar) _healthBar->SetupHealthBar(mMaxHealth);
+    // The screen's bar, which every area's HUD holds; it hides itself where no boss stood at the start.
+    _healthBar = engine::Find<Zorvan3D_BossHealth>(engine::Inactive::Include);
+    _healthBar->SetupHealthBar(mMaxHealth);
 }
 
 void Zorvan3D_BaseBoss::OnFrame() {
@@ -67,7 +68,6 @@ void Zorvan3D_BaseBoss::OnFrame() {
 }
 
 void Zorvan3D_BaseBoss::DoAnimation(State state, float speedAnim) {
-    if (!mAnimationStateMachine) return;
     if (state == State::Attack) {
         DoSkillAnimation();
     } else {
@@ -78,7 +78,7 @@ void Zorvan3D_BaseBoss::DoAnimation(State state, float speedAnim) {
 }
 
 void Zorvan3D_BaseBoss::RequestClip(int number) {
-    if (mAnimationStateMachine) mAnimationStateMachine->SetInteger(engine::Animator::STATE_PARAMETER, number);
+    mAnimationStateMachine->SetInteger(engine::Animator::STATE_PARAMETER, number);
 }
 
 engine::Routine Zorvan3D_BaseBoss::WaitToAppear() {
@@ -132,10 +132,8 @@ engine::Routine Zorvan3D_BaseBoss::SpawnSummonsSkill(Wave wave) {
         if (const auto point = engine::NearestMeshPoint(candidate, LANDING_SEARCH_RADIUS)) landings.push_back(*point);
         co_await engine::NextFrame();
     }
-    if (_psCEffectForSpawnSummonSkill) {
-        _psCEffectForSpawnSummonSkill->Object().SetActive(true);
-        _psCEffectForSpawnSummonSkill->Play();
-    }
+    _psCEffectForSpawnSummonSkill->Object().SetActive(true);
+    _psCEffectForSpawnSummonSkill->Play();
     co_await engine::Seconds(SUMMON_WIND_UP);
 
     for (std::size_t i = 0; i < wave.size(); ++i) {
@@ -149,7 +147,7 @@ engine::Routine Zorvan3D_BaseBoss::SpawnSummonsSkill(Wave wave) {
 
 void Zorvan3D_BaseBoss::DropHealthByChance() const {
     const auto loot = Zorvan3D_LootItemManager::Instance;
-    if (!CheckLuckyFromRatio(_ratioToDropHPLootItem) || !loot) return;
+    if (!CheckLuckyFromRatio(_ratioToDropHPLootItem)) return;
     for (int i = 0; i < _amountHPLootItemWillDrop; ++i) loot->SpawnHP(GetHeadPosition());
 }
 
@@ -169,7 +167,7 @@ void Zorvan3D_BaseBoss::Dealth() {
     doom.mImmediateDamage = std::numeric_limits<int>::max();
     const std::vector<Zorvan3D_EnemiesManager::Enemy> enemies = registry->ListEnemies();
     for (const auto& enemy : enemies) {
-        if (enemy && enemy->IsInPlay()) enemy->BeingAttacked(doom);
+        if (enemy->IsInPlay()) enemy->BeingAttacked(doom);
     }
     _tfmAuraOfBoss->SetActive(false);
     SpawnLootItem(_listRewards, GetBodyPosition());

@@ -66,7 +66,6 @@ Zorvan3D_DamageInfo Zorvan3D_DancerBoss::GetDamageInfo() const {
 }
 
 void Zorvan3D_DancerBoss::Attack_AnimationEvent() {
-    if (!mHero) return;
     const float pitch = mCountAmountOfTimesForAttackInAWave % 2 != 0 ? PITCH_OF_EVERY_SECOND_ATTACK : 1.f;
     if (IsRingDue()) {
         PlaySound(_audioclipForSkill_ShootAround360Degrees, pitch);

@@ -42,7 +42,6 @@ engine::Vector3 Zorvan3D_GrenadeLaucherBoss::AimOf(const Lob& lob) const {
 }
 
 void Zorvan3D_GrenadeLaucherBoss::Attack_AnimationEvent() {
-    if (!mHero) return;
     PlaySoundForHitTargetByNormalAttack();
     const Lob lob{_tfmPosShoot ? _tfmPosShoot->Position() : Object().Position(), mHero->Object().Position(),
                   GetDamageInfo(), mExplosionRadius};

@@ -72,7 +72,6 @@ void Zorvan3D_PatriarchBoss::ShowBallEffects_AnimationsEvents() {
 }
 
 void Zorvan3D_PatriarchBoss::Attack_AnimationEvent() {
-    if (!mHero) return;
     PerformSkill();
     SkillBoss::Attack_AnimationEvent();
     SetLockRotationWhileAttack(true);
@@ -104,7 +103,6 @@ void Zorvan3D_PatriarchBoss::PerformFireBallSkill() {
 }
 
 void Zorvan3D_PatriarchBoss::ShootPerFireBall(engine::SceneObject& ball) {
-    if (!mHero) return;
     ball.SetActive(false);
     engine::Vector3 target = mHero->Object().Position();
     target.x += engine::Random().Range(-FIRE_RAIN_SCATTER, FIRE_RAIN_SCATTER);
@@ -116,7 +114,7 @@ void Zorvan3D_PatriarchBoss::ShootPerFireBall(engine::SceneObject& ball) {
 engine::Routine Zorvan3D_PatriarchBoss::PerformPoisonBushSkill() {
     PlaySound(_audioclipForSkill_PoisonBush);
     co_await engine::NextFrame();
-    const engine::Vector3 spot = mHero ? mHero->Object().Position() : Object().Position();
+    const engine::Vector3 spot = mHero->Object().Position();
     if (const auto warning = _templateEffectForWarningPoisonBushSkill.TakeAt(spot)) warning->Setup(true);
     co_await engine::Seconds(_delayDurationsToCauseDamageForPosionBushSkil);
     if (const auto bush = _templateBushOfPoisonBushSkill.TakeAt(spot))
@@ -126,14 +124,14 @@ engine::Routine Zorvan3D_PatriarchBoss::PerformPoisonBushSkill() {
 engine::Routine Zorvan3D_PatriarchBoss::PerformLockingSpellSkill() {
     PlaySound(_audioclipForSkill_LockSpell);
     co_await engine::NextFrame();
-    if (!mHero || mHero->DicWeaponsInCurrentLayout().IsEmpty()) co_return;
+    if (mHero->DicWeaponsInCurrentLayout().IsEmpty()) co_return;
     const auto& weapons = mHero->DicWeaponsInCurrentLayout();
     const auto button = std::next(weapons.begin(), engine::Random().Range(0, weapons.Count()))->first;
     mHero->SetLockingForAttackStateOfWeapon(button, true);
     TieToHero(true);
     co_await engine::Seconds(_durationsToLockWeaponOfHero);
     TieToHero(false);
-    if (mHero) mHero->SetLockingForAttackStateOfWeapon(button, false);
+    mHero->SetLockingForAttackStateOfWeapon(button, false);
 }
 
 // Locks may overlap; the tie holds until the last of them is over.

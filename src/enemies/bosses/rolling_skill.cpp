@@ -59,12 +59,10 @@ engine::Routine Zorvan3D_RollingSkill::EndInTime() {
 
 void Zorvan3D_RollingSkill::OnFrame() {
     const engine::Vector3 position = Object().Position();
-    if (mSkillEffect) {
-        mSkillEffect->SetPosition(position);
-        RotateGameObject_OnlyAxisY(mSkillEffect, -mMovementDirection);
-        if (mSumoBoss) mSumoBoss->Object().SetPosition(position);
-    }
-    if (mIsDamaged || !mTarget) return;
+    mSkillEffect->SetPosition(position);
+    RotateGameObject_OnlyAxisY(mSkillEffect, -mMovementDirection);
+    mSumoBoss->Object().SetPosition(position);
+    if (mIsDamaged) return;
     mIsDamaged = engine::Distance(position, mTarget->Object().Position()) <= _distanceCausedDamaging;
     if (mIsDamaged) mTarget->BeingAttacked(mDamageInfo);
 }
@@ -83,17 +81,15 @@ bool Zorvan3D_RollingSkill::HasEndRollingSkill() const {
 }
 
 void Zorvan3D_RollingSkill::EndRollingSkill() {
-    if (mSumoBoss) {
-        const auto floor = engine::Raycast(Object().Position(), -engine::UP, FLOOR_SEARCH_DEPTH, _layerMaskOfStaticMap);
-        mSumoBoss->EndRollingSkill(floor ? floor->point : Object().Position());
-    }
+    const auto floor = engine::Raycast(Object().Position(), -engine::UP, FLOOR_SEARCH_DEPTH, _layerMaskOfStaticMap);
+    mSumoBoss->EndRollingSkill(floor ? floor->point : Object().Position());
     _audioSourceForRollingEffect->Stop();
     ControlListPSOfSkillEffect(false);
     Object().SetActive(false);
 }
 
 void Zorvan3D_RollingSkill::ControlListPSOfSkillEffect(bool isTurnOn) const {
-    if (isTurnOn && mSkillEffect) mSkillEffect->SetActive(true);
+    if (isTurnOn) mSkillEffect->SetActive(true);
     for (const auto& layer : mListPSOfSkillEffect) {
         layer->SetLoop(isTurnOn);
         if (isTurnOn) layer->Play();

@@ -69,15 +69,13 @@ void Zorvan3D_SummonSkill::ShowLanded(bool hasLanded) const {
 
 engine::Routine Zorvan3D_SummonSkill::Land() {
     co_await engine::NextFrame();
-    if (mEffectForSpawnEnemy) {
-        mEffectForSpawnEnemy->SetPosition(Object().Position());
-        mEffectForSpawnEnemy->SetActive(true);
-    }
+    mEffectForSpawnEnemy->SetPosition(Object().Position());
+    mEffectForSpawnEnemy->SetActive(true);
     ShowLanded(true);
     _animationSkull->PlayAnimation();
 
     co_await engine::Seconds(SUMMONING_SECONDS);
-    if (mEffectForSpawnEnemy) mEffectForSpawnEnemy->SetActive(false);
+    mEffectForSpawnEnemy->SetActive(false);
     const auto registry = Zorvan3D_EnemiesManager::Instance;
     const auto hub = Zorvan3D_GameplayManager::Instance;
     if (hub->MatchResult() != MatchResult::Win) {

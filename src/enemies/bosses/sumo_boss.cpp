@@ -71,19 +71,18 @@ void Zorvan3D_SumoBoss::OnFirstFrame() {
 // it stops until the hero has stepped clear: the hero would otherwise be pressed into a wall that it cannot leave.
 void Zorvan3D_SumoBoss::OnFrame() {
     SkillBoss::OnFrame();
-    const bool isRolling = mRollingSkill && mRollingSkill->IsRolling();
+    const bool isRolling = mRollingSkill->IsRolling();
     if (mIsPassingThroughHero && !isRolling && !IsOverlappingHero()) PassThroughHero(false);
 }
 
 void Zorvan3D_SumoBoss::PassThroughHero(bool isPassing) {
     mIsPassingThroughHero = isPassing;
-    if (!mIsDeath && mRigidbody) mRigidbody->SetDetectCollisions(!isPassing);
+    if (!mIsDeath) mRigidbody->SetDetectCollisions(!isPassing);
 }
 
 bool Zorvan3D_SumoBoss::IsOverlappingHero() const {
     const auto body = GetComponent<engine::Collider>();
-    const auto heroBody = mHero ? mHero->GetComponent<engine::Collider>() : nullptr;
-    if (!body || !heroBody) return false;
+    const auto heroBody = mHero->GetComponent<engine::Collider>();
     const float apart = (body->WorldBounds().Size().x + heroBody->WorldBounds().Size().x) / 2.f;
     return engine::Distance(engine::WithY(Object().Position(), 0.f), engine::WithY(mHero->Object().Position(), 0.f)) <
            apart;
@@ -92,7 +91,7 @@ bool Zorvan3D_SumoBoss::IsOverlappingHero() const {
 // A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
 void Zorvan3D_SumoBoss::Dealth() {
     _tfmWarningForRollingSkill->SetActive(false);
-    if (mRollingSkill && mRollingSkill->IsRolling()) mRollingSkill->EndRollingSkill();
+    if (mRollingSkill->IsRolling()) mRollingSkill->EndRollingSkill();
     SkillBoss::Dealth();
 }
 
@@ -132,7 +131,6 @@ void Zorvan3D_SumoBoss::ShakeCamera(float strength) const {
 
 void Zorvan3D_SumoBoss::OnGroundOfIdleState_AnimationEvent() {
     ShakeCamera(2.f);
-    if (!mAppearEffect) return;
     mAppearEffect->SetPosition(Object().Position());
     mAppearEffect->SetActive(true);
 }
@@ -141,7 +139,7 @@ void Zorvan3D_SumoBoss::StartToRunAttackAnimation_AnimationEvent() {
     SkillBoss::StartToRunAttackAnimation_AnimationEvent();
     // The looping clip comes round once more after the wave has ended; the boss must still turn while it winds up.
     SetLockRotationWhileAttack(mCurrentState == State::Attack);
-    if (mHero) mPositionToAttack = mHero->Object().Position();
+    mPositionToAttack = mHero->Object().Position();
 }
 
 void Zorvan3D_SumoBoss::Attack_AnimationEvent() {
@@ -183,7 +181,6 @@ void Zorvan3D_SumoBoss::PerformRollingSkill() {
         mNavigationAgent->SetStopped(true);
         mNavigationAgent->SetEnabled(false);
     }
-    if (!mRollingSkill) return;
     PassThroughHero(true);
     mRollingSkill->Object().SetActive(true);
     mRollingSkill->Setup(this, mHero, GetDamageInfo(), Object().Forward(), Object().Position() + BALL_DROP,

@@ -44,14 +44,14 @@ void Zorvan3D_DamagingExplosion::HitAllInReach() const {
         BonusWeaponAttributesOfHero();
         hit(enemy);
     });
-    if (mHero && IsWithin(mHero->Object().Position(), _explosionRadius)) StrikeHero(hit);
+    if (IsWithin(mHero->Object().Position(), _explosionRadius)) StrikeHero(hit);
 }
 
 // The hero runs the bonus, since it lasts longer than any blast.
 void Zorvan3D_DamagingExplosion::BonusWeaponAttributesOfHero() const {
     constexpr auto CAUSE = GearConditionToAffectForAbility::EnemyBeDamagedByExplosive;
-    const auto weapon = mHero ? mHero->GetUsingWeapon() : nullptr;
-    if (!weapon) return;
+    const auto weapon = mHero->GetUsingWeapon();
+    if (!weapon) return;  // none is held yet
     for (const auto& gear : mHero->CollectionsForUsingGears()) {
         if (!gear->TryToGetAbilityBonusBasedOnProperty(GearAbilityType::Damage, CAUSE)) continue;
         const float seconds = gear->GetAffectValue(GearAbilityType::Damage, CAUSE);

@@ -51,7 +51,7 @@ void Hazard::StrikeEnemiesWithin(float radius, const std::function<void(Zorvan3D
     if (_isUsedToDamagingHero) return;
     // A copy: a hit may summon more.
     for (const auto& enemy : std::vector(registry->ListEnemies())) {
-        if (!enemy || !enemy->IsInPlay() || !IsWithin(enemy->Object().Position(), radius)) continue;
+        if (!enemy->IsInPlay() || !IsWithin(enemy->Object().Position(), radius)) continue;
         Bleed(*enemy);
         strike(*enemy);
     }

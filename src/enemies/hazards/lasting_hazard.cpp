@@ -24,7 +24,7 @@ void LastingHazard::OnFrame() {
     if (engine::Time::Now() <= mTimeStartToBurn) return;
     mTimeStartToBurn = engine::Time::Now() + mCountdown;
     StrikeEnemiesWithin(_burnRadius, [this](Zorvan3D_BaseEnemy& enemy) { enemy.BeingAttacked(mDamageInfo); });
-    if (mHero && IsWithin(mHero->GetBodyPosition(), _burnRadius)) {
+    if (IsWithin(mHero->GetBodyPosition(), _burnRadius)) {
         StrikeHero([this](Zorvan3D_BaseHero& hero) { HurtHero(hero); });
     }
 }

@@ -79,11 +79,10 @@ void Zorvan3D_GameplayChest::OnFrame() {
 void Zorvan3D_GameplayChest::OnAfterFrame() {
     if (mIsOpenedChest) return;
     if (const auto camera = engine::Camera::Main()) _processOpenChestTfm->SetRotation(camera->Object().Rotation());
-    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
+    mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
 }
 
 bool Zorvan3D_GameplayChest::CheckDistanceToHero() const {
-    if (!mBaseHero) return false;
     const engine::Vector3 body = mBaseHero->GetBodyPosition();
     const engine::Vector3 nearest = mSolid ? mSolid->WorldBounds().ClosestPoint(body) : Object().Position();
     return Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(nearest, body, OPENING_DISTANCE);
@@ -93,7 +92,7 @@ void Zorvan3D_GameplayChest::Open() {
     mIsOpenedChest = true;
     if (const auto lid = GetComponent<engine::Animator>()) lid->SetEnabled(true);
     _processOpenChestTfm->SetActive(false);
-    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
+    mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
     _chestFXTfm->SetActive(false);
     _openChestFX->Object().SetActive(true);
     Zorvan3D_GameUtils::ReplayParticleSystemEffect(_openChestFX);
@@ -120,7 +119,7 @@ void Zorvan3D_GameplayChest::CheckToOpenGateOfWin() {
     const auto enemies = Zorvan3D_EnemiesManager::Instance;
     if (tutorial->HasCompletedTutorial(TutorialKind::OpenChestInGameplay)) return;
     if (enemies->HasAliveEnemyInTheMatch()) return;
-    if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include)) gate->Setup(true);
+    engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include)->Setup(true);
     SetEnabled(false);
 }
 

@@ -63,7 +63,7 @@ void Zorvan3D_NuclearBomb::OnFirstFrame() {
 // Once the blast is on its way, the bomb can no longer be defused: a win declared in the second before it would be
 // followed by the death of everyone.
 void Zorvan3D_NuclearBomb::OnFrame() {
-    if (IsTicking() && mHero) DefuseBomb();
+    if (IsTicking()) DefuseBomb();
     if (IsTicking()) CheckOverTime();
 }
 
@@ -71,8 +71,8 @@ void Zorvan3D_NuclearBomb::OnFrame() {
 // own, so that it faces the camera whichever way the bomb is set down.
 void Zorvan3D_NuclearBomb::OnAfterFrame() {
     if (mIsDefused) return;
-    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
-    if (const auto camera = engine::Camera::Main(); camera && _tfmCanvasUI) {
+    mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
+    if (const auto camera = engine::Camera::Main()) {
         _tfmCanvasUI->SetEulerAngles({camera->Object().EulerAngles().x, 0.f, 0.f});
     }
 }

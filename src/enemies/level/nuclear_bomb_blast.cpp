@@ -46,7 +46,6 @@ engine::Routine Zorvan3D_NuclearBomb::DestroyAll() {
 
 void Zorvan3D_NuclearBomb::ThrowDebris() const {
     for (const auto& debris : _listSmokesBeForced) {
-        if (!debris) continue;
         debris->Object().SetActive(true);
         debris->AddImpulse(RandomBetween(_minForce, _maxForce));
         debris->AddAngularImpulse(RandomBetween(_minTorque, _maxTorque));
@@ -62,7 +61,6 @@ void Zorvan3D_NuclearBomb::KillEveryone() const {
     for (const auto& enemy : registry->GetListEnemiesInRange(center, engine::INFINITE)) {
         enemy->BeingAttacked(blast, center, enemy->Object().Position() - center);
     }
-    if (!mHero) return;
     mHero->SetIsDealthByNuclearBomb(true);
     mHero->BeingAttacked(blast, center, mHero->Object().Position() - center);
 }

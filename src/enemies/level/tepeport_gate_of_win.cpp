@@ -39,10 +39,9 @@ Progress Advance(Zorvan3D_SceneInfo& position) {
 }
 
 void CarryHeroTo(Zorvan3D_GameManager& game, const std::string& scene) {
-    if (const auto hero = engine::Find<Zorvan3D_BaseHero>()) {
-        game.SetRemainingHeroHP(hero->CurrentHealth());
-        game.SetRemainingShield(hero->BonusShield());
-    }
+    const auto hero = engine::Find<Zorvan3D_BaseHero>();
+    game.SetRemainingHeroHP(hero->CurrentHealth());
+    game.SetRemainingShield(hero->BonusShield());
     Scenes::LoadScene(scene);
 }
 
@@ -51,9 +50,7 @@ void Play(const Zorvan3D_AudioClipData& clip) {
 }
 
 void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool isShown) {
-    for (const auto& object : objects) {
-        if (object) object->SetActive(isShown);
-    }
+    for (const auto& object : objects) object->SetActive(isShown);
 }
 
 }  // namespace
@@ -78,12 +75,11 @@ void Zorvan3D_TepeportGateOfWin::Setup(bool isWon) {
     Show(_listObjectsWillBeShowedIfJustNotWin, !isWon);
     if (!isWon) return;
     Play(_audioClipForFallInOfGate);
-    if (_gateAnim) StartRoutine(CheckToShowGateAnimation());
+    StartRoutine(CheckToShowGateAnimation());
 }
 
 bool Zorvan3D_TepeportGateOfWin::HasShowedGateOfWin() const {
-    return std::ranges::any_of(_listObjectsWillBeShowedIfWin,
-                               [](const auto& object) { return object && object->IsActive(); });
+    return std::ranges::any_of(_listObjectsWillBeShowedIfWin, [](const auto& object) { return object->IsActive(); });
 }
 
 bool Zorvan3D_TepeportGateOfWin::IsSceneOfOpenGameplayChestTutorial() const {
@@ -93,8 +89,7 @@ bool Zorvan3D_TepeportGateOfWin::IsSceneOfOpenGameplayChestTutorial() const {
 engine::Routine Zorvan3D_TepeportGateOfWin::CheckToShowGateAnimation() {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     co_await engine::Until([&] {
-        return hero &&
-               GroundDistance(hero->Object().Position(), Object().Position()) <= _distanceToActivatedAnimationOfGate;
+        return GroundDistance(hero->Object().Position(), Object().Position()) <= _distanceToActivatedAnimationOfGate;
     });
     _gateAnim->SetEnabled(true);
 }

@@ -37,16 +37,12 @@ void ItemPickup::Describe(engine::Fields& fields) {
 }
 
 void ItemPickup::Show(engine::Ref<engine::SceneObject> model, int stars, float fromScale, float toScale) {
-    if (model && _modelTfm) {
-        engine::Instantiate(model, {_modelTfm})->SetLocalPosition(engine::ZERO);
-        // A preview model is made for the camera of a popup.
-        _modelTfm->SetLayerWithChildren(_modelTfm->GetLayer());
-        Grow(*_modelTfm, fromScale, toScale);
-    }
-    if (_rarityRenderer) {
-        _rarityRenderer->SetColor(ValueAt(_listColorAccoringStar, stars - 1));
-        Grow(_rarityRenderer->Object(), DISC_START_SCALE, DISC_SCALE);
-    }
+    engine::Instantiate(model, {_modelTfm})->SetLocalPosition(engine::ZERO);
+    // A preview model is made for the camera of a popup.
+    _modelTfm->SetLayerWithChildren(_modelTfm->GetLayer());
+    Grow(*_modelTfm, fromScale, toScale);
+    _rarityRenderer->SetColor(ValueAt(_listColorAccoringStar, stars - 1));
+    Grow(_rarityRenderer->Object(), DISC_START_SCALE, DISC_SCALE);
     for (int i = 0; i < Count(_fxStarTfm); ++i) _fxStarTfm[i]->SetActive(i == stars - 1);
     for (int i = 0; i < Count(_starsTfm); ++i) _starsTfm[i]->SetActive(i < stars);
 }
@@ -76,7 +72,7 @@ void Zorvan3D_WeaponLootItem::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> w
 
 void Zorvan3D_WeaponLootItem::OnFrame() {
     const auto camera = engine::Camera::Main();
-    if (camera && _starLayout) _starLayout->SetEulerAngles(engine::RIGHT * camera->Object().EulerAngles().x);
+    if (camera) _starLayout->SetEulerAngles(engine::RIGHT * camera->Object().EulerAngles().x);
     ItemPickup::OnFrame();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 template <class Pickup, class Configuration>
 void DropItem(engine::Ref<Pickup> original, engine::Ref<Configuration> configuration, engine::Vector3 position) {
-    if (!original || !configuration) return;
+    if (!configuration) return;  // the catalogue has no item of that kind and rarity
     const engine::Ref<Pickup> pickup = engine::Instantiate(original);
     pickup->Setup(configuration);
     pickup->SpawnItem(position);
@@ -65,8 +65,8 @@ LootDrops Zorvan3D_LootItemManager::Roll() {
     if (!config) return {};  // a mode without drops
 
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const LootRoller::Room room{.forWeapon = save && save->IsEnoughSpaceForReceiveNewWeaponInGamePlay(),
-                                .forGear = save && save->IsEnoughSpaceForReceiveNewGearInGamePlay()};
+    const LootRoller::Room room{.forWeapon = save->IsEnoughSpaceForReceiveNewWeaponInGamePlay(),
+                                .forGear = save->IsEnoughSpaceForReceiveNewGearInGamePlay()};
     return mRoller.Roll(*config, game->GetCurrenSceneInfoBasedOnCurrentGameMode().MapIndex(), room);
 }
 

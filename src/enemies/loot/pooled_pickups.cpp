@@ -54,15 +54,11 @@ void Zorvan3D_TokenLootItem::OnFirstFrame() {
 }
 
 // The label says the currency as the player reads it, "+4 SMG Tokens", where the enumeration's own words, "SMGToken
-// (4)", would read as code; without a configuration to name it the enumeration's words are all there is.
+// (4)", would read as code.
 void Zorvan3D_TokenLootItem::SetCurrency(Currentcy kind, int amount) {
     Zorvan3D_CashLootItem::SetCurrency(kind, amount);
-    if (_currencyConfiguration) {
-        _tokenText->SetText(
-            engine::Format("+{0} {1}", amount, NameOf(_currencyConfiguration->GetCurrencyName(kind), amount)));
-    } else {
-        _tokenText->SetText(engine::Format("{0} ({1})", kind, amount));
-    }
+    _tokenText->SetText(
+        engine::Format("+{0} {1}", amount, NameOf(_currencyConfiguration->GetCurrencyName(kind), amount)));
     // The label is as large as its text, so that it is that which keeps clear of the other labels.
     _tokenText->Rectangle().SetSize(_tokenText->PreferredSize());
 }

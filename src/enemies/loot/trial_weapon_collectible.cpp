@@ -22,7 +22,7 @@ void Zorvan3D_TrialWeaponCollectible::OnFirstFrame() {
 }
 
 void Zorvan3D_TrialWeaponCollectible::OnAfterFrame() {
-    if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
+    mNavigatorSymbolWhenOutsideCameraView->PointAt(Object().Position());
 }
 
 void Zorvan3D_TrialWeaponCollectible::OnFrame() {
@@ -69,6 +69,7 @@ void Zorvan3D_TrialWeaponCollectible::ShowTrialWeapon() {
     }
 }
 
+// With the trial off it hides at its first frame, before it has a marker.
 void Zorvan3D_TrialWeaponCollectible::Hide() {
     if (mNavigatorSymbolWhenOutsideCameraView) mNavigatorSymbolWhenOutsideCameraView->Object().SetActive(false);
     Object().SetActive(false);

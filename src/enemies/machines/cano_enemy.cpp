@@ -70,21 +70,19 @@ void Zorvan3D_CanoEnemy::PatrolWhenJustNotDetectedTarget() {
 
 void Zorvan3D_CanoEnemy::ChaseTargetWhenJustDetected() {
     Zorvan3D_BaseEnemy::ChaseTargetWhenJustDetected();
-    if (!mHero || mCurrentState != State::Running || !HasAgent() || mNavigationAgent->HasPath()) return;
+    if (mCurrentState != State::Running || !HasAgent() || mNavigationAgent->HasPath()) return;
     if (const auto nearby = engine::NearestMeshPoint(mHero->Object().Position(), mRangeAttack)) {
         SetPathsToTargetPosition(*nearby);
     }
 }
 
 void Zorvan3D_CanoEnemy::Rotate(engine::Vector3 direction, float rotateSpeed) {
-    if (!mHero) return;
     RotateGameObject_OnlyAxisY(_tfmRotationAroundComponent, direction, rotateSpeed);
     RotateGameObjectFollowTarget_OnlyAxisX(_tfmRotationDownUpComponent, mHero->GetBodyPosition(), rotateSpeed);
 }
 
 void Zorvan3D_CanoEnemy::CheckForContinuesAttack() {
     Zorvan3D_BaseEnemy::CheckForContinuesAttack();
-    if (!mHero || !_tfmEye) return;
     const float offAim = GroundAngle(_tfmEye->Forward(), mHero->Object().Position() - Object().Position());
     if (offAim >= _maxAngleToAllowTurretCanLockTarget) mIsAllowToContinueAttack = false;
 }
@@ -97,7 +95,7 @@ void Zorvan3D_CanoEnemy::PerformDamagging(engine::Ref<engine::SceneObject> gun) 
 }
 
 void Zorvan3D_CanoEnemy::Dealth() {
-    if (mAnimationStateMachine) mAnimationStateMachine->SetEnabled(false);
+    mAnimationStateMachine->SetEnabled(false);
     PlaySound(_audioClipIfBeDestroyed);
     ControlChildRigibodies(true, false, true);
     for (const auto& piece : mWreckage.Pieces()) piece->Object().SetParent(nullptr);

@@ -27,14 +27,13 @@ void Zorvan3D_MeleeEnemy::CheckHeroInRangeBeforeStartAnimation_AnimationEvent() 
 }
 
 void Zorvan3D_MeleeEnemy::Attack_AnimationEvent() {
-    if (!mHero) return;
     if (IsHeroInReach()) mHero->BeingAttacked(FullBlow());
     Zorvan3D_BaseEnemy::Attack_AnimationEvent();
 }
 
 bool Zorvan3D_MeleeEnemy::IsHeroInReach() const {
-    return mHero && Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(), mHero->Object().Position(),
-                                                                      mRangeAttack);
+    return Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(), mHero->Object().Position(),
+                                                             mRangeAttack);
 }
 
 void Zorvan3D_MeleeEnemy::StandDownIfHeroIsDead() {

@@ -71,7 +71,7 @@ void Zorvan3D_ElectricFence::Damage() {
     mBeganTimeForDamagging = engine::Time::Now() + _delayDamagging;
     const engine::Vector3 start = _tfmStartPoint->Position();
     const engine::Vector3 span = _tfmEndPoint->Position() - start;
-    if (!mHero || !engine::Raycast(start, span, engine::Length(span), _layerMaskHero)) return;
+    if (!engine::Raycast(start, span, engine::Length(span), _layerMaskHero)) return;
     HitHero();
     _damagingEffect->Object().SetActive(true);
     _damagingEffect->Setup(&mHero->Object(), _followDurationsForDamagingEffect, mHero->GetOffsetToBodyPosition());

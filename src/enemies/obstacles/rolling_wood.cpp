@@ -58,7 +58,7 @@ void Zorvan3D_RollingWood::OnFirstFrame() {
 }
 
 void Zorvan3D_RollingWood::OnPhysicsStep() {
-    if (mIsStoppedMovement || !mHero) return;
+    if (mIsStoppedMovement) return;
     mIsActivated ? Move() : CheckToActivate();
     if (!mIsStoppedMovement) Damage();
 }

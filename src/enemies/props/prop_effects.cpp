@@ -8,11 +8,11 @@
 namespace Zorvan3D::inline Entity {
 
 void SetPartShown(engine::Ref<engine::SceneObject> part, bool isShown) {
-    if (part) part->SetActive(isShown);
+    part->SetActive(isShown);
 }
 
 void SetPartShown(engine::Ref<engine::Component> part, bool isShown) {
-    if (part) part->Object().SetActive(isShown);
+    part->Object().SetActive(isShown);
 }
 
 void ShowAndReplay(engine::Ref<engine::ParticleSystem> effect) {

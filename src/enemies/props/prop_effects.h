@@ -9,7 +9,7 @@ class ParticleSystem;
 
 namespace Zorvan3D::inline Entity {
 
-// What the furniture of an area shows and plays. Each of these leaves alone whatever is missing.
+// What the furniture of an area shows and plays. Each part is one that its prop cannot work without.
 
 void SetPartShown(engine::Ref<engine::SceneObject> part, bool isShown);
 void SetPartShown(engine::Ref<engine::Component> part, bool isShown);

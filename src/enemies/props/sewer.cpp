@@ -25,8 +25,8 @@ void Zorvan3D_Sewer::OnFirstFrame() {
 }
 
 void Zorvan3D_Sewer::OnFrame() {
-    if (!mHero || !Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(), mHero->Object().Position(),
-                                                                     _radiusToLockedHero)) {
+    if (!Zorvan3D_GameUtils::IsLessThan_CompareDistance_3D(Object().Position(), mHero->Object().Position(),
+                                                           _radiusToLockedHero)) {
         return Rearm();
     }
     if (!mIsBootToTeleportHero) StartCountdown();

@@ -21,7 +21,6 @@ void Zorvan3D_TribeTent::OnFirstFrame() {
 }
 
 void Zorvan3D_TribeTent::OnFrame() {
-    if (!mHero) return;
     const bool isInside = GroundDistance(Object().Position(), mHero->Object().Position()) <= _radius;
     if (isInside != mIsAffetingToHero) PerformInvisiblingForHero(isInside);
 }

@@ -15,11 +15,13 @@ constexpr float ARRIVAL_DISTANCE = 0.5f;
 
 }  // namespace
 
+void Zorvan3D_Vulture::Check(const engine::Report& report) const {
+    report.Require(static_cast<bool>(GetComponent<engine::Animator>()), "a vulture needs an Animator to fly");
+}
+
 void Zorvan3D_Vulture::OnCreate() {
     mAnimator = GetComponent<engine::Animator>();
-    for (const Path& path : _movementPaths) {
-        if (path._tfmPath) mMovementPaths.push_back(path._tfmPath->Position());
-    }
+    for (const Path& path : _movementPaths) mMovementPaths.push_back(path._tfmPath->Position());
 }
 
 void Zorvan3D_Vulture::OnFrame() {
@@ -37,7 +39,7 @@ void Zorvan3D_Vulture::Move() {
 }
 
 void Zorvan3D_Vulture::DoAnimation(State state) {
-    if (mAnimator) mAnimator->SetInteger(ANIMATION_PARAM, static_cast<int>(state));
+    mAnimator->SetInteger(ANIMATION_PARAM, static_cast<int>(state));
 }
 
 }  // namespace Zorvan3D::inline Entity

@@ -14,7 +14,10 @@ public:
     enum class State { Idle, Hover, Fly };
 
     struct Path {
-        void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _tfmPath); }
+        void Describe(engine::Fields& fields) {
+            ENGINE_FIELDS(fields, _tfmPath);
+            fields.Need(_tfmPath);
+        }
 
         engine::Ref<engine::SceneObject> _tfmPath;
     };
@@ -22,6 +25,7 @@ public:
     void Describe(engine::Fields& fields) override {
         ENGINE_FIELDS(fields, _movementPaths, _movementSpeed, _rotateSpeed);
     }
+    void Check(const engine::Report& report) const override;
 
 private:
     void OnCreate() override;

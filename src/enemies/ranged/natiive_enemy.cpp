@@ -39,11 +39,10 @@ void Zorvan3D_NatiiveEnemy::Dodge() {
     ChangeCurrentState(State::Dodge);
     if (!IsDodging()) return;
     DoAnimation(State::Dodge, 1.f);
-    if (mRigidbody) mRigidbody->SetKinematic(false);
+    mRigidbody->SetKinematic(false);
 }
 
 void Zorvan3D_NatiiveEnemy::ActiveMovementWhileDodging_AnimationEvent() {
-    if (!mRigidbody) return;
     const engine::Vector3 direction = Object().Forward() + Object().Right() * engine::Random().Range(-1.f, 1.f);
     mRigidbody->AddImpulse(direction * _forceForDodge);
     Rotate(direction, _rotateSpeedWhenAttacking);
@@ -71,7 +70,7 @@ void Zorvan3D_NatiiveEnemy::PerformNextStateIfEndedDodggingState() {
 void Zorvan3D_NatiiveEnemy::ChangeCurrentState(State newState) {
     const bool wasDodging = IsDodging();
     Zorvan3D_RangerEnemy::ChangeCurrentState(newState);
-    if (wasDodging && mRigidbody) mRigidbody->SetKinematic(true);
+    if (wasDodging) mRigidbody->SetKinematic(true);
 }
 
 void Zorvan3D_NatiiveEnemy::DoAnimation(State state, float speedAnim) {

@@ -43,7 +43,7 @@ void Zorvan3D_RangerEnemy::OnFirstFrame() {
 }
 
 void Zorvan3D_RangerEnemy::OnAfterFrame() {
-    if (mHero && mCurrentState == State::Attack) AimTarget();
+    if (mCurrentState == State::Attack) AimTarget();
     Zorvan3D_BaseEnemy::OnAfterFrame();
 }
 
@@ -53,7 +53,6 @@ void Zorvan3D_RangerEnemy::AimTarget() {
     const auto frame = _tfmAim ? _tfmAim : &Object();
     const engine::Vector3 direction = GetTargetPositionToAim(frame, target) - frame->Position();
     for (const auto& [bone, weight] : _listBoneNeedToAimFollowTarget) {
-        if (!bone) continue;
         const auto turn = engine::Slerp(engine::IDENTITY, engine::FromToRotation(frame->Forward(), direction), weight);
         const float roll = engine::ToEuler(turn * bone->Rotation()).z;
         if (roll < MAX_BONE_ROLL) bone->SetEulerAngles(engine::WithZ(bone->EulerAngles(), roll));
@@ -79,7 +78,7 @@ void Zorvan3D_RangerEnemy::FrameForAIMState_AnimationEvent() {
 }
 
 void Zorvan3D_RangerEnemy::Attack_AnimationEvent() {
-    if (!mHero || !mIsAllowToContinueAttack) return;
+    if (!mIsAllowToContinueAttack) return;
     SpawnBullets();
     Zorvan3D_BaseEnemy::Attack_AnimationEvent();
     mIsAimming = false;
@@ -124,7 +123,7 @@ void Zorvan3D_RangerEnemy::Fire(engine::Vector3 target, engine::Vector3 directio
 void Zorvan3D_RangerEnemy::ShowMuzzleFlash(engine::Ref<engine::SceneObject> anchor, engine::Vector3 direction) {
     const auto flash = Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateShootEffect, mListShootEffects, MAX_POOLED);
     if (!flash) return;
-    flash->Object().SetPosition(anchor ? anchor->Position() : Muzzle().Position());
+    flash->Object().SetPosition(anchor->Position());
     flash->Object().SetForward(direction);
     flash->Setup(anchor, _existDurationForShootEffect, engine::ZERO);
 }

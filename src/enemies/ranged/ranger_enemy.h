@@ -33,7 +33,7 @@ protected:
     virtual engine::Vector3 GetTargetPosition() const;
     virtual void SpawnBullets();
 
-    engine::SceneObject& Muzzle() const { return _tfmPosShoot ? *_tfmPosShoot : Object(); }
+    engine::SceneObject& Muzzle() const { return *_tfmPosShoot; }
     // From the muzzle, and as far off the target as its accuracy allows.
     engine::Vector3 ShotDirection(engine::Vector3 target) const;
     void Fire(engine::Vector3 target, engine::Vector3 direction);

@@ -28,7 +28,6 @@ void Zorvan3D_SniperEnemy::FrameForAIMState_AnimationEvent() {
     Zorvan3D_RangerEnemy::FrameForAIMState_AnimationEvent();
     if (!mIsAimming) return;
     PlaySound(_audioClipAIM);
-    if (!_tfmPosShoot || !mHero) return;
     _customLineRenderer->Setup(_tfmPosShoot, TRACKING_COLOR, LOCKED_COLOR, mAIMDurations,
                                {this, [this] { SetLockRotationWhileAttack(true); }});
     _customLineRenderer->SetActiveForLineRenderer(true);

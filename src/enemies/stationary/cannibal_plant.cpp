@@ -40,9 +40,7 @@ void Zorvan3D_CannibalPlant::OnFirstFrame() {
 }
 
 void Zorvan3D_CannibalPlant::Resetup() {
-    if (mAnimationStateMachine && !_listIdleAnimationClips.empty()) {
-        mAnimationStateMachine->ReplaceClip(ANIMATION_CLIP_NAME, engine::Random().Pick(_listIdleAnimationClips));
-    }
+    mAnimationStateMachine->ReplaceClip(ANIMATION_CLIP_NAME, engine::Random().Pick(_listIdleAnimationClips));
     Zorvan3D_IdleEnemy::Resetup();
 }
 
@@ -51,7 +49,6 @@ void Zorvan3D_CannibalPlant::Idle() {
 }
 
 void Zorvan3D_CannibalPlant::DoAnimation(State state, float speedAnim) {
-    if (!mAnimationStateMachine) return;
     if (mIsDeath) state = State::Death;
     mAnimationStateMachine->SetInteger(engine::Animator::STATE_PARAMETER, static_cast<int>(state));
     mAnimationStateMachine->SetSpeed(PoseWeapon(state) * speedAnim);
@@ -63,7 +60,6 @@ void Zorvan3D_CannibalPlant::CheckForStateOfDetectingTarget() {
 }
 
 void Zorvan3D_CannibalPlant::AimTarget() {
-    if (!mHero) return;
     Zorvan3D_GameUtils::RotateGameObjectFollowTarget_OnlyAxisY(_tfmRotation, mHero->GetBodyPosition(),
                                                                _aimRotationSpeed);
 }
@@ -73,7 +69,7 @@ void Zorvan3D_CannibalPlant::ControlListAttackEffect(bool isTurnOn) const {
 }
 
 void Zorvan3D_CannibalPlant::StartToRunAttackAnimation_AnimationEvent() {
-    if (mHero) mIsUsingRangedAttack = !IsHeroWithin(_maxDistanceToAttackByBite);
+    mIsUsingRangedAttack = !IsHeroWithin(_maxDistanceToAttackByBite);
     ControlListAttackEffect(true);
 }
 
@@ -85,7 +81,7 @@ void Zorvan3D_CannibalPlant::Attack_AnimationEvent() {
 }
 
 void Zorvan3D_CannibalPlant::AttackByTeeth_AnimationEvent() {
-    if (!mHero || !mIsUsingRangedAttack) return;
+    if (!mIsUsingRangedAttack) return;
     for (int i = 0; i < _amounTeethInOneAttackWave; ++i) SpitTooth();
     mStartTimeToWaitForNextAttack = engine::Time::Now();
     PlaySound(_audioClipAttackByTeeth);

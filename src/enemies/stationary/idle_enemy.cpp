@@ -13,6 +13,7 @@ void Zorvan3D_IdleEnemy::Describe(engine::Fields& fields) {
     Zorvan3D_BaseEnemy::Describe(fields);
     ENGINE_FIELDS(fields, _tfmEye, _aimRotationSpeed, _maxAngleToAllowTurretCanLockTarget,
                   _waitDurationsForSwitchToIdleState, _heightSize, _widthSize, _audioClipIfBeDestroyed);
+    fields.Need(_tfmEye);
 }
 
 void Zorvan3D_IdleEnemy::OnCreate() {
@@ -51,19 +52,19 @@ void Zorvan3D_IdleEnemy::ChangeCurrentState(State newState) {
 }
 
 bool Zorvan3D_IdleEnemy::IsHeroWithin(float distance) const {
-    return mHero && GroundDistance(Object().Position(), mHero->Object().Position()) <= distance;
+    return GroundDistance(Object().Position(), mHero->Object().Position()) <= distance;
 }
 
 void Zorvan3D_IdleEnemy::CheckForStateOfDetectingTarget() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (!mHero || IsHeroInvisible() || IsHeroDead() || !hub->IsReadyToPlay() || mIsDeath) return;
+    if (IsHeroInvisible() || IsHeroDead() || !hub->IsReadyToPlay() || mIsDeath) return;
 
     const engine::Vector3 eye = GetPositionToCastARay();
     const engine::Vector3 target = GetTargetCastingPosition();
     const float distance = GroundDistance(eye, target);
     const bool isInView = distance < mRangeView;
-    const auto viewer = _tfmEye ? _tfmEye : &Object();
-    if (isInView && !Zorvan3D_GameUtils::IsLessThan_CompareArcDistance_3D(viewer, &mHero->Object(), mAngleView)) return;
+    if (isInView && !Zorvan3D_GameUtils::IsLessThan_CompareArcDistance_3D(_tfmEye, &mHero->Object(), mAngleView))
+        return;
 
     mIsDetectedTarget = isInView && !CheckCollisionWithStaticMapViaPhysicCast(eye, target, distance);
     if (!mIsDetectedTarget || distance >= mRangeAttack) return;
@@ -72,7 +73,7 @@ void Zorvan3D_IdleEnemy::CheckForStateOfDetectingTarget() {
 }
 
 void Zorvan3D_IdleEnemy::CheckForStateOfLockingTargetToAttack() {
-    if (mIsLockedTargetToAttack || !mHero || !_tfmEye) return;
+    if (mIsLockedTargetToAttack) return;
     if (!mIsDetectedTarget && !IsHeroWithin(mRangeAttack)) return;
     const float offAim = GroundAngle(_tfmEye->Forward(), mHero->Object().Position() - Object().Position());
     mIsLockedTargetToAttack = offAim < _maxAngleToAllowTurretCanLockTarget;

@@ -32,7 +32,7 @@ void Turret::OnFirstFrame() {
 }
 
 void Turret::SetFiring(bool isFiring) const {
-    if (mAnimationStateMachine) mAnimationStateMachine->SetEnabled(isFiring);
+    mAnimationStateMachine->SetEnabled(isFiring);
 }
 
 void Turret::ControlTurretState() {
@@ -46,7 +46,7 @@ void Turret::Idle() {
 }
 
 void Turret::DoAnimation(State state, float speedAnim) {
-    if (state != State::Attack || mIsDeath || !mAnimationStateMachine) return;
+    if (state != State::Attack || mIsDeath) return;
     SetFiring(IsReadyToAttack());
     mAnimationStateMachine->SetSpeed(PoseWeapon(state) * speedAnim);
 }

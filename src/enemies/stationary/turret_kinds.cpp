@@ -21,7 +21,6 @@ ENGINE_REGISTER(Zorvan3D_MachineGunTurret);
 ENGINE_REGISTER(Zorvan3D_RocketTurret);
 
 void Zorvan3D_MachineGunTurret::AimTarget() {
-    if (!mHero) return;
     RotateGameObjectFollowTarget_OnlyAxisY(_tfmRotationAroundComponent, mHero->GetBodyPosition(), _aimRotationSpeed);
     RotateGameObjectFollowTarget_OnlyAxisX(_tfmRotationDownUpComponent, mHero->GetBodyPosition(), _aimRotationSpeed);
 }
@@ -44,9 +43,8 @@ void Zorvan3D_RocketTurret::Idle() {
 }
 
 void Zorvan3D_RocketTurret::CheckForStateOfLockingTargetToAttack() {
-    if (!mHero) return;
     mAimPosition = (mHero->Object().Position() + Object().Position()) / 2.f + _aimOffset;
-    if (mIsLockedTargetToAttack || !_tfmRotationDownUpComponent) return;
+    if (mIsLockedTargetToAttack) return;
     if (!mIsDetectedTarget && !IsHeroWithin(mRangeAttack)) return;
     const float offAim = engine::Angle(_tfmRotationDownUpComponent->Forward(), mAimPosition - Object().Position());
     mIsLockedTargetToAttack = offAim < _maxAngleToAllowTurretCanLockTarget;
@@ -60,7 +58,7 @@ void Zorvan3D_RocketTurret::AimTarget() {
 
 void Zorvan3D_RocketTurret::Fire(const engine::SceneObject& muzzle, engine::Vector3 direction) {
     const auto bullet = mGun.Fire(muzzle, direction, GetDamageInfo());
-    if (!bullet || !mHero) return;
+    if (!bullet) return;
     const auto rocket = bullet->Object().GetComponent<Zorvan3D_MoveUpAndThenFollowTargetBullet>();
     if (rocket) rocket->SetTargetPosition(&mHero->Object(), _waitDurationsForMoveToTarget, ExplosionRadius());
 }

@@ -21,7 +21,7 @@ void Zorvan3D_KimonoEnemy::Describe(engine::Fields& fields) {
 void Zorvan3D_KimonoEnemy::OnFirstFrame() {
     Zorvan3D_BaseEnemy::OnFirstFrame();
     mKimonoWeapon = engine::Instantiate(_templateKimonoWeapon)->GetComponent<Zorvan3D_KimonoWeapon>();
-    if (!mKimonoWeapon) return;
+    if (!mKimonoWeapon) return;  // a template without the fan's own flight throws nothing
     mKimonoWeapon->SetupOwnedKimonoWeapon(this);
     mKimonoWeapon->SetupAcceleration(GetRealDistanceFromCellDistance(_acceleration));
     mKimonoWeapon->SetupDistanceNeedToReach(GetRealDistanceFromCellDistance(_distanceThrowKimonoWeapon));

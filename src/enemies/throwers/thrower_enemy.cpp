@@ -36,7 +36,6 @@ void ThrowerEnemy::OnFirstFrame() {
 }
 
 bool ThrowerEnemy::CanAttack() const {
-    if (!mHero) return false;
     const float distance = engine::Distance(Object().Position(), mHero->Object().Position());
     const float least = _minDistanceToTargetForCanAttack * engine::Random().Range(1.f, MAX_DISTANCE_FACTOR);
     const float nearest = std::min(least, mRangeAttack / 2.f);
@@ -45,7 +44,6 @@ bool ThrowerEnemy::CanAttack() const {
 }
 
 void ThrowerEnemy::ChaseTargetWhenJustDetected() {
-    if (!mHero) return;
     const float distance = engine::Distance(Object().Position(), mHero->Object().Position());
     if (CanAttack()) {
         ChangeCurrentState(State::Attack);
@@ -81,7 +79,6 @@ void ThrowerEnemy::GetGrenade_AnimationEvent() {
 
 void ThrowerEnemy::Attack_AnimationEvent() {
     Zorvan3D_BaseEnemy::Attack_AnimationEvent();
-    if (!mHero) return;
     _tfmGrenadeFake->SetActive(false);
     const auto thrown =
         Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateProjectile, mListGrenades, Zorvan3D_BaseBullet::MAX_POOLED);
@@ -95,7 +92,7 @@ void ThrowerEnemy::EndReloadAttack_AnimationEvent() {
     if (CanAttack()) return ChangeCurrentState(State::Attack);
     mIsNeedToFindNewPosition = true;
     StartRunning();
-    if (mHero) SetPathsToTargetPosition(mHero->Object().Position());
+    SetPathsToTargetPosition(mHero->Object().Position());
 }
 
 void Zorvan3D_WarriorEnemy::OnFirstFrame() {

@@ -66,8 +66,8 @@ TEST_F(TablesByLevel, AnEventHasNoLevelPastItsLastButAnEnemyKeepsItsNearest) {
     const auto boss = Sketch<Zorvan3D_SumoBossConfigurations>(
         "{_listEnemyLevels: [{_health: 1}, {_health: 2}], _rollingSkill: {_ratioSkillDamageCompareToNormalDamage: "
         "2.5}}");
-    EXPECT_EQ(boss->GetEnemyLevelInfo(-3)->Health(), 1);
-    EXPECT_EQ(boss->GetEnemyLevelInfo(99)->Health(), 2);
+    EXPECT_EQ(boss->GetEnemyLevelInfo(-3).Health(), 1);
+    EXPECT_EQ(boss->GetEnemyLevelInfo(99).Health(), 2);
     EXPECT_EQ(boss->RollingSkill().RatioSkillDamageCompareToNormalDamage(), 2.5f);
     EXPECT_EQ(boss->StompingSkill().RatioSkillDamageCompareToNormalDamage(), 1.f);
 }

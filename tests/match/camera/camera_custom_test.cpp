@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "enemies/bosses/base_boss.h"
 #include "engine/area/floor_plan.h"
 #include "engine/camera/camera_noise.h"
 #include "engine/content/errors.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/installation.h"
 #include "engine/render/camera.h"
 #include "match/camera/perlin_manager.h"
+#include "match/hero/base_hero.h"
 #include "support/files.h"
 #include "support/stage_test.h"
 
@@ -44,17 +46,25 @@ TEST_F(MatchCamera, ItsNoiseStartsStillWhateverGainsItWasGiven) {
     EXPECT_EQ(noise->FrequencyGain(), 0.f);
 }
 
+// An area with the boss thirty cells to the right of where the hero enters.
 TEST_F(MatchCamera, ShowsABossAndThenTravelsToTheHero) {
-    Spawn("extends: match/effect_manager");
-    Spawn("extends: match/enemies_manager");
-    Spawn("{extends: bosses/sumo, position: [300, 0, 0]}");
-    Spawn("{tag: Player, position: [10, 0, 0]}");
-    const auto rig = Spawn("extends: match/camera");
-    RunSeconds(2.9f);
-    EXPECT_NEAR(engine::Camera::Main()->Object().Position().x, 300.f, 0.1f);
-    RunSeconds(1.7f);
-    EXPECT_NEAR(engine::Camera::Main()->Object().Position().x, 10.f, 0.1f);
-    EXPECT_FALSE(rig->FindChild("BossView")->IsActive());
+    const std::string wall(23, '#');
+    const std::string floor = "  #" + std::string(49, '.') + "#\n";
+    std::string map = "  +" + wall + ",G," + wall + "+\n";
+    for (int row = 0; row < 6; ++row) map += floor;
+    map += "  #" + std::string(9, '.') + "H" + std::string(29, '.') + "Y" + std::string(9, '.') + "#\n";
+    map += "  +" + std::string(49, '#') + "+\n";
+    Author("scenes/BossYard.yaml", "extends: match/area\ntheme: desert\nlegend: {Y: bosses/sumo}\nmap: |\n" + map);
+    StartManagers();
+    EnterAndThaw("BossYard");
+    const float boss = engine::Find<Zorvan3D_BaseBoss>()->Object().Position().x;
+    const float hero = engine::Find<Zorvan3D_BaseHero>()->Object().Position().x;
+    ASSERT_GT(boss - hero, 250.f);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(engine::Camera::Main()->Object().Position().x, boss, 0.1f);
+    RunSeconds(2.f);
+    EXPECT_NEAR(engine::Camera::Main()->Object().Position().x, hero, 0.1f);
+    EXPECT_FALSE(Named("Camera/BossView")->IsActive());
 }
 
 // The shipped area with the most columns, by its scene's name and its picture.

@@ -16,10 +16,11 @@ void Zorvan3D_EnemyConfigurations::EnemyLevel::Describe(engine::Fields& fields) 
 
 void Zorvan3D_EnemyConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _enemyKind, _adverceEffectAffectToCharacter, _listEnemyLevels);
+    fields.Need(_listEnemyLevels);
 }
 
-const Zorvan3D_EnemyConfigurations::EnemyLevel* Zorvan3D_EnemyConfigurations::GetEnemyLevelInfo(int level) const {
-    return ClampedElementAt(_listEnemyLevels, level);
+const Zorvan3D_EnemyConfigurations::EnemyLevel& Zorvan3D_EnemyConfigurations::GetEnemyLevelInfo(int level) const {
+    return *ClampedElementAt(_listEnemyLevels, level);
 }
 
 int Zorvan3D_EnemyConfigurations::GetMaxUpgradeLevel() const {

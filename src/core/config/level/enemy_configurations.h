@@ -58,8 +58,8 @@ public:
     Zorvan3D::EnemyKind EnemyKind() const { return _enemyKind; }
     const std::vector<AdverseEffect>& AdverceEffectAffectToCharacter() const { return _adverceEffectAffectToCharacter; }
 
-    // The nearest level that is authored; null only when there is none.
-    const EnemyLevel* GetEnemyLevelInfo(int level) const;
+    // The nearest level that is authored; content gives at least one.
+    const EnemyLevel& GetEnemyLevelInfo(int level) const;
     int GetMaxUpgradeLevel() const;
     int GetTotalLevels() const;
 
