@@ -40,6 +40,8 @@ void Zorvan3D_DetailHeroUI::Describe(engine::Fields& fields) {
 void Zorvan3D_DetailHeroUI::OnCreate() {
     mRect = GetComponent<engine::RectTransform>();
     if (const auto parent = Object().Parent()) mParentRect = parent->GetComponent<engine::RectTransform>();
+    // A drag that starts on a card scrolls the page that the row lies on, as one anywhere else on it does.
+    mScrollRect = Object().GetComponentInParent<engine::ScrollView>();
 }
 
 void Zorvan3D_DetailHeroUI::OnFirstFrame() {
@@ -99,6 +101,7 @@ void Zorvan3D_DetailHeroUI::PlaySelectingReadyHeroSound() {
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipSelectingAndReady, Object().Position(), 1.f);
 }
 
+// A card that lies in no list keeps its drags.
 void Zorvan3D_DetailHeroUI::OnBeginDrag(const engine::PointerEvent& event) {
     if (mScrollRect) mScrollRect->OnBeginDrag(event);
 }

@@ -140,12 +140,13 @@ engine::Routine Zorvan3D_HeroABUI::CloseTapWindow() {
 
 void Zorvan3D_HeroABUI::OnPointerUp_SelectThisABHero() {
     if (mIsDragging || !mIsEnableForShowUp) return;
-    if (const auto heroes = engine::Find<Zorvan3D_HeroesUI>()) heroes->SetupDetailBonusABHero(mToggleHeroAB);
+    // A milestone is a piece of the hero screen, so the screen is there whenever one is pressed.
+    engine::Find<Zorvan3D_HeroesUI>()->SetupDetailBonusABHero(mToggleHeroAB);
 }
 
 void Zorvan3D_HeroABUI::OnBeginDrag(const engine::PointerEvent& event) {
     mIsDragging = true;
-    if (mScrollRect) mScrollRect->OnBeginDrag(event);
+    if (mScrollRect) mScrollRect->OnBeginDrag(event);  // given once the hero screen has laid the milestone out
 }
 
 void Zorvan3D_HeroABUI::OnDrag(const engine::PointerEvent& event) {

@@ -59,9 +59,8 @@ void Zorvan3D_HeroShowOnUI::SetupEquippedWeapon(engine::Ref<Zorvan3D_WeaponConfi
         _agentAnimator->SetOverrides(_defaultAnimatorWhenHeroNotHoldWeapon);
         return;
     }
-    const auto showOff = weaponConfigurations->PrefabOfThisWeaponIsUsedForShowOffOnInventoryUI();
-    if (!showOff) return;  // a weapon without a show-off model leaves the hand empty
-    mEquippedWeapon = engine::Instantiate(showOff, {.parent = _handEquippedTfm});
+    mEquippedWeapon = engine::Instantiate(weaponConfigurations->PrefabOfThisWeaponIsUsedForShowOffOnInventoryUI(),
+                                          {.parent = _handEquippedTfm});
     mEquippedWeaponKind = weaponConfigurations->WeaponKind();
     if (mEquippedWeaponKind == WeaponKind::Pistol) mEquippedWeapon->SetParent(_tfmContainOnlyPistol);
     SetupLocalTransformForWeapon(WeaponShowOffAnimationState::BeganShowOff);
@@ -73,7 +72,7 @@ void Zorvan3D_HeroShowOnUI::SetupLocalTransformForWeapon(WeaponShowOffAnimationS
                                                                    : WeaponShowOffAnimationState::BeganShowOff));
     if (!mEquippedWeapon) return;
     const auto showOff = mEquippedWeapon->GetComponent<Zorvan3D_WeaponShowOffOnInventoryUI>();
-    if (!showOff) return;
+    if (!showOff) return;  // a model without poses keeps the placement it was made with
     for (const auto& pose : showOff->ListSetupAnimations()) {
         if (pose.WeaponShowOffAnimationState() != weaponShowOffAnimationState) continue;
         mEquippedWeapon->SetLocalPosition(pose.LocalPosition());
@@ -137,6 +136,7 @@ void Zorvan3D_HeroShowOnUI::OnPointerUp(const engine::PointerEvent&) {
     MouseUp();
 }
 
+// The touch area lies on the inventory page beside the hero screen, which is found whenever the page shows.
 void Zorvan3D_RendererHeroRotateUI::OnFirstFrame() {
     mHeroesUI = engine::Find<Zorvan3D_HeroesUI>();
     mRect = GetComponent<engine::RectTransform>();
@@ -144,20 +144,20 @@ void Zorvan3D_RendererHeroRotateUI::OnFirstFrame() {
 
 void Zorvan3D_RendererHeroRotateUI::OnPointerDown(const engine::PointerEvent&) {
     constexpr engine::Vector2 WIDENED{3250.f, 325.f};
-    if (mRect) mRect->SetSize(WIDENED);
+    mRect->SetSize(WIDENED);
     mIsPointerDown = true;
-    if (mHeroesUI) mHeroesUI->MouseDown();
+    mHeroesUI->MouseDown();
 }
 
 void Zorvan3D_RendererHeroRotateUI::OnPointerUp(const engine::PointerEvent&) {
     constexpr engine::Vector2 RESTING{325.f, 325.f};
-    if (mRect) mRect->SetSize(RESTING);
+    mRect->SetSize(RESTING);
     mIsPointerDown = false;
-    if (mHeroesUI) mHeroesUI->MouseUp();
+    mHeroesUI->MouseUp();
 }
 
 void Zorvan3D_RendererHeroRotateUI::OnDrag(const engine::PointerEvent&) {
-    if (mIsPointerDown && mHeroesUI) mHeroesUI->MouseDrag();
+    if (mIsPointerDown) mHeroesUI->MouseDrag();
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -83,10 +83,6 @@ void Zorvan3D_HeroesUI::OnFirstFrame() {
     mUpgradeDamagePosition = _damageUpgradeBonusAttributeOnUpgradeUIText->Object().LocalPosition();
 }
 
-void Zorvan3D_HeroesUI::OnDestroy() {
-    RemoveListener();
-}
-
 void Zorvan3D_HeroesUI::RegisterListener() {
     OnClick(_upgradeButton, this, &Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI);
     OnClick(_infoHeroButton, this, &Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI);
@@ -94,7 +90,7 @@ void Zorvan3D_HeroesUI::RegisterListener() {
         OnClose();
         Zorvan3D_BackbuttonManager::PopUIFromStack(std::string(Class().name));
     });
-    mUpgradeListener = _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
+    _upgradeButtonUI->RegisterListenerUpgradeButton(this, &Zorvan3D_HeroesUI::UpgradeThisHero);
     OnClick(_previousHeroBtn, this, &Zorvan3D_HeroesUI::PreviousHero);
     OnClick(_nextHeroBtn, this, &Zorvan3D_HeroesUI::NextHero);
     OnClick(_unlockHeroButton, this, &Zorvan3D_HeroesUI::UnlockHero);
@@ -106,16 +102,6 @@ void Zorvan3D_HeroesUI::RegisterListener() {
     OnClick(_bonusHeroToggleUI1._selectBonusABHero, this, &Zorvan3D_HeroesUI::OnSelectToggleHero1);
     OnClick(_bonusHeroToggleUI2._selectBonusABHero, this, &Zorvan3D_HeroesUI::OnSelectToggleHero2);
     OnClick(_activeToggleButton, this, &Zorvan3D_HeroesUI::OnSelectToggle);
-}
-
-void Zorvan3D_HeroesUI::RemoveListener() {
-    for (const auto& button :
-         {_upgradeButton, _infoHeroButton, _closeUpgradeUIBtn, _previousHeroBtn, _nextHeroBtn, _unlockHeroButton,
-          _unlockHeroButtonOnUpgradeUI, _closeDetailBonusABHeroButton, _bonusHeroToggleUI1._selectBonusABHero,
-          _bonusHeroToggleUI2._selectBonusABHero, _activeToggleButton}) {
-        if (button) button->OnClick().RemoveAll(this);
-    }
-    if (_upgradeButtonUI && mUpgradeListener) _upgradeButtonUI->RemoveListenerUpgradeButton(*mUpgradeListener);
 }
 
 int Zorvan3D_HeroesUI::HeroCount() const {

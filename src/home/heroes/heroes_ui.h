@@ -135,7 +135,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
     engine::Ref<Zorvan3D_HeroConfigurations> ConfigurationAt(int index) const;
     int HeroCount() const;
@@ -149,7 +148,6 @@ private:
     Zorvan3D_InventoryUI& InventoryUI();
     Zorvan3D_MainScreenUI& MainScreenUI();
     void RegisterListener();
-    void RemoveListener();
 
     void ShowUnlockPrice(const Zorvan3D_HeroConfigurations& hero);
     void ShowValues(const Zorvan3D_HeroConfigurations::HeroLevel& current,
@@ -278,7 +276,6 @@ private:
     engine::Ref<Zorvan3D_WeaponConfigurations> mWeaponConfigurations;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
-    std::optional<engine::ListenerToken> mUpgradeListener;
 
     // The ability panel.
     TonggleHeroAB mToggleHeroAB;

@@ -48,7 +48,7 @@ void SetScale(const engine::Ref<engine::Image>& image, engine::Vector3 scale) {
 
 engine::Ref<Zorvan3D_HeroABConfigurations> Zorvan3D_HeroesUI::GetHeroABConfigurations() const {
     const auto hero = ConfigurationAt(mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero);
-    return hero ? hero->HeroABConfigurations() : nullptr;
+    return hero ? hero->HeroABConfigurations() : nullptr;  // none before a hero is selected
 }
 
 // A choice that names no option of its toggle reads as the first one.
@@ -72,9 +72,8 @@ void Zorvan3D_HeroesUI::SetupBonusAB() {
 void Zorvan3D_HeroesUI::SetupBonusAB(int indexHero) {
     const auto hero = ConfigurationAt(indexHero);
     if (!hero) return;
-    const auto abilities = hero->HeroABConfigurations();
-    if (!abilities || abilities->ListTonggleHeroA().empty()) return;
-    const auto& toggles = abilities->ListTonggleHeroA();
+    const auto& toggles = hero->HeroABConfigurations()->ListTonggleHeroA();
+    if (toggles.empty()) return;
     const std::string& heroID = hero->HeroID();
 
     float health = 0.f;

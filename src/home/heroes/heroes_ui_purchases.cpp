@@ -135,7 +135,7 @@ void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_Hero
     const Shortfall shortfall{missing, using_};
     const int rubies = shortfall.RubyPrice();
     const int rubiesNeeded = shortfall.RubiesNeeded();
-    const std::string text = DescribeMissing(missing, _currencyConfiguration.Get());
+    const std::string text = DescribeMissing(missing, *_currencyConfiguration);
     offer->Setup(
         rubies, text,
         {this,

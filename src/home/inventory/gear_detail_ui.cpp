@@ -103,13 +103,14 @@ void Zorvan3D_GearDetailUI::SetupShowValueGearCPBasedOnTotalStaticCP(const std::
 
 void Zorvan3D_GearDetailUI::UpdateBadgeNotificationSymbol() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !_tfmNewGearSymbol || !Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
+    // The workshop's tiles carry no badge.
+    if (!_tfmNewGearSymbol || !Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
     _tfmNewGearSymbol->SetActive(save->IsNewGear(mUsingGearInfoForThisUI.GearID()));
 }
 
 void Zorvan3D_GearDetailUI::CheckNewWeaponStatus() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!save || !Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(mUsingGearInfoForThisUI)) return;
     const std::string& id = mUsingGearInfoForThisUI.GearID();
     if (!save->IsNewGear(id)) return;
     SetShown(_tfmNewGearSymbol, false);
@@ -179,8 +180,7 @@ void Zorvan3D_GearDetailUI::SetScrollRectOfGearWorkShopUIOverrideDragEvent(engin
 }
 
 engine::Vector2 Zorvan3D_GearDetailUI::GetSizeDeltaOfRectTransform() const {
-    const auto rectangle = GetComponent<engine::RectTransform>();
-    return rectangle ? rectangle->Size() : engine::Vector2(100.f);
+    return GetComponent<engine::RectTransform>()->Size();
 }
 
 void Zorvan3D_GearDetailUI::OnBeginDrag(const engine::PointerEvent& event) {

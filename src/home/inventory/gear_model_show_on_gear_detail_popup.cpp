@@ -52,7 +52,6 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::LastFrameGlide_AnimationEvent() {
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::SetTouchOnImageToRotateModelUI(
     engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI> touchOnImageToRotateModelUI) {
-    if (!touchOnImageToRotateModelUI) return;
     if (std::ranges::find(mListTouchEvents, touchOnImageToRotateModelUI) != mListTouchEvents.end()) return;
     touchOnImageToRotateModelUI->OnTouch.Add(this, &Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel);
     mListTouchEvents.push_back(touchOnImageToRotateModelUI);

@@ -173,23 +173,6 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
     }
 }
 
-void Zorvan3D_InventoryUI::RemoveListeners() {
-    // When the scene ends, the triggers may already have gone before the page.
-    const auto removeAll = [this](engine::Ref<engine::EventTrigger> trigger) {
-        if (!trigger) return;
-        for (const Events kind : {Events::Down, Events::Up, Events::Click}) trigger->On(kind).RemoveAll(this);
-    };
-    for (const BackpackSwitchButton& button : _listBackpackSwitchButtons) removeAll(button._eventTriggerSwitchBackpack);
-    for (const auto& trigger : {_btnShowListOwningWeapons, _btnShowListResources, _btnShowListGears})
-        removeAll(trigger);
-    for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs)
-        removeAll(slot._eventTriggerClickOnWeaponDetailsUI);
-    for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) removeAll(slot._eventTriggerClickOnGearDetailsUI);
-    for (const auto& button : {_btnSalvage, _btnWorkshop, _btnMoreSlots, _btnShowDetailsCP}) {
-        if (button) button->OnClick().RemoveAll(this);
-    }
-}
-
 void Zorvan3D_InventoryUI::Setup() {
     TakeManagers();
     mGameManager->ClearDataOfTrialWeapon();

@@ -180,10 +180,8 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override { CheckForCancelReplaceWeaponFromBackpack(); }
-    void OnDestroy() override { RemoveListeners(); }
 
     void RegisterListeners();
-    void RemoveListeners();
     void TakeManagers();
 
     // The lists and their tabs.

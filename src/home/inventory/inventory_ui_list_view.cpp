@@ -136,7 +136,6 @@ void Zorvan3D_InventoryUI::CalculatePaddingOfVerticalLayoutGroupForContentOfList
     const float ratio = Zorvan3D_GameUtils::GetRatioSreenSizeCompareToDefaultScreenSize();
     if (ratio <= 1.f) return;
     const auto group = _rtfmContentOfListView->GetComponent<engine::LayoutGroup>();
-    if (!group) return;
     const float pushUp = ratio * PUSH_UP_AT_TALLEST / TALLEST_RATIO;
     engine::Insets padding = group->Padding();
     padding.top = static_cast<float>(static_cast<int>(pushUp));

@@ -202,7 +202,6 @@ void Zorvan3D_InventoryUI::UpdateTextAmountSlotsForWeaponInventory(int amountCha
         return;
     }
     const auto effect = _textAmountSlotsForWeaponOrGearInventory->GetComponent<Zorvan3D_TextEffect>();
-    if (!effect) return;
     if (isChangedForSlotsWillBuy) {
         effect->UpdateText(limit, amountChangedSlots, true, "", engine::Format("{}/", owned));
     } else {

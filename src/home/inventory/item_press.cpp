@@ -16,7 +16,6 @@ constexpr float PRESSED_ALPHA = 0.83f;
 constexpr float PRESS_SECONDS = 0.1f;
 
 void TweenContent(engine::Ref<engine::SceneObject> content, float scale, float alpha) {
-    if (!content) return;
     engine::CompleteTweens(content);
     engine::TweenScale(content, scale, PRESS_SECONDS);
     if (const auto image = content->GetComponent<engine::Image>()) {
@@ -28,7 +27,6 @@ void TweenContent(engine::Ref<engine::SceneObject> content, float scale, float a
 }  // namespace
 
 void ShowDirectChildren(engine::Ref<engine::SceneObject> container, bool isShown) {
-    if (!container) return;
     for (const auto& child : container->Children()) child->SetActive(isShown);
 }
 

@@ -50,14 +50,11 @@ void Zorvan3D_ResourceDetailUI::OnShowDetailResourcePopup() {
 }
 
 void Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerDown() {
-    const auto trigger = Trigger();
-    PressItem(Object(), trigger ? engine::Ref<engine::SceneObject>(&trigger->Object()) : nullptr,
-              _audioClipForClicking);
+    PressItem(Object(), &Trigger()->Object(), _audioClipForClicking);
 }
 
 void Zorvan3D_ResourceDetailUI::OnRunAnimation_PointerUp() {
-    const auto trigger = Trigger();
-    ReleaseItem(trigger ? engine::Ref<engine::SceneObject>(&trigger->Object()) : nullptr);
+    ReleaseItem(&Trigger()->Object());
 }
 
 void Zorvan3D_ResourceDetailUI::OnBeginDrag(const engine::PointerEvent& event) {

@@ -173,8 +173,7 @@ void Zorvan3D_WeaponDetailUI::SetScrollViewForOverrideDragEvent(engine::Ref<engi
 }
 
 engine::Vector2 Zorvan3D_WeaponDetailUI::GetSizeDeltaOfRectTransform() const {
-    const auto rectangle = GetComponent<engine::RectTransform>();
-    return rectangle ? rectangle->Size() : engine::Vector2(100.f);
+    return GetComponent<engine::RectTransform>()->Size();
 }
 
 void Zorvan3D_WeaponDetailUI::OnBeginDrag(const engine::PointerEvent& event) {

@@ -32,8 +32,7 @@ void Zorvan3D_WeaponRankingUI::Describe(engine::Fields& fields) {
 
 void Zorvan3D_WeaponRankingUI::Setup(int amount, int current) {
     for (int i = 0; i < static_cast<int>(_frameWeaponRankingIcon.size()); ++i) {
-        const auto frame = At(_frameWeaponRankingIcon, i);
-        if (!frame) continue;
+        const auto frame = _frameWeaponRankingIcon[static_cast<std::size_t>(i)];
         SetShown(frame, i < amount);
         if (i < amount) frame->SetSprite(i < current ? _upgradeIcon : _nonUpgradeIcon);
     }
@@ -41,8 +40,7 @@ void Zorvan3D_WeaponRankingUI::Setup(int amount, int current) {
 
 void Zorvan3D_WeaponRankingUI::SetupWeaponRanking(int amount, int current) {
     for (int i = 0; i < static_cast<int>(_frameWeaponRankingIcon.size()); ++i) {
-        const auto frame = At(_frameWeaponRankingIcon, i);
-        if (!frame) continue;
+        const auto frame = _frameWeaponRankingIcon[static_cast<std::size_t>(i)];
         SetShown(frame, i < amount);
         if (i >= amount) continue;
         frame->SetSprite(_nonUpgradeIcon);

@@ -55,27 +55,12 @@ void Zorvan3D_CompareWeaponPopupUI::OnFirstFrame() {
 void Zorvan3D_CompareWeaponPopupUI::RegisterListener() {
     OnClick(_baseCompareButton, this, &Zorvan3D_CompareWeaponPopupUI::SelectCompareBaseStatWeapon);
     OnClick(_maxCompareButton, this, &Zorvan3D_CompareWeaponPopupUI::SelectMaxCompareStatWeapon);
-    if (mMainScreenUI) {
-        mPageSwitchListener = mMainScreenUI->OnSwitchScreenUIsOfHomeScreen.Add(
-            this, &Zorvan3D_CompareWeaponPopupUI::HideThisPopupIfPressButtonsForSwitchScreenUI);
-    }
-}
-
-// The scene's end may take the buttons before the popup.
-void Zorvan3D_CompareWeaponPopupUI::RemoveListener() {
-    if (_baseCompareButton) _baseCompareButton->OnClick().RemoveAll(this);
-    if (_maxCompareButton) _maxCompareButton->OnClick().RemoveAll(this);
-    if (mMainScreenUI) mMainScreenUI->OnSwitchScreenUIsOfHomeScreen.Remove(mPageSwitchListener);
-}
-
-bool Zorvan3D_CompareWeaponPopupUI::TryToGetSaveAndLoadManager() {
-    mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return static_cast<bool>(mSaveAndLoadDataManager);
+    mMainScreenUI->OnSwitchScreenUIsOfHomeScreen.Add(
+        this, &Zorvan3D_CompareWeaponPopupUI::HideThisPopupIfPressButtonsForSwitchScreenUI);
 }
 
 void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo& weaponInfo, bool isCurrentWeapon,
                                                        bool isCompareMaximum) {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
     const auto& configuration = *weaponInfo.WeaponConfiguration();
     const int stars = configuration.AmountStars();
@@ -85,8 +70,9 @@ void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo
     const auto frame = stars >= 1 && static_cast<int>(_frameWeaponSprites.size()) >= stars
                            ? _frameWeaponSprites[static_cast<std::size_t>(stars - 1)]
                            : nullptr;
-    const auto allowance = mSaveAndLoadDataManager->GetAllowanceOfWeaponAttributes(weaponInfo.WeaponID())
-                               .value_or(AllowanceOfWeaponAttributes{});
+    const auto allowance =
+        Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfWeaponAttributes(weaponInfo.WeaponID())
+            .value_or(AllowanceOfWeaponAttributes{});
     const float percent = Zorvan3D_GameUtils::GetTotalPercentFromWeaponAbilityBonus(weaponInfo, rank, limitBreak);
     const int power = Zorvan3D_GameUtils::GetTotalWeaponCP(weaponInfo, allowance, level, rank, limitBreak);
     const std::string powerText = Zorvan3D_GameUtils::GetValueShowInUI(power);
@@ -119,7 +105,6 @@ void Zorvan3D_CompareWeaponPopupUI::SetupCompareWeapon(const Zorvan3D_WeaponInfo
 }
 
 void Zorvan3D_CompareWeaponPopupUI::SelectCurrentWeapon(const Zorvan3D_WeaponInfo& currentWeaponInfo) {
-    if (!mSaveAndLoadDataManager && !TryToGetSaveAndLoadManager()) return;
     mCurrentWeaponConfiguration = currentWeaponInfo;
     mComparedWeaponConfiguration = {};
     SetupCompareWeapon(currentWeaponInfo, true, false);
@@ -180,7 +165,7 @@ void Zorvan3D_CompareWeaponPopupUI::OnDisable() {
 // on its own tab.
 void Zorvan3D_CompareWeaponPopupUI::GiveTheListBack() {
     const auto inventory = engine::Find<Zorvan3D_InventoryUI>();
-    if (!inventory) return;
+    if (!inventory) return;  // as the scene ends, the page may go first
     inventory->ReleaseScrollViewOfInventory();
     if (inventory->CurrentInventoryUIKind() == Zorvan3D_InventoryUI::InventoryUIKind::Weapon) {
         inventory->ShowWeaponInventoryUI(true);

@@ -14,10 +14,6 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_SaveAndLoadDataManager;
-}
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_MainScreenUI;
@@ -38,7 +34,6 @@ public:
     // A page switch of the home screen closes it, but only while it shows.
     void HideThisPopupIfPressButtonsForSwitchScreenUI(ScreenUIKind screenUIKind);
     void OnClose() override;
-    bool TryToGetSaveAndLoadManager();
 
 protected:
     // Hidden without its close, as a tab switch does, it still gives the list back its scrolling.
@@ -47,9 +42,7 @@ protected:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override { RemoveListener(); }
     void RegisterListener();
-    void RemoveListener();
     void SelectStage(bool isCompareMaximum);
     void GiveTheListBack();
 
@@ -70,14 +63,12 @@ private:
     engine::Color _higherPowerOrAttributeColor{0.3f, 0.8f, 0.3f, 1.f};
     engine::Color _lowerPowerOrAttributeColor{0.95f, 0.3f, 0.25f, 1.f};
 
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
     Zorvan3D_WeaponInfo mCurrentWeaponConfiguration;
     Zorvan3D_WeaponInfo mComparedWeaponConfiguration;
     float mCurrentWeaponPower = 0.f;
     float mCurrentWeaponAttribute = 0.f;               // a fraction
     engine::Color mPlainColor = engine::Color::WHITE;  // the labels' own, while there is nothing to compare with
-    engine::ListenerToken mPageSwitchListener;
 };
 
 }  // namespace Zorvan3D::inline UI

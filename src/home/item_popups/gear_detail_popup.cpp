@@ -40,12 +40,9 @@ std::string At(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
 }
 
+// A kind without an icon in its list leaves the row's icon as it was.
 void SetIcon(engine::Ref<engine::Image> image, engine::Ref<engine::Sprite> sprite) {
-    if (image && sprite) image->SetSprite(sprite);
-}
-
-void SetText(engine::Ref<engine::Text> label, const std::string& text) {
-    if (label) label->SetText(text);
+    if (sprite) image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -53,11 +50,13 @@ void SetText(engine::Ref<engine::Text> label, const std::string& text) {
 void Zorvan3D_GearDetailPopup::GearStaticAttributeUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmActivatedStaticAttributeUI, _attributeIcon, _textAttributeName, _textAttributeValue,
                   _layerNoStatic);
+    fields.Need(_attributeIcon, _textAttributeName, _textAttributeValue);
 }
 
 void Zorvan3D_GearDetailPopup::GearAbilityUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmActivatedAbilityUI, _imgAbilityIcon, _textAbilityInfo, _textBonusValue,
                   _layerNoGearAbility);
+    fields.Need(_imgAbilityIcon, _textAbilityInfo, _textBonusValue);
 }
 
 void Zorvan3D_GearDetailPopup::FormatSetting::Describe(engine::Fields& fields) {
@@ -66,6 +65,7 @@ void Zorvan3D_GearDetailPopup::FormatSetting::Describe(engine::Fields& fields) {
 
 void Zorvan3D_GearDetailPopup::GearSpecialAttributeUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _imgAttributeIcon, _textAttributeInfo, _textAttributeValue, _listValueSettings);
+    fields.Need(_imgAttributeIcon, _textAttributeInfo, _textAttributeValue);
 }
 
 std::string Zorvan3D_GearDetailPopup::GearSpecialAttributeUI::GetValueFormat(GearKind gearKind) const {
@@ -112,7 +112,7 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
     if (mTfmGear) mTfmGear->Destroy();
     mTfmGear = nullptr;
     const auto& configuration = *gearInfo.GearConfigurations();
-    SetText(_textGearName, configuration.GearName());
+    _textGearName->SetText(configuration.GearName());
     if (configuration.PrefabGear()) {
         mTfmGear = _tfmToShowGear->Show(configuration.PrefabGear());
         if (const auto model = mTfmGear->GetComponent<Zorvan3D_GearModelShowOnGearDetailPopup>()) {
@@ -154,11 +154,11 @@ void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo
         const GearStaticAttributeUI& ui = _listUIOfAttributes[row++];
         SetShown(ui._tfmActivatedStaticAttributeUI, true);
         SetIcon(ui._attributeIcon, At(icons, p));
-        if (p < static_cast<int>(names.size())) SetText(ui._textAttributeName, names[static_cast<std::size_t>(p)]);
+        if (p < static_cast<int>(names.size())) ui._textAttributeName->SetText(names[static_cast<std::size_t>(p)]);
         const float shown = (value - value * allowance.GetAllowance(p)) * 100.f;
         percentCPFromStaticAttribute += shown * ratios.GetRatioCP(p);
         const bool isLoss = kind == GearKind::Gadget && p == GADGET_REDUCING_PARAMETER;
-        SetText(ui._textAttributeValue, (isLoss ? "-" : "+") + Percent(shown));
+        ui._textAttributeValue->SetText((isLoss ? "-" : "+") + Percent(shown));
     }
     for (; row < _listUIOfAttributes.size(); ++row) SetShown(_listUIOfAttributes[row]._layerNoStatic, true);
 }
@@ -189,12 +189,12 @@ void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInf
             percentCPFromAB += x;
             row._textBonusValue->SetText("+" + Percent(x));
         } else {
-            SetText(row._textBonusValue, "");
+            row._textBonusValue->SetText("");
         }
         std::string info = *bonusID >= 0 ? At(descriptions, *bonusID) : std::string();
         info = engine::Replace(engine::Replace(engine::Replace(info, "<bl>", ","), "&1", engine::FloatText(x)), "&2",
                                engine::FloatText(a));
-        SetText(row._textAbilityInfo, info);
+        row._textAbilityInfo->SetText(info);
     }
 }
 
@@ -220,10 +220,10 @@ void Zorvan3D_GearDetailPopup::SetupForSpecialAttributeUI(const Zorvan3D_GearInf
     for (int i = 0; i < SPECIAL_PARAMETERS && i < static_cast<int>(_listUIOfSpecialAttributes.size()); ++i) {
         const GearSpecialAttributeUI& row = _listUIOfSpecialAttributes[static_cast<std::size_t>(i)];
         SetIcon(row._imgAttributeIcon, At(icons, i));
-        SetText(row._textAttributeInfo, At(names, i));
+        row._textAttributeInfo->SetText(At(names, i));
         const float y = reduced(i);
         percentCPPFromSpecialAttribute += y * ratios.GetRatioCP(i) * 100.f;
-        SetText(row._textAttributeValue, engine::NumberText(y, row.GetValueFormat(kind)) + row.GetUnitFormat(kind));
+        row._textAttributeValue->SetText(engine::NumberText(y, row.GetValueFormat(kind)) + row.GetUnitFormat(kind));
     }
     percentCPPFromSpecialAttribute +=
         reduced(SPECIAL_DAMAGE) *
@@ -234,8 +234,8 @@ void Zorvan3D_GearDetailPopup::SetupForSpecialAttributeUI(const Zorvan3D_GearInf
 void Zorvan3D_GearDetailPopup::UpdateTextTotalPercentCPOfGear(float percentCPPFromStaticAttribute,
                                                               float percentCPPFromAB,
                                                               float percentCPPFromSpecialAttribute) {
-    SetText(_textTotalPercentOfGear,
-            Percent(percentCPPFromStaticAttribute + percentCPPFromAB + percentCPPFromSpecialAttribute));
+    _textTotalPercentOfGear->SetText(
+        Percent(percentCPPFromStaticAttribute + percentCPPFromAB + percentCPPFromSpecialAttribute));
 }
 
 void Zorvan3D_GearDetailPopup::OnEnable() {

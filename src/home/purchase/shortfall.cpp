@@ -21,11 +21,10 @@ Shortfall ShortfallOf(const CurrencyBag& costs, const Zorvan3D_SaveAndLoadDataMa
     return shortfall;
 }
 
-std::string DescribeMissing(const CurrencyBag& missing, const Zorvan3D_CurrencyConfiguration* currencies) {
-    if (!currencies) return "";
+std::string DescribeMissing(const CurrencyBag& missing, const Zorvan3D_CurrencyConfiguration& currencies) {
     std::string text;
     for (const auto& [currency, amount] : missing) {
-        text += currencies->GetSymbolForTMPOfCurrency(currency) + " " +
+        text += currencies.GetSymbolForTMPOfCurrency(currency) + " " +
                 Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ") + "\n";
     }
     return text;

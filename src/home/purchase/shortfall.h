@@ -29,7 +29,7 @@ struct Shortfall {
 
 Shortfall ShortfallOf(const CurrencyBag& costs, const Zorvan3D_SaveAndLoadDataManager& save);
 
-// A line for each missing currency: its symbol and the amount, grouped in threes. Empty without a configuration.
-std::string DescribeMissing(const CurrencyBag& missing, const Zorvan3D_CurrencyConfiguration* currencies);
+// A line for each missing currency: its symbol and the amount, grouped in threes.
+std::string DescribeMissing(const CurrencyBag& missing, const Zorvan3D_CurrencyConfiguration& currencies);
 
 }  // namespace Zorvan3D::inline UI

@@ -34,10 +34,10 @@ void Zorvan3D_ConfirmSalvagePopupUI::OnCreate() {
 
 void Zorvan3D_ConfirmSalvagePopupUI::Setup(bool isHighRarityGunSelected, bool upgradedGunSelected,
                                            engine::Callback<> callback) {
-    if (!isHighRarityGunSelected && !upgradedGunSelected && callback) return callback();
+    if (!isHighRarityGunSelected && !upgradedGunSelected) return callback();
     Object().SetActive(true);
     Layout(isHighRarityGunSelected, upgradedGunSelected);
-    if (callback) mCallback = std::move(callback);
+    mCallback = std::move(callback);
 }
 
 // The body grows by each warning that shows, downwards from the top of the screen.

@@ -111,7 +111,7 @@ engine::Routine Zorvan3D_SalvagePopupUI::BuildCards() {
         co_await engine::NextFrame();
     }
     for (std::size_t i = mListWeaponInfoToSetupSalvageUI.size(); i < _listSalvageWeaponUI.size(); ++i) {
-        if (_listSalvageWeaponUI[i]) _listSalvageWeaponUI[i]->Object().SetActive(false);
+        _listSalvageWeaponUI[i]->Object().SetActive(false);
     }
     ResizeGrid();
     SetShown(_clickedMultipleWeaponBasedOnStarTfm, true);
@@ -130,7 +130,7 @@ void Zorvan3D_SalvagePopupUI::SetupCard(int index) {
     using namespace Zorvan3D_GameUtils;
     const Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[index];
     const auto& card = _listSalvageWeaponUI[index];
-    if (!card || !IsValidForWeaponInfo(weapon)) return;
+    if (!IsValidForWeaponInfo(weapon)) return;
     const std::string& id = weapon.WeaponID();
     const int rank = mSaveAndLoadDataManager->GetWeaponRankingLevel(id);
     const int limitBreak = mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id);
@@ -167,7 +167,7 @@ void Zorvan3D_SalvagePopupUI::SelectWeaponHaveStar(int star) {
     for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
         const Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
         if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon) || weapon.WeaponConfiguration()->AmountStars() != star ||
-            IsEquipped(weapon.WeaponID()) || !_listSalvageWeaponUI[i]) {
+            IsEquipped(weapon.WeaponID())) {
             continue;
         }
         _listSalvageWeaponUI[i]->OnClickOnThisUI(false, isWanted);
@@ -183,7 +183,7 @@ void Zorvan3D_SalvagePopupUI::Salvage() {
     for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
         const Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
         const auto& card = _listSalvageWeaponUI[i];
-        if (!card || !card->IsSelectedSalvage() || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
+        if (!card->IsSelectedSalvage() || !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) continue;
         ++count;
         isHighRarity = isHighRarity || weapon.WeaponConfiguration()->AmountStars() > HIGH_RARITY_ABOVE_STARS;
         isUpgraded = isUpgraded || saved->GetWeaponUpgradeLevel(weapon.WeaponID()) > 0;
@@ -210,7 +210,6 @@ void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
     for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
         Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[i];
         const auto& card = _listSalvageWeaponUI[i];
-        if (!card) continue;
         if (card->IsSelectedSalvage() && Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon)) {
             const std::string id = weapon.WeaponID();
             const int level = saved.GetWeaponUpgradeLevel(id);
@@ -249,13 +248,11 @@ engine::Routine Zorvan3D_SalvagePopupUI::ShowEffectWhenJustSelled(
 
 void Zorvan3D_SalvagePopupUI::OnClose() {
     for (std::size_t i = CARDS_PLACED; i < _listSalvageWeaponUI.size(); ++i) {
-        if (_listSalvageWeaponUI[i]) _listSalvageWeaponUI[i]->Object().Destroy();
+        _listSalvageWeaponUI[i]->Object().Destroy();
     }
     _salvageResourceContainer->ClearSalvageResource();
     if (_listSalvageWeaponUI.size() > CARDS_PLACED) _listSalvageWeaponUI.resize(CARDS_PLACED);
-    for (const auto& card : _listSalvageWeaponUI) {
-        if (card) card->ResetSetup();
-    }
+    for (const auto& card : _listSalvageWeaponUI) card->ResetSetup();
     SetShown(_clickedMultipleWeaponBasedOnStarTfm, false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
     mInventoryUI->Setup();

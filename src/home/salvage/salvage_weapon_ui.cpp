@@ -101,6 +101,7 @@ void Zorvan3D_SalvageWeaponUI::ShowSelection() {
     SetShown(_backgroundSelectedImage, mIsSelectedSalvage);
 }
 
+// The popup gives the card its list when it lays the card out.
 void Zorvan3D_SalvageWeaponUI::OnBeginDrag(const engine::PointerEvent& event) {
     if (mScrollRect) mScrollRect->OnBeginDrag(event);
 }

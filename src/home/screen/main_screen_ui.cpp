@@ -99,6 +99,7 @@ void Zorvan3D_MainScreenUI::Check(const engine::Report& report) const {
 }
 
 void Zorvan3D_MainScreenUI::OnCreate() {
+    // The pass button is the scene's own, so the screen alone has none.
     const auto onClick = [this](Button button, auto handler) {
         if (button) button->OnClick().Add(this, handler);
     };

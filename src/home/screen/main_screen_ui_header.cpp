@@ -73,6 +73,7 @@ void Zorvan3D_MainScreenUI::SetupUserLevel() {
     SetShown(_textCurrentExpState, !game.HasMaxUserLevel());
 }
 
+// The scene places the pass button; the screen alone has none.
 void Zorvan3D_MainScreenUI::SetupElitePassButton() {
     if (!_btnShowElitePassUI) return;
     Save& save = *Save::Instance;

@@ -64,7 +64,7 @@ void Zorvan3D_MainScreenUI::SwitchScreenUIsOfHomeScreen(ScreenUIKind kind) {
 }
 
 void Zorvan3D_MainScreenUI::ReparentHorizontalLayoutToMainScreen() {
-    if (!_chestHorizontalLayoutTfm) return;
+    if (!_chestHorizontalLayoutTfm) return;  // a chest row that never leaves the main page
     _chestHorizontalLayoutTfm->Object().SetParent(Page(ScreenUIKind::MainScreenUI)._screenUI);
     _chestHorizontalLayoutTfm->SetAnchoredPosition({0.f, _chestHorizontalLayoutTfm->AnchoredPosition().y});
 }

@@ -48,7 +48,8 @@ void Zorvan3D_UnlockNewChapter::OnFirstFrame() {
     StartRoutine(PlayShow());
 }
 
-// It goes by the clock and waits for no tween, so that a missing part cannot leave the screen blocked.
+// It goes by the clock and waits for no tween, so that a missing part cannot leave the screen blocked; an entry
+// without its piece is skipped.
 engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
     for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
         if (entry._rtfmUI) entry._rtfmUI->SetAnchoredPosition(entry._hideAnchorPosition);

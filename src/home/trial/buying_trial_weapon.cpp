@@ -170,9 +170,9 @@ std::optional<IAPPackage> Zorvan3D_BuyingTrialWeapon::PackageToOffer(
 }
 
 void Zorvan3D_BuyingTrialWeapon::OnBuy() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    // None while a reconnection starts the run afresh.
+    if (!Zorvan3D_GameManager::Instance) return;
     const auto purchases = Zorvan3D_IAPManager::Instance;
-    if (!save || !Zorvan3D_GameManager::Instance || !purchases) return;
     const int price = mAmountRubyToBuyTrialWeapon;
     if (Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) return GrantWeapon();
     if (!mIAPPackage) return;
@@ -181,16 +181,15 @@ void Zorvan3D_BuyingTrialWeapon::OnBuy() {
 }
 
 void Zorvan3D_BuyingTrialWeapon::DoActionIfBoughtSuccessfully(const IAPPackage& package, int price) {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const int change = RubiesOf(package).value_or(0) - price;
-    if (save && change < 0) {
+    if (change < 0) {
         // Never offered; should it happen, the player keeps the rubies that were paid for.
         engine::LogWarning("A ruby package of {} does not cover the trial weapon's {}", change + price, price);
         Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change + price);
         Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
         return ShowAffordability();
     }
-    if (save) Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change);
+    Zorvan3D_GameUtils::Credit(Currentcy::Ruby, change);
     GrantWeapon();
 }
 
@@ -198,15 +197,15 @@ void Zorvan3D_BuyingTrialWeapon::GrantWeapon() {
     const auto game = Zorvan3D_GameManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (game && weapons && Zorvan3D_GameUtils::IsValidForWeaponInfo(game->TrialWeaponInfo())) {
+    if (game && Zorvan3D_GameUtils::IsValidForWeaponInfo(game->TrialWeaponInfo())) {
         const std::string id = weapons->SetupForWeaponJustOwned(game->TrialWeaponInfo().WeaponConfiguration());
-        if (save && mUpgradeLevelOfTrialWeapon > 0)
+        if (mUpgradeLevelOfTrialWeapon > 0)
             save->UpdateWeaponUpgradeLevel(id, mUpgradeLevelOfTrialWeapon,
                                            save->GetSecurityCompareValueInRuntimeFor_WeaponUpgradeLevel());
-        if (save && mLimitBreakLevelOfTrialWeapon != 0)
+        if (mLimitBreakLevelOfTrialWeapon != 0)
             save->UpdateWeaponLimitBreakLevel(id, mLimitBreakLevelOfTrialWeapon,
                                               save->GetSecurityCompareValueInRuntimeFor_WeaponLimitBreakLevel());
-        if (save && mRankingLevelOfTrialWeapon != 0)
+        if (mRankingLevelOfTrialWeapon != 0)
             save->UpdateWeaponRankingLevel(id, mRankingLevelOfTrialWeapon,
                                            save->GetSecurityCompareValueInRuntimeFor_WeaponRankingLevel());
         if (const auto hero = engine::Find<Zorvan3D_BaseHero>(); hero && !id.empty())

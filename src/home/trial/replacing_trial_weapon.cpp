@@ -48,11 +48,6 @@ void Zorvan3D_ReplacingTrialWeapon::OnEnable() {
     PushBackAction({this, [] {}});
 }
 
-void Zorvan3D_ReplacingTrialWeapon::OnDestroy() {
-    for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs)
-        entry._buttonWeaponToReplace->OnClick().RemoveAll(this);
-}
-
 void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> weaponConfigurations) {
     // Left open with no trial to place, the popup would hold the frozen match for good, the back key being barred.
     if (!weaponConfigurations) return OnClose();
@@ -68,9 +63,8 @@ void Zorvan3D_ReplacingTrialWeapon::Setup(engine::Ref<Zorvan3D_WeaponConfigurati
 // its own units: a count of pixels would move the panel with the screen's density, and agrees with it only on a
 // screen as wide in pixels as the canvas's reference.
 void Zorvan3D_ReplacingTrialWeapon::PlaceWeaponDetail() {
-    const auto canvas = Object().GetComponentInParent<engine::Canvas>();
-    const auto area = canvas ? canvas->Object().GetComponent<engine::RectTransform>() : nullptr;
-    if (!area) return;
+    // The popup lies on the canvas of the level's popups.
+    const auto area = Object().GetComponentInParent<engine::Canvas>()->Object().GetComponent<engine::RectTransform>();
     const engine::Vector2 reference = engine::Canvas::REFERENCE_SIZE;
     _rtfmWeaponDetail->Object().SetLocalScale(mOriginalScaleOfWeaponDetail);
     _rtfmWeaponDetail->SetAnchoredPosition({0.f, reference.x * area->Size().y / (2.f * reference.y)});
@@ -79,7 +73,6 @@ void Zorvan3D_ReplacingTrialWeapon::PlaceWeaponDetail() {
 void Zorvan3D_ReplacingTrialWeapon::UpdateChoosingWeaponButtonUI() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto weapons = Zorvan3D_WeaponManager::Instance;
-    if (!save || !weapons) return;
     for (const LoadoutButton slot : engine::ValuesOf<LoadoutButton>()) {
         for (const ChoosingWeaponButtonUI& entry : _listChoosingWeaponButtonUIs) {
             if (entry._usingWeaponButtonOrder != slot) continue;
@@ -99,7 +92,6 @@ void Zorvan3D_ReplacingTrialWeapon::Wobble(engine::Ref<engine::Button> button) {
     engine::SceneObject& tile = button->Object();
     engine::KillTweens(tile);
     engine::TweenLocalRotation(tile, {0.f, 0.f, -WOBBLE_DEGREES}, WOBBLE_SECONDS).RealTime().OnComplete(this, [button] {
-        if (!button) return;
         engine::TweenLocalRotation(button->Object(), {0.f, 0.f, WOBBLE_DEGREES}, WOBBLE_SECONDS)
             .Loops(engine::ENDLESS, engine::LoopKind::Yoyo)
             .RealTime();

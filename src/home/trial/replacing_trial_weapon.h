@@ -47,7 +47,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void UpdateChoosingWeaponButtonUI();
     void Wobble(engine::Ref<engine::Button> button);

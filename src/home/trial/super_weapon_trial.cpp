@@ -44,12 +44,6 @@ void Zorvan3D_SuperWeaponTrial::OnCreate() {
     OnClick(_buttonTrialWatchAds, this, &Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds);
 }
 
-// The scene's end may take the buttons before the popup.
-void Zorvan3D_SuperWeaponTrial::OnDestroy() {
-    for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
-        if (button) button->OnClick().RemoveAll(this);
-}
-
 // A new weapon is drawn at every opening.
 void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon) {
     mCallBackIfUseTrialWeapon = std::move(callbackIfUseTrialWeapon);

@@ -30,7 +30,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     int PriceToTry() const;
     // With nothing to lend, nothing may be paid.

@@ -32,7 +32,6 @@ engine::Ref<engine::SceneObject> Zorvan3D_TrialPopup::ShowWeaponModel(
     engine::Ref<engine::SceneObject> container, const Zorvan3D_WeaponConfigurations& weapon,
     const engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI>& touch) {
     const auto model = weapon.PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
-    if (!model || !container) return nullptr;
     engine::Ref<engine::SceneObject> shown;
     if (const auto preview = container->GetComponent<engine::ModelPreview>()) {
         shown = preview->Show(model);
@@ -40,10 +39,9 @@ engine::Ref<engine::SceneObject> Zorvan3D_TrialPopup::ShowWeaponModel(
         shown = engine::Instantiate(model, {.parent = container});
         shown->SetLocalPosition({});
     }
-    if (const auto viewer = shown->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>()) {
-        viewer->SetTouchOnImageToRotateModelUI(touch);
-        viewer->SetUnscaleTime(true);
-    }
+    const auto viewer = shown->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>();
+    viewer->SetTouchOnImageToRotateModelUI(touch);
+    viewer->SetUnscaleTime(true);
     return shown;
 }
 

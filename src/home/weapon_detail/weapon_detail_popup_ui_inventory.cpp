@@ -32,14 +32,14 @@ void Zorvan3D_WeaponDetailPopupUI::CheckAndShowChangedTotalCPEffect() {
     }
 }
 
+// The popup is a piece of the home screen, whose inventory page is always there.
 void Zorvan3D_WeaponDetailPopupUI::RefreshInventoryCombatPower() {
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>())
-        inventory->SetupEquippedWeaponForTotalCPEffect(false);
+    engine::Find<Zorvan3D_InventoryUI>()->SetupEquippedWeaponForTotalCPEffect(false);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::RefreshInventoryAfterClose() {
+    if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
     const auto inventory = engine::Find<Zorvan3D_InventoryUI>();
-    if (!inventory || !Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
     inventory->UpdateDataWeaponShowInUI(mIdGunSelected);
     inventory->Setup();
 }
@@ -51,10 +51,9 @@ void Zorvan3D_WeaponDetailPopupUI::CompareGun() {
     OnClose();
     compare->SelectCurrentWeapon(mSelectedWeapon);
     compare->Object().SetActive(true);
-    if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {
-        inventory->RepositionForShowComparePopup();
-        inventory->ShowWeaponInventoryUI(false);
-    }
+    const auto inventory = engine::Find<Zorvan3D_InventoryUI>();
+    inventory->RepositionForShowComparePopup();
+    inventory->ShowWeaponInventoryUI(false);
 }
 
 void Zorvan3D_WeaponDetailPopupUI::ShowStageMarks(int stars, int limitBreak, int rank) {

@@ -209,7 +209,7 @@ void Zorvan3D_WeaponDetailPopupUI::UseSmartShopToUpLimitBreak(const CurrencyBag&
 void Zorvan3D_WeaponDetailPopupUI::OpenQuickBuy(Step step, const CurrencyBag& missing, const CurrencyBag& using_) {
     using namespace Zorvan3D_GameUtils;
     mSmartShopPopup = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
-    if (!mSmartShopPopup) return;
+    if (!mSmartShopPopup) return;  // already showing; an offer stands only with the popup that shows it
     const int rubies = std::max(1, GetRubyFromOtherCurrency(missing));
     std::string missingText;
     for (const auto& [currency, amount] : missing) {
@@ -228,7 +228,7 @@ void Zorvan3D_WeaponDetailPopupUI::OnQuickBuy() {
     const QuickBuy offer = *mQuickBuy;
     const int rubiesNeeded = engine::SaturatingAdd(offer.rubies, offer.using_.Get(Currentcy::Ruby));
     if (SaveAndLoadDataManager()->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
-        if (mSmartShopPopup) mSmartShopPopup->ShowListShopRubyPackage(true);
+        mSmartShopPopup->ShowListShopRubyPackage(true);
         return;
     }
     mQuickBuy.reset();
@@ -237,7 +237,7 @@ void Zorvan3D_WeaponDetailPopupUI::OnQuickBuy() {
     } else {
         PayQuickBuyForStep(offer);
     }
-    if (mSmartShopPopup) mSmartShopPopup->OnClose();
+    mSmartShopPopup->OnClose();
 }
 
 void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForUpgrade(const QuickBuy& offer) {

@@ -140,9 +140,7 @@ void Zorvan3D_GearWorkshopUI::SwitchTo(bool isSell) {
 void Zorvan3D_GearWorkshopUI::Setup(const std::vector<Zorvan3D_GearInfo>& listOfOwningGears) {
     engine::Find<Zorvan3D_HeroesUI>()->SetupEnableForSwichHeroOnInventory(false);
     SetShown(_imgBlackUIForEffectWhileCrafting, false);
-    for (const auto& slot : _listUIsForGearWillBeCrafted) {
-        if (slot) slot->SetEmpty();
-    }
+    for (const auto& slot : _listUIsForGearWillBeCrafted) slot->SetEmpty();
     mListOfOwningGears = listOfOwningGears;
     mCollectionOfGearsWillBeSelled.clear();
     mCollectionOfGearsWillBeCrafted.clear();
@@ -191,7 +189,6 @@ void Zorvan3D_GearWorkshopUI::PopIn() {
     int started = 0;
     for (const auto& tile : mListGearDetailUI) {
         const auto container = tile->GetContainer();
-        if (!container) continue;
         engine::CompleteTweens(container);
         if (!tile->Object().IsActive() || started >= MOST_TILES_POPPED) continue;
         container->SetLocalScale(engine::Vector3(0.f));

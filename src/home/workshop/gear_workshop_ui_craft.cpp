@@ -94,7 +94,7 @@ void Zorvan3D_GearWorkshopUI::RegisterGearToCraft(const Zorvan3D_GearInfo& gearI
     if (std::ranges::find(mCollectionOfGearsWillBeCrafted, gearInfo) == mCollectionOfGearsWillBeCrafted.end()) {
         mCollectionOfGearsWillBeCrafted.push_back(gearInfo);
         for (const auto& slot : _listUIsForGearWillBeCrafted) {
-            if (!slot || Zorvan3D_GameUtils::IsValidForGearInfo(slot->GetUsingGearInfo())) continue;
+            if (Zorvan3D_GameUtils::IsValidForGearInfo(slot->GetUsingGearInfo())) continue;
             slot->Setup(gearInfo, false);
             break;
         }
@@ -223,14 +223,12 @@ void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurati
 void Zorvan3D_GearWorkshopUI::UseSmartShopToCraft(engine::Ref<Zorvan3D_GearConfigurations> gearConfigurationOfNewGear,
                                                   const CurrencyBag& collectionOfMissingResouces,
                                                   const CurrencyBag& collectionOfUsingResources) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (!gearConfigurationOfNewGear || !popups) return;
-    const auto offer = popups->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
-    if (!offer) return;
+    const auto offer = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
+    if (!offer) return;  // already showing
     const Shortfall shortfall{collectionOfMissingResouces, collectionOfUsingResources};
     const int rubies = shortfall.RubyPrice();
     const int rubiesNeeded = shortfall.RubiesNeeded();
-    const std::string text = DescribeMissing(collectionOfMissingResouces, _currencyConfiguration.Get());
+    const std::string text = DescribeMissing(collectionOfMissingResouces, *_currencyConfiguration);
     const std::vector<Zorvan3D_GearInfo> chosen = mCollectionOfGearsWillBeCrafted;
     offer->Setup(rubies, text,
                  {this,
@@ -268,7 +266,6 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     const int middle = count / 2;
     for (int i = 0; i < count; ++i) {
         const auto slot = _listUIsForGearWillBeCrafted[static_cast<std::size_t>(i)];
-        if (!slot) continue;
         const engine::Vector3 from = slot->Object().Position();
         const auto copy = engine::Instantiate(slot, {.parent = stage, .position = from});
         mCraftShowCopies.push_back(copy);
@@ -293,7 +290,6 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
     sounds->Play2DEffectSound(_audioclipForCraftSuccess, Object().Position(), 1.f);
     engine::Ref<Zorvan3D_GearDetailUI> reveal;
     for (std::size_t i = 0; i < mCraftShowCopies.size(); ++i) {
-        if (!mCraftShowCopies[i]) continue;
         if (static_cast<int>(i) == middle) {
             reveal = mCraftShowCopies[i];
         } else {
@@ -322,7 +318,6 @@ engine::Routine Zorvan3D_GearWorkshopUI::ShowEffectWhileCrafting(Zorvan3D_GearIn
 void Zorvan3D_GearWorkshopUI::ClearCraftShow() {
     engine::KillTweens(_imgBlackUIForEffectWhileCrafting);
     for (const auto& copy : mCraftShowCopies) {
-        if (!copy) continue;
         engine::KillTweens(&copy->Object());
         copy->Object().Destroy();
     }
