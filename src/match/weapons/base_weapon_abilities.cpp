@@ -26,12 +26,12 @@ const AbilityValue& Zorvan3D_BaseWeapon::GetAbilityValue(AbilityType abilityType
     });
     const auto save = SaveAndLoadDataManager();
     const auto rarity =
-        bonus && save ? save->TryToGetRarityOfWeaponAbilityBonus(bonus->AblityBonusID(), WeaponID()) : std::nullopt;
+        bonus ? save->TryToGetRarityOfWeaponAbilityBonus(bonus->AblityBonusID(), WeaponID()) : std::nullopt;
     return OrZero(rarity ? &bonus->GetAbilityValueInfo(*rarity) : nullptr);
 }
 
 bool Zorvan3D_BaseWeapon::HasHeroAbilities() const {
-    return mOwnerHero && mOwnerHero->HeroConfigurations() && mOwnerHero->HeroABConfigurations();
+    return static_cast<bool>(mOwnerHero);
 }
 
 float Zorvan3D_BaseWeapon::GetBonusValueOfHero(HeroAbilityType abilityType,
