@@ -80,7 +80,6 @@ void Zorvan3D_BaseWeapon::SetupBonusForImmediatesFromWeaponAB_WhenBeginGameplay(
 }
 
 void Zorvan3D_BaseWeapon::SetupBonusFromHero() {
-    if (!HasHeroAbilities()) return;
     using enum HeroAbilityType;
     const auto bonus = [this](HeroAbilityType type) {
         return GetBonusValueOfHero(type, HeroConditionToAffectForAbility::AffectImmediate);
