@@ -131,6 +131,11 @@ TEST_F(AuthoringRules, AnItemOrARegistryWithoutAPieceThatItNeedsIsRefused) {
          "_weaponBonusAbilityIcon: null", "Zorvan3D_WeaponManager cannot work without '_weaponBonusAbilityIcon'"},
         {"templates/managers/gears.yaml", "_gearDescribeData: items/gear_descriptions", "_gearDescribeData: null",
          "Zorvan3D_GearManager cannot work without '_gearDescribeData'"},
+        {"config/weapons/base/weapon.yaml", "_ratioCombatPowerConfigurations: items/combat_power",
+         "_ratioCombatPowerConfigurations: null",
+         "weapon.yaml:4: Zorvan3D_GunConfigurations cannot work without '_ratioCombatPowerConfigurations'"},
+        {"templates/heroes/base.yaml", "{_tfmBone: ArmR,", "{_tfmBone: null,",
+         "heroes/base.yaml:16: Zorvan3D_CharacterBone cannot work without '_tfmBone'"},
     });
 }
 

@@ -31,7 +31,7 @@ void Zorvan3D_BackbuttonManager::PopUI(const std::string& uiName) {
 }
 
 void Zorvan3D_BackbuttonManager::PopUIFromStack(const std::string& uiName) {
-    if (const auto manager = Instance) manager->PopUI(uiName);
+    Instance->PopUI(uiName);
 }
 
 void Zorvan3D_BackbuttonManager::PopImmediateUI() {
@@ -43,14 +43,13 @@ void Zorvan3D_BackbuttonManager::PopImmediateUI() {
 }
 
 void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
-    const auto manager = Instance;
-    if (!manager) return;
-    auto& stack = manager->mStackUI;
+    auto& stack = Instance->mStackUI;
     const auto newest = std::ranges::find(stack.rbegin(), stack.rend(), uiName, &BackbuttonAction::UIName);
     if (newest != stack.rend()) stack.erase(std::next(newest).base());
 }
 
 void Zorvan3D_BackbuttonManager::DropActionsOf(const engine::Tracked& owner) {
+    // Screens drop their entries as they are disabled, and at quit the managers of the run may go before them.
     const auto manager = Instance;
     if (!manager) return;
     std::erase_if(manager->mStackUI, [&](const BackbuttonAction& entry) { return entry.action.Owner() == &owner; });

@@ -79,7 +79,7 @@ int GetCPFromHeroStatic(engine::Ref<Zorvan3D_HeroConfigurations> hero, int curre
 }
 
 float GetTotalPercentFromHeroAbilityBonus(engine::Ref<Zorvan3D_HeroConfigurations> hero) {
-    if (!hero || !hero->HeroABConfigurations()) return 0.f;
+    if (!hero) return 0.f;
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
 
     const Zorvan3D_HeroABConfigurations& abilities = *hero->HeroABConfigurations();

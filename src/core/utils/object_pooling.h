@@ -59,7 +59,7 @@ private:
     template <class T>
     static engine::Ref<T> Add(Object original, Object parent, Pool<T>& pool, bool isActive,
                               std::optional<engine::Vector3> position = {}) {
-        if (!original) return nullptr;
+        if (!original) return nullptr;  // an unset template pools nothing
         const Object copy = engine::Instantiate(original, {parent});
         copy->SetActive(isActive);
         if (isActive && position) copy->SetPosition(*position);

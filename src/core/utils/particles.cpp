@@ -3,11 +3,11 @@
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
 void SetUnscaleTimeForAllChildParticleSystems(engine::Ref<engine::SceneObject> parent, bool isRealTime) {
-    if (!parent) return;
     for (const auto& system : parent->GetComponentsInChildren<engine::ParticleSystem>())
         system->SetRealTime(isRealTime);
 }
 
+// Many kinds go without some of their effects, and content leaves those null.
 void ReplayParticleSystemEffect(engine::Ref<engine::ParticleSystem> effect) {
     if (effect) effect->Replay();
 }

@@ -84,10 +84,9 @@ public:
     void SetupForAttackRangeSymbol(bool isShow, bool isShowLerpingEffect, ObjectRef target, float attackRange,
                                    engine::Color startColor, engine::Color endColor);
     void InitTepeportEffectWhenStartGameplay(ObjectRef original);
-    // For the hero to run. It reveals whichever of the body, the weapon and the health bar's object are given.
-    engine::Routine SpawnTeleportEffectWhenStartGameplay(ObjectRef hero, ObjectRef body,
-                                                         engine::Ref<Zorvan3D_BaseWeapon> usingWeapon,
-                                                         ObjectRef healthBar, float secondsToShowBody);
+    // For the hero to run: the beam lands on the hero, then reveals its body and its health bar's object.
+    engine::Routine SpawnTeleportEffectWhenStartGameplay(ObjectRef hero, ObjectRef body, ObjectRef healthBar,
+                                                         float secondsToShowBody);
 
     // Off-screen markers. Each call makes a new one, which its owner keeps and points every frame.
     engine::Ref<Zorvan3D_NavigatorSymbolWhenEnemyOutsideCameraView> InitAndGetNavigatorSymbolForEnemy();

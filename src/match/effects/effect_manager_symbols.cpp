@@ -103,28 +103,22 @@ void Zorvan3D_EffectManager::SetupForAttackRangeSymbol(bool isShow, bool isShowL
     mLerpingAttackRangeEffect->Setup(&mAttackRangeSymbol->Object(), RANGE_RING_SECONDS, engine::ZERO);
 }
 
-// A hero without an arrival of his own simply appears.
 void Zorvan3D_EffectManager::InitTepeportEffectWhenStartGameplay(ObjectRef original) {
-    if (original) mTeleportEffectWhenStartGameplay = HiddenCopy(original);
+    mTeleportEffectWhenStartGameplay = HiddenCopy(original);
 }
 
 engine::Routine Zorvan3D_EffectManager::SpawnTeleportEffectWhenStartGameplay(ObjectRef hero, ObjectRef body,
-                                                                             Ref<Zorvan3D_BaseWeapon> usingWeapon,
                                                                              ObjectRef healthBar,
                                                                              float secondsToShowBody) {
-    const ObjectRef beam = hero ? mTeleportEffectWhenStartGameplay : nullptr;
-    if (beam) {
-        beam->SetParent(hero);
-        beam->SetPosition(hero->Position());
-        beam->SetActive(true);
-        co_await engine::Seconds(secondsToShowBody);
-        const auto sound = Zorvan3D_SoundManager::Instance;
-        sound->Play2DEffectSound(sound->_tepeportAudioClip, hero->Position());
-    }
-    if (body) body->SetActive(true);
-    if (usingWeapon) usingWeapon->ControlShowForThisWeapon(true);
-    if (healthBar) healthBar->SetActive(true);
-    if (!beam) co_return;
+    const ObjectRef beam = mTeleportEffectWhenStartGameplay;
+    beam->SetParent(hero);
+    beam->SetPosition(hero->Position());
+    beam->SetActive(true);
+    co_await engine::Seconds(secondsToShowBody);
+    const auto sound = Zorvan3D_SoundManager::Instance;
+    sound->Play2DEffectSound(sound->_tepeportAudioClip, hero->Position());
+    body->SetActive(true);
+    healthBar->SetActive(true);
 
     co_await engine::Seconds(TELEPORT_AFTERGLOW_SECONDS);
     beam->SetParent(nullptr);

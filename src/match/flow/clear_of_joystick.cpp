@@ -18,6 +18,7 @@ constexpr float HERO_HALF_WIDTH = 10.f;
 }  // namespace
 
 void ClearOfJoystick::OnFirstFrame() {
+    // The check gives every area one joystick.
     mJoystick = engine::Find<Zorvan3D_BaseVirtualJoystick>(engine::Inactive::Include);
     mRectangle = GetComponent<engine::RectTransform>();
     mRest = mRectangle->AnchoredPosition();
@@ -25,7 +26,7 @@ void ClearOfJoystick::OnFirstFrame() {
 
 void ClearOfJoystick::OnAfterFrame() {
     mRectangle->SetAnchoredPosition(mRest);
-    if (!mJoystick || !mJoystick->IsShowingMovementJoystick()) return;
+    if (!mJoystick->IsShowingMovementJoystick()) return;
     const engine::Bounds stick = mJoystick->AreaOnScreen();
     const engine::Bounds plate = OnScreen();
     if (!stick.Intersects(plate)) return;

@@ -23,7 +23,7 @@ engine::Vector3 Zorvan3D_GadgetShowOnGameplay::MuzzlePosition() const {
 // A wave is finished even when its target has left the range.
 void Zorvan3D_GadgetShowOnGameplay::Attack() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    if (mHero->IsInvisibling() || (hub && !hub->IsReadyToPlay())) return;
+    if (mHero->IsInvisibling() || !hub->IsReadyToPlay()) return;
     if (!HasLiveTarget()) return ResetAttackWave();
 
     const engine::Vector3 target = mLockedEnemeyToAttack->GetBodyPosition();

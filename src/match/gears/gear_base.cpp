@@ -8,7 +8,6 @@
 namespace Zorvan3D::inline Entity {
 
 void Zorvan3D_GearBase::SetupGear(const Zorvan3D_GearInfo& gearInfo, engine::Ref<Zorvan3D_BaseHero> hero) {
-    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
     mGearInfo = gearInfo;
     mGearKind = Model().GearKind();
     // A gear whose rolls are lost has the full values of its model.
@@ -35,7 +34,7 @@ const GearABValue& Zorvan3D_GearBase::GetAbilityValue(GearAbilityType abilityTyp
     const GearAB* bonus = TryToGetAbilityBonusBasedOnProperty(abilityType, condition);
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
     const auto rarity =
-        bonus && save ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
+        bonus ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
     return OrZero(rarity ? &bonus->GetGearAbilityValue(*rarity) : nullptr);
 }
 

@@ -55,8 +55,8 @@ void Zorvan3D_BaseHero::AddGearToCollections(const std::string& gearID) {
 void Zorvan3D_BaseHero::CheckAndInstantiateGearShowInGameplay() {
     for (const auto& gear : mCollectionsForUsingGears) {
         const auto* gadget = dynamic_cast<const Zorvan3D_GadgetGear*>(gear.get());
+        if (!gadget) continue;
         const auto original = gear->GearInfo().GearConfigurations()->PrefabGearInGameplay();
-        if (!gadget || !original) continue;
         const auto object = engine::Instantiate(original, {.position = Object().Position() + DRONE_ARRIVAL_OFFSET});
         if (const auto drone = object->GetComponent<Zorvan3D_GadgetShowOnGameplay>()) drone->SetupGadget(*gadget);
         return;

@@ -27,9 +27,8 @@ namespace {
 Zorvan3D_BaseHero::Weapon NewWeapon(const std::string& weaponID) {
     const Zorvan3D_WeaponInfo info = Zorvan3D_WeaponManager::Instance->GetWeaponInfo(weaponID);
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(info)) return nullptr;
-    const auto original = info.WeaponConfiguration()->PrefabOfThisWeapon();
-    const auto weapon = original ? engine::Instantiate(original)->GetComponent<Zorvan3D_BaseWeapon>() : nullptr;
-    if (!weapon) return nullptr;
+    const auto weapon =
+        engine::Instantiate(info.WeaponConfiguration()->PrefabOfThisWeapon())->GetComponent<Zorvan3D_BaseWeapon>();
     weapon->SetupWeapon(info);
     weapon->ControlShowForThisWeapon(false);
     return weapon;

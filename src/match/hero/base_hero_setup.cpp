@@ -62,7 +62,7 @@ void Zorvan3D_BaseHero::TeleportIn() {
     _healthBar->Object().SetActive(false);
     _bodyAnimator->Object().SetActive(false);
     effects->InitTepeportEffectWhenStartGameplay(_prefabForTeleportEffectWhenStartGameplay);
-    StartRoutine(effects->SpawnTeleportEffectWhenStartGameplay(&Object(), &_bodyAnimator->Object(), nullptr,
+    StartRoutine(effects->SpawnTeleportEffectWhenStartGameplay(&Object(), &_bodyAnimator->Object(),
                                                                &_healthBar->Object(), TELEPORT_IN_DURATIONS));
 }
 
@@ -72,12 +72,10 @@ void Zorvan3D_BaseHero::ChangeAttributesOfHeroWhenBeganGameplay() {
             gear->GetBonusValue(GearAbilityType::HeroShield, GearConditionToAffectForAbility::AffectImmediate);
         mBonusShield += engine::ToInt(share * mMaxHealth);
     }
-    if (const auto abilities = HeroABConfigurations()) {
-        const float share = abilities->GetBonusValueFromAbilityBonus_ForHero(
-            _heroConfigurations->HeroID(), mUpgradeLevel, HeroAbilityType::MaxHP,
-            HeroConditionToAffectForAbility::AffectImmediate);
-        BonusMaxHP(engine::ToInt(share * mMaxHealth));
-    }
+    const float share = HeroABConfigurations()->GetBonusValueFromAbilityBonus_ForHero(
+        _heroConfigurations->HeroID(), mUpgradeLevel, HeroAbilityType::MaxHP,
+        HeroConditionToAffectForAbility::AffectImmediate);
+    BonusMaxHP(engine::ToInt(share * mMaxHealth));
     // Health carried from the last area has had these bonuses once already.
     mCurrentHealth = std::min(mCurrentHealth, mMaxHealth);
     mBeganShield = mBonusShield;

@@ -86,7 +86,7 @@ void Zorvan3D_BaseHero::AimTarget() {
         Zorvan3D_GameUtils::GetTargetPositionToAim(&barrel, mLockedEnemyTarget->GetBodyPosition());
     for (const auto& [bone, weight] : _listBoneNeedToAimFollowTarget) {
         const engine::Quaternion turn = engine::FromToRotation(barrel.Forward(), point - barrel.Position());
-        if (bone) bone->SetRotation(engine::Slerp(engine::IDENTITY, turn, weight) * bone->Rotation());
+        bone->SetRotation(engine::Slerp(engine::IDENTITY, turn, weight) * bone->Rotation());
     }
 }
 

@@ -41,7 +41,7 @@ void Zorvan3D_BombOfGrenadeLaucherBoss::DisableGameobject() {
     for (const engine::Vector3& direction : COMPASS) {
         const auto fragment =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabDirectionalSkill, mListDirectionalSkills, MAX_POOLED);
-        if (!fragment) continue;
+        if (!fragment) continue;  // every fragment is in flight at the limit
         fragment->Object().SetPosition(Object().Position() + engine::UP * FRAGMENT_LIFT);
         fragment->ActivateNowWithMovementDirection(mDamageInfo, direction, _movementSpeedForDirectionalSkill);
     }

@@ -23,8 +23,7 @@ void PlaySoundAt(const Zorvan3D_AudioClipData& sound, engine::Vector3 position, 
 
 void ShakeCameraForBlast(float intensity, float seconds, engine::Vector3 position) {
     constexpr float FREQUENCY_GAIN = 5.f;
-    const auto camera = engine::Find<Zorva3D_CameraCustom>();
-    if (camera) camera->ShakeCamera(intensity, seconds, position, FREQUENCY_GAIN);
+    engine::Find<Zorva3D_CameraCustom>()->ShakeCamera(intensity, seconds, position, FREQUENCY_GAIN);
 }
 
 }  // namespace Zorvan3D::inline Entity

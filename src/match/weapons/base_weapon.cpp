@@ -28,13 +28,11 @@ void Zorvan3D_BaseWeapon::UsePlainMaterials() {
 }
 
 engine::Ref<engine::ClipOverrides> Zorvan3D_BaseWeapon::GetAnimatorControllerForThisWeapon() const {
-    const auto configuration = mWeaponInfo.WeaponConfiguration();
-    return configuration ? configuration->AnimatorOverrideControler() : nullptr;
+    return mWeaponInfo.WeaponConfiguration()->AnimatorOverrideControler();
 }
 
 const WeaponSetupForEachAnimationType* Zorvan3D_BaseWeapon::GetWeaponSetupForCurrentAnimation(HeroState state) const {
-    const auto configuration = mWeaponInfo.WeaponConfiguration();
-    return configuration ? configuration->GetWeaponSetup(state) : nullptr;
+    return mWeaponInfo.WeaponConfiguration()->GetWeaponSetup(state);
 }
 
 void Zorvan3D_BaseWeapon::ControlShowForThisWeapon(bool isShow) {

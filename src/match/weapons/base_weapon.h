@@ -187,7 +187,6 @@ private:
     void SetupForBaseAttributes();
     void SetupBonusForImmediatesFromWeaponAB_WhenBeginGameplay();
     void SetupBonusFromHero();
-    bool HasHeroAbilities() const;
     const AbilityValue& GetAbilityValue(AbilityType abilityType, Condition condition) const;
 
     int GetBonusDamageFromGearWhileDamaging() const;

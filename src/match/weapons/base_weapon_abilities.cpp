@@ -26,24 +26,18 @@ const AbilityValue& Zorvan3D_BaseWeapon::GetAbilityValue(AbilityType abilityType
     });
     const auto save = SaveAndLoadDataManager();
     const auto rarity =
-        bonus && save ? save->TryToGetRarityOfWeaponAbilityBonus(bonus->AblityBonusID(), WeaponID()) : std::nullopt;
+        bonus ? save->TryToGetRarityOfWeaponAbilityBonus(bonus->AblityBonusID(), WeaponID()) : std::nullopt;
     return OrZero(rarity ? &bonus->GetAbilityValueInfo(*rarity) : nullptr);
-}
-
-bool Zorvan3D_BaseWeapon::HasHeroAbilities() const {
-    return mOwnerHero && mOwnerHero->HeroConfigurations() && mOwnerHero->HeroABConfigurations();
 }
 
 float Zorvan3D_BaseWeapon::GetBonusValueOfHero(HeroAbilityType abilityType,
                                                HeroConditionToAffectForAbility condition) const {
-    if (!HasHeroAbilities()) return 0.f;
     return mOwnerHero->HeroABConfigurations()->GetBonusValueFromAbilityBonus_BasedOnWeaponKind(
         mOwnerHero->HeroConfigurations()->HeroID(), mOwnerHero->UpgradeLevel(), mWeaponKind, abilityType, condition);
 }
 
 std::vector<HeroAB> Zorvan3D_BaseWeapon::GetAbilitiesOfHero(HeroAbilityType abilityType,
                                                             HeroConditionToAffectForAbility condition) const {
-    if (!HasHeroAbilities()) return {};
     return mOwnerHero->HeroABConfigurations()->GetListUsingHeroAB_BasedOnWeaponKind(
         mOwnerHero->HeroConfigurations()->HeroID(), mOwnerHero->UpgradeLevel(), mWeaponKind, abilityType, condition);
 }

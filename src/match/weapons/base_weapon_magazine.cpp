@@ -22,7 +22,6 @@ void Announce(const Zorvan3D_BaseHero& hero, const std::string& text, Color colo
 }  // namespace
 
 void Zorvan3D_BaseWeapon::ReduceAMMO() {
-    if (!mOwnerHero) return;
     if (mOwnerHero->IsCanDoubleShot()) {
         Announce(*mOwnerHero, "DOUBLE SHOT", DOUBLE_SHOT_COLOR);
         mOwnerHero->SetIsCanDoubleShot(false);
@@ -52,7 +51,7 @@ void Zorvan3D_BaseWeapon::ReloadAMMO() {
     PlaySound(_reloadCompletedAudioClip);
     mIsWaitingForCooldownState = false;
     mRemainingAMMO = TotalAMMO();
-    if (mOwnerHero) mOwnerHero->UpdateUIForRemainingAMMO(this, true);
+    mOwnerHero->UpdateUIForRemainingAMMO(this, true);
 }
 
 void Zorvan3D_BaseWeapon::SetIsHoldingToReloadBullet(bool isHolding) {
@@ -68,13 +67,12 @@ void Zorvan3D_BaseWeapon::OnFrame() {
 // A completed hold fills the magazine at once, but costs the same cooldown as an empty one.
 void Zorvan3D_BaseWeapon::ContinueHold() {
     const float held = engine::Time::Now() - mStartTimeForHoldingToReloadBullet;
-    if (mOwnerHero) mOwnerHero->UpdateUIForHoldingReloadAMMO(held / HOLD_SECONDS);
+    mOwnerHero->UpdateUIForHoldingReloadAMMO(held / HOLD_SECONDS);
     if (held <= HOLD_SECONDS) return;
 
     StartCooldown();
     if (mRemainingAMMO >= TotalAMMO()) return;
     mRemainingAMMO = TotalAMMO();
-    if (!mOwnerHero) return;
     mOwnerHero->UpdateUIForRemainingAMMO(this, false);
     const auto effects = Zorvan3D_EffectManager::Instance;
     effects->SetupForAttackRangeSymbol(true, true, &mOwnerHero->Object(), TotalAttackRange(), Color::RED, Color::RED);

@@ -27,7 +27,6 @@ Zorvan3D_WeaponAttributes InWorldUnits(Zorvan3D_WeaponAttributes stats) {
 }  // namespace
 
 void Zorvan3D_BaseWeapon::SetupWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
-    if (!IsValidForWeaponInfo(weaponInfo)) return;
     mOwnerHero = engine::Find<Zorvan3D_BaseHero>();
     mWeaponInfo = weaponInfo;
     mWeaponKind = weaponInfo.WeaponConfiguration()->WeaponKind();
@@ -81,7 +80,6 @@ void Zorvan3D_BaseWeapon::SetupBonusForImmediatesFromWeaponAB_WhenBeginGameplay(
 }
 
 void Zorvan3D_BaseWeapon::SetupBonusFromHero() {
-    if (!HasHeroAbilities()) return;
     using enum HeroAbilityType;
     const auto bonus = [this](HeroAbilityType type) {
         return GetBonusValueOfHero(type, HeroConditionToAffectForAbility::AffectImmediate);

@@ -7,7 +7,6 @@ namespace Zorvan3D::inline Entity {
 
 std::vector<GearBonus> GearBonusesOf(engine::Ref<Zorvan3D_BaseHero> hero) {
     std::vector<GearBonus> bonuses;
-    if (!hero) return bonuses;
     for (const auto& gear : hero->CollectionsForUsingGears()) {
         for (const GearAB& ability : gear->CollectionForBonusAbilities()) {
             const auto type = ability.GearAbilityType();

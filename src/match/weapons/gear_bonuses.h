@@ -21,7 +21,7 @@ struct GearBonus {
     float affect;
 };
 
-// Gear by gear; empty without a hero.
+// Gear by gear.
 std::vector<GearBonus> GearBonusesOf(engine::Ref<Zorvan3D_BaseHero> hero);
 
 }  // namespace Zorvan3D::inline Entity

@@ -31,7 +31,7 @@ void Zorvan3D_GrenadeBag::Damaging(engine::Vector3 target) {
 Zorvan3D_GrenadeBag::Bullet Zorvan3D_GrenadeBag::SpawnBullet(const Zorvan3D_DamageInfo& damageInfo,
                                                              engine::Vector3 target, engine::Vector3 posSpawn) {
     const Bullet grenade = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabGrenade, mListGrenade, MAX_POOLED);
-    if (!grenade) return nullptr;
+    if (!grenade) return nullptr;  // every grenade is in the air at the limit
     grenade->Object().SetPosition(posSpawn);
     grenade->ActivateNowWithTargetPosition(damageInfo, target, TotalExplosionRadius());
     return grenade;

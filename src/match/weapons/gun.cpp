@@ -108,7 +108,7 @@ Zorvan3D_Gun::Bullet Zorvan3D_Gun::SpawnSplittingBullet(const Zorvan3D_DamageInf
 
 Zorvan3D_Gun::Bullet Zorvan3D_Gun::Launch(Bullet bullet, const Zorvan3D_DamageInfo& damageInfo, Vector3 direction,
                                           Vector3 posSpawn) const {
-    if (!bullet) return nullptr;
+    if (!bullet) return nullptr;  // every copy is in flight at the limit
     bullet->Object().SetPosition(posSpawn);
     bullet->ActivateNowWithMovementDirection(damageInfo, direction, MovementSpeedOfBullet());
     return bullet;
@@ -116,7 +116,7 @@ Zorvan3D_Gun::Bullet Zorvan3D_Gun::Launch(Bullet bullet, const Zorvan3D_DamageIn
 
 void Zorvan3D_Gun::ShowShootEffect(Vector3 direction) {
     const auto effect = Zorvan3D_ObjectPooling::GetObjectToSpawn(_prefabShootEffect, mListShootEffects, MAX_POOLED);
-    if (!effect) return;
+    if (!effect) return;  // every flash is showing at the limit
     effect->Object().SetPosition(PositionOf(_tfmPosOfEffectForShoot));
     effect->Object().SetForward(direction);
     effect->Setup(_tfmPosOfEffectForShoot, _existDurationsForShootEffect, engine::ZERO);

@@ -92,7 +92,7 @@ void Zorvan3D_ResultPopup::UpdateResultForEventMode(MatchResult matchResult, Gam
 
 void Zorvan3D_ResultPopup::TrackFinishedTutorial() const {
     const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
-    if (!analytics) return;  // the online services' managers are left out of most tests
+    if (!analytics) return;  // a connection retry destroys it until the boot screen makes it again
     const std::string& scene = Scenes::GetCurrentActiveScene();
     if (scene == Scenes::ATTACK_TUTORIAL_SCENE && IsWon()) analytics->TrackEvent_FinishedTutorial("attack");
     if (scene == Scenes::CHEST_TUTORIAL_SCENE) analytics->TrackEvent_FinishedTutorial("open_chest");

@@ -38,7 +38,6 @@ bool IsAdvertOnOffer() {
 }
 
 void FloatAway(engine::Ref<engine::Text> label, const std::string& text) {
-    if (!label) return;
     SetShown(label, true);
     label->SetText(text);
     engine::RectTransform& rectangle = label->Rectangle();
@@ -72,12 +71,12 @@ Zorvan3D_ResultPopup::Panel Zorvan3D_ResultPopup::ShownPanel() const {
 
 void Zorvan3D_ResultPopup::UpdateTextRewardFromWatchAdsAndBottomButtons() {
     const Panel panel = ShownPanel();
-    const bool hasAdvert = panel.advert && IsAdvertOnOffer();
+    const bool hasAdvert = IsAdvertOnOffer();
     SetShown(panel.advert, hasAdvert);
     SetShown(panel.leave, !hasAdvert);
     if (!hasAdvert) return;
     const int bonus = mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully;
-    if (panel.advertLabel) panel.advertLabel->SetText(bonus > LEAST_ADVERT_BONUS ? "X2" : engine::Format("+{}", bonus));
+    panel.advertLabel->SetText(bonus > LEAST_ADVERT_BONUS ? "X2" : engine::Format("+{}", bonus));
     StartRoutine(WaitToShowBottomButtons());
 }
 

@@ -10,11 +10,14 @@ namespace Zorvan3D::inline Utils {
 
 // Labels that all show the same text.
 struct Zorvan3D_MultiplyTextMeshUGUI {
-    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _texts); }
+    void Describe(engine::Fields& fields) {
+        ENGINE_FIELDS(fields, _texts);
+        fields.Need(_texts);
+    }
 
     void SetText(const std::string& value) const {
         for (const auto& text : _texts) {
-            if (text) text->SetText(value);
+            text->SetText(value);
         }
     }
 
@@ -23,11 +26,14 @@ struct Zorvan3D_MultiplyTextMeshUGUI {
 
 // Images that are all filled alike.
 struct Zorvan3D_MultiplyImageFill {
-    void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _images); }
+    void Describe(engine::Fields& fields) {
+        ENGINE_FIELDS(fields, _images);
+        fields.Need(_images);
+    }
 
     void Fill(float value) const {
         for (const auto& image : _images) {
-            if (image) image->SetFillAmount(value);
+            image->SetFillAmount(value);
         }
     }
 

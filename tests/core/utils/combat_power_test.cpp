@@ -54,7 +54,6 @@ _weaponBaseInfo: {_damage: 100, _multiBulletsInAShot: 2, _waitDurationsForNextSh
         Weights("_weaponStaticRatioCP: {_damagePerMinRatioCP: 0.01, _accuracyRatioCP: 10, _cooldownRatioCP: 10}");
     EXPECT_EQ(GetWeaponCPFromStaticAttributes(WeaponOf("_weaponKind: Shotgun" + rest), {}, 0), 130);
     EXPECT_EQ(GetWeaponCPFromStaticAttributes(WeaponOf("_weaponKind: Explosive" + rest), {}, 0), 12);
-    EXPECT_EQ(GetWeaponCPFromStaticAttributes(WeaponOf("_ratioCombatPowerConfigurations: null"), {}, 0), 0);
     EXPECT_EQ(GetWeaponCPFromStaticAttributes({}, {}, 0), 0);
 }
 

@@ -67,12 +67,15 @@ protected:
     Ref<Zorvan3D_WeaponConfigurations> Sketch(const std::string& yaml) {
         mSketch = std::make_shared<Zorvan3D_GunConfigurations>();
         Sketch(yaml, *mSketch);
-        // It shows the model of a shipped pistol, as every weapon in content names one.
+        // It shows the model of a shipped pistol and is scored by its weights, as every weapon in content names both.
         const auto shipped = Weapons().GetRandomWeaponSO_BasedOnStarAndKind(1, WeaponKind::Pistol);
         const Fields fields = Fields::Of(*mSketch);
+        const Fields pistol = Fields::Of(*shipped);
         for (const Field& field : fields.All()) {
-            if (field.name == "_prefabOfThisWeaponIsUsedForWeaponDetailPopup") {
-                *static_cast<Ref<SceneObject>*>(field.value) = shipped->PrefabOfThisWeaponIsUsedForWeaponDetailPopup();
+            if (field.name == "_prefabOfThisWeaponIsUsedForWeaponDetailPopup" ||
+                field.name == "_ratioCombatPowerConfigurations") {
+                const auto same = std::ranges::find(pistol.All(), field.name, &Field::name);
+                field.type->assign(field.value, same->value);
             }
         }
         return mSketch.get();

@@ -13,8 +13,9 @@ void Zorvan3D_GearConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _gearConfigsID, _gearKind, _gearName, _prefabGearInGameplay, _prefabGear, _gearIcon,
                   _gearStar, _ratioCombatPowerConfigurations, _headAttributes, _bodyAttributes, _wristAttributes,
                   _gadgetAttributes);
-    // Every gear shows on the gear screens; only a gadget is seen in a level too, as its drone (see Check).
-    fields.Need(_prefabGear, _gearIcon);
+    // Every gear shows, and is scored, on the gear screens; only a gadget is seen in a level too, as its drone (see
+    // Check).
+    fields.Need(_prefabGear, _gearIcon, _ratioCombatPowerConfigurations);
 }
 
 void Zorvan3D_GearConfigurations::Check(const engine::Report& report) const {
@@ -64,13 +65,11 @@ AllowanceOfGearSpecialAttributes Zorvan3D_GearConfigurations::GetAllowanceOfGear
 
 GearRatioCPFromStaticAttributes Zorvan3D_GearConfigurations::GetGearRatioCPFromStaticAttributes(
     Zorvan3D::GearKind gearKind) const {
-    if (!_ratioCombatPowerConfigurations) return {};
     return _ratioCombatPowerConfigurations->GetGearRatioCPFromStaticAttributes(gearKind);
 }
 
 GearRatioCPFromSpecialAttributes Zorvan3D_GearConfigurations::GetGearRatioCPFromSpecialAttributes(
     Zorvan3D::GearKind gearKind) const {
-    if (!_ratioCombatPowerConfigurations) return {};
     return _ratioCombatPowerConfigurations->GetGearRatioCPFromSpecialAttributes(gearKind);
 }
 

@@ -15,6 +15,7 @@ void Zorvan3D_HeroConfigurations::HeroLevel::Describe(engine::Fields& fields) {
 
 void Zorvan3D_HeroConfigurations::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _heroID, _heroName, _currencyNeedForUnlock, _heroLevels, _heroABConfigurations);
+    // The hero screen lists a hero's abilities, and its weapons draw their bonuses from them.
     fields.Need(_heroABConfigurations);
 }
 

@@ -61,9 +61,10 @@ void Zorvan3D_WeaponConfigurations::Describe(engine::Fields& fields) {
                   _prefabOfThisWeaponIsUsedForWeaponDetailPopup, _spriteForWeaponIcon, _listWeaponForEachAnimationType,
                   _weaponBaseInfo, _allowanceWeaponAttributes, _listLimitBreakLevel, _listRankingLevels,
                   _listUpgradeLevels);
-    // A weapon with no scoring weights scores 0; it cannot do without its clips, its models and its icon.
-    fields.Need(_animatorOverrideControler, _prefabOfThisWeapon, _prefabOfThisWeaponIsUsedForShowOffOnInventoryUI,
-                _prefabOfThisWeaponIsUsedForWeaponDetailPopup, _spriteForWeaponIcon);
+    // Every screen that lists a weapon scores it, so the weights are needed with its clips, its models and its icon.
+    fields.Need(_ratioCombatPowerConfigurations, _animatorOverrideControler, _prefabOfThisWeapon,
+                _prefabOfThisWeaponIsUsedForShowOffOnInventoryUI, _prefabOfThisWeaponIsUsedForWeaponDetailPopup,
+                _spriteForWeaponIcon);
 }
 
 void Zorvan3D_WeaponConfigurations::Check(const engine::Report& report) const {
@@ -79,7 +80,6 @@ void Zorvan3D_WeaponConfigurations::Check(const engine::Report& report) const {
 }
 
 WeaponRatioCPFromStaticAttributes Zorvan3D_WeaponConfigurations::GetRatioCombatPowerConfigurations() const {
-    if (!_ratioCombatPowerConfigurations) return {};
     return _ratioCombatPowerConfigurations->WeaponStaticRatioCP();
 }
 
