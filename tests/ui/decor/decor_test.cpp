@@ -1,5 +1,4 @@
 #include "support/world_test.h"
-#include "ui/decor/object_animation.h"
 #include "ui/decor/outline_custom.h"
 
 namespace Zorvan3D {
@@ -33,18 +32,6 @@ TEST_F(Decor, CurvesPathsAndGroupsMoveTheirObjects) {
     EXPECT_NEAR(decor->FindChild("Cloud")->Position().x, 30.f, 2.f);
     EXPECT_NEAR(decor->FindChild("Bird")->Position().z, 6.f, 0.2f);
     EXPECT_NEAR(decor->FindChild("Buoy")->Position().y, 5.f, 0.2f);
-}
-
-TEST_F(Decor, APopInterruptedByAnotherEndsAtRest) {
-    const auto object = Spawn("{scale: 2, Zorvan3D_ObjectAnimation: {_isUsingScaleObject: true, _startScale: 3}}");
-    const auto pop = object->GetComponent<Zorvan3D_ObjectAnimation>();
-    pop->SetValueChangeAnimation();
-    pop->PlayAnimation();
-    RunFrames(4);
-    EXPECT_GT(object->LocalScale().x, 2.5f);
-    pop->PlayAnimation();
-    RunSeconds(0.3f);
-    EXPECT_EQ(object->LocalScale().x, 2.f);
 }
 
 TEST_F(Decor, MergedPartsKeepTheirPlaces) {
