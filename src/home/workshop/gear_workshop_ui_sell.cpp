@@ -6,6 +6,7 @@
 #include "core/config/gears/gear_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/managers.h"
+#include "core/utils/payment.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
@@ -96,7 +97,6 @@ void Zorvan3D_GearWorkshopUI::Forget(const Zorvan3D_GearInfo& gearInfo) {
 }
 
 void Zorvan3D_GearWorkshopUI::OnSell() {
-    const auto save = Save::Instance;
     if (mCollectionOfGearsWillBeSelled.empty()) return;
     std::vector<Currentcy> credited;
     for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeSelled)) {
@@ -105,8 +105,7 @@ void Zorvan3D_GearWorkshopUI::OnSell() {
         for (const Zorvan3D_CurrencyInfo& entry :
              configuration.GetGearAttributes(configuration.GearKind()).GetListCurrenciesInfoForSell()) {
             if (entry._amountCurrency <= 0) continue;
-            save->SaveCurrency(entry._currencyKind, entry._amountCurrency, true,
-                               Save::GetSecurityCompareValueInRuntimeFor_Currency());
+            Zorvan3D_GameUtils::Credit(entry._currencyKind, entry._amountCurrency);
             if (std::ranges::find(credited, entry._currencyKind) == credited.end())
                 credited.push_back(entry._currencyKind);
         }
