@@ -16,8 +16,12 @@ bool CanPay(Currentcy currency, int price) {
 
 bool TryToPay(Currentcy currency, int price) {
     if (!CanPay(currency, price)) return false;
-    Save::Instance->SaveCurrency(currency, price, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
+    Charge(currency, price);
     return true;
+}
+
+void Charge(Currentcy currency, int price) {
+    Save::Instance->SaveCurrency(currency, price, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
 }
 
 void Credit(Currentcy currency, int amount) {

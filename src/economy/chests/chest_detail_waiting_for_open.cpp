@@ -7,6 +7,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/economy.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "core/utils/widgets.h"
 #include "economy/chests/chest_contents.h"
@@ -292,11 +293,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {
         Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(TutorialKind::OpenChestAndEquipWeaponInHomeScreen);
         return;
     }
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    const int price = PriceNow();
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < price)
+    if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, PriceNow()))
         return RefuseForRubies(_openNewChestImmediatelyButton, REFUSAL_SHIFT);
-    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     OpenSlotChest(true);
     PlayOpeningSounds();
     OnClose();
@@ -305,10 +303,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {
 void Zorvan3D_ChestDetailWaitingForOpen::OpenCurrentChestImmediate() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!mIsTutorial && save) {
-        const int price = PriceNow();
-        if (save->GetAmountCurrencies(Currentcy::Ruby) < price)
+        if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, PriceNow()))
             return RefuseForRubies(_openCurrentChestImmediatelyButton, -REFUSAL_SHIFT);
-        save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     }
     OpenSlotChest(false);
     PlayOpeningSounds();

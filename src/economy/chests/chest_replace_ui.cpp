@@ -3,6 +3,7 @@
 #include "core/config/chests/chest_configuration.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "economy/chests/chest_timing.h"
 #include "economy/chests/chest_ui.h"
 #include "engine/base/text.h"
@@ -126,15 +127,12 @@ void Zorvan3D_ChestReplaceUI::ReplaceChest() {
 }
 
 void Zorvan3D_ChestReplaceUI::OpenNowChest() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!mChestConfigurationForOpen) return;
-    const int price = OpenNowPrice();
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, OpenNowPrice())) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         ShowRefusal("Not enough resources", ScreenPointOf(_openNowBtn->Object()));
         return;
     }
-    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     GrantAndClose();
 }
 

@@ -9,6 +9,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/particles.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "economy/events/event_controller.h"
 #include "economy/rewards/owned_lists.h"
@@ -189,8 +190,7 @@ void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus
     if (const EventMapInfo* level = ((*controller).*records.levelRecord)()) {
         const auto home = engine::Find<Zorvan3D_MainScreenUI>();
         for (const Zorvan3D_CurrencyInfo& reward : level->ListRewards()) {
-            save->SaveCurrency(reward._currencyKind, (xBonus + 1) * reward._amountCurrency, true,
-                               save->GetSecurityCompareValueInRuntimeFor_Currency());
+            Zorvan3D_GameUtils::Credit(reward._currencyKind, (xBonus + 1) * reward._amountCurrency);
             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(
                 reward._currencyKind, ButtonPoint(_btnCollectReward), CLAIM_SECONDS));
             home->UpdateTextAmountCurrency(reward._currencyKind);

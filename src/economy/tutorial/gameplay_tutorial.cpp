@@ -43,6 +43,7 @@ void Zorvan3D_GameplayTutorial::OnFirstFrame() {
                                                  &Zorvan3D_GameplayTutorial::OnCompletedForTutorialOfChangingWeapon);
     tutorial->SetupToUserReceiveFirstWeapon(true);
     const auto hub = Zorvan3D_GameplayManager::Instance;
+    hub->MarkAsSceneOfTutorial();
     hub->OnControlListShowOrHideUIs.Add(this, &Zorvan3D_GameplayTutorial::ShowOrHideFingerButton);
 }
 

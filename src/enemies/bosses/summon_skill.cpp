@@ -3,8 +3,8 @@
 #include "enemies/base/enemies_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "match/effects/decor/object_animation.h"
 #include "match/flow/gameplay_manager.h"
-#include "ui/decor/object_animation.h"
 
 namespace Zorvan3D::inline Entity {
 

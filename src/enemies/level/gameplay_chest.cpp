@@ -5,7 +5,6 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/distances.h"
 #include "core/utils/particles.h"
-#include "economy/tutorial/gameplay_tutorial.h"
 #include "enemies/base/enemies_manager.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "enemies/loot/loot_item_manager.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "match/effects/effect_manager.h"
 #include "match/effects/navigator_symbols.h"
+#include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 
 namespace Zorvan3D::inline Entity {
@@ -51,7 +51,6 @@ void Zorvan3D_GameplayChest::Check(const engine::Report& report) const {
 void Zorvan3D_GameplayChest::OnFirstFrame() {
     mBaseHero = engine::Find<Zorvan3D_BaseHero>();
     mSolid = Object().GetComponentInChildren<engine::Collider>();
-    mIsUsedForTutorial = static_cast<bool>(engine::Find<Zorvan3D_GameplayTutorial>());
     const auto at = CampaignPosition();
     if (at && Save::Instance->HasCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea())) {
         return Object().Destroy();
@@ -62,7 +61,8 @@ void Zorvan3D_GameplayChest::OnFirstFrame() {
 
 void Zorvan3D_GameplayChest::OnFrame() {
     if (mIsOpenedChest) {
-        if (mIsUsedForTutorial) CheckToOpenGateOfWin();
+        // In the tutorial the opened chest is what opens the gate.
+        if (Zorvan3D_GameplayManager::Instance->IsSceneOfTutorial()) CheckToOpenGateOfWin();
         return;
     }
     const bool isNear = CheckDistanceToHero();

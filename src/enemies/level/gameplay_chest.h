@@ -74,7 +74,6 @@ private:
     engine::Ref<NavigatorSymbol> mNavigatorSymbolWhenOutsideCameraView;
     float mProcessOpenChest = 0.f;  // seconds of the present stay
     bool mIsOpenedChest = false;
-    bool mIsUsedForTutorial = false;
 };
 
 }  // namespace Zorvan3D::inline Entity

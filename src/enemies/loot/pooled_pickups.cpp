@@ -2,6 +2,7 @@
 
 #include "core/config/economy/currency_configuration.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "enemies/loot/stored_loot_item_manager.h"
 #include "engine/base/text.h"
 #include "engine/ui/text.h"
@@ -35,8 +36,7 @@ void Zorvan3D_CashLootItem::SetCurrency(Currentcy kind, int amount) {
 }
 
 void Zorvan3D_CashLootItem::GetItem() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    save->SaveCurrency(_kindOfCurrency, _amountValue, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    Zorvan3D_GameUtils::Credit(_kindOfCurrency, _amountValue);
     Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     Zorvan3D_StoredLootItemManager::Instance->AddCurrency(_kindOfCurrency, _amountValue);
 }

@@ -6,6 +6,7 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/economy.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -43,10 +44,6 @@ const engine::Vector2 REFUSAL_DRIFT{0.f, 100.f};
 
 using Save = Zorvan3D_SaveAndLoadDataManager;
 
-void Pay(Save& save, Currentcy currency, int amount) {
-    save.SaveCurrency(currency, amount, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
-}
-
 }  // namespace
 
 void Zorvan3D_HeroesUI::UnlockHero() {
@@ -62,7 +59,7 @@ void Zorvan3D_HeroesUI::UnlockHero() {
                                     REFUSAL_DRIFT, 1.f);
         return;
     }
-    Pay(*Zorvan3D_SaveAndLoadDataManager::Instance, price._currencyKind, price._amountCurrency);
+    Zorvan3D_GameUtils::Charge(price._currencyKind, price._amountCurrency);
     Zorvan3D_SaveAndLoadDataManager::Instance->UpdateOwnershipStatusForHero(
         hero->HeroID(), Save::GetSecurityCompareValueInRuntimeFor_OwnHero());
     RefreshHeader(price._currencyKind);
@@ -117,7 +114,7 @@ void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero
                                          const std::string& heroID, const CurrencyBag& costs) {
     const int level = Zorvan3D_SaveAndLoadDataManager::Instance->GetHeroUpgradeLevel(heroID);
     const int next = std::min(level + 1, hero.GetMaxUpgradeLevel());
-    for (const auto& [currency, amount] : costs) Pay(*Zorvan3D_SaveAndLoadDataManager::Instance, currency, amount);
+    for (const auto& [currency, amount] : costs) Zorvan3D_GameUtils::Charge(currency, amount);
     Zorvan3D_SaveAndLoadDataManager::Instance->UpdateHeroUpgradeLevel(
         heroID, next, Save::GetSecurityCompareValueInRuntimeFor_HeroUpgradeLevel());
     for (const auto& [currency, amount] : costs) RefreshHeader(currency);

@@ -35,7 +35,6 @@ class Zorvan3D_WeaponDetailUI;
 class Zorvan3D_GearDetailUI;
 class Zorvan3D_ResourceDetailUI;
 class Zorvan3D_MoveAnimationUI;
-class Zorvan3D_UITutorial;
 
 // The inventory page: the owned weapons, resources and gears under three tabs, the backpack being viewed with its four
 // weapon and four gear slots, and the total combat power of what it holds. It stores nothing but the slots: every list
@@ -266,7 +265,8 @@ private:
     Part _tfmPosToShowEquippingWeapon;  // where the flying card waits for the player's choice of slot
     engine::LayerMask _layerMaskForUI;  // a touch on these does not cancel that choice
     Part _tfmShowEquippingGadgetGear;
-    engine::Ref<Zorvan3D_UITutorial> _homeScreenTutorial;
+    // The home tutorial's overlay, which holds back what would cover it while it shows.
+    Part _homeScreenTutorial;
 
     std::map<InventoryUIKind, InventoryUI> mDicContainsInventories;
     std::vector<Zorvan3D_WeaponInfo> mListOwningWeapons;

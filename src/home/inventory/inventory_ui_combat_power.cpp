@@ -1,5 +1,4 @@
 #include "core/utils/texts.h"
-#include "economy/tutorial/ui_tutorial.h"
 #include "engine/ui/text.h"
 #include "home/inventory/gear_detail_ui.h"
 #include "home/inventory/inventory_ui.h"
@@ -41,7 +40,7 @@ void Zorvan3D_InventoryUI::SetupEquippedWeaponForTotalCPEffect(bool isShowEffect
 
 void Zorvan3D_InventoryUI::OnShowDetailsForTotalCP() {
     if (mIsReplacingWeaponOrGearForBackpack) return;
-    if (_homeScreenTutorial && _homeScreenTutorial->Object().IsActiveInHierarchy()) return;
+    if (_homeScreenTutorial && _homeScreenTutorial->IsActiveInHierarchy()) return;
     const auto breakdown =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_TotalCombatPowerUI>(false, true);
     breakdown->Setup(EquippedWeaponsOnSlotCards(), EquippedGearsOnSlotTiles());

@@ -1,7 +1,6 @@
 #include "home/item_popups/confirm_upgrade_or_use_weapon_popup.h"
 
 #include "core/sound/sound_manager.h"
-#include "economy/tutorial/ui_tutorial.h"
 #include "engine/ui/button.h"
 #include "home/inventory/inventory_ui.h"
 #include "home/weapon_detail/weapon_detail_popup_ui.h"
@@ -30,7 +29,7 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OnFirstFrame() {
 }
 
 bool Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::IgnoresOutsideTouches() const {
-    return _homeScreenTutorial && _homeScreenTutorial->Object().IsActiveInHierarchy();
+    return _homeScreenTutorial && _homeScreenTutorial->IsActiveInHierarchy();
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::Setup(const Zorvan3D_WeaponInfo& weaponInfo, bool isEquip) {

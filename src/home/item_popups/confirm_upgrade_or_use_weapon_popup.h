@@ -6,8 +6,6 @@
 
 namespace Zorvan3D::inline UI {
 
-class Zorvan3D_UITutorial;
-
 // The bubble over a tapped weapon card: upgrade, and use or remove. Its body opens the weapon's detail.
 class Zorvan3D_ConfirmUpgradeOrUseWeaponPopup : public Zorvan3D_ItemBubble {
 public:
@@ -34,7 +32,7 @@ private:
     engine::Ref<engine::Button> _btnConfirmToUseWeapon;
     engine::Ref<engine::Button> _btnConfirmToRemoveWeaponFromBackpackWeapon;
     Zorvan3D_AudioClipData _audioClipShowWeapon{"UI_show_weapon"};
-    engine::Ref<Zorvan3D_UITutorial> _homeScreenTutorial;
+    engine::Ref<engine::SceneObject> _homeScreenTutorial;  // the home tutorial's overlay
 
     Zorvan3D_WeaponInfo mCurrentWeaponInfoNeedToUseOrUpgrade;
     WeaponBackpackSlot mCurrentWeaponBackpackSlotNeedToRemove = WeaponBackpackSlot::Slot_0;

@@ -4,6 +4,7 @@
 
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
@@ -108,14 +109,12 @@ void Zorvan3D_GetMoreSlotsPopup::UpdateTexts() {
 void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     Pulse(*this, ObjectOf(_btnExpand), PULSE_SECONDS);
     const int price = mAmountSlotsWillBuy * PRICE;
-    if (mSaveAndLoadDataManager->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         return ShowWarning("Not enough resources");
     }
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
     const int limit = std::min(mAmountLimitSlots + mAmountSlotsWillBuy, MAX_SLOTS);
-    mSaveAndLoadDataManager->SaveCurrency(
-        Currentcy::Ruby, price, false, Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
     if (mIsGetSlotsForWeapons) {
         mSaveAndLoadDataManager->UpdateAmountLimitSlotForWeaponInventory(limit, true);
     } else {

@@ -1,6 +1,7 @@
 #include "home/salvage/salvage_resource_container_ui.h"
 
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/show.h"
@@ -64,11 +65,8 @@ void Zorvan3D_SalvageResourceContainerUI::UpdateSalvageUI() {
 
 void Zorvan3D_SalvageResourceContainerUI::Salvage() {
     StartTotals();
-    const auto saved = Zorvan3D_SaveAndLoadDataManager::Instance;
-    for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES) {
-        saved->SaveCurrency(currency, mStoredSalvageResource.Get(currency), true,
-                            Zorvan3D_SaveAndLoadDataManager::GetSecurityCompareValueInRuntimeFor_Currency());
-    }
+    for (const Zorvan3D::Currentcy currency : SALVAGED_CURRENCIES)
+        Zorvan3D_GameUtils::Credit(currency, mStoredSalvageResource.Get(currency));
     ClearSalvageResource();
 }
 

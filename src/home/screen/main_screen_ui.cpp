@@ -7,7 +7,6 @@
 #include "core/utils/enumerations.h"
 #include "core/utils/lookup.h"
 #include "core/utils/reward_effects.h"
-#include "economy/tutorial/ui_tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

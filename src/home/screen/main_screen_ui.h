@@ -26,8 +26,6 @@ class Zorvan3D_ElitePassSO;
 
 namespace Zorvan3D::inline UI {
 
-class Zorvan3D_UITutorial;
-
 // The hub of the home scene: the header, the four pages with their tabs, and on the main page the player's place in
 // the campaign and the button that plays it. The other screens call it to refresh the header and to change page.
 class Zorvan3D_MainScreenUI : public engine::Component {
@@ -184,7 +182,7 @@ private:
     // stay, and act on any camera that content lists.
     std::vector<Camera3DView> _listCameras;
     Part _tfmContainsMiniMap;
-    engine::Ref<Zorvan3D_UITutorial> _homeScreenTutorial;
+    Part _homeScreenTutorial;  // the home tutorial's overlay
 
     float _durationBeganScaleButton = 0.05f;
     float _durationsEndScaleButton = 0.05f;

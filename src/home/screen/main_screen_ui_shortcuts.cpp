@@ -7,7 +7,6 @@
 #include "economy/elite_pass/elite_pass_ui.h"
 #include "economy/shop/shop_ui.h"
 #include "economy/shop/special_offer_bundle_iap_popup.h"
-#include "economy/tutorial/ui_tutorial.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "home/heroes/heroes_ui.h"
@@ -34,7 +33,7 @@ bool OpenAndSetUp() {
 }  // namespace
 
 bool Zorvan3D_MainScreenUI::IsShowingTutorial() const {
-    return _homeScreenTutorial && _homeScreenTutorial->Object().IsActive();
+    return _homeScreenTutorial && _homeScreenTutorial->IsActive();
 }
 
 void Zorvan3D_MainScreenUI::OnGoShop(ShopKind section) {

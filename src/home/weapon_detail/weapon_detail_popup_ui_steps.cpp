@@ -5,6 +5,7 @@
 #include "core/utils/economy.h"
 #include "core/utils/managers.h"
 #include "core/utils/particles.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "core/utils/weapon_progression.h"
 #include "engine/particles/particle_system.h"
@@ -273,7 +274,7 @@ void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForStep(const QuickBuy& offer) {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::Deduct(Currentcy currency, int amount, bool isRefreshingHeader) {
-    SaveAndLoadDataManager()->SaveCurrency(currency, amount, false, COMPARE);
+    Zorvan3D_GameUtils::Charge(currency, amount);
     if (isRefreshingHeader) MainScreenUI()->UpdateTextAmountCurrency(currency);
 }
 

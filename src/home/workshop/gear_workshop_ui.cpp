@@ -1,4 +1,4 @@
-// The popup, its tabs, the gear list and selling.
+// The popup, its tabs and the gear list, and the choice of the gears to sell or craft.
 
 #include "home/workshop/gear_workshop_ui.h"
 
@@ -22,13 +22,10 @@
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/adverts/ads_manager.h"
-#include "services/remote/firebase_sdk_manager.h"
 #include "ui/badges/notification_badge_manager.h"
-#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/event_trigger_extensions.h"
-#include "ui/widgets/screen_point.h"
 #include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
@@ -38,8 +35,6 @@ ENGINE_REGISTER(Zorvan3D_GearWorkshopUI);
 namespace {
 
 constexpr int MOST_TILES_POPPED = 16;
-constexpr int MOST_NORMAL_ROWS = 4;
-constexpr float SOLD_FLIGHT_SECONDS = 1.5f;
 constexpr float TOAST_SECONDS = 1.25f;
 const engine::Vector2 TOAST_DRIFT{0.f, 125.f};
 constexpr std::string_view BANNER = "homescreen_banner_ads";
@@ -262,115 +257,6 @@ void Zorvan3D_GearWorkshopUI::UnSelectedForGearDetailUI(const Zorvan3D_GearInfo&
 void Zorvan3D_GearWorkshopUI::ShowWarning(const std::string& message, engine::Vector2 posSpawnWarning, float fontSize) {
     const auto toasts = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
     toasts->ShowWarning(message, {posSpawnWarning, 0.f}, TOAST_DRIFT, TOAST_SECONDS, fontSize);
-}
-
-void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
-    const auto index = static_cast<std::size_t>(star - 1);
-    bool isSelecting = false;
-    if (index < _listSelectingGearsBasedOnStarButtons.size()) {
-        const auto mark = _listSelectingGearsBasedOnStarButtons[index]._tfmSelectedIcon;
-        isSelecting = !(mark && mark->IsActive());
-        SetShown(mark, isSelecting);
-    }
-    for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {
-        const Zorvan3D_GearInfo& gear = mListOfOwningGears[i];
-        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear) || gear.GearConfigurations()->GearStar() != star) continue;
-        if (IsEquipped(gear)) continue;
-        mListGearDetailUI[i]->ControlSelectStateOfThisGearToSell(isSelecting);
-    }
-    if (!mCollectionOfGearsWillBeSelled.empty()) {
-        UpdateUIForSellAction();
-        ShowOrHideSellButton(true);
-    }
-}
-
-void Zorvan3D_GearWorkshopUI::UpdateUIForSellAction() {
-    for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
-        int total = 0;
-        for (const Zorvan3D_GearInfo& gear : mCollectionOfGearsWillBeSelled) {
-            if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
-            const auto& configuration = *gear.GearConfigurations();
-            const auto& sell = configuration.GetGearAttributes(configuration.GearKind()).GetListCurrenciesInfoForSell();
-            const auto entry = std::ranges::find(sell, row._currencyKind, &Zorvan3D_CurrencyInfo::_currencyKind);
-            if (entry != sell.end()) total += entry->_amountCurrency;
-        }
-        ShowRewardLine(row._tfmContainCurrencyUI, total);
-        row._iconCurrency->SetSprite(_currencyConfiguration->GetTokenIcon(row._currencyKind));
-        row._textAmountCurrencies->SetText(std::to_string(total));
-    }
-    LayOutCurrencyRows();
-}
-
-// Past four kinds of currency the rows shrink, so that they all fit.
-void Zorvan3D_GearWorkshopUI::LayOutCurrencyRows() {
-    const auto isShown = [](const CurrencyUI& row) {
-        return row._tfmContainCurrencyUI && row._tfmContainCurrencyUI->IsActive();
-    };
-    const bool isSmall = std::ranges::count_if(_listCurrencyWillBeClaimed, isShown) > MOST_NORMAL_ROWS;
-    _gridContainsListCurrencyUIs->SetCellSize(isSmall ? _smallCellSizeForGridContainsListCurrencyUIs
-                                                      : _normalCellSizeForGridContainsListCurrencyUIs);
-    const engine::Vector2 scale = isSmall ? _smallLocalScale : _normalLocalScale;
-    for (const CurrencyUI& row : _listCurrencyWillBeClaimed) {
-        if (isShown(row)) row._tfmContainCurrencyUI->SetLocalScale({scale, 0.f});
-    }
-}
-
-void Zorvan3D_GearWorkshopUI::ShowOrHideSellButton(bool isShow) {
-    SetShown(_etSell, isShow);
-    SetShown(_layerSelectTheGearsToSell, !isShow);
-    SetShown(_layerTheResourcesWillBeReceived, !isShow);
-}
-
-// The gear leaves the list, the registry and the save.
-void Zorvan3D_GearWorkshopUI::Forget(const Zorvan3D_GearInfo& gearInfo) {
-    std::erase(mListOfOwningGears, gearInfo);
-    Zorvan3D_GameUtils::GearManager()->RemoveElementFromCollectionOwnedGears(gearInfo.GearID());
-    Save::Instance->RemoveOwnershipStatusForGear(gearInfo.GearID());
-}
-
-void Zorvan3D_GearWorkshopUI::OnSell() {
-    const auto save = Save::Instance;
-    if (mCollectionOfGearsWillBeSelled.empty()) return;
-    std::vector<Currentcy> credited;
-    for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeSelled)) {
-        if (!Zorvan3D_GameUtils::IsValidForGearInfo(gear)) continue;
-        const auto& configuration = *gear.GearConfigurations();
-        for (const Zorvan3D_CurrencyInfo& entry :
-             configuration.GetGearAttributes(configuration.GearKind()).GetListCurrenciesInfoForSell()) {
-            if (entry._amountCurrency <= 0) continue;
-            save->SaveCurrency(entry._currencyKind, entry._amountCurrency, true,
-                               Save::GetSecurityCompareValueInRuntimeFor_Currency());
-            if (std::ranges::find(credited, entry._currencyKind) == credited.end())
-                credited.push_back(entry._currencyKind);
-        }
-        if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
-            analytics->TrackEvent_SellGear(configuration.GearKind(), configuration.GearStar());
-        }
-        Forget(gear);
-    }
-    StartRoutine(ShowSoldEffect(credited));
-    mCollectionOfGearsWillBeSelled.clear();
-    Setup(std::vector<Zorvan3D_GearInfo>(mListOfOwningGears));
-}
-
-engine::Routine Zorvan3D_GearWorkshopUI::ShowSoldEffect(std::vector<Currentcy> currencies) {
-    const auto popups = Zorvan3D_PopupManager::Instance;
-    if (currencies.empty()) co_return;
-    for (const Currentcy currency : currencies) {
-        if (std::ranges::find(mSoldCurrencies, currency) == mSoldCurrencies.end()) mSoldCurrencies.push_back(currency);
-    }
-    if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
-        const engine::Vector3 from = ScreenPointOf(_etSell->Object());
-        for (const Currentcy currency : currencies) {
-            claims->ShowClaimCurrencyEffect(currency, from, claims->GetPositionOfCurrencyBar(currency),
-                                            SOLD_FLIGHT_SECONDS, 0.f, "UI");
-        }
-    }
-    co_await engine::Seconds(SOLD_FLIGHT_SECONDS);
-    const auto home = engine::Find<Zorvan3D_MainScreenUI>();
-    for (const Currentcy currency : currencies) home->UpdateTextAmountCurrency(currency);
-    std::erase_if(mSoldCurrencies,
-                  [&](Currentcy currency) { return std::ranges::find(currencies, currency) != currencies.end(); });
 }
 
 void Zorvan3D_GearWorkshopUI::OnClose() {

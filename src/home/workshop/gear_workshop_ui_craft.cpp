@@ -7,6 +7,7 @@
 #include "core/utils/economy.h"
 #include "core/utils/managers.h"
 #include "core/utils/particles.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/device.h"
@@ -199,12 +200,11 @@ void Zorvan3D_GearWorkshopUI::OnCraft() {
 
 // The new gear is stored first, then paid for, and only then do the three go.
 void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurations> result, const CurrencyBag& paid) {
-    const auto save = Save::Instance;
     const auto gears = Zorvan3D_GameUtils::GearManager();
     const std::string id = gears->SetupForGearJustOwned(result);
     const auto home = engine::Find<Zorvan3D_MainScreenUI>();
     for (const auto& [currency, amount] : paid) {
-        save->SaveCurrency(currency, amount, false, Save::GetSecurityCompareValueInRuntimeFor_Currency());
+        Zorvan3D_GameUtils::Charge(currency, amount);
         home->UpdateTextAmountCurrency(currency);
     }
     for (const Zorvan3D_GearInfo& gear : std::vector(mCollectionOfGearsWillBeCrafted)) {

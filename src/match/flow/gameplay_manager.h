@@ -111,7 +111,10 @@ public:
     bool IsBombDefusedSuccessfully() const { return mIsBombDefusedSuccessfully; }
     void SetIsBombDefusedSuccessfully(bool isDefused) { mIsBombDefusedSuccessfully = isDefused; }
     bool IsTurnOnTrialModeForUsingSuperWeapon() const { return mIsTurnOnTrialModeForUsingSuperWeapon; }
+    // The in-level tutorial marks its scene from its first frame: its presence is what makes a scene a tutorial, one
+    // without adverts or the skip to the result. Nothing asks before the play begins.
     bool IsSceneOfTutorial() const { return mIsSceneOfTutorial; }
+    void MarkAsSceneOfTutorial() { mIsSceneOfTutorial = true; }
 
     Zorvan3D::MatchResult MatchResult() const { return mMatchResult; }
     // A win opens the gate. A later result replaces an earlier one.

@@ -3,7 +3,6 @@
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "economy/tutorial/gameplay_tutorial.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "engine/scene/scene.h"
 #include "match/flow/gameplay_manager.h"
@@ -44,7 +43,6 @@ void Zorvan3D_GameplayManager::OnFirstFrame() {
     }
     // Again, for those who have only just begun to listen.
     Zorvan3D_GameManager::Instance->CheckAndShowButtonBuyingTrialWeapon();
-    mIsSceneOfTutorial = static_cast<bool>(engine::Find<Zorvan3D_GameplayTutorial>());
     StartRoutine(WaitToPlaySoundForStartLevelOrArea());
 }
 

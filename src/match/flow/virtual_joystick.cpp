@@ -1,5 +1,6 @@
 #include "match/flow/virtual_joystick.h"
 
+#include "core/save/save_and_load_data_manager.h"
 #include "core/utils/distances.h"
 #include "enemies/bosses/base_boss.h"
 #include "engine/input/input.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "match/flow/gameplay_manager.h"
-#include "ui/settings/setting_popup.h"
 
 namespace Zorvan3D::inline Joystick {
 
@@ -137,7 +137,8 @@ engine::Routine Zorvan3D_BaseVirtualJoystick::FollowFinger(Vector2 touchPosition
     const bool wasOnButton = IsOnButton(touchPosition);
     co_await engine::NextFrame();
     const Vector3 center = Base().Position();
-    if (!Zorvan3D_SettingPopup::IsJoystickOn || (wasOnButton && IsOnButton(center))) co_return;
+    if (!Zorvan3D_SaveAndLoadDataManager::Instance->GetJoystickSettings() || (wasOnButton && IsOnButton(center)))
+        co_return;
 
     const float farAway = static_cast<float>(engine::CurrentDevice().ScreenSize().y) * FULL_SPEED_SHARE_OF_SCREEN;
     const float pull = engine::InverseLerp(0.f, farAway, engine::Distance(touchPosition, Vector2(center)));

@@ -9,10 +9,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "match/effects/decor/outline_custom.h"
+#include "match/effects/decor/world_space_canvas_overlay_ui.h"
 #include "match/flow/base_health.h"
 #include "match/flow/gameplay_manager.h"
-#include "ui/decor/outline_custom.h"
-#include "ui/widgets/world_space_canvas_overlay_ui.h"
 
 namespace Zorvan3D::inline Entity {
 

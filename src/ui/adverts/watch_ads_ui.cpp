@@ -4,6 +4,7 @@
 #include "core/config/economy/watch_ads_reward_so.h"
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
@@ -73,7 +74,7 @@ void Zorvan3D_WatchAdsUI::ClaimRewards() {
 }
 
 void Zorvan3D_WatchAdsUI::ClaimCurrency(Currentcy currencyKind, int amount) {
-    Save::Instance->SaveCurrency(currencyKind, amount, true, Save::GetSecurityCompareValueInRuntimeFor_Currency());
+    Zorvan3D_GameUtils::Credit(currencyKind, amount);
     StartRoutine(
         Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currencyKind, ScreenPointOf(Object()), FLIGHT_SECONDS));
 }

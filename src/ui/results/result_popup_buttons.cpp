@@ -2,6 +2,7 @@
 
 #include "core/flow/load_scene_manager.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
@@ -96,8 +97,7 @@ void Zorvan3D_ResultPopup::OnWatchAdsToClaimMoreRewards() {
 
 void Zorvan3D_ResultPopup::ClaimRewardFromWatchAds() {
     const int bonus = mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully;
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    save->SaveCurrency(Currentcy::Coin, bonus, true, save->GetSecurityCompareValueInRuntimeFor_Currency());
+    Zorvan3D_GameUtils::Credit(Currentcy::Coin, bonus);
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_WatchAdsAtResultPopup();
 
     ShowPaidBonus(bonus);

@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene.h"
@@ -86,13 +87,11 @@ int Zorvan3D_RevivePopup::GetAmountRubyToRevive() const {
 }
 
 void Zorvan3D_RevivePopup::OnReviveByRuby() {
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const int price = GetAmountRubyToRevive();
-    if (save->GetAmountCurrencies(Currentcy::Ruby) < price) {
+    if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
         Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         return Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonReiviveByRuby->Object()));
     }
-    save->SaveCurrency(Currentcy::Ruby, price, false, save->GetSecurityCompareValueInRuntimeFor_Currency());
     Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     Revive(true);
 }

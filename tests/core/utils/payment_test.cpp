@@ -1,5 +1,6 @@
 #include "core/utils/payment.h"
 
+#include "engine/base/log.h"
 #include "support/profile_test.h"
 
 namespace {
@@ -24,6 +25,19 @@ TEST_F(Payment, APriceIsTakenWholeWhenTheBalanceCoversItAndNotAtAllWhenItDoesNot
         EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), c.left) << c.balance << " for " << c.price;
         EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Coin), 0) << "no other balance is touched";
     }
+}
+
+// A price that its payer found covered, such as one currency of several, is taken as it stands; one that is not covered
+// after all is the payer's fault, said in the log, and takes nothing.
+TEST_F(Payment, AChargeTakesACoveredPriceAndSaysSoWhenThePriceIsNotCovered) {
+    engine::LogCapture log;
+    Zorvan3D_GameUtils::Credit(Currentcy::Coin, 50);
+    Zorvan3D_GameUtils::Charge(Currentcy::Coin, 30);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Coin), 20);
+    EXPECT_TRUE(log.TakeErrors().empty());
+    Zorvan3D_GameUtils::Charge(Currentcy::Coin, 21);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Coin), 20);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 }  // namespace

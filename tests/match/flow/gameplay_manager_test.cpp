@@ -20,6 +20,14 @@ TEST_F(MatchStart, TheLoadoutIsThatOfTheChosenBackpack) {
     EXPECT_EQ(Saved().GetIdOfUsingWeapon(LoadoutButton::Button_Weapon_2), packed);
 }
 
+// The scene with the in-level tutorial is a tutorial to the hub, and a level without it is not.
+TEST_F(MatchStart, TheHubKnowsATutorialSceneByItsTutorial) {
+    Enter("Stage");
+    EXPECT_FALSE(Hub().IsSceneOfTutorial());
+    Enter("TutorialGameplay_OpenChest");
+    EXPECT_TRUE(Hub().IsSceneOfTutorial());
+}
+
 TEST_F(MatchStart, TheGameIsFrozenBehindTheFadeAndThenWaitsForAMove) {
     Enter("Stage");
     RunSeconds(1.5f);

@@ -1,8 +1,8 @@
 #include "match/flow/virtual_joystick.h"
 
+#include "core/save/save_and_load_data_manager.h"
 #include "engine/input/input.h"
 #include "support/stage_test.h"
-#include "ui/settings/setting_popup.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class VirtualJoystick : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        Zorvan3D_SettingPopup::IsJoystickOn = false;
+        SetFollowing(false);
         EnterAndThaw();
         mStick = engine::Find<Zorvan3D_BaseVirtualJoystick>();
         Hub().OnChangeHeroSpeed.Add(mStick, [this](float traction) { mTraction = traction; });
@@ -33,6 +33,8 @@ protected:
         engine::Input::Move(0, START + offset);
         RunSeconds(0.5f);
     }
+    // The player's switch in the settings: the base follows a finger that has left it.
+    static void SetFollowing(bool isOn) { Zorvan3D_SaveAndLoadDataManager::Instance->UpdateJoystickSettings(isOn); }
     void Lift() {
         engine::Input::Release(0);
         RunFrames();
@@ -58,7 +60,7 @@ TEST_F(VirtualJoystick, SendsTheKnobsShareOfItsTravelUntilTheFingerLifts) {
 
 TEST_F(VirtualJoystick, FollowsAFingerThatLeavesItOnlyWithTheSettingOn) {
     for (const bool isOn : {false, true}) {
-        Zorvan3D_SettingPopup::IsJoystickOn = isOn;
+        SetFollowing(isOn);
         Drag({200.f, 0.f});
         EXPECT_EQ(Named("Joystick/Base")->Position().x > START.x + TRAVEL, isOn);
         Lift();
@@ -67,7 +69,7 @@ TEST_F(VirtualJoystick, FollowsAFingerThatLeavesItOnlyWithTheSettingOn) {
 
 // Each step of the base goes to the rim point of the newest drag, not to the one of the drag that started it.
 TEST_F(VirtualJoystick, FollowsTheFingerToWhereItIsNow) {
-    Zorvan3D_SettingPopup::IsJoystickOn = true;
+    SetFollowing(true);
     engine::Input::Press(0, START);
     RunFrames();
     engine::Input::Move(0, START + Vector2(200.f, 0.f));

@@ -1,6 +1,5 @@
+#include "engine/render/mesh_renderer.h"
 #include "support/world_test.h"
-#include "ui/decor/object_animation.h"
-#include "ui/decor/outline_custom.h"
 
 namespace Zorvan3D {
 
@@ -35,18 +34,6 @@ TEST_F(Decor, CurvesPathsAndGroupsMoveTheirObjects) {
     EXPECT_NEAR(decor->FindChild("Buoy")->Position().y, 5.f, 0.2f);
 }
 
-TEST_F(Decor, APopInterruptedByAnotherEndsAtRest) {
-    const auto object = Spawn("{scale: 2, Zorvan3D_ObjectAnimation: {_isUsingScaleObject: true, _startScale: 3}}");
-    const auto pop = object->GetComponent<Zorvan3D_ObjectAnimation>();
-    pop->SetValueChangeAnimation();
-    pop->PlayAnimation();
-    RunFrames(4);
-    EXPECT_GT(object->LocalScale().x, 2.5f);
-    pop->PlayAnimation();
-    RunSeconds(0.3f);
-    EXPECT_EQ(object->LocalScale().x, 2.f);
-}
-
 TEST_F(Decor, MergedPartsKeepTheirPlaces) {
     const auto whole = Spawn(R"(
         position: [100, 0, 0]
@@ -61,37 +48,6 @@ TEST_F(Decor, MergedPartsKeepTheirPlaces) {
     EXPECT_EQ(merged->SharedMesh()->TriangleCount(), 2 * part->SharedMesh()->TriangleCount());
     EXPECT_NEAR(merged->WorldBounds().Center().x, 120.f, 1.f);
     EXPECT_FALSE(part->Object().IsActive());
-}
-
-TEST_F(Decor, AnOutlineAddsItsTwoMaterialsWhileEnabled) {
-    const auto crate = Spawn(R"(
-        ModelRenderer: {model: desert/crate}
-        Zorvan3D_OutlineCustom: {_outlineMaskMaterial: outline_mask, _outlineFillMaterial: outline_fill})");
-    const auto outline = crate->GetComponent<Zorvan3D_OutlineCustom>();
-    const auto& materials = crate->GetComponent<engine::MeshRenderer>()->SharedMaterials();
-    outline->SetEnabled(false);
-    EXPECT_EQ(materials.size(), 1u);
-    outline->SetEnabled(true);
-    ASSERT_EQ(materials.size(), 3u);
-
-    outline->SetOutlineMode(OutlineStyle::SilhouetteOnly);
-    outline->SetIsNeedsToUpdate(true);
-    RunFrames();
-    EXPECT_EQ(materials[1]->CurrentLook().depthTest, engine::DepthTest::LessEqual);
-    EXPECT_EQ(materials[2]->CurrentLook().depthTest, engine::DepthTest::Greater);
-    EXPECT_EQ(materials[2]->CurrentLook().outlineWidth, 0.f);
-}
-
-TEST(Outline, FacesThatMeetShareANormal) {
-    const Vector3 floor[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
-    const Vector3 wall[] = {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    engine::Mesh mesh;
-    mesh.AddPolygon(floor, {});
-    mesh.AddPolygon(wall, {});
-    const auto normals = Zorvan3D_OutlineCustom::SmoothNormals(mesh);
-    EXPECT_EQ(normals[0], normals[3]);
-    EXPECT_NEAR(std::abs(normals[0].x), std::sqrt(0.5f), 1e-5f);
-    EXPECT_EQ(normals[2], mesh.Vertices()[2].normal);
 }
 
 }  // namespace

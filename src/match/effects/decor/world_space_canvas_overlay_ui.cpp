@@ -1,4 +1,4 @@
-#include "ui/widgets/world_space_canvas_overlay_ui.h"
+#include "match/effects/decor/world_space_canvas_overlay_ui.h"
 
 namespace Zorvan3D::inline UI {
 

@@ -1,4 +1,4 @@
-#include "ui/decor/outline_custom.h"
+#include "match/effects/decor/outline_custom.h"
 
 #include <map>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "ui/decor/object_animation.h"
+#include "match/effects/decor/object_animation.h"
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
