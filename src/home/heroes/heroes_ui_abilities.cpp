@@ -204,9 +204,7 @@ void Zorvan3D_HeroesUI::OnSelectToggle() {
     SetShown(_selectedToggleTfm, true);
     SetShown(_bonusHeroToggleUI1._selectedBonusTfm, choice != 0);
     SetShown(_bonusHeroToggleUI2._selectedBonusTfm, choice != 1);
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
-        analytics->TrackEvent_TonggleABOfHero(mSelectectedHeroID, toggle, choice);
-    }
+    Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_TonggleABOfHero(mSelectectedHeroID, toggle, choice);
 }
 
 void Zorvan3D_HeroesUI::OnCloseDetaiLBonusABHero() {

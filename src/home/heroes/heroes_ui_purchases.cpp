@@ -71,7 +71,7 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     SetShown(_bgUnlockHero, true);
     _bgUnlockNewHero->Object().SetActive(true);
     StartRoutine(UnlockShow());
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_BuyHero(hero->HeroID());
+    Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_BuyHero(hero->HeroID());
 }
 
 engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
@@ -122,7 +122,7 @@ void Zorvan3D_HeroesUI::PayAndRaiseLevel(const Zorvan3D_HeroConfigurations& hero
     PlayMilestoneEffect(next);
     SetupDataHeroShowOnDetailHeroAndUpgradeUI(indexHero, heroID, false, true);
     InventoryUI().SetupEquippedWeaponForTotalCPEffect(true);
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_UpgradeHero(heroID, level);
+    Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_UpgradeHero(heroID, level);
 }
 
 void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_HeroConfigurations> heroConfigurations,

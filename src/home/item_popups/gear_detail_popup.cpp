@@ -240,11 +240,12 @@ void Zorvan3D_GearDetailPopup::UpdateTextTotalPercentCPOfGear(float percentCPPFr
 
 void Zorvan3D_GearDetailPopup::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
-    if (const auto ads = Zorvan3D_AdsManager::Instance) ads->HideBannerAds(BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(BANNER);
 }
 
 void Zorvan3D_GearDetailPopup::OnDisable() {
     Zorvan3D_BasePopup::OnDisable();
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto ads = Zorvan3D_AdsManager::Instance) ads->ShowBannerAds(BANNER);
 }
 

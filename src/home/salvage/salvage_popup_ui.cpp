@@ -69,10 +69,11 @@ void Zorvan3D_SalvagePopupUI::OnCreate() {
 
 void Zorvan3D_SalvagePopupUI::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
-    if (const auto ads = Zorvan3D_AdsManager::Instance) ads->HideBannerAds(EndPoint::HOME_BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_SalvagePopupUI::OnDisable() {
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto ads = Zorvan3D_AdsManager::Instance) ads->ShowBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnDisable();
 }

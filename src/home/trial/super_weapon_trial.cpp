@@ -56,22 +56,16 @@ void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapo
 }
 
 int Zorvan3D_SuperWeaponTrial::PriceToTry() const {
-    const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
-    return remote ? remote->DataFromFirebaseRemoteConfig().priceForTrialSuperWeapon : DEFAULT_PRICE;
+    return Zorvan3D_FirebaseSDKManager::Instance->DataFromFirebaseRemoteConfig().priceForTrialSuperWeapon;
 }
 
 void Zorvan3D_SuperWeaponTrial::UpdateTrialWeaponUI() {
     if (mTfmWeaponModel) std::exchange(mTfmWeaponModel, nullptr)->Destroy();
     if (!mSupperWeaponSO) return;
-    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (Zorvan3D_FirebaseSDKManager::Instance) {
-        const int price = PriceToTry();
-        _textAmountRubyToTrial->SetText("<sprite=1> " + std::to_string(price));
-        if (save) {
-            const bool isShort = save->GetAmountCurrencies(Currentcy::Ruby) < price;
-            _textAmountRubyToTrial->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
-        }
-    }
+    const int price = PriceToTry();
+    _textAmountRubyToTrial->SetText("<sprite=1> " + std::to_string(price));
+    const bool isShort = Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(Currentcy::Ruby) < price;
+    _textAmountRubyToTrial->SetColor(isShort ? engine::Color::RED : engine::Color::WHITE);
     _textWeaponName->SetText(mSupperWeaponSO->DisplayName());
     mTfmWeaponModel = ShowWeaponModel(_containerWeaponModel, *mSupperWeaponSO, _touchOnImageToRotateModelUI);
 }

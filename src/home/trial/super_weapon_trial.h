@@ -14,7 +14,6 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_SuperWeaponTrial : public Zorvan3D_TrialPopup {
 public:
     static constexpr int OFFERED_STARS = 5;
-    static constexpr int DEFAULT_PRICE = 30;  // rubies, without the remote configuration
 
     void Describe(engine::Fields& fields) override;
 

@@ -102,13 +102,14 @@ void Zorvan3D_GearWorkshopUI::OnEnable() {
     OnSwitchToSellUI();
     SetShown(_tfmButtonSellIsSelected, IsShowingSellUI());
     SetShown(_tfmButtonCraftIsSelected, IsShowingCraftUI());
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->HideBannerAds(std::string(BANNER));
+    Zorvan3D_AdsManager::Instance->HideBannerAds(std::string(BANNER));
     Zorvan3D_BasePopup::OnEnable();
 }
 
 void Zorvan3D_GearWorkshopUI::OnDisable() {
     // Closing ends the craft show's routine where it stands, so its copies would pile up in every later show.
     ClearCraftShow();
+    // A reconnection's fresh start takes the adverts before the screens.
     if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(std::string(BANNER));
     Zorvan3D_BasePopup::OnDisable();
 }

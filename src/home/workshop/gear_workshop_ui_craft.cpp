@@ -214,9 +214,8 @@ void Zorvan3D_GearWorkshopUI::CompleteCraft(engine::Ref<Zorvan3D_GearConfigurati
     const Zorvan3D_GearInfo crafted(id, result);
     mListOfOwningGears.push_back(crafted);
     StartRoutine(ShowEffectWhileCrafting(crafted));
-    if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
-        analytics && Zorvan3D_GameUtils::IsValidForGearInfo(crafted)) {
-        analytics->TrackEvent_CraftGear(result->GearKind(), result->GearStar());
+    if (Zorvan3D_GameUtils::IsValidForGearInfo(crafted)) {
+        Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_CraftGear(result->GearKind(), result->GearStar());
     }
 }
 

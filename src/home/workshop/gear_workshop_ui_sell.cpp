@@ -109,9 +109,7 @@ void Zorvan3D_GearWorkshopUI::OnSell() {
             if (std::ranges::find(credited, entry._currencyKind) == credited.end())
                 credited.push_back(entry._currencyKind);
         }
-        if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) {
-            analytics->TrackEvent_SellGear(configuration.GearKind(), configuration.GearStar());
-        }
+        Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_SellGear(configuration.GearKind(), configuration.GearStar());
         Forget(gear);
     }
     StartRoutine(ShowSoldEffect(credited));

@@ -10,8 +10,8 @@ class Zorvan3D_AdmobAds;
 
 // Where the game asks for adverts, by the names in `EndPoint`. It has none to give until the remote configuration has
 // brought the list of end points. No time passes for the game, not even real time, while an advert covers the screen.
-// A retry after a lost connection destroys it and the boot scene makes it again, so callers find none in between and
-// ask for it each time rather than keep it.
+// A retry after a lost connection destroys it at the end of a frame and the boot scene makes it again: only the old
+// screens' teardown, which runs in between, can find none, and callers ask for it each time rather than keep it.
 class Zorvan3D_AdsManager : public engine::SingleInstance<Zorvan3D_AdsManager, engine::Lifetime::Run> {
 public:
     void Describe(engine::Fields& fields) override;

@@ -9,7 +9,8 @@ namespace Zorvan3D::inline Manager {
 
 // Brings the game online: fetches the remote configuration, once and with no retry, registers for push messages, and
 // reports what the player does. Until the fetch has succeeded, the configuration holds its defaults. A retry after a
-// lost connection destroys it and the boot scene makes it again, so callers find none in between.
+// lost connection destroys it at the end of a frame and the boot scene makes it again: only the old screens' teardown,
+// which runs in between, can find none.
 class Zorvan3D_FirebaseSDKManager : public engine::SingleInstance<Zorvan3D_FirebaseSDKManager, engine::Lifetime::Run> {
 public:
     enum class LoadDataStatus { None, Success, Failed };
