@@ -114,7 +114,7 @@ public:
     bool IsSceneOfTutorial() const { return mIsSceneOfTutorial; }
 
     Zorvan3D::MatchResult MatchResult() const { return mMatchResult; }
-    // A win opens the gate. A later result replaces an earlier one.
+    // A win opens the gate. A loss is final: a win after it is ignored.
     void UpdateMatchResult(Zorvan3D::MatchResult matchResult);
     // Leaves a won area, as walking into its gate does.
     void CheckWinResult();
