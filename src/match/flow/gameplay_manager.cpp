@@ -55,6 +55,9 @@ void Zorvan3D_GameplayManager::UnPauseGame() {
 }
 
 void Zorvan3D_GameplayManager::UpdateMatchResult(Zorvan3D::MatchResult matchResult) {
+    // A boss who falls to a shot still in flight after the hero's defeat has been shown leaves the level lost, with
+    // the defeat's popup on screen.
+    if (mMatchResult == Zorvan3D::MatchResult::Lose) return;
     mMatchResult = matchResult;
     if (matchResult != Zorvan3D::MatchResult::Win || !_teleportOfWinComponent) return;
     if (_teleportOfWinComponent->IsSceneOfOpenGameplayChestTutorial()) return;

@@ -117,7 +117,7 @@ public:
     void MarkAsSceneOfTutorial() { mIsSceneOfTutorial = true; }
 
     Zorvan3D::MatchResult MatchResult() const { return mMatchResult; }
-    // A win opens the gate. A later result replaces an earlier one.
+    // A win opens the gate. A loss is final: a win after it is ignored.
     void UpdateMatchResult(Zorvan3D::MatchResult matchResult);
     // Leaves a won area, as walking into its gate does.
     void CheckWinResult();

@@ -49,7 +49,6 @@ TEST_F(Gate, OpensOnlyForAWinAndThenTakesTheHeroWhoStandsInIt) {
     int skipOffers = 0;
     Hub().OnShowSkipButtonToOpenWinPopupImmediately.Add(&Hub(), [&](bool) { ++skipOffers; });
     PutHeroBeforeGate(6.f);
-    Hub().UpdateMatchResult(MatchResult::Lose);
     Hub().CheckWinResult();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Reached(), std::tuple(0, 1, 2));
@@ -58,6 +57,19 @@ TEST_F(Gate, OpensOnlyForAWinAndThenTakesTheHeroWhoStandsInIt) {
     RunFrames(3);
     EXPECT_EQ(skipOffers, 1);
     EXPECT_EQ(Saved().GetCurrentLevelIndex(), 2);
+}
+
+// The boss falls to a shot in flight after the hero's defeat has been shown: the level stays lost.
+TEST_F(Gate, StaysShutForAWinThatComesAfterADefeat) {
+    Game().SetPlayingNormalSceneInfo(At(0, 1, 2));
+    EnterAndThaw();
+    PutHeroBeforeGate(6.f);
+    Hub().UpdateMatchResult(MatchResult::Lose);
+    Hub().UpdateMatchResult(MatchResult::Win);
+    RunFrames(3);
+    Hub().CheckWinResult();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Reached(), std::tuple(0, 1, 2));
 }
 
 TEST_F(Gate, BeckonsOnceTheHeroIsNear) {

@@ -129,6 +129,16 @@ TEST_F(HeroTest, WithNoReviveLeftDeathLosesTheMatch) {
     EXPECT_NEAR(RunUntil([] { return Hub().MatchResult() == MatchResult::Lose; }), 3.f, 0.1f);
 }
 
+// The hero falls as the level's last enemy does: the victory stands, with no defeat after it.
+TEST_F(HeroTest, AHeroWhoFallsAsTheLevelIsWonLeavesItWon) {
+    Arrive();
+    Game().SetRemainningOfTimesToRevive(0);
+    Hit(5000);
+    Hub().UpdateMatchResult(MatchResult::Win);
+    RunSeconds(4.f);
+    EXPECT_EQ(Hub().MatchResult(), MatchResult::Win);
+}
+
 TEST_F(HeroTest, ALaterAreaCarriesHealthWithinItsLimitsAndTheWeaponInHand) {
     Pack(FIRST, WeaponKind::Pistol);
     Pack(THIRD, WeaponKind::SMG);
