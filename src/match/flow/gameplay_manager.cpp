@@ -56,14 +56,14 @@ void Zorvan3D_GameplayManager::UnPauseGame() {
 
 void Zorvan3D_GameplayManager::UpdateMatchResult(Zorvan3D::MatchResult matchResult) {
     mMatchResult = matchResult;
-    if (matchResult != Zorvan3D::MatchResult::Win || !_teleportOfWinComponent) return;
+    if (matchResult != Zorvan3D::MatchResult::Win) return;
     if (_teleportOfWinComponent->IsSceneOfOpenGameplayChestTutorial()) return;
     _teleportOfWinComponent->Setup(true);
     if (!mIsSceneOfTutorial) OnShowSkipButtonToOpenWinPopupImmediately.Raise(true);
 }
 
 void Zorvan3D_GameplayManager::CheckWinResult() {
-    if (_teleportOfWinComponent) _teleportOfWinComponent->CheckWinResult();
+    _teleportOfWinComponent->CheckWinResult();
 }
 
 void Zorvan3D_GameplayManager::ShowResultPopup() {
