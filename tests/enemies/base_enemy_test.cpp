@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "core/config/weapons/weapon_configurations.h"
+#include "engine/base/log.h"
 #include "match/weapons/base_weapon.h"
 #include "support/enemy_test.h"
 
@@ -111,13 +114,16 @@ TEST_F(EnemyTest, TheRegistryTargetsTheNearestInSight) {
     EXPECT_EQ(target(100.f), tied);
 }
 
+// A kind that the registry lacks is summoned as nobody, and the log names it.
 TEST_F(EnemyTest, SummonsAreCountedOnceAndOnlyWhenSpawned) {
+    engine::LogCapture log;
     mRegistry->InitEnemy(EnemyKind::Knife_Enemy, 1);
     RunFrames();
     EXPECT_FALSE(mRegistry->HasAliveEnemyInTheMatch());
     for (const EnemyKind kind : {EnemyKind::Knife_Enemy, EnemyKind::Knife_Enemy, EnemyKind::SubBoss}) {
         mRegistry->SpawnEnemy(kind, {0.f, 0.f, -60.f}, true, 1);
     }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no SubBoss to summon")));
     EXPECT_TRUE(IsHeroHurtWithin(5.f));
     ASSERT_EQ(mRegistry->ListEnemies().size(), 2u);
 

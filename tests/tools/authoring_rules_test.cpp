@@ -66,7 +66,7 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"tables/hero_abilities.csv", "hero_id_3_lv20", "hero_id_3_lv20_0", "Splitting under AffectImmediate has no"},
         {"config/chests/pass_gold.yaml", "ElitePass_Gold", "IAP_Gold", "one ElitePass_Gold_Chest, not 0"},
         {"config/loot/campaign.yaml", "count: 5", "count: 4", "nothing drops on map 4"},
-        {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "there is no weapon 409"},
+        {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "legendary_rifle.yaml:9: there is no weapon 409"},
         {"config/shop/chest_gold.yaml", "_amount: 1}", "_amount: 3}", "a chest package holds one chest and nothing"},
         {"config/economy/currencies.yaml", "RealMonney, _currencysymbol: '$'", "RealMonney, _currencysymbol: ''",
          "money lacks a symbol"},
@@ -74,6 +74,10 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
          "Map_0_Level_1_Area_1.yaml:1: a trial stand must not stand in the last area of its level"},
         {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#...k....,..#", "#...kX...,..#", "at most one trial stand"},
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
+        {"templates/bosses/sumo.yaml", "SecondWave: [{_enemyKind: Pistol_Enemy", "SecondWave: [{_enemyKind: SubBoss",
+         "sumo.yaml:9: the enemies' registry has no SubBoss to summon"},
+        {"scenes/italia/Map_2_Level_3_Area_0.yaml", "{_enemyKind: Shotgun_Enemy", "{_enemyKind: SubBoss",
+         "Map_2_Level_3_Area_0.yaml:10: the enemies' registry has no SubBoss to summon"},
     });
 }
 // A null where the screen needs the piece, or one that takes away nothing that it seems to.
@@ -104,6 +108,11 @@ TEST_F(AuthoringRules, AnEnemyWithoutAPieceOfItsFightIsRefused) {
          "gun_turret.yaml:17: Zorvan3D_MachineGunTurret cannot work without '_tfmEye'"},
         {"templates/enemies/base/gunman.yaml", "{_tfmBone: Chest, _weight: 0.5}", "{_tfmBone: null, _weight: 0.5}",
          "gunman.yaml:12: Zorvan3D_CharacterBone cannot work without '_tfmBone'"},
+        {"templates/enemies/vehicle.yaml", "_templateShootEffect: templates/enemies/base/muzzle_flash",
+         "_templateShootEffect: null",
+         "vehicle.yaml:32: Zorvan3D_CanoEnemy cannot work without '_templateShootEffect'"},
+        {"templates/match/enemies_manager.yaml", "_templateEnemy: templates/enemies/saw", "_templateEnemy: null",
+         "enemies_manager.yaml:5: EnemyTemplate cannot work without '_templateEnemy'"},
     });
 }
 

@@ -110,7 +110,10 @@ TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {
 }
 
 TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
-    mRoot = Spawn("children: {Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, Hud: hud/hud}");
+    // The hub finds the area's gate, here out of the way.
+    mRoot = Spawn(
+        "children: {Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, Hud: hud/hud, "
+        "Gate: {extends: props/gate, position: [0, 0, 1000]}}");
     RunSeconds(2.f);
     Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
     hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);

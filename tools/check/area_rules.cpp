@@ -2,6 +2,8 @@
 #include "check/rule_book.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "enemies/base/base_enemy.h"
+#include "enemies/base/enemies_manager.h"
+#include "enemies/bosses/base_boss.h"
 #include "enemies/level/tepeport_gate_of_win.h"
 #include "engine/area/area.h"
 #include "engine/navigation/navigation_surface.h"
@@ -32,7 +34,23 @@ void CheckParts(const engine::SceneObject& stage, const engine::Report& report) 
     require(stage.GetComponentsInChildren<Zorvan3D_HeroSpawner>().size() == 1, "one place for the hero");
     require(stage.GetComponentsInChildren<Zorvan3D_BaseVirtualJoystick>().size() == 1, "one joystick");
     require(stage.GetComponentsInChildren<Zorvan3D_TepeportGateOfWin>().size() == 1, "one gate");
+    require(stage.GetComponentsInChildren<Zorvan3D_EnemiesManager>().size() == 1, "one registry of enemies");
     require(!stage.GetComponentsInChildren<Zorvan3D_BaseEnemy>().empty(), "an enemy");
+}
+
+// A boss's wave of a kind that the area's registry cannot make would summon nobody.
+void CheckSummons(engine::Content& content, const engine::SceneObject& stage) {
+    const auto registry = stage.GetComponentInChildren<Zorvan3D_EnemiesManager>();
+    if (!registry) return;  // reported by CheckParts
+    for (const auto& boss : stage.GetComponentsInChildren<Zorvan3D_BaseBoss>()) {
+        for (const Zorvan3D_BaseBoss::Wave* wave : {&boss->FirstWave(), &boss->SecondWave()}) {
+            for (const Zorvan3D_SummonEnemy& summon : *wave) {
+                engine::Report{content.Problems(), summon.mOrigin}.Require(
+                    registry->Lists(summon._enemyKind),
+                    engine::Format("the enemies' registry has no {} to summon", summon._enemyKind));
+            }
+        }
+    }
 }
 
 // What a win, a loss and a death open. Without one of them the match ends on a frozen screen.
@@ -71,6 +89,7 @@ void CheckAreas(engine::Content& content) {
         if (!stage || !stage->GetComponentInChildren<Zorvan3D_GameplayManager>()) continue;
         const engine::Report report = ReportOnScene(content, scene);
         CheckParts(*stage, report);
+        CheckSummons(content, *stage);
 
         engine::LoadScene(scene);
         engine::World::Current().RunFrame(FRAME_SECONDS);

@@ -60,8 +60,9 @@ void CheckPackages(engine::Content& content) {
         report.Require(package.Price() > 0.f, "a package needs a price");
         for (const IAPWeapon& item : package.ListIAPWeapons()) {
             const int id = item.WeaponConfigurationsID();
-            report.Require(FindIf(weapons, [&](const auto& weapon) { return weapon->ConfigID() == id; }),
-                           engine::Format("there is no weapon {}", id));
+            report.At(item.Where())
+                .Require(FindIf(weapons, [&](const auto& weapon) { return weapon->ConfigID() == id; }),
+                         engine::Format("there is no weapon {}", id));
         }
         // A chest bought in the shop opens once, on the spot, and its package grants nothing else.
         if (!package.ListIAPChests().empty()) {

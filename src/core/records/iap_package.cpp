@@ -26,6 +26,11 @@ void IAPWeapon::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _weaponConfigurationsID);
 }
 
+void IAPWeapon::Read(const engine::Node& node, engine::Reader& reader) {
+    reader.ReadRecord(*this, node);
+    mOrigin = node.Where();
+}
+
 void IAPGear::Describe(engine::Fields& fields) {
     IIAPResource::Describe(fields);
     ENGINE_FIELDS(fields, _gearConfigurationsID);

@@ -60,11 +60,16 @@ private:
 class IAPWeapon : public IIAPResource {
 public:
     void Describe(engine::Fields& fields);
+    void Read(const engine::Node& node, engine::Reader& reader);
 
     int WeaponConfigurationsID() const { return _weaponConfigurationsID; }
+    // Where the content writes it, for a complaint about its id.
+    engine::Origin Where() const { return mOrigin; }
 
 private:
     int _weaponConfigurationsID = 0;
+
+    engine::Origin mOrigin;
 };
 
 // Gears of one configuration, by its id.

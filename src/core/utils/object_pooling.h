@@ -12,8 +12,8 @@ namespace Zorvan3D::inline Utils {
 template <class T>
 using Pool = std::vector<engine::Ref<T>>;
 
-// Filling pools and handing their copies out. Without the template, or without a parent where one is named, nothing
-// is made; a copy that lacks the component is never listed.
+// Filling pools and handing their copies out. Every template handed in is a needed field, so an empty one fails the
+// run; without a parent where one is named, nothing is made, and a copy that lacks the component is never listed.
 class Zorvan3D_ObjectPooling {
     using Object = engine::Ref<engine::SceneObject>;
 
@@ -59,7 +59,6 @@ private:
     template <class T>
     static engine::Ref<T> Add(Object original, Object parent, Pool<T>& pool, bool isActive,
                               std::optional<engine::Vector3> position = {}) {
-        if (!original) return nullptr;  // an unset template pools nothing
         const Object copy = engine::Instantiate(original, {parent});
         copy->SetActive(isActive);
         if (isActive && position) copy->SetPosition(*position);

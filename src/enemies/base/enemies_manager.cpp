@@ -6,6 +6,7 @@
 #include "core/utils/lookup.h"
 #include "enemies/base/base_enemy.h"
 #include "enemies/base/line_of_sight.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "match/flow/gameplay_manager.h"
@@ -35,6 +36,7 @@ ENGINE_REGISTER(Zorvan3D_EnemiesManager);
 
 void Zorvan3D_EnemiesManager::EnemyTemplate::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _enemyKind, _templateEnemy);
+    fields.Need(_templateEnemy);
 }
 
 void Zorvan3D_EnemiesManager::Describe(engine::Fields& fields) {
@@ -56,8 +58,15 @@ void Zorvan3D_EnemiesManager::ReduceAliveEnemyInTheMatch() {
     if (!IsBombStillTicking(*hub)) hub->UpdateMatchResult(MatchResult::Win);
 }
 
+bool Zorvan3D_EnemiesManager::Lists(EnemyKind enemyKind) const {
+    return FindBy(_listEnemyTemplates, &EnemyTemplate::_enemyKind, enemyKind);
+}
+
 Enemy Zorvan3D_EnemiesManager::TemplateOf(EnemyKind enemyKind) const {
-    return OrZero(FindBy(_listEnemyTemplates, &EnemyTemplate::_enemyKind, enemyKind))._templateEnemy;
+    const Enemy original = OrZero(FindBy(_listEnemyTemplates, &EnemyTemplate::_enemyKind, enemyKind))._templateEnemy;
+    // The content check refuses a boss's wave of an unlisted kind; the match goes on without that enemy.
+    if (!original) engine::LogError("the enemies' registry has no {} to summon", enemyKind);
+    return original;
 }
 
 void Zorvan3D_EnemiesManager::InitEnemy(EnemyKind enemyKind, int amount) {
@@ -78,7 +87,7 @@ Enemy Zorvan3D_EnemiesManager::TakeWaitingEnemy(EnemyKind enemyKind) {
 void Zorvan3D_EnemiesManager::SpawnEnemy(EnemyKind enemyKind, engine::Vector3 posSpawn, bool isChaseHeroRightAway,
                                          int overrideEnemyLevel) {
     const Enemy enemy = TakeWaitingEnemy(enemyKind);
-    if (!enemy) return;  // a kind that the registry has no template for is never summoned
+    if (!enemy) return;  // logged as it was looked up
     // Moved before it wakes, so that its agent joins the mesh at the spawn point and not where it waited.
     enemy->Object().SetPosition(posSpawn + engine::UP * SPAWN_HEIGHT);
     enemy->Object().SetActive(true);

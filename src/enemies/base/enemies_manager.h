@@ -37,7 +37,9 @@ public:
     void AddEnemyHasInstantiatedAtHierarchyToListEnemies(Enemy newEnemy);
     void ReduceAliveEnemyInTheMatch();
 
-    // Makes inactive copies for SpawnEnemy to use. Both do nothing for a kind that has no template.
+    // Whether it has a template of the kind to summon.
+    bool Lists(EnemyKind enemyKind) const;
+    // Makes inactive copies for SpawnEnemy to use. For a kind that has no template both log an error and make nothing.
     void InitEnemy(EnemyKind enemyKind, int amount);
     void SpawnEnemy(EnemyKind enemyKind, engine::Vector3 posSpawn, bool isChaseHeroRightAway, int overrideEnemyLevel);
 

@@ -12,18 +12,30 @@ namespace Zorvan3D::inline Entity {
 // One enemy of a boss's wave.
 struct Zorvan3D_SummonEnemy {
     void Describe(engine::Fields& fields) { ENGINE_FIELDS(fields, _enemyKind, _enemyLevel); }
+    void Read(const engine::Node& node, engine::Reader& reader) {
+        reader.ReadRecord(*this, node);
+        mOrigin = node.Where();
+    }
 
     EnemyKind _enemyKind = EnemyKind::Knife_Enemy;
     int _enemyLevel = 0;
+
+    engine::Origin mOrigin;  // where the content writes it, for a complaint about its kind
 };
 
 // An enemy whose death wins the match. Its clips stage its entrance, its health is shown on the HUD, and it summons
 // two waves as it weakens. It can be slowed and poisoned, but neither stunned nor frozen.
 class Zorvan3D_BaseBoss : public Zorvan3D_BaseEnemy {
 public:
+    using Wave = std::vector<Zorvan3D_SummonEnemy>;
+
     void Describe(engine::Fields& fields) override;
     void DescribeClipEvents(engine::ClipEvents& events) override;
     void Resetup() override;
+
+    // Summoned below two thirds and one third of its health. Each kind must be one that the registry can make.
+    const Wave& FirstWave() const { return _listSummonsWillBeSpawnedFor_FirstWave; }
+    const Wave& SecondWave() const { return _listSummonsWillBeSpawnedFor_SecondWave; }
 
 protected:
     static constexpr int MAX_POOLED = 1000;
@@ -46,8 +58,6 @@ protected:
     float mExplosionRadius = 15.f;
 
 private:
-    using Wave = std::vector<Zorvan3D_SummonEnemy>;
-
     void StartAppear_AnimationEvent() { StartRoutine(WaitToAppear()); }
     void EndFrameOfIdleState_AnimationEvent();
     engine::Routine WaitToAppear();

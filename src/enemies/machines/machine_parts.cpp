@@ -19,6 +19,7 @@ engine::Vector3 RandomBetween(engine::Vector3 least, engine::Vector3 most) {
 void MountedGun::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _templateBullet, _templateShootEffect, _amountInitBullets, _existDurationForShootEffect,
                   _movementSpeedOfBullet_CellsInSecond);
+    fields.Need(_templateBullet, _templateShootEffect);
 }
 
 void MountedGun::Prepare() {

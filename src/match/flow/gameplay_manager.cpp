@@ -59,14 +59,14 @@ void Zorvan3D_GameplayManager::UpdateMatchResult(Zorvan3D::MatchResult matchResu
     // the defeat's popup on screen.
     if (mMatchResult == Zorvan3D::MatchResult::Lose) return;
     mMatchResult = matchResult;
-    if (matchResult != Zorvan3D::MatchResult::Win || !_teleportOfWinComponent) return;
+    if (matchResult != Zorvan3D::MatchResult::Win) return;
     if (_teleportOfWinComponent->IsSceneOfOpenGameplayChestTutorial()) return;
     _teleportOfWinComponent->Setup(true);
     if (!mIsSceneOfTutorial) OnShowSkipButtonToOpenWinPopupImmediately.Raise(true);
 }
 
 void Zorvan3D_GameplayManager::CheckWinResult() {
-    if (_teleportOfWinComponent) _teleportOfWinComponent->CheckWinResult();
+    _teleportOfWinComponent->CheckWinResult();
 }
 
 void Zorvan3D_GameplayManager::ShowResultPopup() {

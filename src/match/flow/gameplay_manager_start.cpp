@@ -36,10 +36,10 @@ void Zorvan3D_GameplayManager::OnBecomeInstance() {
 }
 
 void Zorvan3D_GameplayManager::OnFirstFrame() {
+    // The content check gives every area one gate, so it is always found.
     if (!_teleportOfWinComponent) {
         _teleportOfWinComponent = engine::Find<Zorvan3D_TepeportGateOfWin>(engine::Inactive::Include);
-        // Every area has one; a hub set up on its own, outside an area, has none.
-        if (_teleportOfWinComponent) _teleportOfWinComponent->Object().SetActive(true);
+        _teleportOfWinComponent->Object().SetActive(true);
     }
     // Again, for those who have only just begun to listen.
     Zorvan3D_GameManager::Instance->CheckAndShowButtonBuyingTrialWeapon();

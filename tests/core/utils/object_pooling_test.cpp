@@ -1,5 +1,6 @@
 #include "core/utils/object_pooling.h"
 
+#include "engine/base/failure.h"
 #include "support/world_test.h"
 
 namespace Zorvan3D {
@@ -44,8 +45,10 @@ TEST_F(ObjectPooling, CopiesGoWhereTheyAreAskedFor) {
     EXPECT_EQ(parent->ChildCount(), 2);
 }
 
-TEST_F(ObjectPooling, ListsNothingWithoutTemplateParentOrComponent) {
-    Pooling::Init(nullptr, 2, mPool);
+// Every template is a needed field, so an empty one is a fault that stops the run rather than a pool that stays empty.
+TEST_F(ObjectPooling, FailsWithoutTemplateAndListsNothingWithoutParentOrComponent) {
+    EXPECT_THROW(Pooling::Init(nullptr, 2, mPool), engine::Failure);
+    EXPECT_THROW(Pooling::GetObjectToSpawn(nullptr, mPool, 1), engine::Failure);
     Pooling::InitAschildOfParent(mOriginal, nullptr, 2, mPool);
     Pooling::Init(engine::NewObject("Bare"), 2, mPool);
     const auto parent = engine::NewObject("Parent");

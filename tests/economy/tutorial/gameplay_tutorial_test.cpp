@@ -13,7 +13,10 @@ class AttackHint : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        Spawn("children: {Game: managers/game, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}}");
+        // The hub finds the area's gate, here out of the way.
+        Spawn(
+            "children: {Game: managers/game, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, "
+            "Gate: {extends: props/gate, position: [0, 0, 1000]}}");
     }
 };
 

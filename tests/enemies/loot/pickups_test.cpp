@@ -25,6 +25,7 @@ children:
   Effects: match/effect_manager
   Loot: match/loot_manager
   Hero: heroes/kestrel
+  Gate: {extends: props/gate, position: [0, 0, 1000]}  # the area's, out of the way
 )";
 
 class PickupsTest : public ProfileTest {

@@ -18,6 +18,7 @@ protected:
         StartRun();
         Spawn("extends: match/effect_manager");
         Add<Zorvan3D_PopupManager>();
+        Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, out of the way
         Add<Zorvan3D_GameplayManager>();
         Spawn("extends: pickups/trial_weapon");
     }
@@ -86,7 +87,8 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",
            "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nchildren: {Effects: "
-           "match/effect_manager, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}}\n"
+           "match/effect_manager, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, "
+           "Gate: {extends: props/gate, position: [0, 0, 1000]}}\n"
            "map: |\n  ...\n  .X.\n  ...\n");
     StartManagers();
     StartRun();

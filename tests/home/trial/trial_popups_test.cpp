@@ -31,7 +31,8 @@ protected:
     extends: match/popups
     _listPopups: [Toasts, Claims, PauseMenu, Revive, Result, SettingsMenu, Quit, Connection, TrialOffer, TrialSlots,
                   TrialPurchase, TrialPreview]
-  Trial: match/trial_popups)");
+  Trial: match/trial_popups
+  Gate: {extends: props/gate, position: [0, 0, 1000]}  # the area's, out of the way)");
         RunSeconds(2.f);
     }
 

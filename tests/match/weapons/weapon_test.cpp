@@ -64,6 +64,7 @@ void WeaponTest::WearGear(int bonusCount) {
 void WeaponTest::StartArea() {
     Spawn("extends: managers/all");
     Spawn("extends: managers/game");
+    Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, out of the way
     Add<Zorvan3D_GameplayManager>();
     Spawn("extends: match/effect_manager");
     Spawn("extends: match/enemies_manager");
