@@ -45,14 +45,6 @@ void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
         this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
 }
 
-void Zorvan3D_ElitePassPackageUI::OnDestroy() {
-    if (_btnBuy) _btnBuy->OnClick().RemoveAll(this);
-    // A reconnection's fresh start takes the remote configuration before the screens.
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Remove(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
-    Zorvan3D_BasePackageUI::OnDestroy();
-}
-
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
     Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
 }

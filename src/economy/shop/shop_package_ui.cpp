@@ -102,13 +102,6 @@ void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
     store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
 }
 
-void Zorvan3D_ShopPackageUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemoveListener(_etBuy, engine::PointerEventKind::Click, this);
-    // A reconnection's fresh start takes the remote configuration before the screens.
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.RemoveAll(this);
-}
-
 std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {
     return _IAPPackageConfigurations->IAPPackage().PackageKind();
 }

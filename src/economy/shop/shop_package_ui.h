@@ -60,7 +60,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     std::string PriceText() const;
     void ShowContents();
