@@ -64,7 +64,6 @@ private:
     std::string PriceText() const;
     void ShowContents();
     bool IsBoughtOnce() const;
-    void ClaimPaymentsOfEarlierRuns();
     void CreditCurrencies();
     void OpenChestsPaidFor(int price);
 
