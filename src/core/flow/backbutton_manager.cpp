@@ -49,10 +49,7 @@ void Zorvan3D_BackbuttonManager::DropUIFromStack(const std::string& uiName) {
 }
 
 void Zorvan3D_BackbuttonManager::DropActionsOf(const engine::Tracked& owner) {
-    // Screens drop their entries as they are disabled, and at quit the managers of the run may go before them.
-    const auto manager = Instance;
-    if (!manager) return;
-    std::erase_if(manager->mStackUI, [&](const BackbuttonAction& entry) { return entry.action.Owner() == &owner; });
+    std::erase_if(Instance->mStackUI, [&](const BackbuttonAction& entry) { return entry.action.Owner() == &owner; });
 }
 
 void Zorvan3D_BackbuttonManager::OnFrame() {

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/package_for_sale.h"
-#include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
@@ -38,19 +37,8 @@ void Zorvan3D_ElitePassPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
-    // A payment whose grant a kill cut short is granted at the next launch.
-    Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(mIAPPackage,
-                                                              {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
-    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Add(
-        this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
-}
-
-void Zorvan3D_ElitePassPackageUI::OnDestroy() {
-    if (_btnBuy) _btnBuy->OnClick().RemoveAll(this);
-    // A reconnection's fresh start takes the remote configuration before the screens.
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.Remove(this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages);
-    Zorvan3D_BasePackageUI::OnDestroy();
+    PackageForSale::ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages},
+                                               {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }
 
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {

@@ -38,7 +38,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void SetPrice(const std::string& text);
     // The tile's section of the shop hides.
     void LeaveTheShop();

@@ -69,18 +69,13 @@ engine::Ref<Zorvan3D_EventController> Zorvan3D_BaseEventUI::EventController() {
     return _eventController;
 }
 
-Zorvan3D_SaveAndLoadDataManager* Zorvan3D_BaseEventUI::SaveAndLoadDataManager() {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance.Get();
-    return mSaveAndLoadDataManager;
-}
-
 engine::Vector3 Zorvan3D_BaseEventUI::ButtonPoint(const engine::Ref<engine::Button>& button) const {
     return ScreenPointOf(button->Object());
 }
 
 void Zorvan3D_BaseEventUI::SetupEvent(const EventRecords& records) {
     const auto controller = EventController();
-    Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
     const EventMapInfo* level = ((*controller).*records.levelRecord)();
     if (level) {
@@ -92,7 +87,7 @@ void Zorvan3D_BaseEventUI::SetupEvent(const EventRecords& records) {
         scene.SetMaxAreaForThisLevel(level->MaxArea());
         ((*game).*records.setSceneInfo)(scene);
     }
-    const int currentLevel = (save->*records.currentLevel)();
+    const int currentLevel = (save.*records.currentLevel)();
     const int lastLevel = ((*game).*records.sceneInfo)().MaxLevelForThisMap();
     const bool isCompleted = lastLevel < currentLevel;
     UpdateUIAreShowedIfCompletedEvent(isCompleted);
@@ -100,11 +95,11 @@ void Zorvan3D_BaseEventUI::SetupEvent(const EventRecords& records) {
     if (isCompleted) return;
     UpdateLayerOfButtonStart(currentLevel);
     ShowLadder(records, level, currentLevel);
-    UpdateUiIfHasRewardToClaim((save->*records.hasReward)());
+    UpdateUiIfHasRewardToClaim((save.*records.hasReward)());
 }
 
 void Zorvan3D_BaseEventUI::ShowLadder(const EventRecords& records, const EventMapInfo* level, int currentLevel) {
-    const int tries = (SaveAndLoadDataManager()->*records.remainingPlays)();
+    const int tries = ((*Zorvan3D_SaveAndLoadDataManager::Instance).*records.remainingPlays)();
     for (int icon = 0; icon < static_cast<int>(_listResultIcons.size()); ++icon) {
         _listResultIcons[icon]->SetSprite(icon < TRIES - tries ? _spriteCannotPlayIcon : _spriteCanPlayIcon);
     }
@@ -156,18 +151,18 @@ void Zorvan3D_BaseEventUI::OnStartEvent() {
 }
 
 bool Zorvan3D_BaseEventUI::HasWeaponInBackpack() {
-    Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     const auto game = Zorvan3D_GameManager::Instance;
     const int backpack = game->CurrentIndexOfBackpack();
-    save->UpdateIndexOfUsingBackpack(backpack);
+    save.UpdateIndexOfUsingBackpack(backpack);
     return std::ranges::any_of(engine::ValuesOf<WeaponBackpackSlot>(), [&](WeaponBackpackSlot slot) {
-        return !save->GetIDOfUsingWeaponForBackpackSlot(slot, backpack).empty();
+        return !save.GetIDOfUsingWeaponForBackpackSlot(slot, backpack).empty();
     });
 }
 
 void Zorvan3D_BaseEventUI::StartBattleOf(const EventRecords& records) {
-    Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
-    if ((save->*records.remainingPlays)() <= 0) {
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    if ((save.*records.remainingPlays)() <= 0) {
         return Zorvan3D_WarningPopup::Show("Not enough remaining turns", ButtonPoint(_btnStart));
     }
     // A selected map or level that the event's maps do not have would start the match of the last one played.
@@ -184,8 +179,8 @@ void Zorvan3D_BaseEventUI::OnWatchAdsToClaimMoreReward() {
 }
 
 void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus) {
-    Zorvan3D_SaveAndLoadDataManager* save = SaveAndLoadDataManager();
-    if (!(save->*records.hasReward)()) return;
+    Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (!(save.*records.hasReward)()) return;
     const auto controller = EventController();
     if (const EventMapInfo* level = ((*controller).*records.levelRecord)()) {
         const auto home = engine::Find<Zorvan3D_MainScreenUI>();
@@ -197,8 +192,8 @@ void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus
         }
     }
     RebuildOwnedLists();
-    (save->*records.setHasReward)(false);
-    (save->*records.setCurrentLevel)((save->*records.currentLevel)() + 1);
+    (save.*records.setHasReward)(false);
+    (save.*records.setCurrentLevel)((save.*records.currentLevel)() + 1);
     Setup();
     // An event held past its day for this reward gives way now.
     controller->ControlEventUIs();

@@ -49,7 +49,6 @@ public:
     void PerformFirstShowingFX();
 
     engine::Ref<Zorvan3D_EventController> EventController();
-    Zorvan3D_SaveAndLoadDataManager* SaveAndLoadDataManager();
 
 protected:
     // Where one event keeps its state, and how its level is played.
@@ -111,8 +110,6 @@ protected:
 private:
     void ShowLadder(const EventRecords& records, const EventMapInfo* level, int currentLevel);
     engine::Vector3 ButtonPoint(const engine::Ref<engine::Button>& button) const;
-
-    Zorvan3D_SaveAndLoadDataManager* mSaveAndLoadDataManager = nullptr;
 };
 
 }  // namespace Zorvan3D::inline UI

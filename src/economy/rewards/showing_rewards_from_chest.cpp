@@ -105,10 +105,6 @@ void Zorvan3D_ShowingRewardsFromChest::OnFirstFrame() {
     mSoundManager = Zorvan3D_SoundManager::Instance;
 }
 
-void Zorvan3D_ShowingRewardsFromChest::CacheSomeComponents() {
-    if (!mGearManager) mGearManager = Zorvan3D_GearManager::Instance;
-}
-
 void Zorvan3D_ShowingRewardsFromChest::Reveal(const CurrencyBag* currencies, const Weapons* weapons,
                                               const Gears* gears) {
     if (const auto reveal =
@@ -128,7 +124,6 @@ void Zorvan3D_ShowingRewardsFromChest::SetupRewards(const CurrencyBag* collectio
                                                     const Gears* listGearConfigurations) {
     ResetContentLocalPositionForScrollViewOfListRewardUIs();
     DisableAllRewardUIs();
-    CacheSomeComponents();
     mQueueOfListRewardUINeedToDoAnim.clear();
     mListRewardUIHasCompletedForDoingAnimation.clear();
     // A chest closed before its last reward keeps its model, which a grid shown next must not stand behind.
@@ -144,7 +139,6 @@ void Zorvan3D_ShowingRewardsFromChest::SetupRewards(ChestKind chestKind, const C
     ResetContentLocalPositionForScrollViewOfListRewardUIs();
     TurnOnOrTurnOffListRewardUIs(false, isOpenChestOfTutorial);
     DisableAllRewardUIs();
-    CacheSomeComponents();
     mQueueOfListRewardUINeedToDoAnim.clear();
     mListRewardUIHasCompletedForDoingAnimation.clear();
     ShowChestModel(chestKind);

@@ -30,7 +30,6 @@ class Zorvan3D_CameraForRenderingTexture;
 }  // namespace Zorvan3D
 
 namespace Zorvan3D::inline Manager {
-class Zorvan3D_GearManager;
 class Zorvan3D_SoundManager;
 }  // namespace Zorvan3D::inline Manager
 
@@ -81,7 +80,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
-    void CacheSomeComponents();
     void ShowChestModel(ChestKind chestKind);
     void DestroyChestModel();
     void TrackEventOpenShopChest(ChestKind chestKind) const;
@@ -139,7 +137,6 @@ private:
 
     engine::Ref<engine::Animator> mChestAnimator;
     Part mChestModel;
-    engine::Ref<Zorvan3D_GearManager> mGearManager;
     engine::Ref<Zorvan3D_SoundManager> mSoundManager;
     bool mIsAllowToTap = true;
     Pool<Zorvan3d_TemplateCurrencyRewardUI> mListCurrencyRewardUIs_UseAsElementOfScrollView;

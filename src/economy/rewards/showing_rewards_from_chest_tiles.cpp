@@ -95,7 +95,7 @@ void Zorvan3D_ShowingRewardsFromChest::ShowWeaponRewardUI(const engine::Ref<Zorv
 
 void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan3D_GearConfigurations>& gear,
                                                         bool isChestMode) {
-    const auto frame = mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar());
+    const auto frame = Zorvan3D_GearManager::Instance->GetFrameSpriteOfGearBasedOnAmountStars(gear->GearStar());
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseAsElementOfScrollView, content,

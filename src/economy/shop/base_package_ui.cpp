@@ -15,11 +15,6 @@ void Zorvan3D_BasePackageUI::OnCreate() {
                                                  &Zorvan3D_BasePackageUI::OnTapped);
 }
 
-void Zorvan3D_BasePackageUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemoveListener(_etShowPopupDetailOfPackage, engine::PointerEventKind::Click, this);
-    StopAllRoutines();
-}
-
 void Zorvan3D_BasePackageUI::OnTapped() {
     if (!IsDragging()) OnShowPopup();
 }

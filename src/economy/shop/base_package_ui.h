@@ -24,7 +24,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     bool IsDragging() const { return mDrag.IsDragging(); }
 
     engine::Ref<engine::EventTrigger> _etShowPopupDetailOfPackage;

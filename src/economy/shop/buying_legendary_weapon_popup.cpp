@@ -53,10 +53,6 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::OnCreate() {
     OnClick(_buttonReroll, this, &Zorvan3D_BuyingLegendaryWeaponPopup::OnReroll);
 }
 
-std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingLegendaryWeaponPopup::OwnButtons() const {
-    return {_buttonShowDetailOfLegendaryWeapon, _buttonReroll};
-}
-
 std::optional<engine::DateTime> Zorvan3D_BuyingLegendaryWeaponPopup::LastReroll() const {
     return Zorvan3D_SaveAndLoadDataManager::Instance->GetBeganTimeRerolledForNewLegendaryWeaponInShop();
 }

@@ -31,7 +31,6 @@ private:
 
     std::optional<engine::DateTime> LastReroll() const override;
     void StampReroll() const override;
-    std::vector<engine::Ref<engine::Button>> OwnButtons() const override;
     void UpdateUIs() override;
 
     void UpdateWeaponModel(const IAPPackage& package, int weaponID);

@@ -40,10 +40,6 @@ void Zorvan3D_BuyingWeapon5StarsPopup::OnCreate() {
     OnClick(_buttonRerollByWatchAds, this, [this] { OnReroll(false); });
 }
 
-std::vector<engine::Ref<engine::Button>> Zorvan3D_BuyingWeapon5StarsPopup::OwnButtons() const {
-    return {_buttonShowDetailOfWeapon5Stars, _buttonRerollByRuby, _buttonRerollByWatchAds};
-}
-
 std::optional<engine::DateTime> Zorvan3D_BuyingWeapon5StarsPopup::LastReroll() const {
     return Zorvan3D_SaveAndLoadDataManager::Instance->GetBeganTimeRerolledForNewWeapon5StarsInShop();
 }

@@ -84,29 +84,13 @@ void Zorvan3D_ShopPackageUI::OnCreate() {
 }
 
 void Zorvan3D_ShopPackageUI::OnFirstFrame() {
-    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Add(this, [this](const auto& data) {
-        ResetUpPackages(data);
-        ClaimPaymentsOfEarlierRuns();
-    });
-    ClaimPaymentsOfEarlierRuns();
+    PackageForSale::ClaimPaymentsOfEarlierRuns(
+        mIAPPackage, {this, &Zorvan3D_ShopPackageUI::ResetUpPackages},
+        {this, &Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney});
 }
 
 void Zorvan3D_ShopPackageUI::OnEnable() {
     if (IsBoughtOnce()) Object().SetActive(false);
-}
-
-// A payment whose grant was cut short, by a kill between the two, is granted here at the next launch.
-void Zorvan3D_ShopPackageUI::ClaimPaymentsOfEarlierRuns() {
-    const auto store = Zorvan3D_IAPManager::Instance;
-    if (mIAPPackage.BuyByCurrencyKind() != Currentcy::RealMonney) return;
-    store->ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, [this] { ClaimResourceIfBuyIAPSuccessBy_RealMoney(); }});
-}
-
-void Zorvan3D_ShopPackageUI::OnDestroy() {
-    Zorvan3D_EventTriggerExtensions::RemoveListener(_etBuy, engine::PointerEventKind::Click, this);
-    // A reconnection's fresh start takes the remote configuration before the screens.
-    if (const auto remote = Zorvan3D_FirebaseSDKManager::Instance)
-        remote->OnCallBackIfLoadIAPDataSuccessfully.RemoveAll(this);
 }
 
 std::string Zorvan3D_ShopPackageUI::GetPackageKind() const {

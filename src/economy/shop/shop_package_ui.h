@@ -60,12 +60,10 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     std::string PriceText() const;
     void ShowContents();
     bool IsBoughtOnce() const;
-    void ClaimPaymentsOfEarlierRuns();
     void CreditCurrencies();
     void OpenChestsPaidFor(int price);
 

@@ -42,13 +42,6 @@ void Zorvan3D_WeaponOfferPopup::OnCreate() {
     OnClick(_buttonBuy, this, [this] { OnBuy(); });
 }
 
-void Zorvan3D_WeaponOfferPopup::OnDestroy() {
-    std::vector<engine::Ref<engine::Button>> buttons = OwnButtons();
-    buttons.insert(buttons.end(), {_buttonCancel, _buttonBuy});
-    for (const auto& button : buttons)
-        if (button) button->OnClick().RemoveAll(this);
-}
-
 void Zorvan3D_WeaponOfferPopup::Open(engine::Callback<> rerollSuccessAction) {
     mRerollSuccessAction = std::move(rerollSuccessAction);
     _cameraIsUsedToRenderWeaponModel->Object().SetActive(true);

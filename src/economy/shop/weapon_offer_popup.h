@@ -41,14 +41,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
     // The time of the last reroll, and its stamp with the time now.
     virtual std::optional<engine::DateTime> LastReroll() const = 0;
     virtual void StampReroll() const = 0;
     virtual void UpdateUIs() = 0;
-    // The offer's own buttons, which it binds itself; they are unbound with the shared ones.
-    virtual std::vector<engine::Ref<engine::Button>> OwnButtons() const = 0;
 
     // Keeps the action that the tile follows rerolls by, switches the model's camera on, and brings the popup up to
     // date.

@@ -46,10 +46,16 @@ void Zorvan3D_RollingWood::Check(const engine::Report& report) const {
 void Zorvan3D_RollingWood::Setup() {
     Zorvan3D_Obstacle::Setup();
     mRigidbody = GetComponent<engine::Rigidbody>();
-    mAnimator = GetComponent<engine::Animator>();
     mPassedTimeForActivatingState = -_durationsForWait_Warning_State;
-    if (mAnimator) mAnimator->SetEnabled(false);
+    SetAnimatorPlaying(false);
     SetPartShown(_psDirtyEffectWhileMoving, false);
+}
+
+// The roll is drawn by the body's spin and the dust. A log may bring an Animator for a motion of its own, which plays
+// only while it rolls; the shipped log has none, since its clip would drive the body that the shake and the spin
+// already place.
+void Zorvan3D_RollingWood::SetAnimatorPlaying(bool isPlaying) {
+    if (const auto animator = GetComponent<engine::Animator>()) animator->SetEnabled(isPlaying);
 }
 
 void Zorvan3D_RollingWood::OnFirstFrame() {
@@ -90,7 +96,7 @@ engine::Routine Zorvan3D_RollingWood::PlayBodyAnimation() {
     co_await engine::Seconds(wait);
     if (mIsStoppedMovement) co_return;
     mRotationSpeed = _maxRotationSpeed * engine::Clamp01(wait);
-    if (mAnimator) mAnimator->SetEnabled(true);
+    SetAnimatorPlaying(true);
     ShowAndReplay(_psDirtyEffectWhileMoving);
 }
 
@@ -128,7 +134,7 @@ engine::Routine Zorvan3D_RollingWood::ShowBreakingEffect() {
     splinters->SetPosition(Object().Position());
     splinters->DestroyAfter(BREAKING_SECONDS);
     _tfmBody->SetActive(false);
-    if (mAnimator) mAnimator->SetEnabled(false);
+    SetAnimatorPlaying(false);
     mRigidbody->SetKinematic(true);
     PlayPropSound(_audioClipBeBreak, Object());
     co_await engine::Seconds(BREAKING_SECONDS);

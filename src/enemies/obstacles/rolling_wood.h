@@ -4,7 +4,6 @@
 #include "enemies/obstacles/obstacle.h"
 
 namespace engine {
-class Animator;
 class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
@@ -26,6 +25,7 @@ private:
     void CheckToActivate();
     engine::Routine PerformWarningEffectWhenJustActived();
     engine::Routine PlayBodyAnimation();
+    void SetAnimatorPlaying(bool isPlaying);
     void Move();
     bool IsKnocked() const;
     void Damage();
@@ -50,7 +50,6 @@ private:
     Zorvan3D_AudioClipData _audioClipBeBreak;
 
     engine::Ref<engine::Rigidbody> mRigidbody;
-    engine::Ref<engine::Animator> mAnimator;
     engine::Vector3 mOriginalPosition;
     engine::Vector3 mRotationSpeed;
     float mPassedTimeForActivatingState = 0.f;  // negative until it rolls

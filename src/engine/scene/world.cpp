@@ -24,8 +24,7 @@ World::~World() {
     // is tried twice, so this comes to an end however many of them fail.
     for (bool isEmpty = false; !isEmpty;) {
         try {
-            Empty(*mSceneStage);
-            Empty(*mKeptStage);
+            Empty({mSceneStage.get(), mKeptStage.get()});
             isEmpty = true;
         } catch (const std::exception& error) {
             LogWarning("while closing: {}", error.what());
@@ -65,8 +64,7 @@ void World::SetFocus(bool hasFocus) {
 }
 
 void World::Shutdown() {
-    Empty(*mSceneStage);
-    Empty(*mKeptStage);
+    Empty({mSceneStage.get(), mKeptStage.get()});
     mSurroundings.store.Commit();
     mSurroundings.store.Checkpoint();
 }
@@ -101,7 +99,7 @@ void World::AdvanceSceneLoad() {
     if (!mNextScene->isAllowed) return;
     std::unique_ptr<SceneObject> stage = std::move(mNextScene->stage);
     mNextScene.reset();
-    Empty(*mSceneStage);
+    Empty({mSceneStage.get()});
     mSurroundings.store.Checkpoint();
     mSceneStage = std::move(stage);
     mSceneStage->RefreshActivity();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ public:
 
     void RunFrame(float realSeconds);
     void SetFocus(bool hasFocus);
-    // The clean end of a run: destroys every object, and commits what they store on the way out.
+    // The clean end of a run: destroys every object, kept or not, in one batch, and commits what they store meanwhile.
     void Shutdown();
 
     const Surroundings& Outside() const { return mSurroundings; }
@@ -82,7 +83,7 @@ private:
     void DoomThoseDue();
     void DestroyDoomed();
     void Settle();
-    void Empty(SceneObject& stage);
+    void Empty(std::initializer_list<SceneObject*> stages);
     void AdvanceSceneLoad();
 
     static constinit inline World* sCurrent = nullptr;

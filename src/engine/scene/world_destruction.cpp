@@ -54,13 +54,21 @@ void World::DestroyDoomed() {
     }
 }
 
-// The stage itself is doomed too, so that whatever the dying objects still make is never created.
-void World::Empty(SceneObject& stage) {
-    stage.mIsDoomed = true;
-    stage.RefreshDoom();
-    while (stage.ChildCount() > 0 || !stage.mComponents.empty()) {
-        for (const Ref<SceneObject>& root : stage.Children()) root->Destroy();
-        for (const auto& component : stage.mComponents) component->DestroyComponent();
+// The stages themselves are doomed too, so that whatever the dying objects still make is never created. Stages emptied
+// together go in one batch, so that a kept object's last callbacks still find the scene's managers, and theirs its.
+void World::Empty(std::initializer_list<SceneObject*> stages) {
+    for (SceneObject* stage : stages) {
+        stage->mIsDoomed = true;
+        stage->RefreshDoom();
+    }
+    const auto isEmpty = [](const SceneObject* stage) {
+        return stage->ChildCount() == 0 && stage->mComponents.empty();
+    };
+    while (!std::ranges::all_of(stages, isEmpty)) {
+        for (SceneObject* stage : stages) {
+            for (const Ref<SceneObject>& root : stage->Children()) root->Destroy();
+            for (const auto& component : stage->mComponents) component->DestroyComponent();
+        }
         DestroyDoomed();
     }
 }

@@ -24,6 +24,11 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::Describe(engine::Fields& fields) {
     ENGINE_OPTIONAL_FIELDS(fields, _ratationSpeed, _draggingSpeed, _maxWaitDurationsToDoAnimation);
 }
 
+void Zorvan3D_GearModelShowOnGearDetailPopup::Check(const engine::Report& report) const {
+    report.Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
+                   "a gear on show needs an Animator for its idle clip");
+}
+
 void Zorvan3D_GearModelShowOnGearDetailPopup::OnFirstFrame() {
     mAnimator = Object().GetComponentInChildren<engine::Animator>();
     mOriginalLocalRotation = Object().LocalEulerAngles();
@@ -41,13 +46,13 @@ float Zorvan3D_GearModelShowOnGearDetailPopup::GetWaitDurationsToDoAnimation() c
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::DoAnimation() {
-    if (!mAnimator || !mAnimator->IsEnabled() || engine::Time::Now() < mBeganTimeRunAnimation) return;
+    if (!mAnimator->IsEnabled() || engine::Time::Now() < mBeganTimeRunAnimation) return;
     mAnimator->SetInteger(ANIM_STATE, 1);
     mBeganTimeRunAnimation = engine::Time::Now() + GetWaitDurationsToDoAnimation();
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::LastFrameGlide_AnimationEvent() {
-    if (mAnimator) mAnimator->SetInteger(ANIM_STATE, 0);
+    mAnimator->SetInteger(ANIM_STATE, 0);
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::SetTouchOnImageToRotateModelUI(
@@ -62,7 +67,7 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel(TouchState to
     switch (touchState) {
         case TouchState::Down:
             engine::CompleteTweens(model);
-            if (mAnimator) mAnimator->SetEnabled(false);
+            mAnimator->SetEnabled(false);
             break;
         case TouchState::Drag: {
             mIsTouching = true;
@@ -74,7 +79,7 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::OnTouchOnWeaponModel(TouchState to
         }
         case TouchState::Up:
             // The idle clip goes on as soon as the finger leaves; only the spin waits for the spring back.
-            if (mAnimator) mAnimator->SetEnabled(true);
+            mAnimator->SetEnabled(true);
             engine::TweenLocalRotation(model, mOriginalLocalRotation, SPRING_BACK_SECONDS).OnComplete(this, [this] {
                 mIsTouching = false;
             });

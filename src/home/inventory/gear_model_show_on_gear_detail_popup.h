@@ -19,6 +19,7 @@ public:
     using TouchState = Zorvan3D_TouchOnImageToRotateModelUI::TouchState;
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
     void DescribeClipEvents(engine::ClipEvents& events) override {
         ENGINE_CLIP_EVENT(events, LastFrameGlide_AnimationEvent);
     }

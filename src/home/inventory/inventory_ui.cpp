@@ -113,7 +113,6 @@ void Zorvan3D_InventoryUI::OnCreate() {
 }
 
 void Zorvan3D_InventoryUI::OnFirstFrame() {
-    TakeManagers();
     mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
     mCurrentInventoryUIKind = InventoryUIKind::Weapon;
     // A drag that starts on a slot scrolls the page, or turns it, like one on the list.
@@ -126,13 +125,6 @@ void Zorvan3D_InventoryUI::OnFirstFrame() {
     RegisterListeners();
     Setup();
     CalculatePaddingOfVerticalLayoutGroupForContentOfListView();
-}
-
-void Zorvan3D_InventoryUI::TakeManagers() {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mWeaponManager) mWeaponManager = Zorvan3D_WeaponManager::Instance;
-    if (!mGearManager) mGearManager = Zorvan3D_GearManager::Instance;
-    if (!mGameManager) mGameManager = Zorvan3D_GameManager::Instance;
 }
 
 void Zorvan3D_InventoryUI::RegisterListeners() {
@@ -173,13 +165,12 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
 }
 
 void Zorvan3D_InventoryUI::Setup() {
-    TakeManagers();
-    mGameManager->ClearDataOfTrialWeapon();
+    Zorvan3D_GameManager::Instance->ClearDataOfTrialWeapon();
     SetupWeaponInventoryUI();
     SetupResourceInventoryUI();
     SetupGearInventoryUI();
     OnShowInventoryUI(mCurrentInventoryUIKind);
-    OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
+    OnSwitchBackpack(Zorvan3D_SaveAndLoadDataManager::Instance->GetIndexOfUsingBackpack());
     ShowOffWeapon(true, nullptr);
     RefreshContentOfInventoryListView();
 }
@@ -222,7 +213,7 @@ void Zorvan3D_InventoryUI::OnGetMoreSlots() {
 
 void Zorvan3D_InventoryUI::OnShowDetailHero() {
     OnShowInventoryUI(InventoryUIKind::Weapon);
-    OnSwitchBackpack(mSaveAndLoadDataManager->GetIndexOfUsingBackpack());
+    OnSwitchBackpack(Zorvan3D_SaveAndLoadDataManager::Instance->GetIndexOfUsingBackpack());
     _rtfmContentOfListView->SetAnchoredPosition({_rtfmContentOfListView->AnchoredPosition().x, 0.f});
     SetupAnimationToShowOnInventory(false);
     engine::Find<Zorvan3D_HeroesUI>()->ShowDetailHero();

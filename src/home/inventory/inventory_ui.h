@@ -21,13 +21,6 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_SaveAndLoadDataManager;
-class Zorvan3D_WeaponManager;
-class Zorvan3D_GearManager;
-class Zorvan3D_GameManager;
-}  // namespace Zorvan3D::inline Manager
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_MainScreenUI;
@@ -181,7 +174,6 @@ private:
     void OnFrame() override { CheckForCancelReplaceWeaponFromBackpack(); }
 
     void RegisterListeners();
-    void TakeManagers();
 
     // The lists and their tabs.
     void SetupWeaponInventoryUI();
@@ -282,10 +274,6 @@ private:
     bool mIsReplacingWeaponOrGearForBackpack = false;
     engine::Tween mListViewMove;
 
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
-    engine::Ref<Zorvan3D_WeaponManager> mWeaponManager;
-    engine::Ref<Zorvan3D_GearManager> mGearManager;
-    engine::Ref<Zorvan3D_GameManager> mGameManager;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
 };
 

@@ -56,11 +56,12 @@ void Zorvan3D_InventoryUI::EquipGearDetailUI::Describe(engine::Fields& fields) {
 bool Zorvan3D_InventoryUI::IsUnlockedBackpackButton(int indexOfBackpack,
                                                     engine::Vector3 posSpawnWarningIfHasNotUnlocked,
                                                     bool isNeedToShowWarningIfBackpackHasNotUnlocked) const {
+    const auto game = Zorvan3D_GameManager::Instance;
     if (indexOfBackpack == 0) return true;
     const UIName feature = indexOfBackpack == 1 ? UIName::BackpackLayout_1 : UIName::BackpackLayout_2;
-    const bool isUnlocked = mGameManager->HasUnlockedForUI(feature);
+    const bool isUnlocked = game->HasUnlockedForUI(feature);
     if (!isUnlocked && isNeedToShowWarningIfBackpackHasNotUnlocked) {
-        Zorvan3D_WarningPopup::Show(engine::Format("Unlock at level {}", mGameManager->GetUnlockLevel(feature)),
+        Zorvan3D_WarningPopup::Show(engine::Format("Unlock at level {}", game->GetUnlockLevel(feature)),
                                     posSpawnWarningIfHasNotUnlocked, Zorvan3D_WarningPopup::USUAL_FONT_SIZE,
                                     {0.f, 125.f}, 1.4f);
     }
@@ -90,9 +91,10 @@ void Zorvan3D_InventoryUI::OnSwitchBackpack(int indexOfBackpack) {
 }
 
 void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
         const Zorvan3D_WeaponInfo weapon =
-            mWeaponManager->GetWeaponInfo(mSaveAndLoadDataManager->GetIDOfUsingWeaponForBackpackSlot(slot, backpack));
+            Zorvan3D_WeaponManager::Instance->GetWeaponInfo(save->GetIDOfUsingWeaponForBackpackSlot(slot, backpack));
         if (!weapon.WeaponID().empty()) mDicContainsUsingWeaponsForCurrentBackpack[slot] = weapon;
     }
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
@@ -107,10 +109,9 @@ void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
             continue;
         }
         const std::string& id = weapon.WeaponID();
-        slot._weaponDetailUI->Setup(weapon, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
-                                    weapon.WeaponConfiguration()->GetMaxUpgradeLevel(),
-                                    mSaveAndLoadDataManager->GetWeaponRankingLevel(id),
-                                    mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id));
+        slot._weaponDetailUI->Setup(weapon, save->GetWeaponUpgradeLevel(id),
+                                    weapon.WeaponConfiguration()->GetMaxUpgradeLevel(), save->GetWeaponRankingLevel(id),
+                                    save->GetWeaponLimitBreakLevel(id));
         // A weapon in a backpack is in use, however it got there: it is new no longer.
         slot._weaponDetailUI->CheckNewWeaponStatus();
     }
@@ -119,8 +120,8 @@ void Zorvan3D_InventoryUI::LoadWeaponSlots(int backpack) {
 
 void Zorvan3D_InventoryUI::LoadGearSlots(int backpack) {
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
-        const Zorvan3D_GearInfo gear =
-            mGearManager->GetGearInfo(mSaveAndLoadDataManager->GetIDOfUsingGearForBackpackSlot(slot, backpack));
+        const Zorvan3D_GearInfo gear = Zorvan3D_GearManager::Instance->GetGearInfo(
+            Zorvan3D_SaveAndLoadDataManager::Instance->GetIDOfUsingGearForBackpackSlot(slot, backpack));
         if (!gear.GearID().empty()) mDicContainsUsingGearsForCurrentBackpack[slot] = gear;
     }
     for (const EquipGearDetailUI& slot : _listEquipGearDetailUIs) {
@@ -163,6 +164,7 @@ void Zorvan3D_InventoryUI::ShowBackpackButtons(int backpack) {
 
 void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
     const Zorvan3D_WeaponInfo& weaponInfo, engine::Vector3 posOfWeaponDetailsUINeedToEquip) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo)) return;
     // One equip at a time: a second call while the first is under way would fill a second slot.
     if (mIsReplacingWeaponOrGearForBackpack) return;
@@ -171,13 +173,12 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
     const std::string& id = weaponInfo.WeaponID();
     const auto fillFloatingCard = [&] {
         _tempWeaponDetailUI->Object().SetActive(true);
-        _tempWeaponDetailUI->Setup(weaponInfo, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
+        _tempWeaponDetailUI->Setup(weaponInfo, save->GetWeaponUpgradeLevel(id),
                                    weaponInfo.WeaponConfiguration()->GetMaxUpgradeLevel(),
-                                   mSaveAndLoadDataManager->GetWeaponRankingLevel(id),
-                                   mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id));
+                                   save->GetWeaponRankingLevel(id), save->GetWeaponLimitBreakLevel(id));
     };
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
-        if (!mSaveAndLoadDataManager->GetIDOfUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack()).empty()) continue;
+        if (!save->GetIDOfUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack()).empty()) continue;
         fillFloatingCard();
         mIsSelectedToReplaceWeaponOrGearForBackpack = true;
         EquipWeaponForCurrentBackpack(weaponInfo, slot, posOfWeaponDetailsUINeedToEquip);

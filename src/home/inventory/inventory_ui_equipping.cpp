@@ -93,8 +93,8 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
 void Zorvan3D_InventoryUI::EquipWeaponForCurrentBackpack(const Zorvan3D_WeaponInfo& weaponInfo, WeaponBackpackSlot slot,
                                                          engine::Vector3 posAppearForTempWeaponDetailsUI) {
     SetShown(_tfmHintToChooseSlot, false);
-    mSaveAndLoadDataManager->UpdateUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack(), weaponInfo.WeaponID(),
-                                                              true);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack(),
+                                                                                weaponInfo.WeaponID(), true);
     const auto card = std::ranges::find(_listEquipWeaponDetailUIs, slot, &EquipWeaponDetailUI::_weaponBackpackSlot);
     StartRoutine(WaitForEquipWeaponAnimation(weaponInfo,
                                              card == _listEquipWeaponDetailUIs.end() ? nullptr : card->_weaponDetailUI,
@@ -103,7 +103,8 @@ void Zorvan3D_InventoryUI::EquipWeaponForCurrentBackpack(const Zorvan3D_WeaponIn
 
 void Zorvan3D_InventoryUI::EquipGearForCurrentBackpack(const Zorvan3D_GearInfo& gearInfo, WeaponBackpackSlot slot,
                                                        engine::Vector3 posAppearForTempGearDetailsUI) {
-    mSaveAndLoadDataManager->UpdateUsingGearForBackpackSlot(slot, UsingIndexOfBackpack(), gearInfo.GearID(), true);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingGearForBackpackSlot(slot, UsingIndexOfBackpack(),
+                                                                              gearInfo.GearID(), true);
     const auto tile = std::ranges::find(_listEquipGearDetailUIs, slot, &EquipGearDetailUI::_backpackSlot);
     StartRoutine(WaitForEquipGearAnimation(gearInfo,
                                            tile == _listEquipGearDetailUIs.end() ? nullptr : tile->_gearDetailUI,
@@ -113,6 +114,7 @@ void Zorvan3D_InventoryUI::EquipGearForCurrentBackpack(const Zorvan3D_GearInfo& 
 engine::Routine Zorvan3D_InventoryUI::WaitForEquipWeaponAnimation(Zorvan3D_WeaponInfo weaponInfo,
                                                                   engine::Ref<Zorvan3D_WeaponDetailUI> slotCard,
                                                                   engine::Vector3 posAppearForTempWeaponDetailsUI) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (_tempWeaponDetailUI->Object().IsActive() && slotCard) {
         const engine::Ref<engine::SceneObject> floating = &_tempWeaponDetailUI->Object();
         floating->SetPosition(posAppearForTempWeaponDetailsUI);
@@ -125,10 +127,9 @@ engine::Routine Zorvan3D_InventoryUI::WaitForEquipWeaponAnimation(Zorvan3D_Weapo
     co_await engine::Seconds(SETTLE_SECONDS);
     if (Zorvan3D_GameUtils::IsValidForWeaponInfo(weaponInfo) && slotCard) {
         const std::string& id = weaponInfo.WeaponID();
-        slotCard->Setup(weaponInfo, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
-                        weaponInfo.WeaponConfiguration()->GetMaxUpgradeLevel(),
-                        mSaveAndLoadDataManager->GetWeaponRankingLevel(id),
-                        mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id));
+        slotCard->Setup(weaponInfo, save->GetWeaponUpgradeLevel(id),
+                        weaponInfo.WeaponConfiguration()->GetMaxUpgradeLevel(), save->GetWeaponRankingLevel(id),
+                        save->GetWeaponLimitBreakLevel(id));
         ShowOffWeapon(false, weaponInfo.WeaponConfiguration());
     }
     mIsReplacingWeaponOrGearForBackpack = false;
@@ -161,7 +162,8 @@ void Zorvan3D_InventoryUI::StopWiggling() {
 
 void Zorvan3D_InventoryUI::RemoveEquipedWeaponFromBackpack(WeaponBackpackSlot weaponBackpackSlot) {
     if (!mDicContainsUsingWeaponsForCurrentBackpack.contains(weaponBackpackSlot)) return;
-    mSaveAndLoadDataManager->UpdateUsingWeaponForBackpackSlot(weaponBackpackSlot, UsingIndexOfBackpack(), "", false);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingWeaponForBackpackSlot(weaponBackpackSlot,
+                                                                                UsingIndexOfBackpack(), "", false);
     mDicContainsUsingWeaponsForCurrentBackpack.erase(weaponBackpackSlot);
     const auto card =
         std::ranges::find(_listEquipWeaponDetailUIs, weaponBackpackSlot, &EquipWeaponDetailUI::_weaponBackpackSlot);
@@ -172,7 +174,8 @@ void Zorvan3D_InventoryUI::RemoveEquipedWeaponFromBackpack(WeaponBackpackSlot we
 
 void Zorvan3D_InventoryUI::RemoveEquipedGearFromBackpack(WeaponBackpackSlot backpackSlot) {
     if (!mDicContainsUsingGearsForCurrentBackpack.contains(backpackSlot)) return;
-    mSaveAndLoadDataManager->UpdateUsingGearForBackpackSlot(backpackSlot, UsingIndexOfBackpack(), "", false);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateUsingGearForBackpackSlot(backpackSlot, UsingIndexOfBackpack(), "",
+                                                                              false);
     mDicContainsUsingGearsForCurrentBackpack.erase(backpackSlot);
     const auto tile = std::ranges::find(_listEquipGearDetailUIs, backpackSlot, &EquipGearDetailUI::_backpackSlot);
     if (tile != _listEquipGearDetailUIs.end()) tile->_gearDetailUI->SetEmpty();

@@ -49,10 +49,10 @@ void ListOwned(const std::vector<Info>& owned, bool (*isValid)(const Info&), std
 }  // namespace
 
 void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
-    ListOwned(mWeaponManager->GetCollectionOwnedWeapons(), &Zorvan3D_GameUtils::IsValidForWeaponInfo,
+    ListOwned(Zorvan3D_WeaponManager::Instance->GetCollectionOwnedWeapons(), &Zorvan3D_GameUtils::IsValidForWeaponInfo,
               mListOwningWeapons, mListDetailUIForOwningWeapons, _templateWeaponDetailUI,
               mDicContainsInventories.at(InventoryUIKind::Weapon)._tfmInventoryUI, "Weapon", _listViewOfInventory);
-    const Zorvan3D_SaveAndLoadDataManager& save = *mSaveAndLoadDataManager;
+    const Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     std::ranges::sort(mListOwningWeapons, [&](const Zorvan3D_WeaponInfo& a, const Zorvan3D_WeaponInfo& b) {
         const int starsA = a.WeaponConfiguration()->AmountStars();
         const int starsB = b.WeaponConfiguration()->AmountStars();
@@ -62,8 +62,8 @@ void Zorvan3D_InventoryUI::SetupWeaponInventoryUI() {
 }
 
 void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
-    ListOwned(mGearManager->CollectionOwnedGears(), &Zorvan3D_GameUtils::IsValidForGearInfo, mListOwningGears,
-              mListDetailUIForOwningGears, _templateGearDetailUI,
+    ListOwned(Zorvan3D_GearManager::Instance->CollectionOwnedGears(), &Zorvan3D_GameUtils::IsValidForGearInfo,
+              mListOwningGears, mListDetailUIForOwningGears, _templateGearDetailUI,
               mDicContainsInventories.at(InventoryUIKind::Gear)._tfmInventoryUI, "Gear", _listViewOfInventory);
     std::ranges::sort(mListOwningGears, [](const Zorvan3D_GearInfo& a, const Zorvan3D_GearInfo& b) {
         return a.GearConfigurations()->GearStar() > b.GearConfigurations()->GearStar();
@@ -71,17 +71,16 @@ void Zorvan3D_InventoryUI::SetupGearInventoryUI() {
 }
 
 void Zorvan3D_InventoryUI::SetupResourceInventoryUI() {
-    // Other screens call it before this page's first frame.
-    TakeManagers();
     for (const auto& tile : _listResourceDetailUIs) {
-        tile->Setup(mSaveAndLoadDataManager->GetAmountCurrencies(tile->CurrencyKind()));
+        tile->Setup(Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(tile->CurrencyKind()));
     }
 }
 
 void Zorvan3D_InventoryUI::ShowListOwningWeapons() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     std::vector<std::string> equipped;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
-        equipped.push_back(mSaveAndLoadDataManager->GetIDOfUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack()));
+        equipped.push_back(save->GetIDOfUsingWeaponForBackpackSlot(slot, UsingIndexOfBackpack()));
     }
     std::size_t card = 0;
     for (const Zorvan3D_WeaponInfo& weapon : mListOwningWeapons) {
@@ -90,10 +89,8 @@ void Zorvan3D_InventoryUI::ShowListOwningWeapons() {
             const auto& detail = mListDetailUIForOwningWeapons[card];
             detail->Object().SetActive(true);
             const std::string& id = weapon.WeaponID();
-            detail->Setup(weapon, mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id),
-                          weapon.WeaponConfiguration()->GetMaxUpgradeLevel(),
-                          mSaveAndLoadDataManager->GetWeaponRankingLevel(id),
-                          mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id));
+            detail->Setup(weapon, save->GetWeaponUpgradeLevel(id), weapon.WeaponConfiguration()->GetMaxUpgradeLevel(),
+                          save->GetWeaponRankingLevel(id), save->GetWeaponLimitBreakLevel(id));
         }
         ++card;
     }
@@ -104,7 +101,8 @@ void Zorvan3D_InventoryUI::ShowListOwningWeapons() {
 void Zorvan3D_InventoryUI::ShowListOwningGears() {
     std::vector<std::string> equipped;
     for (const WeaponBackpackSlot slot : engine::ValuesOf<WeaponBackpackSlot>()) {
-        equipped.push_back(mSaveAndLoadDataManager->GetIDOfUsingGearForBackpackSlot(slot, UsingIndexOfBackpack()));
+        equipped.push_back(
+            Zorvan3D_SaveAndLoadDataManager::Instance->GetIDOfUsingGearForBackpackSlot(slot, UsingIndexOfBackpack()));
     }
     std::size_t tile = 0;
     for (const Zorvan3D_GearInfo& gear : mListOwningGears) {
@@ -192,11 +190,12 @@ void Zorvan3D_InventoryUI::OnRunAnimation_PointerUp(InventoryUIKind kind, engine
 void Zorvan3D_InventoryUI::UpdateTextAmountSlotsForWeaponInventory(int amountChangedSlots,
                                                                    bool isChangedForSlotsWillBuy,
                                                                    bool isUseTextEffect) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     const bool isWeapon = mCurrentInventoryUIKind == InventoryUIKind::Weapon;
     if (!isWeapon && mCurrentInventoryUIKind != InventoryUIKind::Gear) return;
     const int owned = static_cast<int>(isWeapon ? mListOwningWeapons.size() : mListOwningGears.size());
-    const int limit = isWeapon ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
-                               : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
+    const int limit =
+        isWeapon ? save->GetAmountLimitSlotsForWeaponInventory() : save->GetAmountLimitSlotsForGearInventory();
     if (!isUseTextEffect) {
         _textAmountSlotsForWeaponOrGearInventory->SetText(engine::Format("{}/{}", owned, limit));
         return;

@@ -34,8 +34,6 @@ void Zorvan3D_TotalCombatPowerUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_TotalCombatPowerUI::CacheComponents() {
-    if (!mHeroesManager) mHeroesManager = Zorvan3D_HeroesManager::Instance;
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
 }
 
@@ -54,6 +52,7 @@ void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponIn
     mTotalWeaponCP = 0;
     mTotalStaticCPWeapon = 0;
     bool isAnyShown = false;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     for (std::size_t i = 0; i < weaponInfos.size() && i < _weaponDetailShowInUI.size(); ++i) {
         const auto& card = _weaponDetailShowInUI[i];
         const Zorvan3D_WeaponInfo& weapon = weaponInfos[i];
@@ -62,11 +61,10 @@ void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponIn
         if (!isValid) continue;
         isAnyShown = true;
         const std::string& id = weapon.WeaponID();
-        const auto allowance =
-            mSaveAndLoadDataManager->GetAllowanceOfWeaponAttributes(id).value_or(AllowanceOfWeaponAttributes{});
-        const int upgrade = mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id);
-        const int rank = mSaveAndLoadDataManager->GetWeaponRankingLevel(id);
-        const int limitBreak = mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id);
+        const auto allowance = save->GetAllowanceOfWeaponAttributes(id).value_or(AllowanceOfWeaponAttributes{});
+        const int upgrade = save->GetWeaponUpgradeLevel(id);
+        const int rank = save->GetWeaponRankingLevel(id);
+        const int limitBreak = save->GetWeaponLimitBreakLevel(id);
         const int power = Zorvan3D_GameUtils::GetTotalWeaponCP(weapon, allowance, upgrade, rank, limitBreak);
         const int stars = weapon.WeaponConfiguration()->AmountStars();
         card->Setup(_weaponFrameConfiguration->GetFrameWeapon(stars),
@@ -80,15 +78,17 @@ void Zorvan3D_TotalCombatPowerUI::SetupWeapon(const std::array<Zorvan3D_WeaponIn
 }
 
 void Zorvan3D_TotalCombatPowerUI::SetupHero() {
-    std::string id = mSaveAndLoadDataManager->GetIDOfUsingHero();
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto heroes = Zorvan3D_HeroesManager::Instance;
+    std::string id = save->GetIDOfUsingHero();
     if (id.empty()) id = FIRST_HERO;
-    const auto hero = mHeroesManager->GetHeroConfigurations(id);
-    const int level = mSaveAndLoadDataManager->GetHeroUpgradeLevel(id);
+    const auto hero = heroes->GetHeroConfigurations(id);
+    const int level = save->GetHeroUpgradeLevel(id);
     mHeroCP = Zorvan3D_GameUtils::GetTotalHeroCP(hero, level);
     mStaticHeroCP = Zorvan3D_GameUtils::GetCPFromHeroStatic(hero, level);
     _heroCPText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(mHeroCP));
     if (mTfmUsingHero) mTfmUsingHero->Destroy();
-    mTfmUsingHero = _containerForUsingHero->Show(mHeroesManager->GetHeroPrefabShowOnInventoryUI(id));
+    mTfmUsingHero = _containerForUsingHero->Show(heroes->GetHeroPrefabShowOnInventoryUI(id));
 }
 
 void Zorvan3D_TotalCombatPowerUI::SetupGear(const std::array<Zorvan3D_GearInfo, 4>& gearInfos) {

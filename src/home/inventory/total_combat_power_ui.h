@@ -16,11 +16,6 @@ namespace Zorvan3D::inline Configuration {
 class Zorvan3D_WeaponFrameConfigurations;
 }
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_HeroesManager;
-class Zorvan3D_SaveAndLoadDataManager;
-}  // namespace Zorvan3D::inline Manager
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_GearDetailUI;
@@ -57,8 +52,6 @@ private:
     int mStaticHeroCP = 0;
     int mTotalGearCP = 0;
     engine::Ref<engine::SceneObject> mTfmUsingHero;
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
-    engine::Ref<Zorvan3D_HeroesManager> mHeroesManager;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
 };
 

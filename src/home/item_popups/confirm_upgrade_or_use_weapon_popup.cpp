@@ -47,8 +47,8 @@ bool Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::HasShowingThisPopupForThisWeapon(c
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OpenWeaponDetail(bool isFilledFirst, engine::Ref<engine::Button> button) {
-    const auto detail =
-        mPopupManager->ShowAndGetPopupComponent<Zorvan3D_WeaponDetailPopupUI>(!isFilledFirst, isFilledFirst);
+    const auto detail = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WeaponDetailPopupUI>(
+        !isFilledFirst, isFilledFirst);
     if (!detail) return;
     if (isFilledFirst) {
         detail->Setup(mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID());

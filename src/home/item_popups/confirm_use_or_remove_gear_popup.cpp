@@ -52,7 +52,7 @@ void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnConfirmToRemoveGearFromBackpack() {
 
 void Zorvan3D_ConfirmUseOrRemoveGearPopup::OnClickOnThisPopup() {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(mCurrentGearInfoNeedToUseOrRemove)) return;
-    if (const auto detail = mPopupManager->ShowAndGetPopupComponent<Zorvan3D_GearDetailPopup>()) {
+    if (const auto detail = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_GearDetailPopup>()) {
         detail->Setup(mCurrentGearInfoNeedToUseOrRemove);
     }
     CloseThisPopup();

@@ -99,14 +99,8 @@ void Zorvan3D_GearDetailPopup::Check(const engine::Report& report) const {
     }
 }
 
-void Zorvan3D_GearDetailPopup::TakeManagers() {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    if (!mGearManager) mGearManager = Zorvan3D_GearManager::Instance;
-}
-
 void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
-    TakeManagers();
     if (!mMainSreenUI) mMainSreenUI = engine::Find<Zorvan3D_MainScreenUI>();
     mMainSreenUI->TurnOnOrTurnOffCameraViewHeroModelUI(false);
     if (mTfmGear) mTfmGear->Destroy();
@@ -120,7 +114,7 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
         }
     }
     _imgBackgroundBasedOnGearStars->SetSprite(
-        mGearManager->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
+        Zorvan3D_GearManager::Instance->GetFrameSpriteOfGearBasedOnAmountStars(configuration.GearStar()));
     float statics = 0.f;
     float abilities = 0.f;
     float specials = 0.f;
@@ -132,15 +126,15 @@ void Zorvan3D_GearDetailPopup::Setup(const Zorvan3D_GearInfo& gearInfo) {
 
 void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo& gearInfo,
                                                          float& percentCPFromStaticAttribute) {
+    const auto gears = Zorvan3D_GearManager::Instance;
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
-    TakeManagers();
     const auto& configuration = *gearInfo.GearConfigurations();
     const GearKind kind = configuration.GearKind();
-    const auto allowance =
-        mSaveAndLoadDataManager->GetAllowanceOfGearAttributes(gearInfo.GearID()).value_or(AllowanceOfGearAttributes{});
+    const auto allowance = Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfGearAttributes(gearInfo.GearID())
+                               .value_or(AllowanceOfGearAttributes{});
     const IGearAttributes& attributes = configuration.GetGearAttributes(kind);
-    const auto names = mGearManager->GetNameOfGearStaticAttribute(kind);
-    const auto& icons = mGearManager->GetListIconForGearStatic(kind);
+    const auto names = gears->GetNameOfGearStaticAttribute(kind);
+    const auto& icons = gears->GetListIconForGearStatic(kind);
     const auto ratios = configuration.GetGearRatioCPFromStaticAttributes(kind);
     for (const GearStaticAttributeUI& row : _listUIOfAttributes) {
         SetShown(row._tfmActivatedStaticAttributeUI, false);
@@ -166,23 +160,23 @@ void Zorvan3D_GearDetailPopup::SetupForStaticAttributeUI(const Zorvan3D_GearInfo
 // A slot without a stored bonus shows as empty, and a bonus without its stored rarity shows no value: neither ever
 // shows what the gear shown before had there.
 void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInfo& gearInfo, float& percentCPFromAB) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto gears = Zorvan3D_GearManager::Instance;
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
-    TakeManagers();
-    const auto descriptions = mGearManager->GetGetDesriptionOfGearAbilities();
+    const auto descriptions = gears->GetGetDesriptionOfGearAbilities();
     const int slots = gearInfo.GearConfigurations()->GearStar() / 2 + 1;
     const std::string& id = gearInfo.GearID();
     for (int k = 0; k < static_cast<int>(_listUIOfAbilities.size()); ++k) {
         const GearAbilityUI& row = _listUIOfAbilities[static_cast<std::size_t>(k)];
-        const auto bonusID = k < slots ? mSaveAndLoadDataManager->TryToGetAbilityBonusIDOfGear(k, id) : std::nullopt;
+        const auto bonusID = k < slots ? save->TryToGetAbilityBonusIDOfGear(k, id) : std::nullopt;
         SetShown(row._tfmActivatedAbilityUI, bonusID.has_value());
         SetShown(row._layerNoGearAbility, !bonusID);
         if (!bonusID) continue;
-        const GearAB& bonus = mGearManager->GetAbilityBonusForGear(*bonusID);
-        SetIcon(row._imgAbilityIcon, mGearManager->GetSpriteBonusAbilityIcon(bonus.GearAbilityType()));
+        const GearAB& bonus = gears->GetAbilityBonusForGear(*bonusID);
+        SetIcon(row._imgAbilityIcon, gears->GetSpriteBonusAbilityIcon(bonus.GearAbilityType()));
         float x = 0.f;
         float a = 0.f;
-        if (const auto rarity = mSaveAndLoadDataManager->TryToGetRarityOfGearAbilityBonus(*bonusID, id);
-            rarity && row._textBonusValue) {
+        if (const auto rarity = save->TryToGetRarityOfGearAbilityBonus(*bonusID, id); rarity && row._textBonusValue) {
             const auto& value = bonus.GetGearAbilityValue(*rarity);
             x = value.BaseValue() * 100.f;
             a = value.AffectValue();
@@ -200,18 +194,19 @@ void Zorvan3D_GearDetailPopup::SetupForGearAbilityBonusUI(const Zorvan3D_GearInf
 
 void Zorvan3D_GearDetailPopup::SetupForSpecialAttributeUI(const Zorvan3D_GearInfo& gearInfo,
                                                           float& percentCPPFromSpecialAttribute) {
+    const auto gears = Zorvan3D_GearManager::Instance;
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
-    TakeManagers();
     const auto& configuration = *gearInfo.GearConfigurations();
     const GearKind kind = configuration.GearKind();
     const bool isGadget = kind == GearKind::Gadget;
     SetShown(_tfmContainerOfSpecialAttributeUIs, isGadget);
     if (!isGadget) return;
-    const auto allowance = mSaveAndLoadDataManager->GetAllowanceOfGearSpecialAttributes(gearInfo.GearID())
-                               .value_or(AllowanceOfGearSpecialAttributes{});
+    const auto allowance =
+        Zorvan3D_SaveAndLoadDataManager::Instance->GetAllowanceOfGearSpecialAttributes(gearInfo.GearID())
+            .value_or(AllowanceOfGearSpecialAttributes{});
     const IGearAttributes& attributes = configuration.GetGearAttributes(kind);
-    const auto names = mGearManager->GetNameOfGearSpecialAttributes(kind);
-    const auto& icons = mGearManager->GetListIconForGearSpecialAttribute(kind);
+    const auto names = gears->GetNameOfGearSpecialAttributes(kind);
+    const auto& icons = gears->GetListIconForGearSpecialAttribute(kind);
     const auto ratios = configuration.GetGearRatioCPFromSpecialAttributes(kind);
     const auto reduced = [&](int i) {
         const float value = Zorvan3D_GearConfigurations::GetGearSpecialAttributeValue(attributes, i);

@@ -14,11 +14,6 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_GearManager;
-class Zorvan3D_SaveAndLoadDataManager;
-}  // namespace Zorvan3D::inline Manager
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_MainScreenUI;
@@ -83,8 +78,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void TakeManagers();
-
     engine::Ref<engine::Text> _textGearName;
     engine::Ref<engine::Text> _textTotalPercentOfGear;
     engine::Ref<engine::Image> _imgBackgroundBasedOnGearStars;
@@ -97,8 +90,6 @@ private:
 
     engine::Ref<engine::SceneObject> mTfmGear;
     engine::Ref<Zorvan3D_MainScreenUI> mMainSreenUI;
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
-    engine::Ref<Zorvan3D_GearManager> mGearManager;
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -69,11 +69,11 @@ void Zorvan3D_GetMoreSlotsPopup::OnEnable() {
 }
 
 void Zorvan3D_GetMoreSlotsPopup::Setup(bool isGetSlotsForWeapons, int amountUsingSlots) {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     SetShown(_layerGetMoreSlotsForWeapon, isGetSlotsForWeapons);
     SetShown(_layerGetMoreSlotsForGear, !isGetSlotsForWeapons);
-    mAmountLimitSlots = isGetSlotsForWeapons ? mSaveAndLoadDataManager->GetAmountLimitSlotsForWeaponInventory()
-                                             : mSaveAndLoadDataManager->GetAmountLimitSlotsForGearInventory();
+    mAmountLimitSlots = isGetSlotsForWeapons ? save->GetAmountLimitSlotsForWeaponInventory()
+                                             : save->GetAmountLimitSlotsForGearInventory();
     mIsGetSlotsForWeapons = isGetSlotsForWeapons;
     mAmountUsingSlots = amountUsingSlots;
     mAmountSlotsWillBuy = 0;
@@ -107,6 +107,7 @@ void Zorvan3D_GetMoreSlotsPopup::UpdateTexts() {
 
 // Buying none still succeeds, as the player asked for it; it costs nothing and stores the same limit.
 void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     Pulse(*this, ObjectOf(_btnExpand), PULSE_SECONDS);
     const int price = mAmountSlotsWillBuy * PRICE;
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
@@ -116,9 +117,9 @@ void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
     const int limit = std::min(mAmountLimitSlots + mAmountSlotsWillBuy, MAX_SLOTS);
     if (mIsGetSlotsForWeapons) {
-        mSaveAndLoadDataManager->UpdateAmountLimitSlotForWeaponInventory(limit, true);
+        save->UpdateAmountLimitSlotForWeaponInventory(limit, true);
     } else {
-        mSaveAndLoadDataManager->UpdateAmountLimitSlotForGearInventory(limit, true);
+        save->UpdateAmountLimitSlotForGearInventory(limit, true);
     }
     mAmountLimitSlots = limit;
     if (const auto inventory = engine::Find<Zorvan3D_InventoryUI>()) {

@@ -9,10 +9,6 @@ class EventTrigger;
 class Text;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_SaveAndLoadDataManager;
-}
-
 namespace Zorvan3D::inline UI {
 
 // Sells more room in the weapon or the gear list, for rubies, up to 150 slots.
@@ -48,7 +44,6 @@ private:
     engine::Ref<engine::SceneObject> _layerGetMoreSlotsForGear;
     Zorvan3D_AudioClipData _expandSuccessAudioClip{"UI_expand"};
 
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
     // Whole numbers, not bytes: an inventory of 256 items or more would wrap its count to a small figure.
     int mAmountSlotsWillBuy = 0;
     int mAmountUsingSlots = 0;

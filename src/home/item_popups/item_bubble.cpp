@@ -44,7 +44,6 @@ void Zorvan3D_ItemBubble::BeginSetup(std::vector<engine::Ref<engine::Button>> sh
     for (const auto& button : mActionButtons) {
         SetShown(button, std::ranges::find(shownButtons, button) != shownButtons.end());
     }
-    if (!mPopupManager) mPopupManager = Zorvan3D_PopupManager::Instance;
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>();
 }
 

@@ -11,10 +11,6 @@ class Button;
 class RectTransform;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_PopupManager;
-}
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_InventoryUI;
@@ -50,7 +46,6 @@ protected:
 
     engine::Ref<engine::Button> _btnClickOnThisPopup;  // its body
     std::vector<engine::Ref<engine::Button>> mActionButtons;
-    engine::Ref<Zorvan3D_PopupManager> mPopupManager;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
 
 private:

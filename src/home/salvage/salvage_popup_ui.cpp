@@ -87,7 +87,7 @@ void Zorvan3D_SalvagePopupUI::TurnHomeViews(bool isOn) {
 
 bool Zorvan3D_SalvagePopupUI::IsEquipped(const std::string& weaponID) const {
     for (int backpack = 0; backpack < BACKPACKS; ++backpack) {
-        if (mSaveAndLoadDataManager->HasUsedWeaponForBackpack(weaponID, backpack)) return true;
+        if (Zorvan3D_SaveAndLoadDataManager::Instance->HasUsedWeaponForBackpack(weaponID, backpack)) return true;
     }
     return false;
 }
@@ -96,7 +96,6 @@ void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _lis
     _tfmContent->SetAnchoredPosition({0.f, 0.f});
     TurnHomeViews(false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
     for (const auto& mark : _selectedWeaponsTfm) SetShown(mark, false);
     mListWeaponInfoToSetupSalvageUI = _listWeaponSetupSalvage;
     std::ranges::stable_partition(mListWeaponInfoToSetupSalvageUI,
@@ -128,19 +127,19 @@ void Zorvan3D_SalvagePopupUI::AddCardRow() {
 }
 
 void Zorvan3D_SalvagePopupUI::SetupCard(int index) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     using namespace Zorvan3D_GameUtils;
     const Zorvan3D_WeaponInfo& weapon = mListWeaponInfoToSetupSalvageUI[index];
     const auto& card = _listSalvageWeaponUI[index];
     if (!IsValidForWeaponInfo(weapon)) return;
     const std::string& id = weapon.WeaponID();
-    const int rank = mSaveAndLoadDataManager->GetWeaponRankingLevel(id);
-    const int limitBreak = mSaveAndLoadDataManager->GetWeaponLimitBreakLevel(id);
-    const int level = mSaveAndLoadDataManager->GetWeaponUpgradeLevel(id);
+    const int rank = save->GetWeaponRankingLevel(id);
+    const int limitBreak = save->GetWeaponLimitBreakLevel(id);
+    const int level = save->GetWeaponUpgradeLevel(id);
     const int stars = weapon.WeaponConfiguration()->AmountStars();
     const auto frame =
         stars >= 1 && stars <= static_cast<int>(_frameWeaponSprites.size()) ? _frameWeaponSprites[stars - 1] : nullptr;
-    const auto allowance =
-        mSaveAndLoadDataManager->GetAllowanceOfWeaponAttributes(id).value_or(AllowanceOfWeaponAttributes{});
+    const auto allowance = save->GetAllowanceOfWeaponAttributes(id).value_or(AllowanceOfWeaponAttributes{});
     const int power = GetTotalWeaponCP(weapon, allowance, level, rank, limitBreak);
     card->Setup(frame, weapon.WeaponConfiguration()->SpriteForWeaponIcon(), stars, level, rank, limitBreak, power,
                 GetWeaponResourceSalvage(weapon, level, rank, limitBreak).value_or(CurrencyBag{}));

@@ -14,10 +14,6 @@ class Sprite;
 struct PointerEvent;
 }  // namespace engine
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_SaveAndLoadDataManager;
-}
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_ConfirmSalvagePopupUI;
@@ -85,7 +81,6 @@ private:
     Zorvan3D_AudioClipData _audioClipForSucessSalvage;
 
     std::vector<Zorvan3D_WeaponInfo> mListWeaponInfoToSetupSalvageUI;
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
 };

@@ -69,10 +69,6 @@ void Zorvan3D_BuyingTrialWeapon::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
 }
 
-void Zorvan3D_BuyingTrialWeapon::OnDestroy() {
-    _buttonBuy->OnClick().RemoveAll(this);
-}
-
 void Zorvan3D_BuyingTrialWeapon::Setup() {
     if (mTfmWeaponModelUI) std::exchange(mTfmWeaponModelUI, nullptr)->Destroy();
     HoldFight();

@@ -52,7 +52,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     void UpdateWeaponModelUI(const Zorvan3D_WeaponConfigurations& weapon);
     void UpdateLevelSymbols(int stars) const;

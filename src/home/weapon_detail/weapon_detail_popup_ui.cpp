@@ -96,22 +96,22 @@ void Zorvan3D_WeaponDetailPopupUI::OnDisable() {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::Setup(const std::string& weaponID) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (weaponID.empty()) return;
     SetShown(_limitBreakButton, false);
     SetShown(_rankUpButton, false);
     SetShown(_maximumButton, false);
     mIdGunSelected = weaponID;
     MainScreenUI()->TurnOnOrTurnOffCameraViewHeroModelUI(false);
-    mSelectedWeapon = WeaponManager()->GetWeaponInfo(weaponID);
-    mCurrentUpgrade = SaveAndLoadDataManager()->GetWeaponUpgradeLevel(weaponID);
-    mCurrentRankUp = static_cast<std::uint8_t>(SaveAndLoadDataManager()->GetWeaponRankingLevel(weaponID));
-    mCurrentLimitBreak = SaveAndLoadDataManager()->GetWeaponLimitBreakLevel(weaponID);
+    mSelectedWeapon = Zorvan3D_WeaponManager::Instance->GetWeaponInfo(weaponID);
+    mCurrentUpgrade = save->GetWeaponUpgradeLevel(weaponID);
+    mCurrentRankUp = static_cast<std::uint8_t>(save->GetWeaponRankingLevel(weaponID));
+    mCurrentLimitBreak = save->GetWeaponLimitBreakLevel(weaponID);
     SetShown(_tfmContainerOfUpgradeButton, true);
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
 
     TakeTotalCPBeforeUpgrade();
-    mAllowance =
-        SaveAndLoadDataManager()->GetAllowanceOfWeaponAttributes(weaponID).value_or(AllowanceOfWeaponAttributes{});
+    mAllowance = save->GetAllowanceOfWeaponAttributes(weaponID).value_or(AllowanceOfWeaponAttributes{});
     mAmountTimesAlreadyUpgrade = Zorvan3D_GameUtils::GetAmountTimesAlreadyUpgradeBasedOnLimitBreak(mCurrentLimitBreak);
     const auto& configuration = *mSelectedWeapon.WeaponConfiguration();
     _nameWeaponText->SetText(configuration.DisplayName());
@@ -129,8 +129,8 @@ void Zorvan3D_WeaponDetailPopupUI::Setup(const std::string& weaponID) {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::SetupViewFrame(int stars) {
-    SetShown(_compareButton, !SaveAndLoadDataManager()->HasUsedWeaponForBackpack(
-                                 mIdGunSelected, GameManager()->CurrentIndexOfBackpack()));
+    SetShown(_compareButton, !Zorvan3D_SaveAndLoadDataManager::Instance->HasUsedWeaponForBackpack(
+                                 mIdGunSelected, Zorvan3D_GameManager::Instance->CurrentIndexOfBackpack()));
     const float rows = static_cast<float>(stars) * PADDING_ATTRIBUTE;
     _tfmPopup->SetSize({_tfmPopup->Size().x, rows + DETAIL_SIZE_DETAIL_WEAPON_POPUP});
     _tfmAttribute->SetSize({_tfmPopup->Size().x, rows + DEFAULT_SIZE_ATTRIBUTE});
@@ -211,7 +211,7 @@ void Zorvan3D_WeaponDetailPopupUI::SetupUpgradeCosts() {
     for (std::size_t i = 0; i < costs.size() && i < _listResourceUIs.size(); ++i) {
         const auto [currency, price] = std::pair(costs[i]._upgradeByCurrentcyKind, costs[i]._upgradePrice);
         if (price <= 0) continue;
-        const int balance = SaveAndLoadDataManager()->GetAmountCurrencies(currency);
+        const int balance = Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(currency);
         if (balance < price) mIsEnoughResourcesForUpgrade = false;
         if (const auto& row = _listResourceUIs[i]) {
             const auto icon = GetIconForCurrency(currency);
@@ -259,34 +259,9 @@ void Zorvan3D_WeaponDetailPopupUI::RefreshHeader() {
     MainScreenUI()->UpdateTextAmountCurrency(Currentcy::Ruby);
 }
 
-engine::Ref<Zorvan3D_WeaponManager> Zorvan3D_WeaponDetailPopupUI::WeaponManager() {
-    if (!mWeaponManager) mWeaponManager = Zorvan3D_WeaponManager::Instance;
-    return mWeaponManager;
-}
-
-engine::Ref<Zorvan3D_SaveAndLoadDataManager> Zorvan3D_WeaponDetailPopupUI::SaveAndLoadDataManager() {
-    if (!mSaveAndLoadDataManager) mSaveAndLoadDataManager = Zorvan3D_SaveAndLoadDataManager::Instance;
-    return mSaveAndLoadDataManager;
-}
-
-engine::Ref<Zorvan3D_GameManager> Zorvan3D_WeaponDetailPopupUI::GameManager() {
-    if (!mGameManager) mGameManager = Zorvan3D_GameManager::Instance;
-    return mGameManager;
-}
-
-engine::Ref<Zorvan3D_AttributeManager> Zorvan3D_WeaponDetailPopupUI::AttributeManager() {
-    if (!mAttributeManager) mAttributeManager = Zorvan3D_AttributeManager::Instance;
-    return mAttributeManager;
-}
-
 engine::Ref<Zorvan3D_MainScreenUI> Zorvan3D_WeaponDetailPopupUI::MainScreenUI() {
     if (!mMainScreenUI) mMainScreenUI = engine::Find<Zorvan3D_MainScreenUI>();
     return mMainScreenUI;
-}
-
-engine::Ref<Zorvan3D_PopupManager> Zorvan3D_WeaponDetailPopupUI::PopupManager() {
-    if (!mPopupManager) mPopupManager = Zorvan3D_PopupManager::Instance;
-    return mPopupManager;
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -23,14 +23,6 @@ class Zorvan3D_CurrencyConfiguration;
 class Zorvan3D_WeaponFrameConfigurations;
 }  // namespace Zorvan3D::inline Configuration
 
-namespace Zorvan3D::inline Manager {
-class Zorvan3D_AttributeManager;
-class Zorvan3D_GameManager;
-class Zorvan3D_PopupManager;
-class Zorvan3D_SaveAndLoadDataManager;
-class Zorvan3D_WeaponManager;
-}  // namespace Zorvan3D::inline Manager
-
 namespace Zorvan3D::inline UI {
 
 class Zorvan3D_AttributeBonusWeaponDetailUI;
@@ -126,11 +118,6 @@ private:
     void ShowStageMarks(int stars, int limitBreak, int rank);
     void HideRankMarks();
 
-    engine::Ref<Zorvan3D_WeaponManager> WeaponManager();
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> SaveAndLoadDataManager();
-    engine::Ref<Zorvan3D_GameManager> GameManager();
-    engine::Ref<Zorvan3D_AttributeManager> AttributeManager();
-    engine::Ref<Zorvan3D_PopupManager> PopupManager();
     // The popup stands in the home screen, which it finds on first use.
     engine::Ref<Zorvan3D_MainScreenUI> MainScreenUI();
 
@@ -197,11 +184,6 @@ private:
     std::optional<QuickBuy> mQuickBuy;      // an offer that is open and not yet paid
     engine::Ref<Zorvan3D_SmartShopPopup> mSmartShopPopup;
 
-    engine::Ref<Zorvan3D_WeaponManager> mWeaponManager;
-    engine::Ref<Zorvan3D_SaveAndLoadDataManager> mSaveAndLoadDataManager;
-    engine::Ref<Zorvan3D_GameManager> mGameManager;
-    engine::Ref<Zorvan3D_AttributeManager> mAttributeManager;
-    engine::Ref<Zorvan3D_PopupManager> mPopupManager;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
 };
 

@@ -46,7 +46,8 @@ void Zorvan3D_WeaponDetailPopupUI::RefreshInventoryAfterClose() {
 
 void Zorvan3D_WeaponDetailPopupUI::CompareGun() {
     if (!Zorvan3D_GameUtils::IsValidForWeaponInfo(mSelectedWeapon)) return;
-    const auto compare = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_CompareWeaponPopupUI>(false, true);
+    const auto compare =
+        Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_CompareWeaponPopupUI>(false, true);
     if (!compare) return;
     OnClose();
     compare->SelectCurrentWeapon(mSelectedWeapon);

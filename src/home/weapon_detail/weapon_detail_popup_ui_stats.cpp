@@ -107,16 +107,15 @@ void SetRow(const Row& row, bool isShown, auto value, const std::string& symbol 
 }  // namespace
 
 void Zorvan3D_WeaponDetailPopupUI::SetupStats(int stars) {
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     constexpr int LAST_STAT_BONUS = static_cast<int>(AbilityType::CooldownForReloadAMMO);
     const Zorvan3D_WeaponAttributes none;
     ShownStats stats = BaseStats(mCurrentWeaponLevel.value_or(none), mNextWeaponLevel.value_or(none));
     for (int order = 0; order < stars; ++order) {
-        const auto bonusID = SaveAndLoadDataManager()->TryToGetAbilityBonusIDOfWeapon(order, mIdGunSelected);
-        const auto rarity = bonusID
-                                ? SaveAndLoadDataManager()->TryToGetRarityOfWeaponAbilityBonus(*bonusID, mIdGunSelected)
-                                : std::nullopt;
+        const auto bonusID = save->TryToGetAbilityBonusIDOfWeapon(order, mIdGunSelected);
+        const auto rarity = bonusID ? save->TryToGetRarityOfWeaponAbilityBonus(*bonusID, mIdGunSelected) : std::nullopt;
         if (!rarity) continue;
-        const AbilityBonus& bonus = WeaponManager()->GetAbilityBonusForWeapon(*bonusID);
+        const AbilityBonus& bonus = Zorvan3D_WeaponManager::Instance->GetAbilityBonusForWeapon(*bonusID);
         if (bonus.ConditionToAffectForAbility() != ConditionToAffectForAbility::AffectImmediate ||
             static_cast<int>(bonus.AbilityType()) > LAST_STAT_BONUS) {
             continue;

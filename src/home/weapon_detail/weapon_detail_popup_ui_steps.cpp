@@ -77,7 +77,7 @@ void Zorvan3D_WeaponDetailPopupUI::UpgradeWeapon() {
     if (!mIsEnoughResourcesForUpgrade) return PayShort(Step::Upgrade);
     const int level = mCurrentUpgrade + 1;
     for (const auto& [currency, price] : mDictionaryForUpgrade) Deduct(currency, price);
-    SaveAndLoadDataManager()->UpdateWeaponUpgradeLevel(mIdGunSelected, level, COMPARE);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateWeaponUpgradeLevel(mIdGunSelected, level, COMPARE);
     mCurrentUpgrade = level;
     CheckAndShowChangedTotalCPEffect();
     mIsAlreadyUpgrade = true;
@@ -116,8 +116,8 @@ void Zorvan3D_WeaponDetailPopupUI::OpenConfirmation(Step step) {
     for (const UpgradeCurrentcyInfo& cost : costs) {
         symbols.push_back(GetSymbolForCurrency(cost._upgradeByCurrentcyKind));
         prices.push_back(GetValueShowInUI(cost._upgradePrice));
-        isEnough.push_back(SaveAndLoadDataManager()->GetAmountCurrencies(cost._upgradeByCurrentcyKind) >=
-                           cost._upgradePrice);
+        isEnough.push_back(Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(
+                               cost._upgradeByCurrentcyKind) >= cost._upgradePrice);
         mDictionaryForUpgrade[cost._upgradeByCurrentcyKind] = cost._upgradePrice;
     }
     mIsEnoughResourcesForUpgrade = std::ranges::all_of(isEnough, std::identity());
@@ -169,7 +169,7 @@ void Zorvan3D_WeaponDetailPopupUI::RaiseStep(Step step) {
 }
 
 void Zorvan3D_WeaponDetailPopupUI::SaveStep(Step step) {
-    auto& saved = *SaveAndLoadDataManager();
+    auto& saved = *Zorvan3D_SaveAndLoadDataManager::Instance;
     if (step == Step::RankUp) {
         const int rank = saved.GetWeaponRankingLevel(mIdGunSelected) + 1;
         saved.UpdateWeaponRankingLevel(mIdGunSelected, rank, COMPARE);
@@ -184,7 +184,7 @@ void Zorvan3D_WeaponDetailPopupUI::SaveStep(Step step) {
 void Zorvan3D_WeaponDetailPopupUI::PayShort(Step step) {
     Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     PlaySoundWhenNotEnoughResource();
-    const Shortfall shortfall = ShortfallOf(mDictionaryForUpgrade, *SaveAndLoadDataManager());
+    const Shortfall shortfall = ShortfallOf(mDictionaryForUpgrade, *Zorvan3D_SaveAndLoadDataManager::Instance);
     switch (step) {
         case Step::Upgrade:
             return UseSmartShopToUpgrade(shortfall.missing, shortfall.using_);
@@ -209,7 +209,7 @@ void Zorvan3D_WeaponDetailPopupUI::UseSmartShopToUpLimitBreak(const CurrencyBag&
 
 void Zorvan3D_WeaponDetailPopupUI::OpenQuickBuy(Step step, const CurrencyBag& missing, const CurrencyBag& using_) {
     using namespace Zorvan3D_GameUtils;
-    mSmartShopPopup = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
+    mSmartShopPopup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
     if (!mSmartShopPopup) return;  // already showing; an offer stands only with the popup that shows it
     const int rubies = std::max(1, GetRubyFromOtherCurrency(missing));
     std::string missingText;
@@ -228,7 +228,7 @@ void Zorvan3D_WeaponDetailPopupUI::OnQuickBuy() {
     if (!mQuickBuy) return;
     const QuickBuy offer = *mQuickBuy;
     const int rubiesNeeded = engine::SaturatingAdd(offer.rubies, offer.using_.Get(Currentcy::Ruby));
-    if (SaveAndLoadDataManager()->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
+    if (Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(Currentcy::Ruby) < rubiesNeeded) {
         mSmartShopPopup->ShowListShopRubyPackage(true);
         return;
     }
@@ -243,7 +243,7 @@ void Zorvan3D_WeaponDetailPopupUI::OnQuickBuy() {
 
 void Zorvan3D_WeaponDetailPopupUI::PayQuickBuyForUpgrade(const QuickBuy& offer) {
     mCurrentUpgrade += 1;
-    SaveAndLoadDataManager()->UpdateWeaponUpgradeLevel(mIdGunSelected, mCurrentUpgrade, COMPARE);
+    Zorvan3D_SaveAndLoadDataManager::Instance->UpdateWeaponUpgradeLevel(mIdGunSelected, mCurrentUpgrade, COMPARE);
     Deduct(Currentcy::Ruby, offer.rubies);
     for (const auto& [currency, amount] : offer.using_) Deduct(currency, amount, true);
     CheckAndShowChangedTotalCPEffect();
@@ -284,7 +284,8 @@ engine::Ref<Zorvan3D_UpgradeWeaponPopup> Zorvan3D_WeaponDetailPopupUI::Confirmat
 
 void Zorvan3D_WeaponDetailPopupUI::ShowNotifyMaximumUpgrade() {
     if (engine::Camera::Main()) {
-        if (const auto toasts = PopupManager()->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true)) {
+        if (const auto toasts =
+                Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true)) {
             toasts->ShowWarning(MAXIMUM_NOTICE, ScreenPointOf(_maximumButton->Object()), {0.f, 100.f}, 1.f,
                                 FONT_SIZE_OF_REFUSAL);
         }

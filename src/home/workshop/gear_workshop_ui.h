@@ -81,7 +81,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void TakeManagers();
     void SwitchTo(bool isSell);
     void CreateTiles(std::size_t count);
     void PopIn();

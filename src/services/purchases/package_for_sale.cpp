@@ -7,6 +7,16 @@
 
 namespace Zorvan3D::PackageForSale {
 
+namespace {
+
+void Claim(const IAPPackage& package, const engine::Callback<>& grant) {
+    if (package.BuyByCurrencyKind() == Currentcy::RealMonney) {
+        Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(package, grant);
+    }
+}
+
+}  // namespace
+
 std::optional<IAPData> LoadedPackageData() {
     const auto remote = Zorvan3D_FirebaseSDKManager::Instance;
     return remote->HasLoaded() ? remote->DataFromFirebaseRemoteConfig().iapData : std::nullopt;
@@ -24,6 +34,16 @@ std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfigur
     std::string fromStore = store->GetPriceFromStoreConfigAsString(package);
     if (!fromStore.empty()) return fromStore;
     return engine::Format("{} {}", currencies.GetSymbolForTMPOfCurrency(package.BuyByCurrencyKind()), package.Price());
+}
+
+void ClaimPaymentsOfEarlierRuns(const IAPPackage& package, engine::Callback<const std::optional<IAPData>&> resetUp,
+                                engine::Callback<> grant) {
+    Claim(package, grant);
+    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Add(
+        resetUp.Owner(), [&package, resetUp, grant](const std::optional<IAPData>& data) {
+            resetUp(data);
+            Claim(package, grant);
+        });
 }
 
 }  // namespace Zorvan3D::PackageForSale

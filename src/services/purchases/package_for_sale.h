@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/iap_package.h"
+#include "engine/base/callback.h"
 #include "services/remote/remote_data.h"
 
 namespace Zorvan3D::inline Configuration {
@@ -23,5 +24,12 @@ IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>&
 
 // The price as the store words it when it knows the product, else the configured price after its currency's symbol.
 std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration& currencies);
+
+// Grants, through `grant`, a store payment for the package that an earlier run left ungranted, as a kill between the
+// two does: now, for the product that `package` is sold as, and again each time the remote configuration loads, once
+// `resetUp` has set the package out anew, so that a remote configuration that renames the product loses no payment.
+// `package` is the owner's own, read at each claim. A package paid in the game's own currencies has none to claim.
+void ClaimPaymentsOfEarlierRuns(const IAPPackage& package, engine::Callback<const std::optional<IAPData>&> resetUp,
+                                engine::Callback<> grant);
 
 }  // namespace Zorvan3D::PackageForSale

@@ -8,13 +8,11 @@ namespace Zorvan3D::inline UI {
 
 void OfferRewardAdvert(const std::string& endPoint, engine::SceneObject& button, engine::Callback<> earned) {
     constexpr float FONT_SIZE = 23.f;
-    const auto ads = Zorvan3D_AdsManager::Instance;
-    if (!ads) return;
     const auto apologise = [&button] {
         Zorvan3D_WarningPopup::Show("Sorry, reward ads are still not completed to load", ScreenPointOf(button),
                                     FONT_SIZE);
     };
-    ads->ShowRewardAds(endPoint, std::move(earned), {&button, apologise});
+    Zorvan3D_AdsManager::Instance->ShowRewardAds(endPoint, std::move(earned), {&button, apologise});
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -16,12 +16,6 @@ void AddListener(engine::Ref<engine::EventTrigger> eventTrigger, engine::Pointer
     eventTrigger->On(kind).Add(owner, [owner, handler](const engine::PointerEvent&) { std::invoke(handler, owner); });
 }
 
-// Removes all that the owner has added for that kind of event.
-inline void RemoveListener(engine::Ref<engine::EventTrigger> eventTrigger, engine::PointerEventKind kind,
-                           const engine::Tracked* owner) {
-    if (eventTrigger) eventTrigger->On(kind).RemoveAll(owner);
-}
-
 // A tile that answers a finger: down, up and click.
 template <class Owner>
 void AddPressAndClickListeners(engine::Ref<engine::EventTrigger> eventTrigger, Owner* owner, void (Owner::*down)(),
@@ -29,13 +23,6 @@ void AddPressAndClickListeners(engine::Ref<engine::EventTrigger> eventTrigger, O
     AddListener(eventTrigger, engine::PointerEventKind::Down, owner, down);
     AddListener(eventTrigger, engine::PointerEventKind::Up, owner, up);
     AddListener(eventTrigger, engine::PointerEventKind::Click, owner, click);
-}
-
-inline void RemovePressAndClickListeners(engine::Ref<engine::EventTrigger> eventTrigger, const engine::Tracked* owner) {
-    for (const auto kind :
-         {engine::PointerEventKind::Down, engine::PointerEventKind::Up, engine::PointerEventKind::Click}) {
-        RemoveListener(eventTrigger, kind, owner);
-    }
 }
 
 }  // namespace Zorvan3D_EventTriggerExtensions

@@ -1,6 +1,10 @@
 #include "economy/elite_pass/elite_pass_package_ui.h"
 
 #include "core/utils/season.h"
+#include "engine/online/app_store.h"
+#include "services/purchases/iap_manager.h"
+#include "services/remote/firebase_sdk_manager.h"
+#include "support/files.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -29,6 +33,29 @@ TEST_F(ElitePassTile, APassIsBoughtOnceHoweverOftenTheStoreReportsIt) {
     EXPECT_EQ(Saved().GetMedalToken(), medals + 200);
     EXPECT_FALSE(section->IsActive()) << "what is bought is no longer for sale";
     EXPECT_TRUE(popups->FindChild("ElitePass")->IsActive()) << "the pass's screen shows what it opened";
+}
+
+// The pass paid for in an earlier run, under the product that a remote configuration loaded after the tile came names:
+// the tile claims that product too, and the pass comes.
+TEST_F(ElitePassTile, APaymentOfAnEarlierRunIsGrantedUnderTheProductThatTheRemoteNamesLater) {
+    std::string services = ReadFile(InstallationFolder() / "content/templates/managers/services.yaml");
+    const std::string listed = "        - shop/elite_pass\n";
+    services.insert(services.find(listed) + listed.size(), "        - shop/elite_pass_renewed\n");
+    Author("config/shop/elite_pass_renewed.yaml",
+           "extends: shop/elite_pass\n_iapPackage: {_packageKind: elite_pass_renewed, _packageID: game.pass_renewed}");
+    Author("templates/managers/services.yaml", services);
+    StartManagers();
+    Spawn(
+        "{extends: popups/registry, _listPopups: [Toasts, Claims, ElitePass], children: {ElitePass: "
+        "popups/elite_pass}}");
+    Spawn("home/elite_pass/tile");
+    RunFrames();
+    engine::AppStore::Listener& store = *Zorvan3D_IAPManager::Instance;
+    EXPECT_EQ(store.ProcessPurchase("game.pass_renewed"), engine::AppStore::Processing::Pending);
+    Zorvan3D_FirebaseSDKManager::Instance->OnCallBackIfLoadIAPDataSuccessfully.Raise(
+        IAPData{{{"game.pass_renewed", "elite_pass"}}});
+    RunFrames(2);
+    EXPECT_TRUE(Saved().HasBoughtElitePassIAP());
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ TEST_F(Lifetimes, RefsHoldUntilTheLastDestructionOfTheBatch) {
     EXPECT_FALSE(a || b);
 }
 
+// A popup kept across scenes, over a scene whose manager it tells as it closes: at quit both go in one batch, so the
+// manager is still there, and the game's components go before the managers wherever they live.
+TEST_F(Lifetimes, AtQuitAKeptObjectStillFindsTheScenesManager) {
+    Author("scenes/Yard.yaml", "children: {Manager: {Probe: {priority: -100}}}");
+    Enter("Yard");
+    const Ref<Probe> popup = Add<Probe>("Popup");
+    popup->other = FindAll<Probe>().front();
+    popup->Object().KeepAcrossScenes();
+    RunFrames();
+    bool wasManagerAlive = false;
+    Probe::journal.clear();
+    When("Popup.disable", [&](Probe& probe) { wasManagerAlive = static_cast<bool>(probe.other); });
+    mWorld->Shutdown();
+    EXPECT_TRUE(wasManagerAlive);
+    EXPECT_THAT(Probe::journal, ElementsAre("Popup.disable", "Manager.disable", "Popup.destroy", "Manager.destroy"));
+}
+
 TEST_F(Lifetimes, WhatIsMadeLateInAFrameIsWiredBeforeItIsDrawn) {
     When("A.destroy", [this](Probe&) { Add<Probe>("Late"); });
     Add<Probe>("A")->Object().DestroyAfter(0.03f);
