@@ -91,7 +91,7 @@ TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefu
          "_iconImage: Badge/Arrow\n  _audioclipForShowPopup: null",
          "power_effect.yaml:14: Zorvan3D_TotalCombatPowerEffectUI cannot work without '_audioclipForShowPopup'"},
         {"templates/popups/claims.yaml", "_templateMedalToken: ./Medal", "_templateMedalToken: null",
-         "claims.yaml:17: Zorvan3D_ClaimCurrenciesEffectPopup cannot work without '_templateMedalToken'"},
+         "claims.yaml:18: Zorvan3D_ClaimCurrenciesEffectPopup cannot work without '_templateMedalToken'"},
         {"templates/popups/salvage.yaml", "Panel/Ribbon/Title: {text: SALVAGE}", "Panel/Ribbon/Title: null",
          "salvage.yaml:36: a null leaves the child 'Title' as it is: write removed"},
     });

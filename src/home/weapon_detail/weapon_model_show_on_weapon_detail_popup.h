@@ -72,6 +72,8 @@ public:
 
     void Describe(engine::Fields& fields) override {
         ENGINE_FIELDS(fields, _animatorOverrideControler, _listSetupAnimations);
+        // Without its kind's clips the hero would hold the weapon in empty hands.
+        fields.Need(_animatorOverrideControler);
     }
 
     engine::Ref<engine::ClipOverrides> AnimatorOverrideControler() const { return _animatorOverrideControler; }
