@@ -66,18 +66,26 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
     fields.Need(_listCurrencyEffects, _templateMedalToken, _templateExpToken, _templateEnergyResource);
 }
 
-Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::GetPositionOfCurrencyBar(Currentcy currencyKind) const {
+auto Zorvan3D_ClaimCurrenciesEffectPopup::BarOf(Currentcy currencyKind) const -> Place {
     switch (currencyKind) {
         case Currentcy::Coin:
-            return PositionOf(_tfmPositionOfCoinBar);
+            return _tfmPositionOfCoinBar;
         case Currentcy::Ruby:
-            return PositionOf(_tfmPositionOfRubyBar);
+            return _tfmPositionOfRubyBar;
         case Currentcy::RealMonney:
         case Currentcy::None:
-            return PositionOf(nullptr);
+            return nullptr;
         default:
-            return PositionOf(_tfmPositionOfIntentoryBar);
+            return _tfmPositionOfIntentoryBar;
     }
+}
+
+Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::GetPositionOfCurrencyBar(Currentcy currencyKind) const {
+    return PositionOf(BarOf(currencyKind));
+}
+
+bool Zorvan3D_ClaimCurrenciesEffectPopup::HasCurrencyBar(Currentcy currencyKind) const {
+    return static_cast<bool>(BarOf(currencyKind));
 }
 
 void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimCurrencyEffect(Currentcy currencyKind, Vector3 posSpawn,

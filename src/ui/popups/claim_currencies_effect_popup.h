@@ -22,6 +22,8 @@ public:
 
     // Screen pixels. The top right corner of the screen stands in for a bar that the scene does not have.
     engine::Vector3 GetPositionOfCurrencyBar(Currentcy currencyKind) const;
+    // Whether the scene points this currency's flight at a counter; without one it ends at the screen's top right.
+    bool HasCurrencyBar(Currentcy currencyKind) const;
     engine::Vector3 GetGetPositionOfExpBar() const { return PositionOf(_tfmPositionOfExpBar); }
     engine::Vector3 GetPositionOfButtonElitePass() const { return PositionOf(_tfmPositionOfButtonElitePass); }
     engine::Vector3 GetPositionOfEnergyBar() const { return PositionOf(_tfmPositionOfEnergyBar); }
@@ -61,6 +63,7 @@ private:
     void OnEnable() override {}
 
     static engine::Vector3 PositionOf(Place bar);
+    Place BarOf(Currentcy currencyKind) const;
     Icons NewIcons(Icon original, int amount);
     void PerformClaimEffect(const Flight& flight, const Icons& icons, Pulse pulse);
     void Fly(Icon icon, const Flight& flight, float delay, Pulse pulse);

@@ -66,7 +66,8 @@ private:
     void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon, const std::string& name);
     engine::Ref<Zorvan3D_ResourceUI> AddCurrencyTile(Currentcy kind);
     void SetupCollectedResources(const CurrencyBag& currencies);
-    void ShowPaidBonus(int bonus);
+    // The coin tile, counting the bonus too.
+    engine::Ref<Zorvan3D_ResourceUI> ShowPaidBonus(int bonus);
     engine::Routine PlayAnimationCollectedResources();
 
     // The ways on.

@@ -17,6 +17,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/results/result_popup.h"
 #include "ui/widgets/on_click.h"
+#include "ui/widgets/resource_ui.h"
 #include "ui/widgets/screen_point.h"
 #include "ui/widgets/show.h"
 
@@ -100,14 +101,19 @@ void Zorvan3D_ResultPopup::ClaimRewardFromWatchAds() {
     Zorvan3D_GameUtils::Credit(Currentcy::Coin, bonus);
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_WatchAdsAtResultPopup();
 
-    ShowPaidBonus(bonus);
+    const auto paid = ShowPaidBonus(bonus);
     const Panel panel = ShownPanel();
     SetShown(panel.advert, false);
     FloatAway(panel.floatingCoins, engine::Format("+{} <sprite=0>", bonus));
     const auto popups = Zorvan3D_PopupManager::Instance;
     if (const auto claims = popups->ShowAndGetPopupComponent<Zorvan3D_ClaimCurrenciesEffectPopup>(true, true)) {
-        claims->ShowClaimCurrencyEffect(Currentcy::Coin, ScreenPointOf(panel.advert->Object()),
-                                        claims->GetPositionOfCurrencyBar(Currentcy::Coin), COIN_FLIGHT_SECONDS);
+        // A match shows no coin counter under its result, so the coins fly into the result's own coin tile, which
+        // counts them, rather than off a corner of the screen.
+        const engine::Vector3 to = claims->HasCurrencyBar(Currentcy::Coin)
+                                       ? claims->GetPositionOfCurrencyBar(Currentcy::Coin)
+                                       : ScreenPointOf(paid->Object());
+        claims->ShowClaimCurrencyEffect(Currentcy::Coin, ScreenPointOf(panel.advert->Object()), to,
+                                        COIN_FLIGHT_SECONDS);
     }
 }
 

@@ -93,13 +93,14 @@ void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies
 }
 
 // The list shows what the level paid in the end, the advert's coins included.
-void Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
+engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
     const std::string coin = engine::ToString(Currentcy::Coin);
     auto tile = std::ranges::find(mResourceRewardsUI, coin, [](const auto& each) { return each->Object().Name(); });
     const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddCurrencyTile(Currentcy::Coin);
     paid->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), mCollectedCoins + bonus);
     SetShown(paid, true);
     paid->PlayEffect();
+    return paid;
 }
 
 engine::Routine Zorvan3D_ResultPopup::PlayAnimationCollectedResources() {
