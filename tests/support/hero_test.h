@@ -25,7 +25,12 @@ protected:
     void SetUp() override {
         Author("config/enemies/dummy.yaml",
                "extends: enemies/brute\n_listEnemyLevels: {each: {_health: {from: 90000}}}");
-        Author("scenes/Yard.yaml", R"(
+        AuthorYard("Yard", "");
+        StartManagers();
+    }
+
+    void AuthorYard(const std::string& scene, const std::string& extras) {
+        Author("scenes/" + scene + ".yaml", extras + R"(
 extends: match/area
 theme: desert
 legend: {d: {extends: enemies/brute, _configurations: enemies/dummy}}
@@ -41,7 +46,6 @@ map: |
   #...........#
   +###########+
 )");
-        StartManagers();
     }
 
     // A one-star weapon or gear in the backpack, with just this bonus at its lowest rarity.
@@ -61,8 +65,8 @@ map: |
     }
 
     // Until the hero has teleported in and taken a weapon.
-    void Arrive() {
-        Enter("Yard");
+    void Arrive(const std::string& scene = "Yard") {
+        Enter(scene);
         RunFrames();
         mWorld->SceneStage().FindChild("Joystick")->SetActive(false);
         mHero = engine::Find<Zorvan3D_BaseHero>();

@@ -119,6 +119,9 @@ public:
     Zorvan3D::MatchResult MatchResult() const { return mMatchResult; }
     // A win opens the gate. A loss is final: a win after it is ignored.
     void UpdateMatchResult(Zorvan3D::MatchResult matchResult);
+    // A win whose area the HUD's skip can leave, so that a hero who fell as it was won need not walk to the gate. A
+    // tutorial offers no skip.
+    bool IsWonWithoutTheHero() const { return mMatchResult == Zorvan3D::MatchResult::Win && !mIsSceneOfTutorial; }
     // Leaves a won area, as walking into its gate does.
     void CheckWinResult();
     // That of a win, after the advert which ends a level.

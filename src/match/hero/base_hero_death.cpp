@@ -42,8 +42,9 @@ engine::Routine Zorvan3D_BaseHero::DoSlowMotionIfDeath() {
     Zorvan3D_GameplayManager::UnPauseGame();
     co_await engine::Seconds(WAIT_BEFORE_REVIVE_OFFER);
     // A hero who falls as the level is won, to the boss's last blow or to a shot still in flight, has won it: no revive
-    // is offered over the victory, and no defeat takes its place.
-    if (Zorvan3D_GameplayManager::Instance->MatchResult() == MatchResult::Win) co_return;
+    // is offered over the victory, and no defeat takes its place. The skip takes the player on. A tutorial has no
+    // skip, and its fallen hero could never reach the gate, so there he is offered his revive or shown the defeat.
+    if (Zorvan3D_GameplayManager::Instance->IsWonWithoutTheHero()) co_return;
     if (IsReviveOffered()) {
         OfferRevive();
     } else {
@@ -61,8 +62,8 @@ void Zorvan3D_BaseHero::OfferRevive() {
 
 engine::Routine Zorvan3D_BaseHero::ShowLosePopup() {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    // The level was won while the revive was offered: the victory stands.
-    if (hub->MatchResult() == MatchResult::Win) co_return;
+    // The level was won while the revive was offered: the victory stands, unless only the hero could have left it.
+    if (hub->IsWonWithoutTheHero()) co_return;
     hub->UpdateMatchResult(MatchResult::Lose);
     co_await engine::Seconds(0.f);
     if (const auto bossBar = engine::Find<Zorvan3D_BossHealth>()) bossBar->Object().SetActive(false);

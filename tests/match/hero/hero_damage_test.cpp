@@ -1,8 +1,11 @@
+#include "core/flow/tutorial_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "match/effects/effect_manager.h"
 #include "support/hero_test.h"
+#include "ui/results/result_popup.h"
+#include "ui/results/revive_popup.h"
 
 namespace Zorvan3D {
 namespace {
@@ -137,6 +140,27 @@ TEST_F(HeroTest, AHeroWhoFallsAsTheLevelIsWonLeavesItWon) {
     Hub().UpdateMatchResult(MatchResult::Win);
     RunSeconds(4.f);
     EXPECT_EQ(Hub().MatchResult(), MatchResult::Win);
+    EXPECT_FALSE(engine::Find<Zorvan3D_RevivePopup>() || engine::Find<Zorvan3D_ResultPopup>());
+    EXPECT_TRUE(mWorld->SceneStage().FindChild("Hud/Skip")->IsActiveInHierarchy());
+}
+
+// A tutorial offers no skip, so a fallen hero could never reach its open gate: there the fall is a fall even when
+// the last enemy falls with him, and the player is offered his revive or shown the defeat.
+TEST_F(HeroTest, AHeroWhoFallsAsATutorialIsWonIsNotLeftLyingThere) {
+    AuthorYard("TutorialYard", "children: {Tutorial: tutorial/hints}");
+    StartManagers();
+    Zorvan3D_TutorialManager::Instance->SetCompletedForTutorial(TutorialKind::Attack);  // a defeat would restart it
+    for (const int revives : {1, 0}) {
+        Arrive("TutorialYard");
+        ASSERT_TRUE(Hub().IsSceneOfTutorial());
+        Game().SetRemainningOfTimesToRevive(revives);
+        Hit(5000);
+        Hub().UpdateMatchResult(MatchResult::Win);
+        RunSeconds(3.5f);
+        const bool isOffered = engine::Find<Zorvan3D_RevivePopup>() || engine::Find<Zorvan3D_ResultPopup>();
+        EXPECT_TRUE(isOffered) << revives << " revives";
+        EXPECT_EQ(Hub().MatchResult(), revives > 0 ? MatchResult::Win : MatchResult::Lose) << revives << " revives";
+    }
 }
 
 TEST_F(HeroTest, ALaterAreaCarriesHealthWithinItsLimitsAndTheWeaponInHand) {
