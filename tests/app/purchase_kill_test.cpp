@@ -126,6 +126,27 @@ until 2 shown LegendaryOffer true
 wait 0.5
 )";
 
+// The trial is paid in rubies and fought with to the next area, where the HUD offers it for good.
+constexpr auto TO_THE_TRIAL_PURCHASE = R"(start normal 0 2
+wait 2
+press 270,800
+move 240,740
+until 8 shown TrialOffer true
+release
+wait 1
+tap ForRubies
+until 1 shown TrialSlots true
+wait 0.5
+tap Slot1
+until 1 shown TrialSlots false
+until 2 timescale 1
+play-until 150 scene Map_0_Level_2_Area_1
+until 4 shown Hud/Trial true
+tap Hud/Trial
+until 1 shown TrialPurchase true
+wait 0.5
+)";
+
 constexpr auto FOUR_FULL_SLOTS = R"(store index_chest_0 protected 1
 store index_arena_at_index_chest_0 protected 0
 store index_chest_1 protected 1
@@ -186,6 +207,10 @@ const PurchasePath PATHS[] = {
     {"TrialWeapon", Text({RICH}),
      "start normal 0 2\nwait 2\npress 270,800\nmove 240,740\nuntil 8 shown TrialOffer true\nrelease\nwait 1\n",
      "tap ForRubies\nwait 1\n", "Map_0_Level_2_Area_0"},
+    // Kept for good in the next area, for rubies. Bought with money instead, a payment that a kill cuts off is granted
+    // by the shop at the next launch as the pack of rubies that it is, since the trial has ended by then.
+    {"TrialKept", Text({RICH, "store drop_weapon_in_gameplay int 1\n"}), TO_THE_TRIAL_PURCHASE,
+     "tap TrialPurchase/Panel/Body/Buy\nwait 1\n", "Map_0_Level_2_Area_1"},
     // Grants that nothing is paid for: each must be whole, or not yet given.
     {"DailyGift", Text({RICH, "store claimmed_time_dg text \"\"\n"}), "until 2 shown DailyGift true\nwait 0.5\n",
      "tap Buttons/Claim\nwait 1\n"},
