@@ -116,6 +116,48 @@ tap Slot0
 wait 1
 )";
 
+constexpr auto TO_THE_LEGENDARY_OFFER = R"(press 270,300
+move 270,400
+move 270,500
+release
+wait 1
+tap Offers/Legendary/Note
+until 2 shown LegendaryOffer true
+wait 0.5
+)";
+
+// The trial is paid in rubies and fought with to the next area, where the HUD offers it for good.
+constexpr auto TO_THE_TRIAL_PURCHASE = R"(start normal 0 2
+wait 2
+press 270,800
+move 240,740
+until 8 shown TrialOffer true
+release
+wait 1
+tap ForRubies
+until 1 shown TrialSlots true
+wait 0.5
+tap Slot1
+until 1 shown TrialSlots false
+until 2 timescale 1
+play-until 150 scene Map_0_Level_2_Area_1
+until 4 shown Hud/Trial true
+tap Hud/Trial
+until 1 shown TrialPurchase true
+wait 0.5
+)";
+
+constexpr auto FOUR_FULL_SLOTS = R"(store index_chest_0 protected 1
+store index_arena_at_index_chest_0 protected 0
+store index_chest_1 protected 1
+store index_arena_at_index_chest_1 protected 0
+store index_chest_2 protected 1
+store index_arena_at_index_chest_2 protected 0
+store index_chest_3 protected 1
+store index_arena_at_index_chest_3 protected 0
+store index_arena_replace_chest int 0
+)";
+
 std::string Text(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (const std::string_view part : parts) text.append(part);
@@ -133,6 +175,10 @@ const PurchasePath PATHS[] = {
      "tap Rubies/More\nwait 1\npress 270,200\nmove 270,400\nmove 270,600\nmove 270,800\nrelease\nwait "
      "1.5\ntap FiveStars/Note\nuntil 2 shown WeaponOffer true\nwait 0.5\n",
      "tap Body/Buy\nwait 3\n"},
+    {"LegendaryOffer", Text({RICH}), Text({"tap Rubies/More\nwait 1\n", TO_THE_LEGENDARY_OFFER}),
+     "tap LegendaryOffer/Panel/Body/Buy\nwait 3\n"},
+    {"LegendaryReroll", Text({RICH}), Text({"tap Rubies/More\nwait 1\n", TO_THE_LEGENDARY_OFFER}),
+     "tap Reroll/Rubies\nwait 1\n"},
     {"CoinsForRubies", Text({RICH}), "tap Coins/More\nwait 1\n", "tap C2/Icon\nwait 1\n"},
     {"ShopChest", Text({RICH}),
      Text({"tap Rubies/More\nwait 0.5\n", SCROLL_THE_SHOP, SCROLL_THE_SHOP,
@@ -140,6 +186,9 @@ const PurchasePath PATHS[] = {
      "tap Footers/Shop/Buy\nwait 3\n"},
     {"ChestOpening", Text({RICH, "store index_chest_0 protected 1\nstore index_arena_at_index_chest_0 protected 0\n"}),
      OPEN_THE_FIRST_SLOT, "tap Unlocking/OpenNow\nwait 3\n"},
+    // A chest won with every slot full, opened at once from the panel that offers to replace one.
+    {"ReplacementOpenedNow", Text({RICH, FOUR_FULL_SLOTS, "store kind_chest_need_to_replace int 3\n"}),
+     "until 3 shown ChestReplace true\nwait 0.5\n", "tap Choice/OpenNow\nwait 3\n"},
     {"Upgrade", Text({RICH, "give 102 1\n"}),
      "tap Tabs/Inventory\nwait 1.5\ntap WeaponSlots/W1\nwait 0.5\ntap WeaponBubble/Panel/Buttons/Upgrade\nwait 1\n",
      "tap Steps/Upgrade/Button\nwait 1\n"},
@@ -148,16 +197,28 @@ const PurchasePath PATHS[] = {
     {"RubiesForAShortfall", Text({RICH, GEARS, "store head_gear_token protected 0\n"}),
      Text({TO_THE_WORKSHOP, CRAFT_THREE_HEADS, "tap CraftUI/Craft\nuntil 2 shown SmartShop/Panel true\nwait 0.5\n"}),
      "tap Shortfall/Buy\nwait 2\n"},
+    // The hero is paid for and owned at once; taking him into use, when the show ends, is a step of its own.
+    {"HeroUnlock", Text({RICH}), "tap Tabs/Inventory\nwait 1\ntap Cards/Row/Boulder/Frame\nwait 0.5\n",
+     "tap Agent/Unlock\nwait 1\n"},
+    {"WeaponSlots", Text({RICH}), "tap Tabs/Inventory\nwait 1\ntap Tools/More\nwait 0.6\ntap Choice/Plus\nwait 0.3\n",
+     "tap Body/Expand\nwait 0.6\n"},
     {"Sale", Text({RICH, GEARS}), Text({TO_THE_WORKSHOP, "tap 432,248\nwait 0.3\n"}), "tap SellUI/Sell\nwait 1\n"},
     // Inside a level, with the match frozen under the offer.
     {"TrialWeapon", Text({RICH}),
      "start normal 0 2\nwait 2\npress 270,800\nmove 240,740\nuntil 8 shown TrialOffer true\nrelease\nwait 1\n",
      "tap ForRubies\nwait 1\n", "Map_0_Level_2_Area_0"},
+    // Kept for good in the next area, for rubies. Bought with money instead, a payment that a kill cuts off is granted
+    // by the shop at the next launch as the pack of rubies that it is, since the trial has ended by then.
+    {"TrialKept", Text({RICH, "store drop_weapon_in_gameplay int 1\n"}), TO_THE_TRIAL_PURCHASE,
+     "tap TrialPurchase/Panel/Body/Buy\nwait 1\n", "Map_0_Level_2_Area_1"},
     // Grants that nothing is paid for: each must be whole, or not yet given.
     {"DailyGift", Text({RICH, "store claimmed_time_dg text \"\"\n"}), "until 2 shown DailyGift true\nwait 0.5\n",
      "tap Buttons/Claim\nwait 1\n"},
     {"ElitePassTier", Text({RICH}), "tap Shortcuts/Pass\nuntil 1 shown Popups/ElitePass true\nwait 3.5\n",
      "tap Tier1/Free\nwait 1\n"},
+    {"EventReward",
+     Text({RICH, "store state_effect_unlocked_event_ui int 1\nstore has_reward_classic_m protected 1\n"}),
+     "tap Tabs/Events\nwait 1.5\n", "tap Collect/Claim\nwait 1\n"},
     {"AdvertReward", Text({RICH}), "", "tap Shortcuts/Advert\nuntil 5 text Views/Label 4/5\nwait 3\n"},
     // Unlocked on the clock of the run's start, so ready at once.
     {"ReadyChest",

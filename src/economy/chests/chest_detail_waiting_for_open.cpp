@@ -178,6 +178,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInCountDown(float coun
     ShowPrices();
 }
 
+// A chest that waits while another unlocks keeps its whole unlock time, and so its whole price, however long the detail
+// stays open: a time that ran down here would unlock a second chest beside the first, and sell it at last for nothing.
 void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChestNotInCountDown(float countDown) {
     HideFooter();
     SetShown(_newChestNotInCountDownFooterTfm, true);
@@ -186,7 +188,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenNewChestNotInCountDown(floa
                  mChestConfiguration->ChestKind() == ChestKind::Small_Chest);
     }
     mCountDown = countDown;
-    mIsInCoolDown = true;
+    mIsInCoolDown = false;
     ShowPrices();
 }
 

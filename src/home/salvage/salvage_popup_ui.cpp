@@ -100,7 +100,11 @@ void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _lis
     mListWeaponInfoToSetupSalvageUI = _listWeaponSetupSalvage;
     std::ranges::stable_partition(mListWeaponInfoToSetupSalvageUI,
                                   [this](const Zorvan3D_WeaponInfo& weapon) { return !IsEquipped(weapon.WeaponID()); });
-    StartRoutine(BuildCards());
+    // A grid rebuilt after a salvage, while the opening's build is still laying out the last cards, starts that build
+    // afresh: two builds at once would lay a card out twice, and the second time hide the mark of a card that the
+    // player had just chosen, which the salvage would then take though it shows as not chosen.
+    mBuildingCards.Stop();
+    mBuildingCards = StartRoutine(BuildCards());
 }
 
 // One card a frame, so that a long list opens at once.

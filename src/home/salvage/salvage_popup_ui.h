@@ -81,6 +81,7 @@ private:
     Zorvan3D_AudioClipData _audioClipForSucessSalvage;
 
     std::vector<Zorvan3D_WeaponInfo> mListWeaponInfoToSetupSalvageUI;
+    engine::RoutineHandle mBuildingCards;
     engine::Ref<Zorvan3D_InventoryUI> mInventoryUI;
     engine::Ref<Zorvan3D_MainScreenUI> mMainScreenUI;
 };
