@@ -3,6 +3,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -67,6 +68,15 @@ bool AnswersTaps(const engine::SceneObject& object) {
     return object.GetComponent<engine::PressHandler>() || object.GetComponent<engine::ClickHandler>();
 }
 
+// What a thing of the world, a chest or an enemy, covers on the screen.
+std::optional<engine::Rect> ModelsBox(const engine::SceneObject& thing) {
+    const auto camera = engine::Camera::Main();
+    if (!camera || !thing.IsActiveInHierarchy()) return std::nullopt;
+    const engine::Bounds seen = camera->ModelsOnScreen(thing);
+    if (seen.IsEmpty()) return std::nullopt;
+    return engine::Rect::Between(Vector2(seen.min), Vector2(seen.max));
+}
+
 }  // namespace
 
 Objects AllObjects() {
@@ -114,7 +124,8 @@ std::optional<Vector2> ShownPoint(engine::SceneObject& object) {
 
 std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {
     const auto rectangle = object.GetComponent<engine::RectTransform>();
-    if (!rectangle || !IsShown(object)) return std::nullopt;
+    if (!rectangle) return ModelsBox(object);
+    if (!IsShown(object)) return std::nullopt;
     const engine::Surface surface(object.WorldMatrix());
     const engine::Rect rect = rectangle->LocalRect();
     std::vector<float> xs;

@@ -25,7 +25,8 @@ std::string VisibleText(engine::SceneObject& object);
 std::optional<engine::Vector2> TouchPoint(engine::SceneObject& object);
 // The shown object's centre, or the nearest to it that can be seen.
 std::optional<engine::Vector2> ShownPoint(engine::SceneObject& object);
-// The screen's box round a shown object's rectangle, masks aside; none for one that is hidden or has no rectangle.
+// The screen's box round a shown object's rectangle, masks aside, or round the models of a thing of the world; none
+// for one that is hidden or has neither.
 std::optional<engine::Rect> ScreenBox(engine::SceneObject& object);
 
 struct TapTarget {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/device.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -96,6 +97,19 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     const Vector2 size = PixelSize();
     const float height = HeightAt(local.z);
     return {size * 0.5f + (height == 0.f ? Vector2() : Vector2(local) * (size.y / height)), local.z};
+}
+
+Bounds Camera::ModelsOnScreen(const SceneObject& thing) const {
+    Bounds seen;
+    for (const auto& model : thing.GetComponentsInChildren<ModelRenderer>()) {
+        const Bounds box = model->WorldBounds();
+        for (const float x : {box.min.x, box.max.x}) {
+            for (const float y : {box.min.y, box.max.y}) {
+                for (const float z : {box.min.z, box.max.z}) seen.Include(WithZ(WorldToScreenPoint({x, y, z}), 0.f));
+            }
+        }
+    }
+    return seen;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& point) const {

@@ -46,6 +46,8 @@ public:
     // The height of what it sees at that distance, world units.
     float HeightAt(float distance) const;
     Vector3 WorldToScreenPoint(const Vector3& point) const;
+    // In pixels, flat: what the models at and below the object cover on the screen, at rest; empty without any.
+    Bounds ModelsOnScreen(const SceneObject& thing) const;
     Vector3 ScreenToWorldPoint(const Vector3& point) const;
     Ray ScreenPointToRay(const Vector2& point) const;
     View CurrentView() const;
