@@ -91,6 +91,10 @@ bool Hand::CanReach(const std::string& target) const {
     return ReachablePoint(target).has_value();
 }
 
+bool Hand::Finds(const std::string& target) const {
+    return !Named(target).empty();
+}
+
 bool Hand::Sees(const std::string& target) const {
     return std::ranges::any_of(Named(target), [](const auto& object) { return IsShown(*object); });
 }

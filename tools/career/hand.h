@@ -25,6 +25,8 @@ public:
     // Taps until the target can no longer be reached, at most so many times; how many took.
     int TapWhileReachable(const std::string& target, int most, float settle = SETTLE_SECONDS);
     bool CanReach(const std::string& target) const;
+    // Whether the target is there and active, in view or not: a row of a list scrolled away, say.
+    bool Finds(const std::string& target) const;
     bool Sees(const std::string& target) const;
     // What the target's first text reads, shown or not; empty when there is no such target.
     std::string Read(const std::string& target) const;

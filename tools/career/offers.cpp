@@ -27,8 +27,12 @@ void ClaimDailyGift(Hand& hand) {
 void ClaimElitePass(Hand& hand) {
     hand.Tap("Tabs/Battle");
     if (!hand.Tap("Shortcuts/Pass", SHOW_SECONDS)) return;
+    // Each tier whose free reward is ready, scrolled to where the ladder has left it out of view.
     for (int tier = 1; tier <= MOST_TIERS; ++tier) {
-        if (!hand.Tap(engine::Format("Tier{}/Free", tier), 0.5f)) continue;
+        const std::string reward = engine::Format("Tier{}/Free", tier);
+        if (!hand.Finds(reward + "/Ready")) continue;
+        if (!hand.CanReach(reward) && !hand.ScrollIntoReach(reward)) continue;
+        if (!hand.Tap(reward, 0.5f)) continue;
         AnswerTokenChoice(hand);
         AnswerReveal(hand);
     }
