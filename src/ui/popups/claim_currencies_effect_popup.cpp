@@ -22,11 +22,11 @@ constexpr int ICONS_PER_CURRENCY = 15;
 constexpr float BURST_REACH = 280.f;
 constexpr float LANDING_SCALE = 0.7f;
 
-// Fractions of the whole flight.
+// Fractions of the whole flight: the shortest two, and the longest, make the first and the last landing.
 constexpr float SHORTEST_BURST = 0.4f;
 constexpr float LONGEST_BURST = 0.6f;
-constexpr float SHORTEST_HOMING = 0.3f;
-constexpr float LONGEST_HOMING = 0.5f;
+constexpr float SHORTEST_HOMING = Zorvan3D_ClaimCurrenciesEffectPopup::FIRST_LANDING - SHORTEST_BURST;
+constexpr float LONGEST_HOMING = Zorvan3D_ClaimCurrenciesEffectPopup::LAST_LANDING - LONGEST_BURST;
 
 Vector3 RandomTumble(engine::RandomStream& random) {
     return {random.Range(150.f, 540.f), random.Range(150.f, 540.f), random.Range(720.f, 1080.f)};

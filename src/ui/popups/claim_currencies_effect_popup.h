@@ -28,7 +28,9 @@ public:
     engine::Vector3 GetPositionOfButtonElitePass() const { return PositionOf(_tfmPositionOfButtonElitePass); }
     engine::Vector3 GetPositionOfEnergyBar() const { return PositionOf(_tfmPositionOfEnergyBar); }
 
-    // The icons land after 0.7 to 1.1 times `durations`, in game time.
+    // The icons land after FIRST_LANDING to LAST_LANDING times `durations`, in game time.
+    static constexpr float FIRST_LANDING = 0.7f;
+    static constexpr float LAST_LANDING = 1.1f;
     void ShowClaimCurrencyEffect(Currentcy currencyKind, engine::Vector3 posSpawn, engine::Vector3 endPos,
                                  float durations, float delayForNextEffect = 0.f, std::string_view layerMask = "UI");
     void ShowClaimEnergyResource(engine::Vector3 posSpawn, engine::Vector3 endPos, float durations,

@@ -66,8 +66,9 @@ private:
     void AddItemTile(Frames frames, int stars, engine::Ref<engine::Sprite> icon, const std::string& name);
     engine::Ref<Zorvan3D_ResourceUI> AddCurrencyTile(Currentcy kind);
     void SetupCollectedResources(const CurrencyBag& currencies);
-    // The coin tile, counting the bonus too.
-    engine::Ref<Zorvan3D_ResourceUI> ShowPaidBonus(int bonus);
+    // The coin tile, made when no coin was picked up.
+    engine::Ref<Zorvan3D_ResourceUI> CoinTile();
+    engine::Routine CountBonusIn(engine::Ref<Zorvan3D_ResourceUI> paid, int total, float flight);
     engine::Routine PlayAnimationCollectedResources();
 
     // The ways on.

@@ -101,7 +101,9 @@ void Zorvan3D_ResultPopup::ClaimRewardFromWatchAds() {
     Zorvan3D_GameUtils::Credit(Currentcy::Coin, bonus);
     if (const auto analytics = Zorvan3D_FirebaseSDKManager::Instance) analytics->TrackEvent_WatchAdsAtResultPopup();
 
-    const auto paid = ShowPaidBonus(bonus);
+    const auto paid = CoinTile();
+    SetShown(paid, true);
+    StartRoutine(CountBonusIn(paid, mCollectedCoins + bonus, COIN_FLIGHT_SECONDS));
     const Panel panel = ShownPanel();
     SetShown(panel.advert, false);
     FloatAway(panel.floatingCoins, engine::Format("+{} <sprite=0>", bonus));

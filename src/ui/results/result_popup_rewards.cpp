@@ -13,6 +13,7 @@
 #include "match/flow/virtual_joystick.h"
 #include "ui/hud/gameplay_ui.h"
 #include "ui/hud/pause_popup_ui.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/results/item_label.h"
 #include "ui/results/result_popup.h"
@@ -92,15 +93,21 @@ void Zorvan3D_ResultPopup::SetupCollectedResources(const CurrencyBag& currencies
     mAmountCoinsWillBeClaimmedIfWatchAdsSucessfully = std::max(mCollectedCoins, LEAST_ADVERT_BONUS);
 }
 
-// The list shows what the level paid in the end, the advert's coins included.
-engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::ShowPaidBonus(int bonus) {
+// The list shows what the level paid in the end, the advert's coins included, once they have flown in.
+engine::Ref<Zorvan3D_ResourceUI> Zorvan3D_ResultPopup::CoinTile() {
     const std::string coin = engine::ToString(Currentcy::Coin);
     auto tile = std::ranges::find(mResourceRewardsUI, coin, [](const auto& each) { return each->Object().Name(); });
-    const auto paid = tile != mResourceRewardsUI.end() ? *tile : AddCurrencyTile(Currentcy::Coin);
-    paid->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), mCollectedCoins + bonus);
-    SetShown(paid, true);
+    if (tile != mResourceRewardsUI.end()) return *tile;
+    const auto added = AddCurrencyTile(Currentcy::Coin);
+    added->SetupResourceItem(_currencyConfiguration->GetTokenIcon(Currentcy::Coin), 0);
+    return added;
+}
+
+// The tile counts from the first coin's landing to the last one's, as a balance counts what flies into it.
+engine::Routine Zorvan3D_ResultPopup::CountBonusIn(engine::Ref<Zorvan3D_ResourceUI> paid, int total, float flight) {
+    co_await engine::Seconds(flight * Zorvan3D_ClaimCurrenciesEffectPopup::FIRST_LANDING);
     paid->PlayEffect();
-    return paid;
+    paid->CountResourceItemTo(total);
 }
 
 engine::Routine Zorvan3D_ResultPopup::PlayAnimationCollectedResources() {

@@ -1,11 +1,14 @@
 #include "ui/widgets/resource_ui.h"
 
+#include <cstdlib>
+
 #include "core/utils/particles.h"
 #include "core/utils/texts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/show.h"
+#include "ui/widgets/text_effect.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -28,9 +31,9 @@ void ShowOutline(Ref<engine::Image> outline, engine::Color color, bool isShown) 
 ENGINE_REGISTER(Zorvan3D_ResourceUI);
 
 void Zorvan3D_ResourceUI::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
-                  _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
-    fields.Need(_resourceImage, _glowResourceImage, _amountText, _weaponFrameImage, _weaponIconImage,
+    ENGINE_FIELDS(fields, _resourceImage, _glowResourceImage, _amountText, _amountCounter, _weaponFrameImage,
+                  _weaponIconImage, _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
+    fields.Need(_resourceImage, _glowResourceImage, _amountText, _amountCounter, _weaponFrameImage, _weaponIconImage,
                 _outlineFrameWeapon, _gearFrameImage, _gearIconImage, _outlineFrameGear, _psEfect);
 }
 
@@ -39,6 +42,12 @@ void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount) {
     mAmountToken = amount;
     ShowSprite(_resourceImage, resourceSprite);
     _amountText->SetText(Zorvan3D_GameUtils::GetValueShowInUI(amount));
+}
+
+void Zorvan3D_ResourceUI::CountResourceItemTo(int amount) {
+    const int change = amount - mAmountToken;
+    mAmountToken = amount;
+    _amountCounter->UpdateText(amount, std::abs(change), change >= 0, "", "", true);
 }
 
 void Zorvan3D_ResourceUI::SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText) {

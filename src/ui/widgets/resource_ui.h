@@ -14,6 +14,8 @@ class Text;
 
 namespace Zorvan3D::inline UI {
 
+class Zorvan3D_TextEffect;
+
 // A reward tile: an amount of a currency, a weapon or a gear, whichever it was last set up as. Each set-up replays its
 // burst.
 class Zorvan3D_ResourceUI : public engine::Component {
@@ -23,6 +25,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void SetupResourceItem(Sprite resourceSprite, int amount);
+    // Counts a currency tile's amount on to a new one, in game time, as the balances count.
+    void CountResourceItemTo(int amount);
     // A currency tile whose amount is written out, as a range is.
     void SetupResourceItem(Sprite resourceSprite, int amount, const std::string& amountText);
     // The glow behind a currency. Without a sprite nothing changes.
@@ -43,6 +47,7 @@ private:
     Image _resourceImage;
     Image _glowResourceImage;
     engine::Ref<engine::Text> _amountText;
+    engine::Ref<Zorvan3D_TextEffect> _amountCounter;  // on the amount's label
     Image _weaponFrameImage;
     Image _weaponIconImage;
     Image _outlineFrameWeapon;
