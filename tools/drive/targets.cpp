@@ -1,5 +1,7 @@
 #include "drive/targets.h"
 
+#include <algorithm>
+
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
@@ -120,6 +122,13 @@ std::string VisibleText(engine::SceneObject& object) {
 
 std::optional<Vector2> ShownPoint(engine::SceneObject& object) {
     return FirstPointInView(object, [](Vector2) { return true; });
+}
+
+bool IsPartlyHidden(engine::SceneObject& object) {
+    if (!object.IsActiveInHierarchy() || !object.GetComponent<engine::RectTransform>()) return false;
+    const std::vector<Vector2> points = ProbePoints(object);
+    const auto inView = std::ranges::count_if(points, [&](Vector2 point) { return IsInView(object, point); });
+    return inView > 0 && inView < std::ssize(points);
 }
 
 std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {

@@ -119,6 +119,18 @@ const Query FITS("fits TARGET", [](Driver&, const Words& words) -> Answer {
     return text->Overflows() ? "false" : "true";
 });
 
+// Whether its text, or the first below it, is drawn smaller than its size, having been shrunk to fit.
+const Query SHRUNK("shrunk TARGET", [](Driver&, const Words& words) -> Answer {
+    const auto text = TheOnly(FindTargets(words)).GetComponentInChildren<engine::Text>();
+    if (!text) engine::Fail("the target has no text");
+    return text->ShownFontSize() < text->FontSize() ? "true" : "false";
+});
+
+// Whether a mask or the screen's edge cuts it: a name under the last row of a list, say.
+const Query CUT("cut TARGET", [](Driver&, const Words& words) -> Answer {
+    return IsPartlyHidden(TheOnly(FindTargets(words))) ? "true" : "false";
+});
+
 std::optional<engine::Rect> BoxOfAny(const Words& words) {
     const Objects found = FindTargets(words);
     return found.empty() ? std::nullopt : ScreenBox(TheOnly(found));
