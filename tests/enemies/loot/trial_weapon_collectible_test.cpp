@@ -85,7 +85,8 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",
            "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\n"
-           "children: {Effects: match/effect_manager, Hub: match/staged_hub}\n"
+           "children: {Effects: match/effect_manager, Hub: match/staged_hub, "
+           "Hero: {tag: Player, layer: Hero, position: 99, SphereCollider: {radius: 5}}}\n"
            "map: |\n  ...\n  .X.\n  ...\n");
     StartManagers();
     StartRun();
