@@ -30,9 +30,8 @@ protected:
               Tutorial: {Zorvan3D_TutorialManager: {}}
               LootTally: {Zorvan3D_StoredLootItemManager: {}})");
         Enter("Yard");
-        Spawn("extends: managers/game");                         // the area's own, which the hub starts the match with
-        Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, out of the way
-        mHub = Add<Zorvan3D::Zorvan3D_GameplayManager>();
+        Spawn("extends: managers/game");  // the area's own, which the hub starts the match with
+        mHub = Spawn("extends: match/staged_hub")->GetComponent<Zorvan3D::Zorvan3D_GameplayManager>();
         mRegistry = Spawn("extends: match/enemies_manager")->GetComponent<Zorvan3D::Zorvan3D_EnemiesManager>();
         Spawn("extends: match/effect_manager");
         Spawn("extends: match/camera");                     // whose shaker a heavy blow shakes

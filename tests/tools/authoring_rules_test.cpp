@@ -120,10 +120,10 @@ TEST_F(AuthoringRules, AnEnemyWithoutAPieceOfItsFightIsRefused) {
 TEST_F(AuthoringRules, AnEnemyWithoutItsAnimatorOrItsBodyIsRefused) {
     ExpectEachCaught({
         {"templates/enemies/knife.yaml", "Animator: {overrides: {clips: {attack: enemies/stab}}}", "Animator: removed",
-         "knife.yaml:3: an enemy needs an Animator and a Rigidbody"},
+         "knife.yaml:2: an enemy needs an Animator and a Rigidbody"},
         {"templates/enemies/plant.yaml", "extends: enemies/base/heavy\n",
          "extends: enemies/base/heavy\nRigidbody: removed\n",
-         "plant.yaml:9: an enemy needs an Animator and a Rigidbody"},
+         "plant.yaml:2: an enemy needs an Animator and a Rigidbody"},
     });
 }
 
@@ -136,7 +136,7 @@ TEST_F(AuthoringRules, AnItemOrARegistryWithoutAPieceThatItNeedsIsRefused) {
          "head_1.yaml:6: Zorvan3D_GearConfigurations cannot work without '_prefabGear'"},
         {"templates/gears/head_1.yaml", "extends: gears/base/showcase\n",
          "extends: gears/base/showcase\nAnimator: removed\n",
-         "showcase.yaml:4: a gear on show needs an Animator for its idle clip"},
+         "head_1.yaml:2: a gear on show needs an Animator for its idle clip"},
         {"config/gears/gadget_1.yaml", "_prefabGearInGameplay: templates/gears/drone_1", "_prefabGearInGameplay: null",
          "a gadget needs '_prefabGearInGameplay'"},
         {"templates/managers/weapons.yaml", "_weaponBonusAbilityIcon: items/weapon_bonus_icons",

@@ -110,10 +110,7 @@ TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {
 }
 
 TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
-    // The hub finds the area's gate, here out of the way.
-    mRoot = Spawn(
-        "children: {Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, Hud: hud/hud, "
-        "Gate: {extends: props/gate, position: [0, 0, 1000]}}");
+    mRoot = Spawn("children: {Hub: match/staged_hub, Hud: hud/hud}");
     RunSeconds(2.f);
     Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
     hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);

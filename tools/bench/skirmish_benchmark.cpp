@@ -59,8 +59,7 @@ public:
         mStudio.Spawn("extends: match/effect_manager");
         // The hub starts the match with the managers that an area is entered with.
         mStudio.Spawn("children: {Run: managers/all, Game: managers/game}");
-        mStudio.Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, far off
-        mHub = engine::NewObject("Hub")->AddComponent<Zorvan3D_GameplayManager>();
+        mHub = mStudio.Spawn("extends: match/staged_hub")->GetComponent<Zorvan3D_GameplayManager>();
         mHero = mStudio.Spawn("extends: heroes/kestrel")->GetComponent<Zorvan3D_BaseHero>();
         Settle();
         mHero->BonusMaxHP(ENDLESS_HEALTH);

@@ -69,8 +69,7 @@ void Zorvan3D_BaseEnemy::OnCreate() {
 
 // Its clips pace every attack, and its body takes every push and fall.
 void Zorvan3D_BaseEnemy::Check(const engine::Report& report) const {
-    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>(),
-                   "an enemy needs an Animator and a Rigidbody");
+    RequireBeside<engine::Animator, engine::Rigidbody>(report, "an enemy needs an Animator and a Rigidbody");
 }
 
 void Zorvan3D_BaseEnemy::OnFirstFrame() {

@@ -89,38 +89,34 @@ void Zorvan3D_BaseLootItem::Settle() {
     if (const auto body = GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
 }
 
+// Placed or thrown, it is set up in play, where the area's hero already stands. The drone flies only while a gadget is
+// worn.
 void Zorvan3D_BaseLootItem::FindCollectors() {
-    if (!mHero) mHero = engine::Find<Zorvan3D_BaseHero>(engine::Inactive::Include);
-    if (!mGadget) mGadget = engine::Find<Zorvan3D_GadgetShowOnGameplay>();
+    mHero = engine::Find<Zorvan3D_BaseHero>();
+    mGadget = engine::Find<Zorvan3D_GadgetShowOnGameplay>();
 }
 
-std::optional<Vector3> Zorvan3D_BaseLootItem::CollectorPosition() const {
-    if (!mGadget) return mHero ? std::optional(mHero->Object().Position()) : std::nullopt;
-    const Vector3 drone = mGadget->Object().Position();
-    if (!mHero) return drone;
+Vector3 Zorvan3D_BaseLootItem::CollectorPosition() const {
     const Vector3 hero = mHero->Object().Position();
+    if (!mGadget) return hero;
+    const Vector3 drone = mGadget->Object().Position();
     const Vector3 here = Object().Position();
     return GroundDistance(here, hero) < GroundDistance(here, drone) ? hero : drone;
 }
 
 void Zorvan3D_BaseLootItem::OnFrame() {
-    // One that was placed by hand may be there before the hero is.
-    if (_isSetupInMap && !mHero) FindCollectors();
-    if (mHero && mHero->IsDeath()) return;
+    if (mHero->IsDeath()) return;
 
     if (mStage == Stage::Resting && _isFollowHero && IsWanted()) CheckDistanceToFollowTarget();
     if (mStage == Stage::Loose || mStage == Stage::Resting) RegisterLootItemIntoGadget();
     if (mStage != Stage::Flying) return;
-    if (const auto collector = CollectorPosition()) {
-        const float step = _movementSpeedWhenIsPickup * engine::Time::Delta();
-        Object().SetPosition(engine::MoveTowards(Object().Position(), *collector, step));
-    }
+    const float step = _movementSpeedWhenIsPickup * engine::Time::Delta();
+    Object().SetPosition(engine::MoveTowards(Object().Position(), CollectorPosition(), step));
 }
 
 void Zorvan3D_BaseLootItem::CheckDistanceToFollowTarget() {
-    const auto collector = CollectorPosition();
-    const float range = MAGNET_RANGE + (mHero ? mHero->BonusMagnetRangeForLootItems() : 0.f);
-    if (collector && GroundDistance(Object().Position(), *collector) <= range) Catch();
+    const float range = MAGNET_RANGE + mHero->BonusMagnetRangeForLootItems();
+    if (GroundDistance(Object().Position(), CollectorPosition()) <= range) Catch();
 }
 
 // Every pickup sounds as it is caught, not only money and tokens: a weapon, a gear or a heal that came in silently

@@ -38,7 +38,7 @@ private:
     void OnCollisionEnter(engine::Collider& other) override;
 
     void FindCollectors();
-    std::optional<engine::Vector3> CollectorPosition() const;
+    engine::Vector3 CollectorPosition() const;
     void Settle();
     void CheckDistanceToFollowTarget();
     void Catch();

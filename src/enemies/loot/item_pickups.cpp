@@ -80,7 +80,7 @@ void Zorvan3D_WeaponLootItem::GetItem() {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     if (!mWeaponSO) return;
     const std::string weaponID = weapons->SetupForWeaponJustOwned(mWeaponSO);
-    if (mHero) StartRoutine(mHero->CheckForPickupNewWeapon(weaponID, false));
+    StartRoutine(mHero->CheckForPickupNewWeapon(weaponID, false));
     Zorvan3D_StoredLootItemManager::Instance->AddWeapon(mWeaponSO);
 }
 

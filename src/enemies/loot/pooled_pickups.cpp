@@ -69,11 +69,10 @@ void Zorvan3D_HPLootItem::Describe(engine::Fields& fields) {
 }
 
 bool Zorvan3D_HPLootItem::IsWanted() const {
-    return !mHero || !mHero->IsFullHealth();
+    return !mHero->IsFullHealth();
 }
 
 void Zorvan3D_HPLootItem::GetItem() {
-    if (!mHero) return;
     const auto effects = Zorvan3D_EffectManager::Instance;
     effects->SpawnEffectForIncreaseHealth(&mHero->Object(), engine::ZERO, _followDurationsForEffect);
     mHero->IncreaseHealth(HEALTH + mHero->BonusHPForHPLootItem());

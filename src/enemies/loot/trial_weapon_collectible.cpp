@@ -16,6 +16,8 @@ ENGINE_REGISTER(Zorvan3D_TrialWeaponCollectible);
 
 void Zorvan3D_TrialWeaponCollectible::OnFirstFrame() {
     if (!Zorvan3D_GameplayManager::Instance->IsTurnOnTrialModeForUsingSuperWeapon()) return Hide();
+    // Placed in an area, where the hero's spawner made him before any first frame.
+    mHero = engine::FindWithTag("Player")->GetComponent<engine::Collider>();
     mBody = GetComponent<engine::CapsuleCollider>();
     const auto effects = Zorvan3D_EffectManager::Instance;
     mNavigatorSymbolWhenOutsideCameraView = effects->InitAndGetNavigatorSymbolForItem();
@@ -31,13 +33,8 @@ void Zorvan3D_TrialWeaponCollectible::OnFrame() {
     isBeside ? OnHeroArrives() : OnHeroLeaves();
 }
 
-// The hero's body may spawn after the stand's first frame.
 bool Zorvan3D_TrialWeaponCollectible::IsHeroBeside() {
-    if (!mHero) {
-        const auto hero = engine::FindWithTag("Player");
-        mHero = hero ? hero->GetComponent<engine::Collider>() : nullptr;
-    }
-    if (!mHero || !mHero->IsEnabled()) return false;
+    if (!mHero->IsEnabled()) return false;
     const engine::Vector3 middle = Object().Position();
     const engine::Vector3 nearest = mHero->WorldBounds().ClosestPoint(middle);
     const float radius = mBody ? mBody->Radius() : 0.f;

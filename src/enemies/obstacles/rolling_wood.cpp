@@ -40,7 +40,8 @@ void Zorvan3D_RollingWood::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_RollingWood::Check(const engine::Report& report) const {
-    report.Require(_tfmBody && GetComponent<engine::Rigidbody>(), "a log needs a '_tfmBody' and a Rigidbody");
+    report.Require(static_cast<bool>(_tfmBody), "a log needs a '_tfmBody'");
+    RequireBeside<engine::Rigidbody>(report, "a log needs a Rigidbody");
 }
 
 void Zorvan3D_RollingWood::Setup() {

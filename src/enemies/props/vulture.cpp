@@ -16,7 +16,7 @@ constexpr float ARRIVAL_DISTANCE = 0.5f;
 }  // namespace
 
 void Zorvan3D_Vulture::Check(const engine::Report& report) const {
-    report.Require(static_cast<bool>(GetComponent<engine::Animator>()), "a vulture needs an Animator to fly");
+    RequireBeside<engine::Animator>(report, "a vulture needs an Animator to fly");
 }
 
 void Zorvan3D_Vulture::OnCreate() {

@@ -17,6 +17,13 @@ Node ValueOr(const Node& map, std::string_view key) {
     return value ? *value : Node::Map({}, map.Where());
 }
 
+// `removal` is the line that took the component of that key away.
+void NoteRemoval(MapEditor& object, const std::string& key, const Node& removal) {
+    MapEditor removals(object.ValueOr(Composer::REMOVALS));
+    removals.Set(key, removal);
+    object.Set(Composer::REMOVALS, removals.Map(removal.Where()));
+}
+
 // The files that a node extends: one name, or a list of them.
 std::span<const Node> BasesOf(const Node& node) {
     const Node* bases = node.Find("extends");
@@ -112,6 +119,7 @@ Node Composer::Override(const Node& object, const Node& overlay) {
 void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node overlay) {
     if (IsRemoval(overlay)) {
         if (!object.Find(key)) mErrors.Add(overlay.Where(), Format("there is no {} to remove", key));
+        NoteRemoval(object, key, overlay);
         return object.Remove(key);
     }
     if (overlay.IsNull()) {
@@ -130,6 +138,7 @@ void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node
         } else {
             object.Rename(name, key);
         }
+        NoteRemoval(object, name, *replaced);
         overlay = overlay.Without("replaces");
     }
     if (const Node* name = overlay.Find("style")) {

@@ -21,6 +21,9 @@ public:
 
     // In an object, a key with a capital first letter names a component.
     static bool IsComponentKey(std::string_view key);
+    // A composed object keeps here, by their keys, the components that it took away from what it extends, each at the
+    // line that did, for a rule that misses one to point at.
+    static constexpr std::string_view REMOVALS = "removed";
 
 private:
     template <class Compose>

@@ -91,8 +91,8 @@ void Content::Load(const std::function<void()>& step) {
     // Rules assume that every reference is filled, so they wait until the plain errors are mended.
     const std::vector<PendingCheck> checks = std::exchange(mPendingChecks, {});
     if (mErrors.Faults() != faults) return;
-    for (const auto& [subject, origin] : checks) {
-        const Report report(mErrors, origin);
+    for (const auto& [subject, origin, removals] : checks) {
+        const Report report(mErrors, origin, removals);
         try {
             if (const auto* asset = dynamic_cast<const Asset*>(subject)) asset->Check(report);
             if (const auto* component = dynamic_cast<const Component*>(subject)) component->Check(report);
@@ -102,9 +102,9 @@ void Content::Load(const std::function<void()>& step) {
     }
 }
 
-void Content::NoteLoaded(const ClassInfo& info, Tracked& subject, Origin origin) {
+void Content::NoteLoaded(const ClassInfo& info, Tracked& subject, Origin origin, std::vector<Removal> removals) {
     mPlacedClasses.insert(&info);
-    mPendingChecks.push_back({&subject, origin});
+    mPendingChecks.push_back({&subject, origin, std::move(removals)});
 }
 
 bool Content::IsAbstract(std::string_view folder, const std::string& name) {

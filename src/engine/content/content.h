@@ -88,12 +88,13 @@ private:
     struct PendingCheck {
         Tracked* subject;
         Origin origin;
+        std::vector<Removal> removals;  // of a component's object
     };
 
     void ReadLayersAndTheme();
     // Runs a loading step. The outermost one then binds the references to objects, and checks all that is new.
     void Load(const std::function<void()>& step);
-    void NoteLoaded(const ClassInfo& info, Tracked& subject, Origin origin);
+    void NoteLoaded(const ClassInfo& info, Tracked& subject, Origin origin, std::vector<Removal> removals = {});
     bool IsAbstract(std::string_view folder, const std::string& name);
 
     void BindAsset(const RefSlot& slot, const Node& node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,20 +29,31 @@ private:
     int mFaults = 0;
 };
 
+// A component that a template took away from what it extends, with `removed` or by writing another in its place.
+struct Removal {
+    std::string component;  // its class
+    Origin origin;          // the line that took it away
+};
+
 // Lets an asset or a component object to what was authored for it, at its own line.
 class Report {
 public:
-    Report(Errors& errors, Origin origin) : mErrors(errors), mOrigin(origin) {}
+    Report(Errors& errors, Origin origin, std::span<const Removal> removals = {})
+        : mErrors(errors), mOrigin(origin), mRemovals(removals) {}
 
     void Error(std::string_view message) const { mErrors.Add(mOrigin, message); }
     void Require(bool condition, std::string_view message) const {
         if (!condition) Error(message);
     }
     Report At(Origin origin) const { return {mErrors, origin}; }
+    // For a component of that class missing from the subject's object: at the line where the object's template took it
+    // away, where the fault lies, or else at the subject's own.
+    Report ForLackOf(std::string_view component) const;
 
 private:
     Errors& mErrors;
     Origin mOrigin;
+    std::span<const Removal> mRemovals;
 };
 
 }  // namespace engine

@@ -17,11 +17,17 @@ struct Properties {
     Vector3 scale{1.f};
     Node parent;
     Node children;
+    Node removed;  // read in Fill
 
     void Describe(Fields& fields) {
-        ENGINE_FIELDS(fields, active, abstract, tag, layer, position, rotation, scale, parent, children);
+        ENGINE_FIELDS(fields, active, abstract, tag, layer, position, rotation, scale, parent, children, removed);
     }
 };
+
+// A second component of a class is written `Lamp#2`.
+std::string ClassNameOf(const std::string& key) {
+    return key.substr(0, key.find('#'));
+}
 
 }  // namespace
 
@@ -45,8 +51,12 @@ Ref<SceneObject> ObjectBuilder::AddComposedChild(SceneObject& parent, std::strin
 
 void ObjectBuilder::Fill(SceneObject& object, const Node& node) {
     Node looseFields = ReadProperties(object, node);
+    std::vector<Removal> removals;
+    if (const Node* removed = node.Find(Composer::REMOVALS)) {
+        for (const auto& [key, line] : removed->Entries()) removals.push_back({ClassNameOf(key), line.Where()});
+    }
     for (const auto& [key, value] : node.Entries()) {
-        if (Composer::IsComponentKey(key)) AddComponent(object, key, value, looseFields);
+        if (Composer::IsComponentKey(key)) AddComponent(object, key, value, looseFields, removals);
     }
     for (const auto& [key, value] : looseFields.Entries()) {
         Error(value,
@@ -80,8 +90,9 @@ Node ObjectBuilder::ReadProperties(SceneObject& object, const Node& node) {
     return Node::Map(std::move(loose));
 }
 
-void ObjectBuilder::AddComponent(SceneObject& object, const std::string& key, Node node, Node& looseFields) {
-    const std::string name = key.substr(0, key.find('#'));
+void ObjectBuilder::AddComponent(SceneObject& object, const std::string& key, Node node, Node& looseFields,
+                                 const std::vector<Removal>& removals) {
+    const std::string name = ClassNameOf(key);
     ClassInfo* info = FindClass(name);
     if (!info || !info->folder.empty()) return Error(node, Format("there is no component class {}", name));
     if (!node.IsMap()) return Error(node, Format("{} takes a map of its fields", name));
@@ -97,7 +108,7 @@ void ObjectBuilder::AddComponent(SceneObject& object, const std::string& key, No
     Reader reader(mContent, &object);
     if (const Node* enabled = node.Find("enabled")) reader.Read(component.mIsEnabled, *enabled);
     reader.ReadFields(fields, node.Without("enabled"), info->type);
-    mContent.NoteLoaded(*info, component, node.Where());
+    mContent.NoteLoaded(*info, component, node.Where(), removals);
     if (mContent.Problems().Faults() == faults) component.OnBuild(*this, node);
 }
 

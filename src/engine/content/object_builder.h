@@ -25,7 +25,8 @@ public:
 private:
     Ref<SceneObject> AddComposedChild(SceneObject& parent, std::string name, const Node& node);
     Node ReadProperties(SceneObject& object, const Node& node);
-    void AddComponent(SceneObject& object, const std::string& key, Node node, Node& looseFields);
+    void AddComponent(SceneObject& object, const std::string& key, Node node, Node& looseFields,
+                      const std::vector<Removal>& removals);
 
     Content& mContent;
 };

@@ -45,6 +45,15 @@ public:
     virtual void Describe(Fields&) {}
     // Authoring rules. Content calls it on what it has built, once every reference is filled; never on a copy.
     virtual void Check(const Report&) const {}
+    // For a Check: refuses an object without a component of each of these classes beside this one. The error stands
+    // where the object's template took the piece away, if one did.
+    template <class... Needed>
+    void RequireBeside(const Report& report, std::string_view message) const {
+        for (const auto& [found, name] :
+             {std::pair{static_cast<bool>(GetComponent<Needed>()), &ClassOf<Needed>().name}...}) {
+            if (!found) return report.ForLackOf(*name).Error(message);
+        }
+    }
     // Callbacks that are due together run from the lowest priority up, and then in hierarchy order.
     virtual int Priority() const { return 0; }
 

@@ -25,8 +25,9 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::Check(const engine::Report& report) const {
-    report.Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
-                   "a gear on show needs an Animator for its idle clip");
+    report.ForLackOf(engine::ClassOf<engine::Animator>().name)
+        .Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
+                 "a gear on show needs an Animator for its idle clip");
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::OnFirstFrame() {

@@ -33,9 +33,8 @@ void Zorvan3D_BaseHero::Check(const engine::Report& report) const {
                        _psImmortalEffect,
                    "a hero needs a configuration, a bar, a direction symbol, a weapon holder, a body animator and an "
                    "effect for its immortality");
-    report.Require(GetComponent<engine::Animator>() && GetComponent<engine::Rigidbody>() &&
-                       GetComponent<engine::CapsuleCollider>(),
-                   "a hero needs an Animator, a Rigidbody and a CapsuleCollider beside it");
+    RequireBeside<engine::Animator, engine::Rigidbody, engine::CapsuleCollider>(
+        report, "a hero needs an Animator, a Rigidbody and a CapsuleCollider beside it");
 }
 
 void Zorvan3D_BaseHero::DescribeClipEvents(engine::ClipEvents& events) {

@@ -1,6 +1,5 @@
 #include "economy/tutorial/gameplay_tutorial.h"
 
-#include "match/flow/gameplay_manager.h"
 #include "support/profile_test.h"
 
 using namespace engine;
@@ -13,10 +12,7 @@ class AttackHint : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        // The hub finds the area's gate, here out of the way.
-        Spawn(
-            "children: {Game: managers/game, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, "
-            "Gate: {extends: props/gate, position: [0, 0, 1000]}}");
+        Spawn("children: {Game: managers/game, Hub: match/staged_hub}");
     }
 };
 

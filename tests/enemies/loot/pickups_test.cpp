@@ -20,12 +20,11 @@ constexpr auto YARD = R"(
 children:
   Floor: {layer: StaticMap, tag: S_Map, position: [0, -5, 0], BoxCollider: {size: [400, 10, 400]}}
   Game: managers/game
-  Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}
+  Hub: match/staged_hub
   Enemies: match/enemies_manager
   Effects: match/effect_manager
   Loot: match/loot_manager
   Hero: heroes/kestrel
-  Gate: {extends: props/gate, position: [0, 0, 1000]}  # the area's, out of the way
 )";
 
 class PickupsTest : public ProfileTest {

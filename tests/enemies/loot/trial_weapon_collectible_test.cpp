@@ -2,7 +2,6 @@
 
 #include "core/flow/game_manager.h"
 #include "engine/navigation/navigation_surface.h"
-#include "match/flow/gameplay_manager.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "support/profile_test.h"
 #include "ui/popups/popup_manager.h"
@@ -18,8 +17,7 @@ protected:
         StartRun();
         Spawn("extends: match/effect_manager");
         Add<Zorvan3D_PopupManager>();
-        Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, out of the way
-        Add<Zorvan3D_GameplayManager>();
+        Spawn("extends: match/staged_hub");
         Spawn("extends: pickups/trial_weapon");
     }
 
@@ -86,9 +84,9 @@ TEST_F(TrialWeaponCollectibleTest, OffersToAHeroBesideItOnEverySide) {
 // Enemies' paths go round it as they go round cover.
 TEST_F(TrialWeaponCollectibleTest, IsCutOutOfTheNavigationMesh) {
     Author("scenes/Yard.yaml",
-           "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\nchildren: {Effects: "
-           "match/effect_manager, Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}, "
-           "Gate: {extends: props/gate, position: [0, 0, 1000]}}\n"
+           "extends: areas/base\ntheme: desert\nlegend: {X: pickups/trial_weapon}\n"
+           "children: {Effects: match/effect_manager, Hub: match/staged_hub, "
+           "Hero: {tag: Player, layer: Hero, position: 99, SphereCollider: {radius: 5}}}\n"
            "map: |\n  ...\n  .X.\n  ...\n");
     StartManagers();
     StartRun();

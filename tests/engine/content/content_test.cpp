@@ -51,6 +51,13 @@ public:
 };
 ENGINE_REGISTER(Beacon);
 
+// A shade that needs its lamp beside it.
+class Shade : public Component {
+public:
+    void Check(const Report& report) const override { RequireBeside<Lamp>(report, "a shade needs a lamp"); }
+};
+ENGINE_REGISTER(Shade);
+
 class Catalogue : public Asset {
 public:
     void Describe(Fields& fields) override { ENGINE_FIELDS(fields, _steps, _lamps, _next); }
@@ -114,10 +121,15 @@ TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
         {"extends: base\n\nLamp: null", ":3: a null leaves Lamp as it is: write removed"},
         {"extends: base\nLamp: {_stars: 3, _bulb: null}", ":2: '_bulb' is null already in what this extends"},
         {"extends: base\nchildren: {Bulb: null}", ":2: a null leaves the child 'Bulb' as it is: write removed"},
+        // The piece that a component needs is missing where it was taken away, not where the component was written.
+        {"extends: base\nShade: {}\n\nLamp: removed", ":4: a shade needs a lamp"},
+        {"extends: shaded\n\nLamp: removed", ":3: a shade needs a lamp"},
+        {"extends: shaded\nBeacon: {replaces: Lamp, _bulb: ., _spares: [.], _cover: null}", ":2: a shade needs a lamp"},
     };
     for (const auto& [text, message] : cases) {
         Content& content = Load({{"templates/a", text},
                                  {"templates/base", "abstract: true\nLamp: {_bulb: null}\nchildren: {Bulb: }"},
+                                 {"templates/shaded", "abstract: true\nextends: base\nShade: {}"},
                                  {"scenes/Yard", "children: {One: a}"}});
         ASSERT_THAT(content.Problems().Lines(), Not(IsEmpty())) << text;
         const std::string& first = content.Problems().Lines().front();
@@ -126,14 +138,21 @@ TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
     }
 }
 
-// Only what a class needs must be set, and only removed takes an inherited component away.
+// Only what a class needs must be set, and only removed takes an inherited component away: what a second base took
+// from its own base stays in the first.
 TEST_F(ContentTest, AReferenceThatIsNotNeededMayStayNullAndRemovedTakesAComponentAway) {
     Content& content = Load({
         {"templates/base", "abstract: true\nLamp: {_bulb: null}\nBeacon: {_bulb: ., _spares: [.], _cover: null}"},
         {"templates/bare", "extends: base\nLamp: removed\nBeacon: {_spares: [., ./Spare]}\nchildren: {Spare: }"},
+        {"templates/lit", "abstract: true\nLamp: {_bulb: null}"},
+        {"templates/holder", "abstract: true\nchildren: {Inner: bare}"},
+        {"templates/both", "extends: [lit, bare, holder]"},
     });
     ASSERT_THAT(content.Problems().Lines(), IsEmpty());
     const Ref<SceneObject> bare = content.LoadTemplate("bare");
+    const Ref<SceneObject> both = content.LoadTemplate("both");
+    EXPECT_TRUE(both->GetComponent<Lamp>());
+    EXPECT_FALSE(both->FindChild("Inner")->GetComponent<Lamp>());
     EXPECT_FALSE(bare->GetComponent<Lamp>());
     EXPECT_EQ(bare->GetComponent<Beacon>()->_spares.size(), 2);
     EXPECT_FALSE(bare->GetComponent<Beacon>()->_cover);

@@ -24,15 +24,14 @@ protected:
     void EnterArea() {
         mArea = Spawn(R"(children:
   Game: managers/game
-  Hub: {Zorvan3D_GameplayManager: {_teleportOfWinComponent: null}}
+  Hub: match/staged_hub
   Effects: match/effect_manager
   Hud: hud/hud
   Popups:
     extends: match/popups
     _listPopups: [Toasts, Claims, PauseMenu, Revive, Result, SettingsMenu, Quit, Connection, TrialOffer, TrialSlots,
                   TrialPurchase, TrialPreview]
-  Trial: match/trial_popups
-  Gate: {extends: props/gate, position: [0, 0, 1000]}  # the area's, out of the way)");
+  Trial: match/trial_popups)");
         RunSeconds(2.f);
     }
 

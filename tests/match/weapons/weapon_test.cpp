@@ -1,7 +1,5 @@
 #include "match/weapons/weapon_test.h"
 
-#include "match/flow/gameplay_manager.h"
-
 namespace Zorvan3D {
 
 ENGINE_REGISTER(NotedBullet);
@@ -64,8 +62,7 @@ void WeaponTest::WearGear(int bonusCount) {
 void WeaponTest::StartArea() {
     Spawn("extends: managers/all");
     Spawn("extends: managers/game");
-    Spawn("{extends: props/gate, position: [0, 0, 1000]}");  // the area's, which the hub finds, out of the way
-    Add<Zorvan3D_GameplayManager>();
+    Spawn("extends: match/staged_hub");
     Spawn("extends: match/effect_manager");
     Spawn("extends: match/enemies_manager");
     RunSeconds(2.f);

@@ -30,7 +30,7 @@ void Layout::OnDisable() {
 }
 
 void FitText::Check(const Report& report) const {
-    report.Require(static_cast<bool>(GetComponent<Text>()), "FitText needs a Text on its object");
+    RequireBeside<Text>(report, "FitText needs a Text on its object");
 }
 
 void FitText::Arrange() {

@@ -55,7 +55,7 @@ void Zorvan3D_FireLight::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_FireLight::Check(const engine::Report& report) const {
-    report.Require(static_cast<bool>(GetComponent<engine::Light>()), "it needs a Light beside it");
+    RequireBeside<engine::Light>(report, "it needs a Light beside it");
 }
 
 void Zorvan3D_FireLight::OnCreate() {
