@@ -125,6 +125,8 @@ TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
     EXPECT_TRUE(Part<Text>("Hud/Gears/Row/Bonus0/Name")->IsRunning());
     EXPECT_FALSE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
     EXPECT_FALSE(Part<Text>("Hud/Gears/Row/Bonus1/Name")->IsRunning());
+    // Two bonuses fill one row, and the plate closes up round it rather than standing four rows high.
+    EXPECT_LT(Part<RectTransform>("Hud/Gears")->Size().y, 300.f);
     RunSeconds(3.3f);
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
     EXPECT_EQ(Part<Text>("Hud/Gears/Row/Bonus1/Name")->GetText(), "Weapon range");

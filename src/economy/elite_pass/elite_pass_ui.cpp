@@ -203,7 +203,7 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
     }
     const auto list = _scrollListTier;
     engine::TweenProperty(list, &engine::ScrollView::VerticalPosition, &engine::ScrollView::SetVerticalPosition,
-                          1.f - step * static_cast<float>(RestingTier(tier)), seconds)
+                          PositionWithTierOnTop(RestingTier(tier)), seconds)
         .OnComplete(this, [list] { list->SetElastic(true); });
 }
 
@@ -217,6 +217,17 @@ int Zorvan3D_ElitePassUI::RestingTier(int reached) const {
         if (!save->HasClaimedFreePassReward(tier) || elite) return tier;
     }
     return reached;
+}
+
+// The row's top comes to the list's top, where the first row's stands at the start: a fraction of the travel per tier
+// would cut the row above it in half on a tall screen, whose list travels less.
+float Zorvan3D_ElitePassUI::PositionWithTierOnTop(int tier) const {
+    const float travel = _scrollListTier->VerticalTravel();
+    if (travel <= 0.f || _listTierUI.empty()) return 1.f;
+    const int row = std::clamp(tier, 0, static_cast<int>(_listTierUI.size()) - 1);
+    const float fromTop =
+        _listTierUI.front()->Object().LocalPosition().y - _listTierUI[row]->Object().LocalPosition().y;
+    return 1.f - engine::Clamp(fromTop, 0.f, travel) / travel;
 }
 
 void Zorvan3D_ElitePassUI::OnActivateElitePass() {

@@ -100,6 +100,7 @@ private:
     void SetupListTierUI();
     void PerformStartAnimations();
     int RestingTier(int reached) const;
+    float PositionWithTierOnTop(int tier) const;
     void ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards);
     void ActionIfClaimedRewardSuccessfully(Zorvan3D_ElitePassTierUI& row, bool isFreePassReward);
     static void ShowPopupForClaimedRewards(const CurrencyBag* currencies,

@@ -44,11 +44,13 @@ void Zorvan3D_SuperWeaponTrial::OnCreate() {
     OnClick(_buttonTrialWatchAds, this, &Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds);
 }
 
-// A new weapon is drawn at every opening.
-void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon) {
+// A new weapon is drawn at every opening. A stand draws it itself, before the opening, so as to show the player the
+// weapon it offers; the draw is the same.
+void Zorvan3D_SuperWeaponTrial::Setup(engine::Callback<> callbackIfUseTrialWeapon,
+                                      engine::Ref<Zorvan3D_WeaponConfigurations> weapon) {
     mCallBackIfUseTrialWeapon = std::move(callbackIfUseTrialWeapon);
     StartRoutine(WaitToSetTransparencySortMode());
-    mSupperWeaponSO = Zorvan3D_WeaponManager::Instance->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
+    mSupperWeaponSO = weapon ? weapon : Zorvan3D_WeaponManager::Instance->GetRandomWeaponSO_BasedOnStar(OFFERED_STARS);
     for (const auto& button : {_buttonShowWeaponDetail, _buttonTrialByRuby, _buttonTrialWatchAds})
         button->SetInteractable(static_cast<bool>(mSupperWeaponSO));
     UpdateTrialWeaponUI();

@@ -17,8 +17,9 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    // `callbackIfUseTrialWeapon` runs once, when the trial is taken.
-    void Setup(engine::Callback<> callbackIfUseTrialWeapon);
+    // `callbackIfUseTrialWeapon` runs once, when the trial is taken. Without a `weapon`, one is drawn at random.
+    void Setup(engine::Callback<> callbackIfUseTrialWeapon,
+               engine::Ref<Zorvan3D_WeaponConfigurations> weapon = nullptr);
     void OnClose() override;
 
     void OnTryWeaponByRuby();
