@@ -5,6 +5,7 @@
 
 #include "core/config/economy/currency_configuration.h"
 #include "core/config/gears/gear_configurations.h"
+#include "core/config/weapons/weapon_configurations.h"
 #include "core/items/gear_manager.h"
 #include "economy/rewards/template_reward_uis.h"
 #include "engine/tween/sequence.h"
@@ -63,16 +64,20 @@ void Zorvan3D_ShowingRewardsFromChest::FillTiles(const CurrencyBag* currencies, 
 void Zorvan3D_ShowingRewardsFromChest::ShowCurrencyRewardUI(Currentcy kind, int amount, bool isChestMode) {
     const auto icon = _currencyConfiguration->GetTokenIcon(kind);
     const auto frame = _currencyConfiguration->GetFrameIcon(kind);
+    const std::string& name = _currencyConfiguration->GetCurrencyName(kind);
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateCurrencyRewardUI_UseAsElementOfScrollView, content,
-                                                     mListCurrencyRewardUIs_UseAsElementOfScrollView, MAX_TILES))
+                                                     mListCurrencyRewardUIs_UseAsElementOfScrollView, MAX_TILES)) {
         tile->Setup(icon, frame, amount);
+        tile->SetName(name);
+    }
     if (!isChestMode) return;
     if (const auto flight = Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateCurrencyRewardUI_UseForAnim,
                                                                      _tfmContainingListOpenChestAnims,
                                                                      mListCurrencyRewardUIs_UseForAnim, MAX_TILES)) {
         flight->Setup(icon, frame, amount);
+        flight->SetName(name);
         mQueueOfListRewardUINeedToDoAnim.push_back(&flight->Object());
     }
 }
@@ -82,13 +87,16 @@ void Zorvan3D_ShowingRewardsFromChest::ShowWeaponRewardUI(const engine::Ref<Zorv
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateWeaponRewardUI_UseAsElementOfScrollView, content,
-                                                     mListWeaponRewardUIs_UseAsElementOfScrollView, MAX_TILES))
+                                                     mListWeaponRewardUIs_UseAsElementOfScrollView, MAX_TILES)) {
         tile->Setup(weapon, _weaponFrameConfigurations);
+        tile->SetName(weapon->DisplayName());
+    }
     if (!isChestMode) return;
     if (const auto flight = Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateWeaponRewardUI_UseForAnim,
                                                                      _tfmContainingListOpenChestAnims,
                                                                      mListWeaponRewardUIs_UseForAnim, MAX_TILES)) {
         flight->Setup(weapon, _weaponFrameConfigurations);
+        flight->SetName(weapon->DisplayName());
         mQueueOfListRewardUINeedToDoAnim.push_back(&flight->Object());
     }
 }
@@ -99,13 +107,16 @@ void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan
     const Part content = &_scrollViewOfListRewardUIs->Content()->Object();
     if (const auto tile =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseAsElementOfScrollView, content,
-                                                     mListGearRewardUIs_UseAsElementOfScrollView, MAX_TILES))
+                                                     mListGearRewardUIs_UseAsElementOfScrollView, MAX_TILES)) {
         tile->Setup(gear, frame);
+        tile->SetName(gear->GearName());
+    }
     if (!isChestMode) return;
     if (const auto flight =
             Zorvan3D_ObjectPooling::GetObjectToSpawn(_templateGearRewardUI_UseForAnim, _tfmContainingListOpenChestAnims,
                                                      mListGearRewardUIs_UseForAnim, MAX_TILES)) {
         flight->Setup(gear, frame);
+        flight->SetName(gear->GearName());
         mQueueOfListRewardUINeedToDoAnim.push_back(&flight->Object());
     }
 }

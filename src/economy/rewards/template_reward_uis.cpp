@@ -13,6 +13,15 @@ ENGINE_REGISTER(Zorvan3d_TemplateCurrencyRewardUI);
 ENGINE_REGISTER(Zorvan3D_TemplateWeaponRewardUI);
 ENGINE_REGISTER(Zorvan3D_TemplateGearRewardUI);
 
+void Zorvan3D_TemplateRewardUI::Describe(engine::Fields& fields) {
+    ENGINE_FIELDS(fields, _container, _textName);
+    fields.Need(_container, _textName);
+}
+
+void Zorvan3D_TemplateRewardUI::SetName(const std::string& name) {
+    _textName->SetText(name);
+}
+
 void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame, _textAmount);

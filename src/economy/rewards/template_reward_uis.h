@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -18,17 +19,17 @@ class Zorvan3D_WeaponFrameConfigurations;
 
 namespace Zorvan3D::inline UI {
 
-// What the reveal's tiles share: the part that pops in.
+// What the reveal's tiles share: the part that pops in, and the name under it, since an icon alone does not say
+// which token, weapon or gear it is.
 class Zorvan3D_TemplateRewardUI : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override {
-        ENGINE_FIELDS(fields, _container);
-        fields.Need(_container);
-    }
+    void Describe(engine::Fields& fields) override;
     engine::Ref<engine::SceneObject> GetContainer() const { return _container; }
+    void SetName(const std::string& name);
 
 protected:
     engine::Ref<engine::SceneObject> _container;
+    engine::Ref<engine::Text> _textName;
 };
 
 // An amount of a currency in the reveal.

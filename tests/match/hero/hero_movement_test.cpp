@@ -112,10 +112,32 @@ TEST_F(HeroMovementTest, IntoACornerItStopsWithoutPassingThroughAndStillShoots) 
     EXPECT_LT(In(SECOND)->RemainingAMMO(), before);
 }
 
+// Pushed into the nook between a trial stand and the crates beside it, he walks out of it every way but in.
+TEST_F(HeroMovementTest, FromTheNookOfAStandAndCratesHeWalksAway) {
+    Begin();
+    Spawn(Box(mStart + Vector3(-10.f, 0.f, 10.f), {10.f, 1.f, 10.f}));
+    Spawn(Box(mStart + Vector3(-20.f, 0.f, 10.f), {10.f, 1.f, 10.f}));
+    Spawn("{layer: Barrier, CapsuleCollider: {radius: 7, height: 24, center: [0, 12, 0]}, position: [" +
+          std::to_string(mStart.x - 10.f) + ", 0, " + std::to_string(mStart.z + 20.f) + "]}");
+    for (const float way : {0.f, -45.f, -90.f, 45.f, 90.f, -135.f}) {
+        SCOPED_TRACE("then at " + std::to_string(way));
+        mHero->Object().SetPosition(mStart);
+        Steer({}, 0.f, 0.2f);
+        Steer(Vector2(-1.f, 1.f) * 0.7071f, 1.f, 1.5f);
+        const Vector3 cornered = mHero->Object().Position();
+        const float out = way * engine::DEGREES_TO_RADIANS;
+        Steer({std::cos(out), std::sin(out)}, 1.f, 0.3f);
+        EXPECT_GT(engine::Distance(mHero->Object().Position(), cornered), 3.f)
+            << "pinned at " << cornered.x - mStart.x << ", " << cornered.z - mStart.z;
+    }
+}
+
 // The yard with a pool drawn as the first tutorial's is: a block of water with a cell that juts out of its side.
 class HeroAtAPoolTest : public HeroMovementTest {
 protected:
-    static constexpr std::string_view YARD = R"(+####.G.####+
+    explicit HeroAtAPoolTest(std::string_view yard = POOL) : mYard(yard) {}
+
+    static constexpr std::string_view POOL = R"(+####.G.####+
 #...........#
 #.....d.....#
 #...........#
@@ -130,7 +152,7 @@ protected:
     void SetUp() override {
         HeroMovementTest::SetUp();
         std::string map;
-        for (const std::string_view line : engine::Split(YARD, '\n')) map += "  " + std::string(line) + "\n";
+        for (const std::string_view line : engine::Split(mYard, '\n')) map += "  " + std::string(line) + "\n";
         Author("scenes/Yard.yaml",
                "extends: match/area\ntheme: desert\nlegend: {d: {extends: enemies/brute, "
                "_configurations: enemies/dummy}}\nmap: |\n" +
@@ -139,8 +161,8 @@ protected:
     }
 
     // How far his middle is from the nearest water as it is drawn, a cell of it to each '~'.
-    static float FromTheWater(const Vector3& position) {
-        const engine::FloorPlan plan(YARD);
+    float FromTheWater(const Vector3& position) const {
+        const engine::FloorPlan plan(mYard);
         float nearest = engine::INFINITE;
         for (const engine::Vector2Int& cell : plan.Cells()) {
             if (plan.At(cell) != '~') continue;
@@ -151,6 +173,8 @@ protected:
         }
         return nearest;
     }
+
+    std::string_view mYard;
 };
 
 // Pushed at a slant into the pool from each side, and into each of its corners, he stops with his round foot
@@ -170,7 +194,7 @@ TEST_F(HeroAtAPoolTest, PushedAtASlantFromEachSideHeStopsAtTheDrawnEdge) {
         {"the pool's near right corner", {10, 3}, 125.f}, {"the pool's far right corner", {10, 7}, -125.f},
     };
     Begin();
-    const engine::FloorPlan plan(YARD);
+    const engine::FloorPlan plan(mYard);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mHero->Object().SetPosition(plan.CenterOf(c.start));
@@ -183,6 +207,53 @@ TEST_F(HeroAtAPoolTest, PushedAtASlantFromEachSideHeStopsAtTheDrawnEdge) {
         }
         EXPECT_GE(nearest, RADIUS - 0.1f);
         EXPECT_LE(nearest, RADIUS + 0.5f) << "he reached the water";
+    }
+}
+
+// The oasis of the first level: a pool against the yard's wall, with a jut two cells long on its open side.
+class HeroAtTheOasisTest : public HeroAtAPoolTest {
+protected:
+    static constexpr std::string_view OASIS = R"(+####.G.####+
+#.....d.....#
+#.........~~#
+#........~~~#
+#........~~~#
+#.........~~#
+#...........#
+#.....H.....#
++###########+)";
+
+    HeroAtTheOasisTest() : HeroAtAPoolTest(OASIS) {}
+};
+
+// Pushed into a corner of the water, inner or outer, he walks away from it along either face or straight back.
+TEST_F(HeroAtTheOasisTest, FromACornerOfTheWaterHeWalksAway) {
+    struct Case {
+        const char* name;
+        engine::Vector2Int start;    // a cell of the yard, from its bottom left
+        float degrees;               // of the push into the corner
+        std::vector<float> waysOut;  // pushes that take him off
+    };
+    const std::vector<Case> cases = {
+        {"the inner corner above the jut", {9, 6}, -45.f, {90.f, 180.f, 135.f, -135.f}},
+        {"the inner corner below the jut", {8, 2}, 45.f, {-90.f, 180.f, -135.f}},
+        {"the jut's far corner", {8, 6}, -45.f, {90.f, 180.f, -90.f, 135.f}},
+        {"the pool's near left corner", {9, 2}, 45.f, {-90.f, 180.f, -135.f, 135.f}},
+    };
+    Begin();
+    const engine::FloorPlan plan(mYard);
+    for (const Case& c : cases) {
+        for (const float way : c.waysOut) {
+            SCOPED_TRACE(std::string(c.name) + ", then at " + std::to_string(way));
+            mHero->Object().SetPosition(plan.CenterOf(c.start));
+            Steer({}, 0.f, 0.2f);
+            const float angle = c.degrees * engine::DEGREES_TO_RADIANS;
+            Steer({std::cos(angle), std::sin(angle)}, 1.f, 1.5f);
+            const Vector3 cornered = mHero->Object().Position();
+            const float out = way * engine::DEGREES_TO_RADIANS;
+            Steer({std::cos(out), std::sin(out)}, 1.f, 0.3f);
+            EXPECT_GT(engine::Distance(mHero->Object().Position(), cornered), 3.f);
+        }
     }
 }
 
