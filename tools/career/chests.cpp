@@ -68,6 +68,7 @@ bool ComeBackTomorrow(Hand& hand, double mostHours) {
     const double seconds = (now.Date() + engine::TimeSpan::FromDays(1) - now).TotalSeconds() + REST_SECONDS;
     if (seconds > mostHours * SECONDS_PER_HOUR) return false;
     Rest(hand, seconds);
+    hand.ComeBack();
     return true;
 }
 
@@ -78,6 +79,7 @@ bool WaitForChest(Hand& hand, double mostHours) {
          rested += REST_SECONDS) {
         Rest(hand, REST_SECONDS);
     }
+    hand.ComeBack();
     TendChests(hand);
     return true;
 }

@@ -1,9 +1,11 @@
 #include "career/hand.h"
 
+#include "core/flow/load_scene_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "drive/targets.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 
 namespace Zorvan3D::inline Tools {
@@ -16,6 +18,8 @@ constexpr int DRAG_STEPS = 5;
 constexpr float TO_THE_TOP_PIXELS = 4000.f;
 constexpr float SCROLL_PIXELS = 320.f;  // two rows of cards
 constexpr int MOST_SCROLLS = 15;
+constexpr float LONGEST_LAUNCH_SECONDS = 30.f;
+constexpr float SETTLE_AFTER_LAUNCH_SECONDS = 2.f;  // for what the home screen opens by itself
 
 Objects Named(const std::string& target) {
     return FindTargets(Words(target));
@@ -145,6 +149,18 @@ bool Hand::ScrollIntoReach(const std::string& target) {
     ScrollToTop();
     for (int step = 0; step < MOST_SCROLLS && !CanReach(target); ++step) Scroll(SCROLL_PIXELS);
     return CanReach(target);
+}
+
+void Hand::ComeBack() {
+    const engine::DateTime now = mDriver.Device().UtcNow();
+    if (now.Date() == mLaunched.Date()) return;
+    mLaunched = now;
+    mLedger.Close();
+    mDriver.Relaunch();
+    mDriver.WaitUntil(LONGEST_LAUNCH_SECONDS,
+                      [] { return engine::ActiveSceneName() == Zorvan3D_LoadSceneManager::HOME_SCENE; });
+    mDriver.Wait(SETTLE_AFTER_LAUNCH_SECONDS);
+    mLedger.Reopen();
 }
 
 }  // namespace Zorvan3D::inline Tools

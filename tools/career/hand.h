@@ -13,7 +13,7 @@ namespace Zorvan3D::inline Tools {
 // is an object's path or a tail of it, or a visible text in double quotes, as in a script.
 class Hand {
 public:
-    explicit Hand(Driver& driver) : mDriver(driver) {}
+    explicit Hand(Driver& driver) : mDriver(driver), mLaunched(driver.Device().UtcNow()) {}
 
     Driver& Game() { return mDriver; }
     Ledger& Books() { return mLedger; }
@@ -38,6 +38,9 @@ public:
     // Scrolls the list back to its top, then down a row at a time until the target can be tapped.
     bool ScrollIntoReach(const std::string& target);
     void Wait(float seconds) { mDriver.Wait(seconds); }
+    // Back after a rest: on a later day than the game was last opened, the phone has closed it and the player opens
+    // it again, which is when a day's gift comes; on the same day, where it was left.
+    void ComeBack();
 
     // What the taps have paid since the last call, in coins: a ruby is worth 20, a token 2.
     int TakeSpent() { return std::exchange(mSpent, 0); }
@@ -49,6 +52,7 @@ private:
 
     Driver& mDriver;
     Ledger mLedger;
+    engine::DateTime mLaunched;
     int mSpent = 0;
 };
 

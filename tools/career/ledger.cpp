@@ -27,9 +27,13 @@ std::size_t IndexOf(Currentcy currency) {
 }  // namespace
 
 void Ledger::Open() {
+    mEarned.assign(Balances().size(), 0);
+    mSpent.assign(mEarned.size(), 0);
+    Reopen();
+}
+
+void Ledger::Reopen() {
     mBalances = Balances();
-    mEarned.assign(mBalances.size(), 0);
-    mSpent.assign(mBalances.size(), 0);
     mListener = Save::Instance->OnChangeCurrency.Add(Save::Instance, [this](bool) { Count(); });
 }
 

@@ -18,6 +18,8 @@ public:
 
     // Counts every change of a balance from now on; needs the save.
     void Open();
+    // Counts on in the save of a new launch of the game, what the last one counted kept.
+    void Reopen();
     void Close();
     // "economy: chests_waited=N ... gear_tokens_spent=N"
     std::string Line() const;

@@ -1,4 +1,4 @@
-// The calendar: moving the device's UTC clock, and leaving the game for a while.
+// The calendar: moving the device's UTC clock, leaving the game for a while, and opening it again.
 
 #include "drive/command.h"
 #include "engine/base/text.h"
@@ -25,9 +25,14 @@ void SetClock(Driver& driver, const Words& words) {
 void GoToBackground(Driver& driver, const Words& words) {
     driver.World().SetFocus(false);
     driver.RunFrame();
-    driver.Device().Advance(engine::TimeSpan::FromSeconds(words.Seconds(0)));
+    driver.Device().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(words.Seconds(0))));
     driver.World().SetFocus(true);
     driver.RunFrame();
+}
+
+// The player closes the game and opens it again, with the clock where it stands.
+void Relaunch(Driver& driver, const Words&) {
+    driver.Relaunch();
 }
 
 Answer Utc(Driver& driver, const Words&) {
@@ -36,6 +41,7 @@ Answer Utc(Driver& driver, const Words&) {
 
 const Command CLOCK("clock +SECONDS|DATETIME", SetClock);
 const Command BACKGROUND("background SECONDS", GoToBackground);
+const Command RELAUNCH("relaunch", Relaunch);
 const Query UTC("utc", Utc);
 
 }  // namespace

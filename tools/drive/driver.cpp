@@ -6,7 +6,8 @@
 namespace Zorvan3D::inline Tools {
 
 Driver::Driver(const Options& options, const Simulation& simulation, const std::function<void()>& alongside)
-    : mSimulation(simulation), mGame(options, mDevice, alongside) {
+    : mOptions(options), mSimulation(simulation) {
+    mGame.emplace(options, mDevice, alongside);
     mDevice.SetUtcNow(simulation.utc);
     engine::Random().Seed(simulation.seed);
     // With the seed alone, a second run on one save would give out the first run's item ids again.
@@ -15,7 +16,7 @@ Driver::Driver(const Options& options, const Simulation& simulation, const std::
 
 void Driver::Boot() {
     if (std::exchange(mHasBooted, true)) return;
-    mGame.World().RunFrame(0.f);
+    mGame->World().RunFrame(0.f);
     CheckLog();
 }
 
@@ -28,7 +29,7 @@ void Driver::RunFrame() {
     };
     ++mFrames;
     mDevice.Advance({ticksAt(mFrames) - ticksAt(mFrames - 1)});
-    mGame.World().RunFrame(FrameSeconds());
+    mGame->World().RunFrame(FrameSeconds());
     CheckLog();
 }
 
@@ -54,8 +55,16 @@ void Driver::CheckLog() {
 }
 
 void Driver::Close() {
-    mGame.Close();
+    mGame->Close();
     CheckLog();
+}
+
+void Driver::Relaunch() {
+    Close();
+    mGame.reset();
+    mGame.emplace(mOptions, mDevice);
+    mHasBooted = false;
+    Boot();
 }
 
 engine::Digest DigestOf(const engine::PreferenceStore& store) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/game.h"
 #include "engine/base/encoding.h"
@@ -23,8 +24,8 @@ public:
     Driver(const Options& options, const Simulation& simulation, const std::function<void()>& alongside = {});
 
     engine::SimulatedDevice& Device() { return mDevice; }
-    engine::PreferenceStore& Store() { return mGame.Store(); }
-    engine::World& World() { return mGame.World(); }
+    engine::PreferenceStore& Store() { return mGame->Store(); }
+    engine::World& World() { return mGame->World(); }
     int Seed() const { return mSimulation.seed; }
     float FrameSeconds() const { return 1.f / static_cast<float>(mSimulation.framesPerSecond); }
 
@@ -42,13 +43,16 @@ public:
     void AllowError(std::string text) { mAllowedErrors.push_back(std::move(text)); }
     void CheckLog();
     void Close();
+    // The player closes the game and opens it again: the same device, clock and save, and a new first scene.
+    void Relaunch();
 
 private:
     engine::LogCapture mLog;
     std::vector<std::string> mAllowedErrors;
+    Options mOptions;
     Simulation mSimulation;
     engine::SimulatedDevice mDevice;
-    Game mGame;
+    std::optional<Game> mGame;
     bool mHasBooted = false;
     std::int64_t mFrames = 0;
 };
