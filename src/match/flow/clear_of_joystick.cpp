@@ -53,6 +53,8 @@ bool ClearOfAll(const engine::Bounds& plate, const std::vector<engine::Bounds>& 
 void ClearOfJoystick::OnFirstFrame() {
     // The check gives every area one joystick.
     mJoystick = engine::Find<Zorvan3D_BaseVirtualJoystick>(engine::Inactive::Include);
+    // And one hero, whom its spawner made before any first frame.
+    mHero = engine::Find<Zorvan3D_BaseHero>();
     mChest = engine::Find<Zorvan3D_GameplayChest>();
     mRectangle = GetComponent<engine::RectTransform>();
     mRest = mRectangle->AnchoredPosition();
@@ -67,9 +69,7 @@ void ClearOfJoystick::OnAfterFrame() {
 
 // The hero, his target, and the chest until it is open.
 std::vector<engine::Bounds> ClearOfJoystick::ToKeepInSight() {
-    if (!mHero) mHero = engine::Find<Zorvan3D_BaseHero>();
     std::vector<engine::Bounds> things;
-    if (!mHero) return things;
     things.push_back(HeroOnScreen());
     if (const auto target = mHero->GetLockedEnemyTarget()) things.push_back(ThingOnScreen(target->Object()));
     if (mChest && !mChest->IsOpenedChest()) things.push_back(ThingOnScreen(mChest->Object()));
@@ -102,11 +102,11 @@ float ClearOfJoystick::ChooseLift(const engine::Bounds& rest, const std::vector<
     return 0.f;
 }
 
-// In pixels, flat; empty while there is no hero or no camera.
+// In pixels, flat; empty while there is no camera.
 engine::Bounds ClearOfJoystick::HeroOnScreen() const {
     const auto camera = engine::Camera::Main();
     engine::Bounds seen;
-    if (!mHero || !camera) return seen;
+    if (!camera) return seen;
     const engine::Vector3 feet = mHero->Object().Position();
     for (const float up : {0.f, HERO_HEIGHT}) {
         for (const float side : {-HERO_HALF_WIDTH, HERO_HALF_WIDTH}) {
