@@ -115,13 +115,17 @@ void Zorvan3D_SuperWeaponTrial::AllowToTryWeapon() {
 
 // The preview makes a model of its own for its sheet, which leaves this popup's model in sight above it: that one turns
 // with the sheet's touch area too. While the sheet is up, its own close button is the one on screen, and this popup's
-// comes back when the sheet goes.
+// comes back when the sheet goes. So does the name, which the sheet's ribbon bears and would cut in half.
 void Zorvan3D_SuperWeaponTrial::OnShowWeaponDetail() {
     const auto preview =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return;  // already showing
-    SetShown(_buttonClose, false);
-    preview->Setup(mSupperWeaponSO, "UI", {this, [this] { SetShown(_buttonClose, true); }}, true);
+    const auto showOwnParts = [this](bool isShown) {
+        SetShown(_buttonClose, isShown);
+        SetShown(_textWeaponName, isShown);
+    };
+    showOwnParts(false);
+    preview->Setup(mSupperWeaponSO, "UI", {this, [showOwnParts] { showOwnParts(true); }}, true);
     const auto viewer =
         mTfmWeaponModel ? mTfmWeaponModel->GetComponent<Zorvan3D_WeaponModelShowOnWeaponDetailPopup>() : nullptr;
     if (viewer) viewer->SetTouchOnImageToRotateModelUI(preview->GetTouchOnImageToRotateModelUIComponent());
