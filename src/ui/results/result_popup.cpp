@@ -72,6 +72,8 @@ void Zorvan3D_ResultPopup::Setup(MatchResult matchResult, GameMode mode, bool is
         mKindOfChestReward = TUTORIAL_CHEST;
         return;
     }
+    // Experience comes only with a campaign level's chest, so the row shows only there: the events grant none, and
+    // neither would an endless run, which no screen starts, and which would otherwise show the row's editor text.
     SetShown(_expText->Object().Parent(), mode == GameMode::NormalMap);
     if (mode == GameMode::NormalMap) GrantChestAndExperience();
     HandleForMedalToken();
