@@ -7,6 +7,9 @@
 #include "core/config/level/loot_item_config.h"
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/utils/lookup.h"
+#include "economy/elite_pass/elite_pass_ui.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -95,11 +98,77 @@ void CheckPassHeroes(engine::Content& content) {
     }
 }
 
+// The pass's rows are drawn by hand, each beside its tier's rewards: what a row names, and the icon of a currency or a
+// chest, must be what its tier grants, or the ladder promises one reward and pays another.
+struct TrackLook {
+    std::string kind;                  // the label under the icon, upper-cased; none for coins and rubies
+    engine::Ref<engine::Sprite> icon;  // when the content has one for it
+};
+
+TrackLook LookOf(engine::Content& content, const Zorvan3D_CurrencyInfo& currency, int weaponTokens, int gearTokens,
+                 const AmountWeaponAndGear& weapons, const AmountWeaponAndGear& gears, const IAPChest& chest,
+                 const IAPHero& hero) {
+    if (hero.Amount() > 0) {
+        const auto heroes = content.LoadAssets<Zorvan3D_HeroConfigurations>();
+        const auto found = FindIf(heroes, [&](const auto& each) { return each->HeroID() == hero.HeroID(); });
+        return {found ? engine::ToUpper((*found)->HeroName()) : hero.HeroID(), nullptr};
+    }
+    if (chest.Amount() > 0) {
+        const auto chests = content.LoadAssets<Zorvan3D_ChestConfiguration>();
+        const auto found = FindIf(chests, [&](const auto& each) { return each->ChestKind() == chest.ChestKind(); });
+        if (!found) return {engine::Format("{}", chest.ChestKind()), nullptr};
+        return {engine::ToUpper((*found)->ChestName()), (*found)->IconChest()};
+    }
+    if (weapons.Amount() > 0) return {engine::Format("{}-STAR WEAPON", weapons.Rarity()), nullptr};
+    if (gears.Amount() > 0) return {engine::Format("{}-STAR GEAR", gears.Rarity()), nullptr};
+    if (weaponTokens > 0) return {"WEAPON TOKENS", nullptr};
+    if (gearTokens > 0) return {"GEAR TOKENS", nullptr};
+    const auto looks = content.LoadAssets<Zorvan3D_CurrencyConfiguration>();
+    const auto icon = looks.empty() ? nullptr : looks.front()->GetCurrencyIcon(currency._currencyKind);
+    if (currency._currencyKind == Currentcy::HeroToken) return {"HERO TOKENS", icon};
+    return {"", icon};
+}
+
+void CheckPassRows(engine::Content& content) {
+    const auto popup = content.LoadTemplate("popups/elite_pass");
+    const auto screen = popup ? popup->GetComponent<Zorvan3D_ElitePassUI>() : nullptr;
+    const engine::Report report = ReportOnFile(content, "templates/popups/elite_pass.yaml");
+    if (!screen) return report.Error("it needs a Zorvan3D_ElitePassUI");
+    const Zorvan3D_ElitePassSO& pass = screen->ElitePass();
+    const auto& rows = screen->ListTierUI();
+    report.Require(static_cast<int>(rows.size()) == pass.GetAmountTierLevels(),
+                   engine::Format("{} rows for {} tiers", rows.size(), pass.GetAmountTierLevels()));
+    for (std::size_t level = 0; level < rows.size() && static_cast<int>(level) < pass.GetAmountTierLevels(); ++level) {
+        const TierInfo& tier = pass.GetGetTierInfoBasedOnTierLevel(static_cast<int>(level));
+        const std::pair<const char*, TrackLook> tracks[] = {
+            {"Free",
+             LookOf(content, tier.CurrencyFreePass(), tier.AmountWeaponTokenFreePass(), tier.AmountGearTokenFreePass(),
+                    tier.NewWeaponFreePass(), tier.NewGearFreePass(), tier.NewChestFreePass(), tier.NewHeroFreePass())},
+            {"Elite", LookOf(content, tier.CurrencyElitePass(), tier.AmountWeaponTokenElitePass(),
+                             tier.AmountGearTokenElitePass(), tier.NewWeaponElitePass(), tier.NewGearElitePass(),
+                             tier.NewChestElitePass(), tier.NewHeroElitePass())},
+        };
+        for (const auto& [track, look] : tracks) {
+            const auto kind = rows[level]->Object().FindChild(engine::Format("{}/Kind", track));
+            const auto icon = rows[level]->Object().FindChild(engine::Format("{}/Icon", track));
+            const auto text = kind ? kind->GetComponent<engine::Text>() : nullptr;
+            const auto image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+            const std::string shown = text ? text->GetText() : "";
+            report.Require(shown == look.kind, engine::Format("row {}'s {} reward reads \"{}\", its tier grants \"{}\"",
+                                                              level + 1, track, shown, look.kind));
+            report.Require(
+                !look.icon || (image && image->GetSprite() == look.icon),
+                engine::Format("row {}'s {} reward shows another icon than what its tier grants", level + 1, track));
+        }
+    }
+}
+
 const AuthoringRule CHESTS("chests", CheckChests);
 const AuthoringRule CURRENCIES("currencies", CheckCurrencies);
 const AuthoringRule LOOT("loot", CheckLoot);
 const AuthoringRule PACKAGES("packages", CheckPackages);
 const AuthoringRule PASS_HEROES("pass heroes", CheckPassHeroes);
+const AuthoringRule PASS_ROWS("pass rows", CheckPassRows);
 
 }  // namespace
 

@@ -79,6 +79,9 @@ public:
 
     // The tier reached with these medals, or -1 below the first tier's requirement.
     static int ReachedTier(const Zorvan3D_ElitePassSO& pass, int medals);
+    // Row i shows tier i of the pass.
+    const Zorvan3D_ElitePassSO& ElitePass() const { return *_elitePassSO; }
+    const std::vector<engine::Ref<Zorvan3D_ElitePassTierUI>>& ListTierUI() const { return _listTierUI; }
 
 private:
     // One track of a tier, as the claim grants it.
