@@ -25,7 +25,7 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::Check(const engine::Report& report) const {
-    report.ForLackOf(engine::ClassOf<engine::Animator>().name)
+    report.ForLackOf<engine::Animator>()
         .Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
                  "a gear on show needs an Animator for its idle clip");
 }
