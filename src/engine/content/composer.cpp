@@ -30,7 +30,7 @@ void NoteTaken(MapEditor& taken, const std::string& path, const Node& child, con
     taken.Set(path, removal);
     if (const Node* below = child.Find("children")) {
         for (const auto& [name, grandchild] : below->Entries())
-            NoteTaken(taken, path + "/" + name, grandchild, removal);
+            NoteTaken(taken, Format("{}/{}", path, name), grandchild, removal);
     }
 }
 
