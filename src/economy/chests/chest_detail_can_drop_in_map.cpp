@@ -109,7 +109,7 @@ engine::Routine Zorvan3D_CommonChestAnimationInShop::WaitToSwitchToSpecialShowOf
 }
 
 void Zorvan3D_CommonChestAnimationInShop::SetState(int state) {
-    mChestAnimator->SetInteger(CHEST_ANIM_STATE, state);
+    mChestAnimator->SetInteger(engine::Animator::STATE_PARAMETER, state);
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -54,7 +54,6 @@ class Zorvan3D_CommonChestAnimationInShop : public engine::Component, public eng
 public:
     static constexpr int SHOWOFF_CHEST_IDLE = 0;
     static constexpr int SHOWOFF_CHEST_SPECIAL = 1;
-    static constexpr const char* CHEST_ANIM_STATE = "anim_state";
 
     void Describe(engine::Fields& fields) override;
     void DescribeClipEvents(engine::ClipEvents& events) override;

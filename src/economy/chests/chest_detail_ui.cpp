@@ -204,7 +204,10 @@ bool Zorvan3D_ChestDetailUI::CheckSlotChestIsOpening() const {
     return !mIsTutorialChest && Zorvan3D_SaveAndLoadDataManager::Instance->HasInCountDownAtChestIndex(indexOwningChest);
 }
 
+// The row shows the tutorial chest alone and reads no stored slot while the tutorial runs, so nor does its popup: a
+// stored unlock would take the tutorial's start footer away, and with it the chest that gives the tutorial's weapon.
 bool Zorvan3D_ChestDetailUI::CheckCountTimeInAllSlotIsEmpty() const {
+    if (mIsTutorialChest) return true;
     const Zorvan3D_SaveAndLoadDataManager& save = *Zorvan3D_SaveAndLoadDataManager::Instance;
     for (int slot = 0; slot < Zorvan3D_ChestUI::SLOT_COUNT; ++slot) {
         if (slot == indexOwningChest) continue;

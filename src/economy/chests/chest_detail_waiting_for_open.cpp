@@ -205,9 +205,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::SetupForOpenChestInShop(Chest chestConf
     _openShopChestButton->OnClick().Add(this, [this, currency, amountCurrencyForOpen, callBack = std::move(callBack)] {
         const auto wallet = Zorvan3D_SaveAndLoadDataManager::Instance;
         if (wallet->GetAmountCurrencies(currency) < amountCurrencyForOpen) {
-            Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-            ShowRefusal("Not enough resources", ScreenPointOf(_openShopChestButton->Object()));
-            return;
+            return ShowRefusalForResources(ScreenPointOf(_openShopChestButton->Object()));
         }
         OnClose();
         callBack();
@@ -282,9 +280,7 @@ void Zorvan3D_ChestDetailWaitingForOpen::PlayOpeningSounds() const {
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::RefuseForRubies(const Button& button, float leftward) {
-    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-    const engine::Vector3 point = ScreenPointOf(button->Object()) + engine::Vector3(-leftward, 0.f, 0.f);
-    ShowRefusal("Not enough resources", point);
+    ShowRefusalForResources(ScreenPointOf(button->Object()) + engine::Vector3(-leftward, 0.f, 0.f));
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OpenNewChestImmediate() {

@@ -129,9 +129,7 @@ void Zorvan3D_ChestReplaceUI::ReplaceChest() {
 void Zorvan3D_ChestReplaceUI::OpenNowChest() {
     if (!mChestConfigurationForOpen) return;
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, OpenNowPrice())) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        ShowRefusal("Not enough resources", ScreenPointOf(_openNowBtn->Object()));
-        return;
+        return ShowRefusalForResources(ScreenPointOf(_openNowBtn->Object()));
     }
     GrantAndClose();
 }

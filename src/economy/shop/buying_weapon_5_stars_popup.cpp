@@ -10,18 +10,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/model_preview.h"
 #include "engine/ui/text.h"
+#include "services/adverts/end_points.h"
 #include "ui/adverts/reward_advert.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/close_ui_if_click_outside_ui.h"
 #include "ui/widgets/on_click.h"
 
 namespace Zorvan3D::inline UI {
-
-namespace {
-
-constexpr auto REROLL_END_POINT = "renew_iap_chest_offer_reward_ads";
-
-}  // namespace
 
 ENGINE_REGISTER(Zorvan3D_BuyingWeapon5StarsPopup);
 
@@ -117,7 +112,7 @@ void Zorvan3D_BuyingWeapon5StarsPopup::UpdateWeaponModel(const Weapon& weapon) {
 void Zorvan3D_BuyingWeapon5StarsPopup::OnReroll(bool isUseRubyToReroll) {
     if (HasPassedWaitingTimeToFreeReroll()) return AllowToReroll();
     if (!isUseRubyToReroll)
-        return OfferRewardAdvert(REROLL_END_POINT, _buttonRerollByWatchAds->Object(),
+        return OfferRewardAdvert(EndPoint::RENEW_OFFER, _buttonRerollByWatchAds->Object(),
                                  {this, [this] { AllowToReroll(); }});
     if (!Zorvan3D_GameUtils::CanPay(Currentcy::Ruby, mPriceToReroll))
         return WeaponOfferRules::RefuseShortfall(_buttonRerollByRuby,

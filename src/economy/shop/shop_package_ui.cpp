@@ -5,7 +5,6 @@
 #include "core/config/chests/chest_configuration.h"
 #include "core/config/chests/chest_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/utils/payment.h"
 #include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
@@ -29,7 +28,6 @@ namespace Zorvan3D::inline UI {
 
 namespace {
 
-constexpr auto NOT_ENOUGH = "Not enough resources";
 constexpr auto BOUGHT_TEXT = "BOUGHT";
 
 std::string AmountText(int amount) {
@@ -187,7 +185,6 @@ void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_NonRealMoney() {
             popup->Object().SetActive(true);
         }
     } else if (!Zorvan3D_GameUtils::CanPay(paying, price)) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         ShowWarningNotEnoughResources();
     } else {
         // Credited first, on the balance as it was: a package of coins for coins is no cheaper for what it gives.
@@ -214,10 +211,7 @@ void Zorvan3D_ShopPackageUI::OpenChestsPaidFor(int price) {
 }
 
 void Zorvan3D_ShopPackageUI::ShowWarningNotEnoughResources() {
-    const auto toast = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true);
-    if (toast)
-        toast->ShowWarning(NOT_ENOUGH, ScreenPointOf(Object()), Zorvan3D_WarningPopup::GetOffsetAnchorPositionDefault(),
-                           1.f, Zorvan3D_WarningPopup::USUAL_FONT_SIZE);
+    Zorvan3D_WarningPopup::RefuseForResources(ScreenPointOf(Object()));
 }
 
 engine::Routine Zorvan3D_ShopPackageUI::ShowClaimCurrenciesEffect(Currentcy kind) {

@@ -4,7 +4,6 @@
 
 #include "core/config/weapons/weapon_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/utils/chance.h"
 #include "core/utils/payment.h"
 #include "engine/base/scalar.h"
@@ -76,11 +75,10 @@ void StartCountdown(const engine::Ref<Zorvan3D_TextCountRemainingTime>& countdow
 }
 
 void RefuseShortfall(const engine::Ref<engine::Button>& button, engine::Vector2 drift) {
-    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
     const engine::Vector3 at = button
                                    ? ScreenPointOf(button->Object())
                                    : engine::Vector3(engine::Vector2(engine::CurrentDevice().ScreenSize()) / 2.f, 0.f);
-    Zorvan3D_WarningPopup::Show("Not enough resources", at, Zorvan3D_WarningPopup::USUAL_FONT_SIZE, drift);
+    Zorvan3D_WarningPopup::RefuseForResources(at, Zorvan3D_WarningPopup::USUAL_FONT_SIZE, drift);
 }
 
 void RebuildInventoryAndHeader() {

@@ -6,6 +6,7 @@
 #include "economy/chests/chest_detail_waiting_for_open.h"
 #include "economy/chests/chest_ui.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -84,8 +85,14 @@ void Zorvan3D_UITutorial::ShowFingerUI(MissionTutorial nextMissionTutorial) {
     mCurrentMissionTutorial = nextMissionTutorial;
     if (nextMissionTutorial == Step::ClickOnWeaponDetailUI) {
         const auto card = FirstWeaponCard();
-        if (card) StartRoutine(WaitToTransitionScreenToShowTutorialOnWeaponDetailUI(card));
-        return;
+        if (card) {
+            StartRoutine(WaitToTransitionScreenToShowTutorialOnWeaponDetailUI(card));
+            return;
+        }
+        // The chest gives a weapon, so only a save that no player reaches has none to lead to: rather than point at
+        // the tab again, the tutorial goes on to the main page and PLAY.
+        engine::LogWarning("The home tutorial finds no weapon card in the inventory, and goes on to the main page");
+        return ShowFingerUI(Step::ClickOnMainScreen);
     }
     for (const auto& entry : _listPositionsOfMissionTutorial) {
         if (entry._missionTutorial != nextMissionTutorial || !entry._tfmPositionToShowFingerUI) continue;

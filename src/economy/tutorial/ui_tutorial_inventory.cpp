@@ -1,6 +1,7 @@
 // The tutorial's steps on the inventory page.
 
 #include "economy/tutorial/ui_tutorial.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -15,9 +16,11 @@ namespace {
 
 constexpr float CHOSEN_TAB_RISE = 0.25f;  // of its height, with room for the finger's tip
 
+// The list keeps the cards that it has no weapon for, hidden, and a hidden card gives nothing to equip.
 engine::Ref<Zorvan3D_WeaponDetailUI> FirstCard() {
     const auto inventory = engine::Find<Zorvan3D_InventoryUI>();
-    return inventory ? inventory->GetFirstWeaponDetailUI() : nullptr;
+    const auto card = inventory ? inventory->GetFirstWeaponDetailUI() : nullptr;
+    return card && card->Object().IsActive() ? card : nullptr;
 }
 
 // In pixels from the foot of the screen, and as high as it stands once it is chosen and grows.
@@ -55,7 +58,12 @@ void Zorvan3D_UITutorial::BringInventoryCardClearOfTabs(float reachBelow) const 
     if (inventory && card && tab)
         inventory->ScrollListViewOfInventoryToShow(card->Object(), reachBelow, TopOnScreen(*tab));
 }
+
+// The bubble equips the weapon of the card that set it up, and holds none when no card has.
 void Zorvan3D_UITutorial::UseWeapon() {
+    const auto bubble = engine::Find<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(engine::Inactive::Include);
+    if (!bubble || !bubble->HoldsWeapon())
+        return engine::LogWarning("The home tutorial finds no weapon in the bubble to equip, and goes on");
     const auto popup =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ConfirmUpgradeOrUseWeaponPopup>(true, true);
     if (popup) popup->OnConfirmToUseWeapon();

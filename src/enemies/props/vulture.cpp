@@ -10,7 +10,7 @@ ENGINE_REGISTER(Zorvan3D_Vulture);
 
 namespace {
 
-constexpr std::string_view ANIMATION_PARAM = "anim_state";
+constexpr std::string_view ANIMATION_PARAM = engine::Animator::STATE_PARAMETER;
 constexpr float ARRIVAL_DISTANCE = 0.5f;
 
 }  // namespace

@@ -24,6 +24,37 @@ void NoteRemoval(MapEditor& object, const std::string& key, const Node& removal)
     object.Set(Composer::REMOVALS, removals.Map(removal.Where()));
 }
 
+// `removal` is the line that took away the child at `path`, with all that lies below it, for a reference to any of
+// them to point at.
+void NoteTaken(MapEditor& taken, const std::string& path, const Node& child, const Node& removal) {
+    taken.Set(path, removal);
+    if (const Node* below = child.Find("children")) {
+        for (const auto& [name, grandchild] : below->Entries())
+            NoteTaken(taken, Format("{}/{}", path, name), grandchild, removal);
+    }
+}
+
+void NoteChildRemoval(MapEditor& object, const std::string& path, const Node& child, const Node& removal) {
+    MapEditor removals(object.ValueOr(Composer::REMOVALS));
+    MapEditor taken(removals.ValueOr("children"));
+    NoteTaken(taken, path, child, removal);
+    removals.Set("children", taken.Map(removal.Where()));
+    object.Set(Composer::REMOVALS, removals.Map(removal.Where()));
+}
+
+// The child that a path of names (`Body/Eye`) leads to in a map of children.
+const Node* ChildAt(const MapEditor& children, std::string_view path) {
+    std::size_t slash = path.find('/');
+    const Node* child = children.Find(path.substr(0, slash));
+    while (child && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        const Node* below = child->Find("children");
+        slash = path.find('/');
+        child = below ? below->Find(path.substr(0, slash)) : nullptr;
+    }
+    return child;
+}
+
 // The files that a node extends: one name, or a list of them.
 std::span<const Node> BasesOf(const Node& node) {
     const Node* bases = node.Find("extends");
@@ -86,26 +117,45 @@ std::optional<Node> Composer::Asset(std::string_view folder, const Node& node) {
 }
 
 std::optional<Node> Composer::Object(const Node& node) {
-    if (node.IsScalar()) return Object(Node::Map({{"extends", node}}, node.Where()));
+    return ObjectOf(node, Source::Authored);
+}
+
+std::optional<Node> Composer::ObjectOf(const Node& node, Source source) {
+    if (node.IsScalar()) return ObjectOf(Node::Map({{"extends", node}}, node.Where()), source);
     const int faults = mErrors.Faults();
     Node object = Node::Map({}, node.Where());
     for (const Node& name : BasesOf(node)) {
         const std::optional<Node> base = ObjectFile("templates/" + name.Text(), name.Where());
         if (!base) return std::nullopt;
-        object = object.Entries().empty() ? base->Without("abstract") : Override(object, base->Without("abstract"));
+        object = object.Entries().empty() ? base->Without("abstract")
+                                          : Override(object, base->Without("abstract"), Source::Composed);
     }
-    object = Override(object, node);
+    object = Override(object, node, source);
     return mErrors.Faults() == faults ? std::optional(object) : std::nullopt;
 }
 
-Node Composer::Override(const Node& object, const Node& overlay) {
+// Composing keeps under this key what was taken away; written by an author, it would be taken for that, silently.
+void Composer::RefuseRemovalsKey(const Node& authored) {
+    if (const Node* key = authored.Find(REMOVALS)) {
+        mErrors.Add(key->Where(),
+                    Format("'{}' is no key of an object: write 'Name: {}' to take a child or a component away",
+                           REMOVALS, REMOVALS));
+    }
+}
+
+Node Composer::Override(const Node& object, const Node& overlay, Source source) {
+    if (source == Source::Authored) RefuseRemovalsKey(overlay);
     if (!overlay.IsMap() && !overlay.IsNull()) mErrors.Add(overlay.Where(), "an object is a map, or a template's name");
     MapEditor edited(object);
     for (const auto& [key, value] : overlay.Entries()) {
         if (key == "children") {
             if (!value.IsMap()) mErrors.Add(value.Where(), "'children' is a map of objects by name");
             MapEditor children(edited.ValueOr(key));
-            for (const auto& [path, child] : value.Entries()) OverrideChild(children, path, child);
+            for (const auto& [path, child] : value.Entries()) {
+                const Node* taken = IsRemoval(child) ? ChildAt(children, path) : nullptr;
+                if (taken) NoteChildRemoval(edited, path, *taken, child);
+                OverrideChild(children, path, child, source);
+            }
             edited.Set(key, children.Map(children.Where()));
         } else if (IsComponentKey(key)) {
             OverrideComponent(edited, key, value);
@@ -156,7 +206,7 @@ void Composer::OverrideComponent(MapEditor& object, const std::string& key, Node
     object.Set(key, component.MergedWith(overlay));
 }
 
-void Composer::OverrideChild(MapEditor& children, const std::string& path, const Node& overlay) {
+void Composer::OverrideChild(MapEditor& children, const std::string& path, const Node& overlay, Source source) {
     const std::size_t slash = path.find('/');
     const std::string name = path.substr(0, slash);
     const Node* child = children.Find(name);
@@ -165,15 +215,16 @@ void Composer::OverrideChild(MapEditor& children, const std::string& path, const
     }
     if (slash != std::string::npos) {
         MapEditor grandchildren(ValueOr(*child, "children"));
-        OverrideChild(grandchildren, path.substr(slash + 1), overlay);
+        OverrideChild(grandchildren, path.substr(slash + 1), overlay, source);
         return children.Set(name, child->With("children", grandchildren.Map(grandchildren.Where())));
     }
     if (IsRemoval(overlay)) return children.Remove(name);
     if (child && overlay.IsNull()) {
         return mErrors.Add(overlay.Where(), Format("a null leaves the child '{}' as it is: write removed", name));
     }
-    if (child && !overlay.IsScalar() && !overlay.Find("extends")) return children.Set(name, Override(*child, overlay));
-    children.Set(name, Object(overlay).value_or(Node()));
+    if (child && !overlay.IsScalar() && !overlay.Find("extends"))
+        return children.Set(name, Override(*child, overlay, source));
+    children.Set(name, ObjectOf(overlay, source).value_or(Node()));
 }
 
 }  // namespace engine

@@ -86,6 +86,7 @@ void Content::Load(const std::function<void()>& step) {
     const int faults = mErrors.Faults();
     step();
     for (; !mPendingReferences.empty(); mPendingReferences.pop_front()) BindObject(mPendingReferences.front());
+    mRemovedChildren.clear();
     mIsLoading = false;
 
     // Rules assume that every reference is filled, so they wait until the plain errors are mended.

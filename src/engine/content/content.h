@@ -85,6 +85,13 @@ private:
     };
     using InlineAssetKey = std::tuple<const void*, std::string_view, const std::type_info*>;
 
+    // A child that a template took away from what it extends.
+    struct ChildRemoval {
+        const SceneObject* holder;  // the object that it was below
+        std::string path;           // from the holder
+        Origin origin;              // the line that took it away
+    };
+
     struct PendingCheck {
         Tracked* subject;
         Origin origin;
@@ -108,6 +115,10 @@ private:
     void BindObject(const PendingReference& reference);
     SceneObject* TemplateOfFile(const std::string& name, Origin namedAt);
     SceneObject* FindObject(const Node& path, SceneObject* scope);
+    void NoteChildRemoval(const SceneObject& holder, std::string path, Origin origin);
+    // The removal that took away what a reference from `scope` would have found, if one did.
+    const ChildRemoval* RemovalOf(const std::string& path, const SceneObject& scope) const;
+    std::pair<const SceneObject*, std::string> PlaceInOutermost(const SceneObject& object) const;
     SceneObject* FindBelow(SceneObject& top, const Node& path);
 
     Errors mErrors;
@@ -127,6 +138,7 @@ private:
 
     bool mIsLoading = false;
     std::deque<PendingReference> mPendingReferences;
+    std::vector<ChildRemoval> mRemovedChildren;  // of what is loading, for its references
     std::vector<PendingCheck> mPendingChecks;
 };
 

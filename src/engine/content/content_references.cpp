@@ -20,6 +20,10 @@ std::vector<SceneObject*> MatchesBelow(SceneObject& top, std::string_view path) 
     return matches;
 }
 
+std::string Joined(const std::string& path, std::string_view below) {
+    return path.empty() ? std::string(below) : path + "/" + std::string(below);
+}
+
 SceneObject* OnlyMatch(const std::vector<SceneObject*>& matches, const Node& path, Errors& errors) {
     if (matches.size() == 1) return matches.front();
     errors.Add(path.Where(),
@@ -60,11 +64,41 @@ SceneObject* Content::FindObject(const Node& path, SceneObject* scope) {
     if (scope && text.starts_with('.')) {
         if (const Ref<SceneObject> match = scope->FindChild(text)) matches = {match.Get()};
     } else {
-        for (; scope && scope != mTemplateStage.get() && matches.empty(); scope = scope->mParent) {
-            matches = MatchesBelow(*scope, text);
+        for (SceneObject* top = scope; top && top != mTemplateStage.get() && matches.empty(); top = top->mParent) {
+            matches = MatchesBelow(*top, text);
         }
     }
-    return OnlyMatch(matches, path, mErrors);
+    // What the reference names may be there in the file that it stands in, and taken away in one that extends it.
+    const ChildRemoval* removal = matches.empty() && scope ? RemovalOf(text, *scope) : nullptr;
+    if (!removal) return OnlyMatch(matches, path, mErrors);
+    mErrors.Add(removal->origin, Format("this takes away '{}', which {} refers to", text, path.Where().Text()));
+    return nullptr;
+}
+
+void Content::NoteChildRemoval(const SceneObject& holder, std::string path, Origin origin) {
+    mRemovedChildren.push_back({&holder, std::move(path), origin});
+}
+
+// Where a search for a tail of a path ends, the stage of its scene or its template's root, and the path from there.
+std::pair<const SceneObject*, std::string> Content::PlaceInOutermost(const SceneObject& object) const {
+    std::string path;
+    const SceneObject* at = &object;
+    for (; at->mParent && at->mParent != mTemplateStage.get(); at = at->mParent) path = Joined(at->mName, path);
+    return {at, path};
+}
+
+const Content::ChildRemoval* Content::RemovalOf(const std::string& path, const SceneObject& scope) const {
+    const bool isFromScope = path.starts_with("./");
+    if (path.starts_with('.') && !isFromScope) return nullptr;  // `.` and `..` name no child
+    const auto [outermost, scopePath] = PlaceInOutermost(scope);
+    const std::string wanted = isFromScope ? Joined(scopePath, std::string_view(path).substr(2)) : path;
+    for (const ChildRemoval& removal : mRemovedChildren) {
+        const auto [holderOutermost, holderPath] = PlaceInOutermost(*removal.holder);
+        const std::string taken = Joined(holderPath, removal.path);
+        const bool isNamed = taken == wanted || (!isFromScope && taken.ends_with("/" + wanted));
+        if (holderOutermost == outermost && isNamed) return &removal;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

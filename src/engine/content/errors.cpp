@@ -1,8 +1,7 @@
 #include "engine/content/errors.h"
 
-#include <algorithm>
-
 #include "engine/base/failure.h"
+#include "engine/content/class_info.h"
 
 namespace engine {
 
@@ -12,9 +11,12 @@ void Errors::Add(Origin origin, std::string_view message) {
     if (mListed.insert(line).second) mLines.push_back(std::move(line));
 }
 
-Report Report::ForLackOf(std::string_view component) const {
-    const auto removal = std::ranges::find(mRemovals, component, &Removal::component);
-    return removal == mRemovals.end() ? *this : At(removal->origin);
+// A removed class is known by its name only, so a fresh one of it, never placed, tells what it derives from.
+Report Report::ForLackOf(bool (*isNeeded)(const Tracked& removed)) const {
+    for (const Removal& removal : mRemovals) {
+        if (removal.component && isNeeded(*removal.component->create())) return At(removal.origin);
+    }
+    return *this;
 }
 
 void Errors::FailIfAny() const {

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct ClassInfo;
+class Tracked;
+
 // What is wrong with authored files, as `file:line: message` lines. Loading goes on after an error, so that one check
 // shows them all; a fault in a file that many others extend is listed once.
 class Errors {
@@ -31,8 +34,8 @@ private:
 
 // A component that a template took away from what it extends, with `removed` or by writing another in its place.
 struct Removal {
-    std::string component;  // its class
-    Origin origin;          // the line that took it away
+    const ClassInfo* component;  // its class; null for a name that is none
+    Origin origin;               // the line that took it away
 };
 
 // Lets an asset or a component object to what was authored for it, at its own line.
@@ -46,9 +49,13 @@ public:
         if (!condition) Error(message);
     }
     Report At(Origin origin) const { return {mErrors, origin}; }
-    // For a component of that class missing from the subject's object: at the line where the object's template took it
-    // away, where the fault lies, or else at the subject's own.
-    Report ForLackOf(std::string_view component) const;
+    // For a component of that class missing from the subject's object: at the line where the object's template took
+    // away one of it or of a class derived from it, where the fault lies, or else at the subject's own.
+    template <class Needed>
+    Report ForLackOf() const {
+        return ForLackOf([](const Tracked& removed) { return dynamic_cast<const Needed*>(&removed) != nullptr; });
+    }
+    Report ForLackOf(bool (*isNeeded)(const Tracked& removed)) const;
 
 private:
     Errors& mErrors;

@@ -53,7 +53,12 @@ void ObjectBuilder::Fill(SceneObject& object, const Node& node) {
     Node looseFields = ReadProperties(object, node);
     std::vector<Removal> removals;
     if (const Node* removed = node.Find(Composer::REMOVALS)) {
-        for (const auto& [key, line] : removed->Entries()) removals.push_back({ClassNameOf(key), line.Where()});
+        for (const auto& [key, line] : removed->Entries()) {
+            if (Composer::IsComponentKey(key)) removals.push_back({FindClass(ClassNameOf(key)), line.Where()});
+        }
+        if (const Node* children = removed->Find("children")) {
+            for (const auto& [path, line] : children->Entries()) mContent.NoteChildRemoval(object, path, line.Where());
+        }
     }
     for (const auto& [key, value] : node.Entries()) {
         if (Composer::IsComponentKey(key)) AddComponent(object, key, value, looseFields, removals);

@@ -47,12 +47,10 @@ public:
     virtual void Check(const Report&) const {}
     // For a Check: refuses an object without a component of each of these classes beside this one. The error stands
     // where the object's template took the piece away, if one did.
-    template <class... Needed>
+    template <class Needed, class... More>
     void RequireBeside(const Report& report, std::string_view message) const {
-        for (const auto& [found, name] :
-             {std::pair{static_cast<bool>(GetComponent<Needed>()), &ClassOf<Needed>().name}...}) {
-            if (!found) return report.ForLackOf(*name).Error(message);
-        }
+        if (!GetComponent<Needed>()) return report.ForLackOf<Needed>().Error(message);
+        if constexpr (sizeof...(More) > 0) RequireBeside<More...>(report, message);
     }
     // Callbacks that are due together run from the lowest priority up, and then in hierarchy order.
     virtual int Priority() const { return 0; }

@@ -68,8 +68,9 @@ void Zorvan3D_HeroShowOnUI::SetupEquippedWeapon(engine::Ref<Zorvan3D_WeaponConfi
 
 void Zorvan3D_HeroShowOnUI::SetupLocalTransformForWeapon(WeaponShowOffAnimationState weaponShowOffAnimationState) {
     const bool isGear = weaponShowOffAnimationState == WeaponShowOffAnimationState::ShowOffGear;
-    _agentAnimator->SetInteger(ANIM_STATE, static_cast<int>(isGear ? WeaponShowOffAnimationState::ShowOffGear
-                                                                   : WeaponShowOffAnimationState::BeganShowOff));
+    _agentAnimator->SetInteger(engine::Animator::STATE_PARAMETER,
+                               static_cast<int>(isGear ? WeaponShowOffAnimationState::ShowOffGear
+                                                       : WeaponShowOffAnimationState::BeganShowOff));
     if (!mEquippedWeapon) return;
     const auto showOff = mEquippedWeapon->GetComponent<Zorvan3D_WeaponShowOffOnInventoryUI>();
     if (!showOff) return;  // a model without poses keeps the placement it was made with

@@ -35,7 +35,6 @@ class Zorvan3D_HeroShowOnUI : public engine::Component,
                               public engine::DragHandler {
 public:
     static constexpr const char* TRIGGER_SHOW_OFF = "show_off_unlock";
-    static constexpr const char* ANIM_STATE = "anim_state";
     static constexpr float TAP_SLACK = 25.f;  // pixels sideways that a tap may wander
     static constexpr float SPRING_BACK_SECONDS = 1.f;
 

@@ -53,11 +53,9 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     const int index = GetIndexHero(hero->HeroID());
     const Zorvan3D_CurrencyInfo price = hero->CurrencyNeedForUnlock();
     if (Zorvan3D_SaveAndLoadDataManager::Instance->GetAmountCurrencies(price._currencyKind) < price._amountCurrency) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
         const auto& button = mIsOpeningHeroesUI ? _unlockHeroButtonOnUpgradeUI : _unlockHeroButton;
-        Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(button->Object()), REFUSAL_FONT_SIZE,
-                                    REFUSAL_DRIFT, 1.f);
-        return;
+        return Zorvan3D_WarningPopup::RefuseForResources(ScreenPointOf(button->Object()), REFUSAL_FONT_SIZE,
+                                                         REFUSAL_DRIFT);
     }
     Zorvan3D_GameUtils::Charge(price._currencyKind, price._amountCurrency);
     Zorvan3D_SaveAndLoadDataManager::Instance->UpdateOwnershipStatusForHero(

@@ -16,6 +16,7 @@
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
 #include "ui/widgets/show.h"
 
 namespace Zorvan3D::inline UI {
@@ -26,16 +27,15 @@ constexpr float RENDER_MOVE_SECONDS = 0.25f;
 constexpr float SWITCH_GUARD_SECONDS = 0.75f;
 constexpr float SWITCH_PULL = 0.1f;   // of the way from the frame to the card left
 constexpr float SWITCH_PUSH = 0.03f;  // of the way from the card chosen to the frame
-constexpr std::string_view BANNER = "homescreen_banner_ads";
 const engine::Vector3 MODEL_FACING{0.f, -180.f, 0.f};
 
 void HideBanner(bool isHidden) {
     const auto adverts = Zorvan3D_AdsManager::Instance;
     if (!adverts) return;
     if (isHidden) {
-        adverts->HideBannerAds(std::string(BANNER));
+        adverts->HideBannerAds(EndPoint::HOME_BANNER);
     } else {
-        adverts->ShowBannerAds(std::string(BANNER));
+        adverts->ShowBannerAds(EndPoint::HOME_BANNER);
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr float FRAMES_A_SECOND = 60.f;  // the spin is authored per sixtieth of a second
 constexpr float SPRING_BACK_SECONDS = 1.f;
 constexpr float SHORTEST_WAIT_FRACTION = 2.f / 3.f;
-constexpr const char* ANIM_STATE = "anim_state";
 
 }  // namespace
 
@@ -25,9 +24,8 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::Check(const engine::Report& report) const {
-    report.ForLackOf(engine::ClassOf<engine::Animator>().name)
-        .Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
-                 "a gear on show needs an Animator for its idle clip");
+    report.ForLackOf<engine::Animator>().Require(static_cast<bool>(Object().GetComponentInChildren<engine::Animator>()),
+                                                 "a gear on show needs an Animator for its idle clip");
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::OnFirstFrame() {
@@ -48,12 +46,12 @@ float Zorvan3D_GearModelShowOnGearDetailPopup::GetWaitDurationsToDoAnimation() c
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::DoAnimation() {
     if (!mAnimator->IsEnabled() || engine::Time::Now() < mBeganTimeRunAnimation) return;
-    mAnimator->SetInteger(ANIM_STATE, 1);
+    mAnimator->SetInteger(engine::Animator::STATE_PARAMETER, 1);
     mBeganTimeRunAnimation = engine::Time::Now() + GetWaitDurationsToDoAnimation();
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::LastFrameGlide_AnimationEvent() {
-    mAnimator->SetInteger(ANIM_STATE, 0);
+    mAnimator->SetInteger(engine::Animator::STATE_PARAMETER, 0);
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::SetTouchOnImageToRotateModelUI(

@@ -42,8 +42,7 @@ void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::Setup(const Zorvan3D_WeaponInfo& w
 }
 
 bool Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::HasShowingThisPopupForThisWeapon(const std::string* weaponID) const {
-    return weaponID && Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade) &&
-           mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID() == *weaponID;
+    return weaponID && HoldsWeapon() && mCurrentWeaponInfoNeedToUseOrUpgrade.WeaponID() == *weaponID;
 }
 
 void Zorvan3D_ConfirmUpgradeOrUseWeaponPopup::OpenWeaponDetail(bool isFilledFirst, engine::Ref<engine::Button> button) {

@@ -22,6 +22,8 @@ public:
     void OnConfirmToRemoveWeaponFromBackpackWeapon();
     void OnClickOnThisPopup();
     bool HasShowingThisPopupForThisWeapon(const std::string* weaponID) const;
+    // Whether a card has set it up with a weapon, which its use and remove act on.
+    bool HoldsWeapon() const { return Zorvan3D_GameUtils::IsValidForWeaponInfo(mCurrentWeaponInfoNeedToUseOrUpgrade); }
 
 private:
     void OnFirstFrame() override;

@@ -11,6 +11,7 @@
 #include "home/inventory/gear_model_show_on_gear_detail_popup.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
 #include "ui/widgets/show.h"
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
 
@@ -20,7 +21,6 @@ ENGINE_REGISTER(Zorvan3D_GearDetailPopup);
 
 namespace {
 
-constexpr const char* BANNER = "homescreen_banner_ads";
 constexpr int STATIC_PARAMETERS = 3;
 constexpr int SPECIAL_PARAMETERS = 4;
 constexpr int GADGET_REDUCING_PARAMETER = 1;  // it takes range away, so it reads as a loss
@@ -235,13 +235,13 @@ void Zorvan3D_GearDetailPopup::UpdateTextTotalPercentCPOfGear(float percentCPPFr
 
 void Zorvan3D_GearDetailPopup::OnEnable() {
     Zorvan3D_BasePopup::OnEnable();
-    Zorvan3D_AdsManager::Instance->HideBannerAds(BANNER);
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_GearDetailPopup::OnDisable() {
     Zorvan3D_BasePopup::OnDisable();
     // A reconnection's fresh start takes the adverts before the screens.
-    if (const auto ads = Zorvan3D_AdsManager::Instance) ads->ShowBannerAds(BANNER);
+    if (const auto ads = Zorvan3D_AdsManager::Instance) ads->ShowBannerAds(EndPoint::HOME_BANNER);
 }
 
 void Zorvan3D_GearDetailPopup::OnClose() {

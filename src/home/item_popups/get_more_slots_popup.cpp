@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
+#include "home/screen/refusal.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/event_trigger_extensions.h"
 #include "ui/widgets/on_click.h"
@@ -111,8 +112,7 @@ void Zorvan3D_GetMoreSlotsPopup::OnConfirmToExpand() {
     Pulse(*this, ObjectOf(_btnExpand), PULSE_SECONDS);
     const int price = mAmountSlotsWillBuy * PRICE;
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        return ShowWarning("Not enough resources");
+        return ShowRefusalForResources(ScreenPointOf(_btnExpand->Object()));
     }
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_expandSuccessAudioClip, Object().Position());
     const int limit = std::min(mAmountLimitSlots + mAmountSlotsWillBuy, MAX_SLOTS);

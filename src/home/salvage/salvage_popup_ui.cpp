@@ -96,6 +96,9 @@ void Zorvan3D_SalvagePopupUI::Setup(const std::vector<Zorvan3D_WeaponInfo>& _lis
     _tfmContent->SetAnchoredPosition({0.f, 0.f});
     TurnHomeViews(false);
     if (!mInventoryUI) mInventoryUI = engine::Find<Zorvan3D_InventoryUI>(engine::Inactive::Include);
+    // The star buttons wait for the whole grid, at every build: pressed while a rebuild after a salvage lays it out,
+    // one would mark only the cards laid out so far, and its star would show on beside weapons that are not marked.
+    SetShown(_clickedMultipleWeaponBasedOnStarTfm, false);
     for (const auto& mark : _selectedWeaponsTfm) SetShown(mark, false);
     mListWeaponInfoToSetupSalvageUI = _listWeaponSetupSalvage;
     std::ranges::stable_partition(mListWeaponInfoToSetupSalvageUI,

@@ -10,6 +10,7 @@
 #include "home/trial/replacing_trial_weapon.h"
 #include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
 #include "match/flow/gameplay_manager.h"
+#include "services/adverts/end_points.h"
 #include "services/remote/firebase_sdk_manager.h"
 #include "ui/adverts/reward_advert.h"
 #include "ui/popups/popup_manager.h"
@@ -20,12 +21,6 @@
 #include "ui/widgets/touch_on_image_to_rotate_model_ui.h"
 
 namespace Zorvan3D::inline UI {
-
-namespace {
-
-constexpr auto TRIAL_END_POINT = "trying_weapon_5stars_at_gameplay_reward_ads";
-
-}  // namespace
 
 ENGINE_REGISTER(Zorvan3D_SuperWeaponTrial);
 
@@ -83,9 +78,7 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
     if (RefuseWithoutWeapon()) return;
     const int price = PriceToTry();
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonTrialByRuby->Object()));
-        return;
+        return Zorvan3D_WarningPopup::RefuseForResources(ScreenPointOf(_buttonTrialByRuby->Object()));
     }
     Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     AllowToTryWeapon();
@@ -94,7 +87,7 @@ void Zorvan3D_SuperWeaponTrial::OnTryWeaponByRuby() {
 // The advert's reward arrives on a later frame, with the match still frozen.
 void Zorvan3D_SuperWeaponTrial::OnTryWeaponByWatchAds() {
     if (RefuseWithoutWeapon()) return;
-    OfferRewardAdvert(TRIAL_END_POINT, _buttonTrialWatchAds->Object(), {this, [this] { AllowToTryWeapon(); }});
+    OfferRewardAdvert(EndPoint::TRIAL_WEAPON, _buttonTrialWatchAds->Object(), {this, [this] { AllowToTryWeapon(); }});
 }
 
 // The slot choice takes over with the match still frozen, so this closes without its sound or the resume.

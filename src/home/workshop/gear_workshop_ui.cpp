@@ -22,6 +22,7 @@
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "services/adverts/ads_manager.h"
+#include "services/adverts/end_points.h"
 #include "ui/badges/notification_badge_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int MOST_TILES_POPPED = 16;
 constexpr float TOAST_SECONDS = 1.25f;
 const engine::Vector2 TOAST_DRIFT{0.f, 125.f};
-constexpr std::string_view BANNER = "homescreen_banner_ads";
 
 using Save = Zorvan3D_SaveAndLoadDataManager;
 
@@ -102,7 +102,7 @@ void Zorvan3D_GearWorkshopUI::OnEnable() {
     OnSwitchToSellUI();
     SetShown(_tfmButtonSellIsSelected, IsShowingSellUI());
     SetShown(_tfmButtonCraftIsSelected, IsShowingCraftUI());
-    Zorvan3D_AdsManager::Instance->HideBannerAds(std::string(BANNER));
+    Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnEnable();
 }
 
@@ -110,7 +110,7 @@ void Zorvan3D_GearWorkshopUI::OnDisable() {
     // Closing ends the craft show's routine where it stands, so its copies would pile up in every later show.
     ClearCraftShow();
     // A reconnection's fresh start takes the adverts before the screens.
-    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(std::string(BANNER));
+    if (const auto adverts = Zorvan3D_AdsManager::Instance) adverts->ShowBannerAds(EndPoint::HOME_BANNER);
     Zorvan3D_BasePopup::OnDisable();
 }
 

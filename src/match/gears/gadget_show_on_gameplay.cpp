@@ -68,7 +68,7 @@ void Zorvan3D_GadgetShowOnGameplay::OnFirstFrame() {
 void Zorvan3D_GadgetShowOnGameplay::OnFrame() {
     if (!mAnimator || engine::Time::Now() <= mBeganTimeRunAnimation) return;
     static constexpr std::array IDLES{AnimType::Idle_UpAndDown, AnimType::Idle_Glide, AnimType::RotateAround};
-    mAnimator->SetInteger("anim_state", static_cast<int>(engine::Random().Pick(IDLES)));
+    mAnimator->SetInteger(engine::Animator::STATE_PARAMETER, static_cast<int>(engine::Random().Pick(IDLES)));
     mBeganTimeRunAnimation = engine::Time::Now() + engine::Random().Range(_maxWaitDurationsForDoAnimation / 2.f,
                                                                           _maxWaitDurationsForDoAnimation);
 }

@@ -1,5 +1,6 @@
 #include "ui/popups/warning_popup.h"
 
+#include "core/sound/sound_manager.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -43,6 +44,12 @@ void Zorvan3D_WarningPopup::Show(const std::string& message, engine::Vector3 pos
     const auto popups = Zorvan3D_PopupManager::Instance;
     const auto toasts = popups ? popups->ShowAndGetPopupComponent<Zorvan3D_WarningPopup>(true, true) : nullptr;
     if (toasts) toasts->ShowWarning(message, posSpawn, offsetAnchorPos, animDurations, fontSize);
+}
+
+void Zorvan3D_WarningPopup::RefuseForResources(engine::Vector3 posSpawn, float fontSize,
+                                               engine::Vector2 offsetAnchorPos, float animDurations) {
+    Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
+    Show(NOT_ENOUGH_RESOURCES, posSpawn, fontSize, offsetAnchorPos, animDurations);
 }
 
 void Zorvan3D_WarningPopup::ShowWarning(const std::string& message, engine::Vector3 posSpawn,

@@ -15,12 +15,17 @@ namespace Zorvan3D::inline UI {
 class Zorvan3D_WarningPopup : public Zorvan3D_BasePopup {
 public:
     static constexpr float USUAL_FONT_SIZE = 37.f;
+    static constexpr auto NOT_ENOUGH_RESOURCES = "Not enough resources";
 
     void Describe(engine::Fields& fields) override;
 
     // A toast through the scene's registry, if it has one.
     static void Show(const std::string& message, engine::Vector3 posSpawn, float fontSize = USUAL_FONT_SIZE,
                      engine::Vector2 offsetAnchorPos = GetOffsetAnchorPositionDefault(), float animDurations = 1.f);
+    // A price that the player cannot pay: the refusal's sound, and its toast from that point of the screen.
+    static void RefuseForResources(engine::Vector3 posSpawn, float fontSize = USUAL_FONT_SIZE,
+                                   engine::Vector2 offsetAnchorPos = GetOffsetAnchorPositionDefault(),
+                                   float animDurations = 1.f);
 
     // From a point of the screen, with a drift in canvas units. It is dropped when every toast is busy.
     void ShowWarning(const std::string& message, engine::Vector3 posSpawn, engine::Vector2 offsetAnchorPos,

@@ -2,7 +2,6 @@
 
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/utils/payment.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
@@ -89,8 +88,7 @@ int Zorvan3D_RevivePopup::GetAmountRubyToRevive() const {
 void Zorvan3D_RevivePopup::OnReviveByRuby() {
     const int price = GetAmountRubyToRevive();
     if (!Zorvan3D_GameUtils::TryToPay(Currentcy::Ruby, price)) {
-        Zorvan3D_SoundManager::PlaySoundForNotEnoughResource();
-        return Zorvan3D_WarningPopup::Show("Not enough resources", ScreenPointOf(_buttonReiviveByRuby->Object()));
+        return Zorvan3D_WarningPopup::RefuseForResources(ScreenPointOf(_buttonReiviveByRuby->Object()));
     }
     Zorvan3D_GameplayManager::Instance->UpdateCurrencyOnGamePlay();
     Revive(true);

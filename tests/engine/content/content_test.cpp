@@ -125,12 +125,24 @@ TEST_F(ContentTest, EachMistakeIsOneErrorAtItsLine) {
         {"extends: base\nShade: {}\n\nLamp: removed", ":4: a shade needs a lamp"},
         {"extends: shaded\n\nLamp: removed", ":3: a shade needs a lamp"},
         {"extends: shaded\nBeacon: {replaces: Lamp, _bulb: ., _spares: [.], _cover: null}", ":2: a shade needs a lamp"},
+        {"extends: searchlit\n\nSearchlight: removed", ":3: a shade needs a lamp"},
+        // So is an object that a reference names, or one below it, where its child was taken away.
+        {"extends: lit\n\nchildren: {Bulb: removed}",
+         ":3: this takes away 'Bulb', which content/templates/lit.yaml:2 refers to"},
+        {"extends: lit\nLamp: {_bulb: Glass}\nchildren:\n  Bulb: removed",
+         ":4: this takes away 'Glass', which content/templates/a.yaml:2"},
+        {"extends: lit\nLamp: {_bulb: null}\nchildren:\n  Bulb: {removed: true}",
+         ":4: 'removed' is no key of an object"},
+        {"children:\n  A: {removed: {Lamp: x}}", ":2: 'removed' is no key of an object"},
     };
     for (const auto& [text, message] : cases) {
-        Content& content = Load({{"templates/a", text},
-                                 {"templates/base", "abstract: true\nLamp: {_bulb: null}\nchildren: {Bulb: }"},
-                                 {"templates/shaded", "abstract: true\nextends: base\nShade: {}"},
-                                 {"scenes/Yard", "children: {One: a}"}});
+        Content& content =
+            Load({{"templates/a", text},
+                  {"templates/base", "abstract: true\nLamp: {_bulb: null}\nchildren: {Bulb: }"},
+                  {"templates/shaded", "abstract: true\nextends: base\nShade: {}"},
+                  {"templates/searchlit", "abstract: true\nSearchlight: {_bulb: null}\nShade: {}"},
+                  {"templates/lit", "abstract: true\nLamp: {_bulb: Bulb}\nchildren: {Bulb: {children: {Glass: }}}"},
+                  {"scenes/Yard", "children: {One: a}"}});
         ASSERT_THAT(content.Problems().Lines(), Not(IsEmpty())) << text;
         const std::string& first = content.Problems().Lines().front();
         EXPECT_THAT(first, AllOf(testing::StartsWith("content/templates/a.yaml:"), HasSubstr(message)));
