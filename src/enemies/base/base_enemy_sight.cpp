@@ -111,6 +111,7 @@ engine::Routine Zorvan3D_BaseEnemy::WaitTheRevivingStateOfHero() {
     if (HasAgent()) mNavigationAgent->SetStopped(false);
 }
 
+// The marker takes its sprite and fade in the frame that places it: a frame's wait would only dress it as it was.
 void Zorvan3D_BaseEnemy::ControlNavigatorSymbolWhenOutside() {
     using enum NavigatorSymbolKindForEnemy;
     const auto kind = IsAttacking()                     ? AttackingHero

@@ -34,6 +34,7 @@ bool Zorvan3D_NatiiveEnemy::CanDodge() const {
            engine::Time::Now() - mBeganTimeOfDodge > _cooldownDodge;
 }
 
+// Over a fallen hero the roll is refused, and the body stays in the agent's hands.
 void Zorvan3D_NatiiveEnemy::Dodge() {
     mBeganTimeOfDodge = engine::Time::Now();
     ChangeCurrentState(State::Dodge);

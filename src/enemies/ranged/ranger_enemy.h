@@ -38,6 +38,8 @@ protected:
     engine::Vector3 ShotDirection(engine::Vector3 target) const;
     void Fire(engine::Vector3 target, engine::Vector3 direction);
     void ShowMuzzleFlash(engine::Ref<engine::SceneObject> anchor, engine::Vector3 direction);
+    // Within arm's length on the ground plane, where a shot lands without a bullet.
+    bool IsHeroPointBlank() const;
 
     engine::Ref<engine::SceneObject> _tfmPosShoot;
 
@@ -45,7 +47,6 @@ protected:
 
 private:
     void AimTarget();
-    bool IsHeroPointBlank() const;
 
     engine::Ref<engine::SceneObject> _templateBullet;
     engine::Ref<engine::SceneObject> _templateShootEffect;
