@@ -84,6 +84,7 @@ void Zorvan3D_BaseHero::OnPhysicsStep() {
 }
 
 void Zorvan3D_BaseHero::OnAfterFrame() {
+    // The cursor follows the lock once a frame, after the steps that the frame held, rather than a frame after each.
     if (std::exchange(mIsCursorStale, false)) CheckForShowOrHideCursolSymbol();
     if (mCurrentAnimationType == State::Attack && mIsAimingTarget) AimTarget();
     // The bar faces the camera square on. The hero's turn is left out: what the designers handed over here was a

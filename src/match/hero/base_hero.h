@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,8 @@ private:
     void DoActionsIfOverBullets();
     void SwitchToUsingWeaponIfOverAMMO();
     bool CheckOtherWeaponHaveRemainingAMMO(LoadoutButton slot) const;
+    // None for a weapon that is no longer in the loadout, such as one that a trial has displaced.
+    std::optional<LoadoutButton> TryToGetLoadoutButtonOfUsingWeapon(const Weapon& weapon) const;
     void ControlHoldLoadoutButton(LoadoutButton slot, bool isHold);
     void ShowAMMO(LoadoutButton slot, bool isOnUseWeapon) const;
     void ShowAttackRange(bool isAbleToFire, bool isBlended) const;

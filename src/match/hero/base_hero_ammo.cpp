@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "core/utils/chance.h"
@@ -58,11 +59,17 @@ bool Zorvan3D_BaseHero::CheckOtherWeaponHaveRemainingAMMO(LoadoutButton slot) co
     });
 }
 
+std::optional<LoadoutButton> Zorvan3D_BaseHero::TryToGetLoadoutButtonOfUsingWeapon(const Weapon& weapon) const {
+    const auto entry = std::ranges::find(mDicWeaponsInCurrentLayout, weapon, &Loadout::Entry::second);
+    if (entry == mDicWeaponsInCurrentLayout.end()) return std::nullopt;
+    return entry->first;
+}
+
 void Zorvan3D_BaseHero::UpdateUIForRemainingAMMO(Weapon weapon, bool isReloadCompleted) {
     const auto hub = Zorvan3D_GameplayManager::Instance;
-    const auto entry = std::ranges::find(mDicWeaponsInCurrentLayout, weapon, &Loadout::Entry::second);
-    if (entry == mDicWeaponsInCurrentLayout.end()) return;
-    const LoadoutButton slot = entry->first;
+    const auto itsSlot = TryToGetLoadoutButtonOfUsingWeapon(weapon);
+    if (!itsSlot) return;
+    const LoadoutButton slot = *itsSlot;
     if (!isReloadCompleted) return hub->ShowUIForReloadingAMMOState(slot, weapon->TotalCooldown());
 
     // With nothing else to fire, the hero takes the first weapon that is ready.

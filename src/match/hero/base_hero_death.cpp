@@ -30,6 +30,7 @@ bool IsReviveOffered() {
 
 void Zorvan3D_BaseHero::Dealth() {
     mIsDeath = true;
+    // His steps stop with him, and the cursor would stay on his last target: it goes now, and comes back with a revive.
     mIsCursorStale = true;
     Enter(State::Death);
     if (IsShowingStunEffect()) mTfmStunEffect->SetActive(false);

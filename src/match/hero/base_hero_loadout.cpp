@@ -111,8 +111,11 @@ void Zorvan3D_BaseHero::OnSwitchWeapon(LoadoutButton slot) {
     const auto hub = Zorvan3D_GameplayManager::Instance;
     const Weapon weapon = mDicWeaponsInCurrentLayout.Get(slot);
     if (!weapon) return;
+    // An empty weapon that a trial has displaced has no button any more: the trial in its slot is loaded.
     if (mUsingWeapon && mUsingWeapon->RemainingAMMO() <= 0) {
-        hub->ShowUIForReloadingAMMOState(mLoadoutButtonOfUsingWeapon, mUsingWeapon->TotalCooldown());
+        if (const auto itsSlot = TryToGetLoadoutButtonOfUsingWeapon(mUsingWeapon)) {
+            hub->ShowUIForReloadingAMMOState(*itsSlot, mUsingWeapon->TotalCooldown());
+        }
     }
     if (weapon->IsWaitingForCooldownState() || weapon == mUsingWeapon) return;
 

@@ -55,7 +55,8 @@ void Zorvan3D_BaseHero::OnUpdateMovementDirectionBasedOnDirectionFromJoystick(en
     mMovementDirection = {direction.x, 0.f, direction.y};
 }
 
-// The marker slides out from under the hero as the stick is pushed.
+// The marker slides out from under the hero as the stick is pushed. A fallen hero goes nowhere, so it shows no heading
+// while he lies there, though the stick is pushed.
 void Zorvan3D_BaseHero::ShowTraction(float traction) {
     _tfmDirectionSymbol->SetActive(traction > 0.f && !mIsDeath);
     _tfmDirectionSymbol->SetLocalPosition(engine::WithY(mLocalPosOfDirectionSymbol * traction, 0.f));

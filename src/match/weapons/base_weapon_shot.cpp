@@ -60,6 +60,9 @@ Zorvan3D_DamageInfo Zorvan3D_BaseWeapon::GetDamageInfoWhileDamagingFromAllAbilit
     return damageInfo;
 }
 
+// Only the gears' damage bonuses count, whatever their condition; the content check refuses one of another kind under
+// these conditions. Such a bonus under a miss or the enemies round the hero would otherwise pay the damage bonus a
+// second time, or use up the miss before the damage bonus of a gear worn after it saw it.
 int Zorvan3D_BaseWeapon::GetBonusDamageFromGearWhileDamaging() const {
     int damage = 0;
     for (const GearBonus& bonus : GearBonusesOf(mOwnerHero)) {

@@ -4,6 +4,7 @@ namespace Zorvan3D {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(HeroTest, ItFiresOnlyOnceTheFightHasBegunAndWhileItStandsFreeToDoSo) {
     Pack(SECOND, WeaponKind::SMG);
@@ -152,6 +153,21 @@ TEST_F(HeroTest, PickedUpAndBoughtWeaponsAreStoredButATrialIsNot) {
     EXPECT_FALSE(trial);
     EXPECT_EQ(mHero->GetUsingWeapon()->WeaponID(), bought);
     EXPECT_EQ(stored(WeaponBackpackSlot::Slot_0), bought);
+}
+
+// The empty weapon in hand leaves its button to the trial, which is loaded: no cooldown is painted over it.
+TEST_F(HeroTest, ATrialOverTheEmptyWeaponInHandShowsNoCooldownOnItsButton) {
+    Pack(FIRST, WeaponKind::SMG);
+    Arrive();
+    StartFight();
+    RunUntil([&] { return In(FIRST)->IsWaitingForCooldownState(); });
+    ASSERT_EQ(mHero->GetUsingWeapon(), In(FIRST));
+
+    std::vector<Slot> cooling;
+    Hub().OnShowCooldownSymbol.Add(mHero, [&](Slot slot, float) { cooling.push_back(slot); });
+    Hub().SetupTrialWeapon(FIRST, NewWeapon(5, WeaponKind::AR));
+    EXPECT_TRUE(IsHolding(FIRST));
+    EXPECT_THAT(cooling, IsEmpty());
 }
 
 TEST_F(HeroTest, ACorpseIsNoEnemyInRange) {
