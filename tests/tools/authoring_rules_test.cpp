@@ -91,7 +91,7 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
 TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefused) {
     ExpectEachCaught({
         {"templates/popups/salvage.yaml", "ColumnLayout: removed", "ColumnLayout: null",
-         "templates/popups/salvage.yaml:47: a null leaves ColumnLayout as it is: write removed"},
+         "templates/popups/salvage.yaml:49: a null leaves ColumnLayout as it is: write removed"},
         {"templates/home/inventory/power_effect.yaml", "_totalCPTextEffect: Badge/Total", "_totalCPTextEffect: null",
          "power_effect.yaml:6: Zorvan3D_TotalCombatPowerEffectUI cannot work without '_totalCPTextEffect'"},
         {"templates/home/inventory/power_effect.yaml", "_iconImage: Badge/Arrow",

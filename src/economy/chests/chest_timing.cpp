@@ -49,6 +49,9 @@ engine::Ref<engine::Sprite> FrameOfRarity(const std::vector<engine::Ref<engine::
     return frames[stars - 1];
 }
 
+// The chest rules write their times in this form, which below an hour keeps two blanks between the minutes and the
+// seconds ("05M  30S") where the countdown widgets of the offers, the pass and the events keep one ("05M 30S"); the
+// tutorial chest's "3S" is the tutorial's own text. Above an hour all of them read alike ("02H 01M").
 std::string ChestTimeText(float seconds) {
     return Zorvan3D_GameUtils::ConvertTextFormatForTime_Type_2(static_cast<double>(seconds), true);
 }

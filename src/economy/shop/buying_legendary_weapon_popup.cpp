@@ -129,7 +129,8 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateWeaponModel(const IAPPackage& pa
         ShowModel(_tfmPosToShowLegendaryWeapon, weapons->GetWeaponSO_BasedOnID(weaponID));
 }
 
-// Plain numbers, and the package's weapons besides the random ones.
+// Plain numbers, and the package's weapons besides the random ones: the legendary offer's rules write its contents in
+// full ("10000"), where the five-star offer beside it shortens them from 10,000 on ("10K").
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateTextAmountRewards(const IAPPackage& package) {
     int weapons = Rules::NUMBER_RANDOM_WEAPONS;
     for (const IAPWeapon& item : package.ListIAPWeapons()) weapons += item.Amount();

@@ -30,6 +30,8 @@ namespace {
 
 constexpr auto BOUGHT_TEXT = "BOUGHT";
 
+// What a package holds is written in full, a blank between thousands ("12 500"), as the shop rules have it; prices,
+// balances and combat power elsewhere stay ungrouped below 10,000 and shorten above ("1400", "24K").
 std::string AmountText(int amount) {
     return Zorvan3D_GameUtils::ConvertAmountIntoStringHasSeparatorCharacter(amount, " ");
 }

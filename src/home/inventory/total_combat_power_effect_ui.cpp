@@ -97,6 +97,8 @@ void Zorvan3D_TotalCombatPowerEffectUI::SetupIncreaseTotalCP(int totalCP, int ch
     }
     if (changedCP == 0) return;
     Object().SetActive(true);
+    // The rules count the total in full with a blank between thousands ("6 230"), while the cards beside it show their
+    // power ungrouped ("1613") and shortened from 10,000 on.
     _totalCPTextEffect->UpdateText(totalCP, std::abs(changedCP), isIncrease);
     PlayCountingCPSound();
     _changedCPText->SetText(isIncrease ? engine::Format("+{}", changedCP) : engine::Format("{}", changedCP));

@@ -212,6 +212,7 @@ engine::Vector3 Zorvan3D_SalvagePopupUI::SalvageButtonPosition() const {
 void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
     Zorvan3D_SaveAndLoadDataManager& saved = *Zorvan3D_SaveAndLoadDataManager::Instance;
     Zorvan3D_WeaponManager& weapons = *Zorvan3D_WeaponManager::Instance;
+    const std::vector<Currentcy> flown = CurrenciesToFly();
     _salvageResourceContainer->Salvage();
     const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;  // none while a reconnection starts the run afresh
     for (std::size_t i = 0; i < mListWeaponInfoToSetupSalvageUI.size() && i < _listSalvageWeaponUI.size(); ++i) {
@@ -234,8 +235,19 @@ void Zorvan3D_SalvagePopupUI::SalvageWeapon() {
                   [](const Zorvan3D_WeaponInfo& weapon) { return !Zorvan3D_GameUtils::IsValidForWeaponInfo(weapon); });
     const std::vector<Zorvan3D_WeaponInfo> remaining = mListWeaponInfoToSetupSalvageUI;
     Setup(remaining);
-    StartRoutine(ShowEffectWhenJustSelled({Currentcy::Coin, Currentcy::Ruby, Currentcy::PistolToken}));
+    StartRoutine(ShowEffectWhenJustSelled(flown));
     Zorvan3D_SoundManager::Instance->Play2DEffectSound(_audioClipForSucessSalvage, SalvageButtonPosition());
+}
+
+// Only what the weapons returned flies, and only to a balance on this screen: coins and rubies, to its wallet. A ruby
+// that flies in for a salvage that returned none reads as a ruby lost on the way, and tokens, which the page has no
+// counter for, would fly under it to the hidden inventory.
+std::vector<Currentcy> Zorvan3D_SalvagePopupUI::CurrenciesToFly() const {
+    std::vector<Currentcy> flown;
+    for (const Currentcy currency : {Currentcy::Coin, Currentcy::Ruby}) {
+        if (_salvageResourceContainer->TotalOf(currency) > 0) flown.push_back(currency);
+    }
+    return flown;
 }
 
 engine::Routine Zorvan3D_SalvagePopupUI::ShowEffectWhenJustSelled(

@@ -58,6 +58,7 @@ private:
     bool IsEquipped(const std::string& weaponID) const;
     void Refuse(const std::string& message, float fontSize);
     engine::Routine ShowEffectWhenJustSelled(std::vector<Currentcy> collectionCurrencyKindCanClaim);
+    std::vector<Currentcy> CurrenciesToFly() const;
     engine::Vector3 SalvageButtonPosition() const;
     void SelectOneStar() { SelectWeaponHaveStar(1); }
     void SelectTwoStars() { SelectWeaponHaveStar(2); }

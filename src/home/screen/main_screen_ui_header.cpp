@@ -7,6 +7,7 @@
 #include "core/utils/season.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -15,6 +16,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/screen_point.h"
 #include "ui/widgets/show.h"
+#include "ui/widgets/wallet_ui.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -50,6 +52,8 @@ engine::Ref<Zorvan3D_ClaimCurrenciesEffectPopup> ShowClaimPopup() {
 void Zorvan3D_MainScreenUI::UpdateTextAmountCurrency(Currentcy currency) {
     PlayCountingSound();
     if (currency != Currentcy::Coin && currency != Currentcy::Ruby) return;
+    // A screen over the header has the balances that the player sees, and claims land there.
+    if (const auto wallet = engine::Find<Zorvan3D_WalletUI>()) wallet->UpdateTextAmountCurrency(currency);
     const Text label = currency == Currentcy::Coin ? _textAmountCoins : _textAmountRubies;
     label->SetText(Zorvan3D_GameUtils::GetValueShowInUI(Save::Instance->GetAmountCurrencies(currency)));
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/screen_point.h"
+#include "ui/widgets/wallet_ui.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -66,7 +67,11 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
     fields.Need(_listCurrencyEffects, _templateMedalToken, _templateExpToken, _templateEnergyResource);
 }
 
+// A screen that covers the header shows its own balances, and a claim flies to what the player sees.
 auto Zorvan3D_ClaimCurrenciesEffectPopup::BarOf(Currentcy currencyKind) const -> Place {
+    if (const auto wallet = engine::Find<Zorvan3D_WalletUI>()) {
+        if (const Place bar = wallet->BarOf(currencyKind)) return bar;
+    }
     switch (currencyKind) {
         case Currentcy::Coin:
             return _tfmPositionOfCoinBar;
@@ -96,6 +101,9 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimCurrencyEffect(Currentcy curr
     Pulse pulse;
     if (currencyKind == Currentcy::Coin) pulse = _mAnimOfCoinBar;
     if (currencyKind == Currentcy::Ruby) pulse = _mAnimOfRubyBar;
+    if (const auto wallet = engine::Find<Zorvan3D_WalletUI>(); wallet && wallet->PulseOf(currencyKind)) {
+        pulse = wallet->PulseOf(currencyKind);
+    }
     PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask},
                        mCollectionListEffectsForClaimCurrency[currencyKind], pulse);
 }

@@ -41,9 +41,9 @@ void Report(std::weak_ptr<Advert> advert, std::initializer_list<Happening> happe
     }
 }
 
-class PlaceholderAdvert : public FullScreenAdvert, public std::enable_shared_from_this<PlaceholderAdvert> {
+class HouseAdvert : public FullScreenAdvert, public std::enable_shared_from_this<HouseAdvert> {
 public:
-    explicit PlaceholderAdvert(Format format) : mIsRewarded(format == Format::Rewarded) {}
+    explicit HouseAdvert(Format format) : mIsRewarded(format == Format::Rewarded) {}
 
     bool CanShow() const override { return !mIsSpent && !World::Get<Interruption>().IsActive(); }
 
@@ -67,9 +67,9 @@ private:
     bool mIsSpent = false;
 };
 
-class PlaceholderBanner : public Banner, public std::enable_shared_from_this<PlaceholderBanner> {
+class HouseBanner : public Banner, public std::enable_shared_from_this<HouseBanner> {
 public:
-    ~PlaceholderBanner() override {
+    ~HouseBanner() override {
         if (mStrip && !mStrip->Object().IsDoomed()) mStrip->Object().Root()->Destroy();
     }
 
@@ -111,19 +111,19 @@ private:
 }  // namespace
 
 void Initialize(Callback<const std::string&, bool> done) {
-    AnswerLater([done] { done("Placeholder", CurrentSettings<AdvertSettings>().Loads() && !FailsAtRandom()); });
+    AnswerLater([done] { done("House adverts", CurrentSettings<AdvertSettings>().Loads() && !FailsAtRandom()); });
 }
 
 void Load(Format format, const std::string& /*unitId*/,
           Callback<std::shared_ptr<FullScreenAdvert>, const std::string&> done) {
     AnswerLater([format, done] {
         if (!CurrentSettings<AdvertSettings>().Loads() || FailsAtRandom()) return done(nullptr, NO_FILL);
-        done(std::make_shared<PlaceholderAdvert>(format), "");
+        done(std::make_shared<HouseAdvert>(format), "");
     });
 }
 
 std::shared_ptr<Banner> LoadBanner(const std::string& /*unitId*/) {
-    const auto banner = std::make_shared<PlaceholderBanner>();
+    const auto banner = std::make_shared<HouseBanner>();
     AnswerLater([loading = std::weak_ptr(banner)] {
         if (!CurrentSettings<AdvertSettings>().Loads() || FailsAtRandom())
             return Report(loading, {Happening::FailedToLoad}, NO_FILL);
