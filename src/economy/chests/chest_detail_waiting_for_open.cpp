@@ -258,7 +258,8 @@ void Zorvan3D_ChestDetailWaitingForOpen::OnFocus(bool hasFocus) {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
     if (!hasFocus || !IsShowing() || mIsTutorial) return;
     const auto end = save->GetCountTimeChest(mIndexChestOwning);
-    if (end && mChestConfiguration) mCountDown = RemainingSecondsUntil(*end, UnlockSecondsOf(*mChestConfiguration));
+    if (end && mChestConfiguration)
+        mCountDown = RemainingSecondsUntil(*end, LongestUnlockSecondsOf(*mChestConfiguration));
 }
 
 void Zorvan3D_ChestDetailWaitingForOpen::OpenChest() {

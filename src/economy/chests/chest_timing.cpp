@@ -30,6 +30,10 @@ float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest) {
     return static_cast<float>(UnlockHoursOf(chest)) * SECONDS_PER_HOUR;
 }
 
+float LongestUnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest) {
+    return static_cast<float>(chest.TimeWaitingOpenChest()) * SECONDS_PER_HOUR;
+}
+
 float RemainingSecondsUntil(engine::DateTime utcEnd, float unlockSeconds) {
     const double seconds = (utcEnd - engine::CurrentDevice().UtcNow()).TotalSeconds();
     return engine::Clamp(static_cast<float>(seconds), 0.f, std::max(unlockSeconds, 0.f));

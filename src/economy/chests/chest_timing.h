@@ -21,8 +21,11 @@ namespace Zorvan3D::inline UI {
 int UnlockHoursOf(const Zorvan3D_ChestConfiguration& chest);
 // The whole unlock time of a chest for this player, in seconds.
 float UnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest);
-// Seconds from the device's UTC clock to the end of an unlock, from 0 up to the chest's whole unlock time: a device
-// clock moved back makes a chest wait no longer, and cost no more, than it did when its unlock began.
+// The longest that an unlock of the chest can have been given, before any premium halving, in seconds.
+float LongestUnlockSecondsOf(const Zorvan3D_ChestConfiguration& chest);
+// Seconds from the device's UTC clock to the end of an unlock, from 0 up to `unlockSeconds`: a device clock moved back
+// makes a chest wait no longer, and cost no more, than its longest unlock. Bounded by the longest rather than this
+// player's own, an unlock begun before a purchase keeps the end time it was given.
 float RemainingSecondsUntil(engine::DateTime utcEnd, float unlockSeconds);
 // Rubies that open a chest now with that many seconds left; never below 0, whatever the seconds.
 int PriceToOpenNow(float secondsLeft);

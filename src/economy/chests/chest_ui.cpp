@@ -80,8 +80,9 @@ void Zorvan3D_ChestUI::SetupChestDetail(int indexOwing) {
     if (const auto chestID = save.TryToGetChestID(indexOwing)) {
         const Chest chest = ChestAt(*chestID);
         slot->SetupChest(chest, indexOwing, false);
+        // A chest id beyond the list shows an empty slot, which no end time may turn into a chest that counts down.
         const auto end = save.GetCountTimeChest(indexOwing);
-        if (end && chest) slot->SetupCountDownTime(RemainingSecondsUntil(*end, UnlockSecondsOf(*chest)));
+        if (end && chest) slot->SetupCountDownTime(RemainingSecondsUntil(*end, LongestUnlockSecondsOf(*chest)));
     } else if (save.HasChestNeedToReplace()) {
         const int chestID = save.GetKindOfChestNeedToReplace();
         const int arena = save.GetArenaIndexChestNeedToReplace();
