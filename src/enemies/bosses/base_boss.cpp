@@ -56,6 +56,8 @@ void Zorvan3D_BaseBoss::OnFirstFrame() {
     _psCEffectForSpawnSummonSkill->Object().SetActive(false);
     InitSummons();
     Zorvan3D_ObjectPooling::Init(_templateSummonSkill, PREPARED_SKULLS, mListSummonSkills);
+    // A boss walks at its running speed. The field is in the configuration's units, a distance a step, so the speed
+    // is turned back into them; taken as it is, it would walk fifty times as fast as it runs.
     _walkSpeed = mCurrentRunningSpeed * engine::Time::STEP;
     // The screen's bar, which every area's HUD holds; it hides itself where no boss stood at the start.
     _healthBar = engine::Find<Zorvan3D_BossHealth>(engine::Inactive::Include);

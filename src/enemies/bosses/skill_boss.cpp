@@ -10,6 +10,7 @@ void SkillBoss::OnFirstFrame() {
     SetupParamsBasedOnSkillWillBePerformedForNextAttack();
 }
 
+// A dead boss stays in its death state, as any enemy does, whatever a late clip event asks of it.
 void SkillBoss::ChangeCurrentState(State newState) {
     if (mIsDeath || !IsHeroDead()) return Zorvan3D_BaseBoss::ChangeCurrentState(newState);
     if (HasAgent()) {

@@ -105,7 +105,9 @@ void Zorvan3D_SumoBoss::DoAnimation(State state, float speedAnim) {
 }
 
 void Zorvan3D_SumoBoss::DoSkillAnimation() {
-    RequestClip(IsRollDue() ? TRIGGER_BOOT_TO_ROLLING_ANIM : TRIGGER_STOMPING_ANIM);
+    if (!IsRollDue()) return RequestClip(TRIGGER_STOMPING_ANIM);
+    RequestClip(TRIGGER_BOOT_TO_ROLLING_ANIM);
+    mPositionToAttack = mHero->Object().Position();
 }
 
 float Zorvan3D_SumoBoss::SpeedFactorOfClip(State state) {
