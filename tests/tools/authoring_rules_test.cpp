@@ -104,6 +104,15 @@ TEST_F(AuthoringRules, ANullThatLeavesAScreenWithoutAPieceOrChangesNothingIsRefu
     });
 }
 
+// A piece that a screen writes on, named where it holds nothing to write: the screen would fail as it opens.
+TEST_F(AuthoringRules, APieceThatAScreenWritesOnWithoutItsTextIsRefused) {
+    ExpectEachCaught({
+        {"templates/popups/weapon_detail.yaml", "_maximumOrNonRankTfm: Show/NoRanks",
+         "_maximumOrNonRankTfm: Show/Stars",
+         "weapon_detail.yaml:6: '_maximumOrNonRankTfm' says why a weapon has no ranks, so it needs a Text"},
+    });
+}
+
 // An enemy without the stats of a level, an eye to lock on with or a bone to aim would stand in an area and never
 // fight, and nothing would say so.
 TEST_F(AuthoringRules, AnEnemyWithoutAPieceOfItsFightIsRefused) {

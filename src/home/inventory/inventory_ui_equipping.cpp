@@ -29,6 +29,8 @@ constexpr float SETTLE_SECONDS = 0.2f;
 void Zorvan3D_InventoryUI::CheckAndShowUIForEquipGearForCurrentBackpack(const Zorvan3D_GearInfo& gearInfo,
                                                                         engine::Vector3 posOfGearDetailsUINeedToEquip) {
     if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
+    // One equip at a time, as for a weapon: a gear that came while another item flies in or waits for its slot would
+    // take the choice of slot from it.
     if (mIsReplacingWeaponOrGearForBackpack) return;
     mIsSelectedToReplaceWeaponOrGearForBackpack = false;
     mIsReplacingWeaponOrGearForBackpack = true;

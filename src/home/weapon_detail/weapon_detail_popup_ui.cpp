@@ -73,6 +73,12 @@ void Zorvan3D_WeaponDetailPopupUI::Describe(engine::Fields& fields) {
                 _touchOnImageToRotateModelUI);
 }
 
+// The mark that stands in for the ranks is written by the popup, which says on it why there are none.
+void Zorvan3D_WeaponDetailPopupUI::Check(const engine::Report& report) const {
+    report.Require(!_maximumOrNonRankTfm || _maximumOrNonRankTfm->GetComponent<engine::Text>(),
+                   "'_maximumOrNonRankTfm' says why a weapon has no ranks, so it needs a Text");
+}
+
 void Zorvan3D_WeaponDetailPopupUI::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
     OnClick(_btnUpgrade, this, &Zorvan3D_WeaponDetailPopupUI::UpgradeWeapon);

@@ -44,6 +44,7 @@ public:
     static constexpr float PADDING_ATTRIBUTE = 79.69f;  // for each star
 
     void Describe(engine::Fields& fields) override;
+    void Check(const engine::Report& report) const override;
 
     void Setup(const std::string& weaponID);
     // Whether the costs listed last, those that the next press pays, are all covered.
