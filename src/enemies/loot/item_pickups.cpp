@@ -70,6 +70,8 @@ void Zorvan3D_WeaponLootItem::Setup(engine::Ref<Zorvan3D_WeaponConfigurations> w
     Show(weapon->PrefabOfThisWeaponIsUsedForWeaponDetailPopup(), weapon->AmountStars(), WEAPON_START_SCALE, 1.f);
 }
 
+// The stars lean back by the camera's pitch alone: the match camera looks straight up the area, so any turn of theirs
+// about the vertical, of even a degree, would only set the row askew to the view.
 void Zorvan3D_WeaponLootItem::OnFrame() {
     const auto camera = engine::Camera::Main();
     if (camera) _starLayout->SetEulerAngles(engine::RIGHT * camera->Object().EulerAngles().x);

@@ -46,6 +46,7 @@ bool NavigatorSymbol::PointAt(engine::Vector3 position) {
     Object().SetActive(crossing.has_value());
     if (!crossing) return false;
 
+    // Faded in the frame that it is placed, so that it never shows for a frame at the strength it had elsewhere.
     Face(outwards);
     Object().SetPosition({*crossing, 0.f});
     const float distance = Zorvan3D_GameUtils::GetNearestDistanceToScreenEdges({point, 0.f});
