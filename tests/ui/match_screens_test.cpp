@@ -109,14 +109,18 @@ TEST_F(Screens, GivingUpHappensOnceHoweverOftenThePopupIsClosed) {
     EXPECT_EQ(givenUp, 1);
 }
 
-TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
+// The fight waits for the gear plate, which covers the upper field where the first enemies stand.
+TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurnBeforeTheFight) {
     mRoot = Spawn("children: {Hub: match/staged_hub, Hud: hud/hud}");
     RunSeconds(2.f);
     Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
     hub.UpdateUIForRemainingAMMO(LoadoutButton::Button_Weapon_0, 0, 0, true, true);
     const auto icon = mContent->LoadAsset<Sprite>("icons/heart");
     const std::vector<GearBonus> bonuses = {{icon, "Max health"}, {icon, "Weapon range"}};
+    hub.SetIsCompletedForWaitCutScene(true);
+    hub.SetHeroHasMoved(true);
     hub.OnShowGearBonusUI.Raise(bonuses, nullptr);
+    EXPECT_FALSE(hub.IsReadyToPlay());
     // The first icon comes with the panel and its name, the next a step later.
     RunSeconds(1.f);
     EXPECT_EQ(Part<Image>("Hud/Loadout/Magazine/Fill")->FillAmount(), 0.f);
@@ -127,7 +131,10 @@ TEST_F(Screens, TheHudShowsAnEmptyBarForNoMagazineAndRevealsGearBonusesInTurn) {
     EXPECT_FALSE(Part<Text>("Hud/Gears/Row/Bonus1/Name")->IsRunning());
     // Two bonuses fill one row, and the plate closes up round it rather than standing four rows high.
     EXPECT_LT(Part<RectTransform>("Hud/Gears")->Size().y, 300.f);
-    RunSeconds(3.3f);
+    RunSeconds(2.2f);
+    EXPECT_FALSE(hub.IsReadyToPlay());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(hub.IsReadyToPlay());
     EXPECT_TRUE(Part<Image>("Hud/Gears/Row/Bonus1")->IsRunning());
     EXPECT_EQ(Part<Text>("Hud/Gears/Row/Bonus1/Name")->GetText(), "Weapon range");
     EXPECT_FALSE(Part<Image>("Hud/Gears/Plate")->IsRunning());

@@ -226,6 +226,11 @@ const Query HEALTH("health", [](Driver&, const Words&) -> Answer {
     const auto hero = engine::Find<Zorvan3D_BaseHero>();
     return hero ? std::to_string(hero->CurrentHealth()) : "none";
 });
+// Whether the fight runs: not before the player's first move, nor while a cut-scene or an introduction holds it.
+const Query READY("ready", [](Driver&, const Words&) -> Answer {
+    const auto hub = Zorvan3D_GameplayManager::Instance;
+    return hub ? (hub->IsReadyToPlay() ? "true" : "false") : "none";
+});
 const Command START("start normal|classic|bomb MAP LEVEL", StartLevel);
 const Command AUTOPLAY("autoplay S", Autoplay);
 const Command PLAY("play S", PlayAWhile);

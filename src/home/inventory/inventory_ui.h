@@ -117,15 +117,16 @@ public:
     // The list while two weapons are compared.
     void RepositionForShowComparePopup();
     void LiftHeroAreaOutOfView();
+    float SectionLiftAtLeast(float lift) const;
     void ShowWeaponInventoryUI(bool isShow);
     void ReleaseScrollViewOfInventory();
     void ChangeListViewPosition_AxisY(float distanceChange);
     // Where the list shows on the screen, in pixels: above the tabs and the banner that cover the screen's foot.
     engine::Rect VisibleAreaOfList() const;
     void ResetContentLocalPositionForListViewOfInventory();
-    // Down only as far as it takes for the card, and `reachBelow` pixels under its middle for the bubble that it opens
+    // Down as far as it takes for the card, and `reachBelow` pixels under its middle for the bubble that it opens
     // below itself, to stand above `clearLine` (pixels from the foot of the screen), such as the top of the bottom
-    // tabs; what lies above it stays in view as far as it can.
+    // tabs, and on to the top of the next section of the list, so that none shows cut under the header.
     void ScrollListViewOfInventoryToShow(const engine::SceneObject& card, float reachBelow, float clearLine);
     void RefreshContentOfInventoryListView();
 

@@ -2,6 +2,7 @@
 // compare popup, and the inset it takes on tall screens.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/utils/screen_geometry.h"
@@ -122,10 +123,44 @@ void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneOb
     // The list glides there, as it does when a bubble lifts it: the content's height at the new scroll is read off the
     // scroll view, which keeps it within the list's ends, and the content travels to it from where it stands.
     const engine::Ref<engine::SceneObject> content = &_rtfmContentOfListView->Object();
+    _listViewOfInventory->SetVerticalPosition(1.f);
+    const float rest = content->LocalPosition().y;
+    _listViewOfInventory->SetVerticalPosition(0.f);
+    const float farthest = content->LocalPosition().y;
     _listViewOfInventory->SetVerticalPosition(std::max(fraction, 0.f));
-    const float to = content->LocalPosition().y;
+    const float needed = content->LocalPosition().y;
     _listViewOfInventory->SetVerticalPosition(from);
+    const float to =
+        std::clamp(rest + SectionLiftAtLeast(needed - rest), std::min(rest, farthest), std::max(rest, farthest));
     mListViewMove = engine::TweenLocalPosition(content, engine::Axis::Y, to, LIST_MOVE_SECONDS);
+}
+
+// A list that stopped inside a section showed the hero as a pair of legs under the header: it goes on to the top of
+// the next section, which comes to rest where the first one stands when the list is at its top. The lift is signed as
+// the content's local height runs.
+float Zorvan3D_InventoryUI::SectionLiftAtLeast(float lift) const {
+    const engine::SceneObject& content = _rtfmContentOfListView->Object();
+    if (lift == 0.f) return lift;
+    constexpr int TOP_LEFT = 1;
+    constexpr float SLACK = 0.5f;  // units: a section that already stands at the line counts as reached
+    const auto topOf = [&](const engine::RectTransform& rect) {
+        return content.ToLocalPoint(rect.WorldCorners()[TOP_LEFT]).y * content.LocalScale().y;
+    };
+    const float contentTop = topOf(*_rtfmContentOfListView);
+    std::vector<float> tops;  // each section's top, in the list's units below the content's
+    for (const auto& child : content.Children()) {
+        if (!child->IsActive()) continue;
+        if (const auto rect = child->GetComponent<engine::RectTransform>()) tops.push_back(contentTop - topOf(*rect));
+    }
+    // The first section is the room under the header, which the list's top leaves clear.
+    if (tops.size() < 2) return lift;
+    const float first = tops[1];
+    const float reach = std::abs(lift);
+    for (std::size_t i = 2; i < tops.size(); ++i) {
+        const float below = tops[i] - first;
+        if (below + SLACK >= reach) return std::copysign(below, lift);
+    }
+    return lift;
 }
 
 void Zorvan3D_InventoryUI::RefreshContentOfInventoryListView() {

@@ -1,5 +1,7 @@
 #include "match/flow/gameplay_manager.h"
 
+#include <algorithm>
+
 #include "core/flow/game_manager.h"
 #include "core/items/gear_manager.h"
 #include "enemies/level/tepeport_gate_of_win.h"
@@ -44,6 +46,14 @@ void Zorvan3D_GameplayManager::ShowGearBonusUI(const std::vector<std::shared_ptr
         if (Zorvan3D_GameUtils::IsValidForGearInfo(info)) AddBonuses(*info.GearConfigurations(), bonuses);
     }
     OnShowGearBonusUI.Raise(bonuses, hero);
+}
+
+bool Zorvan3D_GameplayManager::IsCompletedForWaitCutScene() const {
+    return mIsCompletedForWaitCutScene && engine::Time::Now() >= mStartOfPlayHeldUntil;
+}
+
+void Zorvan3D_GameplayManager::HoldStartOfPlay(float seconds) {
+    mStartOfPlayHeldUntil = std::max(mStartOfPlayHeldUntil, engine::Time::Now() + seconds);
 }
 
 void Zorvan3D_GameplayManager::PauseGame() {

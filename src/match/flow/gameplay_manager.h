@@ -100,11 +100,15 @@ public:
     static void UnPauseGame();
 
     // Nothing fights until the boss, if there is one, has been shown, and the player has made a first move.
-    bool IsReadyToPlay() const { return mIsCompletedForWaitCutScene && mHeroHasMoved; }
+    bool IsReadyToPlay() const { return IsCompletedForWaitCutScene() && mHeroHasMoved; }
     bool HeroHasMoved() const { return mHeroHasMoved; }
     void SetHeroHasMoved(bool hasMoved) { mHeroHasMoved = hasMoved; }
-    bool IsCompletedForWaitCutScene() const { return mIsCompletedForWaitCutScene; }
+    // Also false while an introduction holds the start of play.
+    bool IsCompletedForWaitCutScene() const;
     void SetIsCompletedForWaitCutScene(bool isCompleted) { mIsCompletedForWaitCutScene = isCompleted; }
+    // Holds the start of play for that many seconds of game time, as the boss's cut-scene does, so that what covers
+    // the field lets nobody be hurt unseen. Holds overlap: the one that ends last decides.
+    void HoldStartOfPlay(float seconds);
 
     bool IsHeroMissedForDamaging() const { return mIsHeroMissedForDamaging; }
     void SetIsHeroMissedForDamaging(bool isMissed) { mIsHeroMissedForDamaging = isMissed; }
@@ -141,6 +145,7 @@ private:
     Zorvan3D::MatchResult mMatchResult = Zorvan3D::MatchResult::Unavailable;
     bool mHeroHasMoved = false;
     bool mIsCompletedForWaitCutScene = false;
+    float mStartOfPlayHeldUntil = 0.f;  // game time
     bool mIsHeroMissedForDamaging = false;
     bool mIsTurnOnTrialModeForUsingSuperWeapon = false;
     bool mIsBombDefusedSuccessfully = false;

@@ -48,7 +48,9 @@ void FadeAway(engine::Ref<engine::Graphic> graphic, float seconds) {
 
 }  // namespace
 
+// The plate covers the upper field, where the first enemies stand: the fight waits for it to go.
 void Zorvan3D_GameplayUI::ShowGearBonusUI(const std::vector<GearBonus>& bonuses, Hero hero) {
+    Zorvan3D_GameplayManager::Instance->HoldStartOfPlay(PANEL_DELAY + _durationsToShowGearBonusUI);
     StartRoutine(IntroduceGearBonuses(bonuses, hero));
 }
 
