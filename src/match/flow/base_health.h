@@ -11,7 +11,8 @@ class Text;
 namespace Zorvan3D::inline Entity {
 
 // The bar over a fighter. Health drops at once, with a paler fill trailing after it, and springs up when healed. The
-// shield is drawn on the scale of the health. At no health the bar deactivates its object. Any of its images and texts
+// shield is drawn on the scale of the health. At no health the bar deactivates its object. A bar is its health fill,
+// the paler loss fill and their background, which the check asks of every bar; the shield, its loss image and the texts
 // may be left out.
 class Zorvan3D_BaseHealth : public engine::Component {
 public:

@@ -225,7 +225,8 @@ private:
     engine::Routine ShowLosePopup();
     engine::Routine WaitToEndImmortalState();
 
-    // Bonuses.
+    // Bonuses. The hero sets them going, but is not asked which bonuses its weapon or gears hold: each of them answers
+    // that itself, from the bonus set that it was built with.
     void ChangeAttributesOfHeroFromWeaponAbilityBonusWhenBeganGameplay();
     void ActivateAbilityBonusIfBeingAttacked_GearAB(Zorvan3D_DamageInfo& damageInfo);
     void ActivateAbilityBonusIfBeingAttacked_WeaponAB();
