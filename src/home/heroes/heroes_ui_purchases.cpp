@@ -127,6 +127,7 @@ void Zorvan3D_HeroesUI::UseSmartShopToUpgradeHeroLevel(engine::Ref<Zorvan3D_Hero
                                                        int previewIndexHero, const std::string& previewHeroId,
                                                        const CurrencyBag& missing, const CurrencyBag& using_) {
     const auto offer = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SmartShopPopup>();
+    if (!offer) return;  // already showing, with the buy action that it was opened with
     const Shortfall shortfall{missing, using_};
     const int rubies = shortfall.RubyPrice();
     const int rubiesNeeded = shortfall.RubiesNeeded();

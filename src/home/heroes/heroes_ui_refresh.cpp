@@ -113,7 +113,9 @@ void Zorvan3D_HeroesUI::ShowGainLabels(int healthGain, float damageGain) {
         damageGain > 0.f ? "+ " + engine::Format("{:.0f}", damageGain) + "%" : "");
 }
 
-// The gains of the last level fly into the values that they raised, and the next ones take their place.
+// The gains of the last level fly into the values that they raised, and the next ones take their place. A value's
+// label may lie inside a box of its own, so a gain flies to where the value stands on the screen, not to the value's
+// local position, which counts from another parent.
 void Zorvan3D_HeroesUI::FlyGainLabels() {
     const auto health = _healthUpgradeBonusAttributeOnUpgradeUIText;
     const auto damage = _damageUpgradeBonusAttributeOnUpgradeUIText;
@@ -125,8 +127,7 @@ void Zorvan3D_HeroesUI::FlyGainLabels() {
     }
     if (!mUpgradeDamageMoveTween.IsRunning()) {
         mUpgradeDamageMoveTween =
-            engine::TweenLocalPosition(damage->Object(), _damageTextEffect->Object().LocalPosition(),
-                                       GAIN_FLIGHT_SECONDS)
+            engine::TweenPosition(damage->Object(), _damageTextEffect->Object().Position(), GAIN_FLIGHT_SECONDS)
                 .OnComplete(this, [this, damage] {
                     damage->SetColor(_upgradeBonusColor);
                     damage->Object().SetLocalPosition(mUpgradeDamagePosition);
@@ -137,8 +138,7 @@ void Zorvan3D_HeroesUI::FlyGainLabels() {
     }
     if (!mUpgradeHealthMoveTween.IsRunning()) {
         mUpgradeHealthMoveTween =
-            engine::TweenLocalPosition(health->Object(), _healthTextEffect->Object().LocalPosition(),
-                                       GAIN_FLIGHT_SECONDS)
+            engine::TweenPosition(health->Object(), _healthTextEffect->Object().Position(), GAIN_FLIGHT_SECONDS)
                 .OnComplete(this, [this, health] {
                     health->SetColor(_upgradeBonusColor);
                     health->Object().SetLocalPosition(mUpgradeHealthPosition);

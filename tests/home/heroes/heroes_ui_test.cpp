@@ -128,6 +128,37 @@ TEST_F(HeroesTest, AnUpgradePaysEachCostAndRaisesTheLevelOnce) {
     Screen().UpgradeThisHero();
     EXPECT_EQ(Saved().GetHeroUpgradeLevel("hero_id_1"), 1);
     ASSERT_TRUE(Offer());
+    // Asked again while the offer shows, the one offer stands and nothing more happens.
+    Screen().UpgradeThisHero();
+    EXPECT_TRUE(Offer());
+    EXPECT_EQ(Saved().GetHeroUpgradeLevel("hero_id_1"), 1);
+}
+
+// The gains of the next level fly into the values that they raise, and come back to their places.
+TEST_F(HeroesTest, AnUpgradesGainsFlyIntoTheirValues) {
+    struct Flight {
+        engine::SceneObject& gain;
+        engine::Vector3 resting;
+        engine::Vector3 value;
+        float distance;
+    };
+    std::vector<Flight> flights;
+    OpenUpgradeViewOf(KESTREL);
+    for (const std::string stat : {"Health", "Damage"}) {
+        engine::SceneObject& gain = At("UpgradeBottom/" + stat + "/Gain");
+        const engine::Vector3 value = At("UpgradeBottom/" + stat + "/Value/Label").Position();
+        flights.push_back({gain, gain.LocalPosition(), value, engine::Distance(gain.Position(), value)});
+    }
+    Give(Currentcy::Coin, 150);
+    Give(Currentcy::HeroToken, 10);
+    Screen().UpgradeThisHero();
+    RunSeconds(0.6f);  // of the 0.7 s flight
+    for (const Flight& flight : flights) {
+        EXPECT_LT(engine::Distance(flight.gain.Position(), flight.value), 0.1f * flight.distance)
+            << flight.gain.Parent()->Name();
+    }
+    RunSeconds(0.5f);
+    for (const Flight& flight : flights) EXPECT_EQ(flight.gain.LocalPosition(), flight.resting);
 }
 
 // A purchase pays before it stores; the badges must end on what it stored.
