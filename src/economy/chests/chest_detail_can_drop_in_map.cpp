@@ -89,6 +89,10 @@ void Zorvan3D_CommonChestAnimationInShop::DescribeClipEvents(engine::ClipEvents&
     ENGINE_CLIP_EVENT(events, LastFrameOfSpecialShowOffAnimationForChest_AnimationEvent);
 }
 
+void Zorvan3D_CommonChestAnimationInShop::Check(const engine::Report& report) const {
+    RequireBeside<engine::Animator>(report, "a chest on show needs an Animator to idle and show off");
+}
+
 void Zorvan3D_CommonChestAnimationInShop::OnCreate() {
     mChestAnimator = Object().GetComponent<engine::Animator>();
 }

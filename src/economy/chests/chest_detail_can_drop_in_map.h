@@ -57,6 +57,8 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void DescribeClipEvents(engine::ClipEvents& events) override;
+    // A chest that never moves would be a still picture on its shelf: the animator beside it is asked for.
+    void Check(const engine::Report& report) const override;
 
     void LastFrameOfSpecialShowOffAnimationForChest_AnimationEvent();
 

@@ -121,6 +121,7 @@ void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateUIs() {
     UpdateWeaponModel(package->IAPPackage(), *OfferedWeaponID());
 }
 
+// One model, however many of the package's items name the weapon: a second would stand in the first and outlive it.
 void Zorvan3D_BuyingLegendaryWeaponPopup::UpdateWeaponModel(const IAPPackage& package, int weaponID) {
     const auto weapons = Zorvan3D_WeaponManager::Instance;
     HideModel();

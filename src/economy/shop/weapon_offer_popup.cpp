@@ -95,7 +95,10 @@ void Zorvan3D_WeaponOfferPopup::HideModel() {
     if (mTfmWeapon) std::exchange(mTfmWeapon, nullptr)->Destroy();
 }
 
+// A stored weapon that the catalogue no longer holds has no page: the sheet would keep an earlier weapon's, and the
+// set-up that it refuses would never give back what this popup hid under it.
 bool Zorvan3D_WeaponOfferPopup::ShowDetails(const Weapon& weapon, engine::Callback<> onClose) {
+    if (!weapon) return false;
     const auto preview =
         Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>();
     if (!preview) return false;

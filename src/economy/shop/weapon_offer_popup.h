@@ -57,7 +57,7 @@ protected:
     void ShowModel(const engine::Ref<engine::ModelPreview>& place, const Weapon& weapon);
     void HideModel();
     // The preview of the weapon for buying, over this popup; its drags turn this popup's model too, and what it would
-    // cut hides until it closes. False without it.
+    // cut hides until it closes. False without it, or without the weapon.
     bool ShowDetails(const Weapon& weapon, engine::Callback<> onClose);
     // The package's weapon tokens and coins, and the number of weapons that come, each in the offer's own writing.
     void ShowRewardAmounts(const IAPPackage& package, int weapons, std::string (*text)(int)) const;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "support/home_test.h"
@@ -59,6 +60,19 @@ TEST_F(LegendaryOffer, ARerollMayOfferTheSameWeaponAndAPurchaseKeepsTheOffer) {
     EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::ARToken), 300);
     EXPECT_EQ(Saved().GetListOwnedWeapons().size(), owned + 1 + 9) << "the package's weapon and nine random ones";
     EXPECT_EQ(Zorvan3D_BuyingLegendaryWeaponPopup::OfferedWeaponID(), offered);
+}
+
+// A stored weapon that the catalogue no longer holds has no details to show: the button leaves the offer as it is,
+// rather than raise the sheet with another weapon's page over it and take the offer's close button away for good.
+TEST_F(LegendaryOffer, TheDetailsOfAWeaponThatIsNoLongerSoldOpenNothing) {
+    GoHome();
+    Saved().UpdateConfigIDOfLegendaryWeaponIsShowingInShop(987'654);
+    const auto popup = Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_BuyingLegendaryWeaponPopup>();
+    popup->Setup({Package("legendary_rifle")}, nullptr);
+    popup->OnShowDetailsOfLegendaryWeapons();
+    RunFrames(2);
+    EXPECT_FALSE(Zorvan3D_PopupManager::Instance->IsShowingForPopup<Zorvan3D_ShowingDetailOfWeaponForBuyingPopup>());
+    EXPECT_TRUE(popup->Object().FindChild("Panel/Close")->IsActiveInHierarchy());
 }
 
 }  // namespace
