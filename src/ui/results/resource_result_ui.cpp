@@ -11,7 +11,7 @@ void Zorvan3D_ResourceResultUI::Describe(engine::Fields& fields) {
 }
 
 void Zorvan3D_ResourceResultUI::SetResourceSprite(engine::Ref<engine::Sprite> sprite) {
-    if (_resourceImage) _resourceImage->SetSprite(std::move(sprite));
+    if (_resourceImage) _resourceImage->SetSprite(sprite);
 }
 
 }  // namespace Zorvan3D::inline UI
