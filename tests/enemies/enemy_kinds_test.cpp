@@ -132,3 +132,22 @@ TEST_F(EnemyTest, AGrenadierThrowsFromTheVeryEdgeOfItsRangeAndAWarriorFromWithin
         thrower->Object().SetActive(false);
     }
 }
+
+// The kinds that carry a blade, a saw or a prod call a swing off at a hero who has got away from it; the plain melee
+// enemies (the brute and the ninja) swing through, though their clips raise the same event.
+TEST_F(EnemyTest, OnlyTheArmedMeleeKindsCallOffASwingAtAHeroWhoHasGotAway) {
+    for (const auto& [kind, afterwards] :
+         {std::pair{"knife", State::Running}, std::pair{"saw", State::Running}, std::pair{"taser", State::Running},
+          std::pair{"sword", State::Running}, std::pair{"brute", State::Attack}, std::pair{"ninja", State::Attack}}) {
+        mHero->Object().SetPosition(engine::ZERO);
+        const Enemy enemy = Place(kind, 0.f, 12.f);
+        ASSERT_TRUE(Within(2.f, [&] { return enemy->CurrentState() == State::Attack; })) << kind;
+        mHero->Object().SetPosition({0.f, 0.f, -60.f});
+        engine::ClipEvents windUp("CheckHeroInRangeBeforeStartAnimation_AnimationEvent", std::nullopt,
+                                  engine::ClipEvents::Purpose::Raise);
+        enemy->DescribeClipEvents(windUp);
+        EXPECT_TRUE(windUp.FoundHandler()) << kind;
+        EXPECT_EQ(enemy->CurrentState(), afterwards) << kind;
+        enemy->Object().SetActive(false);
+    }
+}

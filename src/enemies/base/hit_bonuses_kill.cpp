@@ -38,6 +38,8 @@ void HitBonuses::RewardKill() {
     if (!mWeapon) return;  // a blast or a poison has no weapon
 
     if (wasLocked) {
+        // The hero keeps the bonus's time, not the fallen enemy: a wait cut short by putting that enemy away would
+        // never take the bonus back.
         mHero->StartRoutine(mWeapon->ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(
             mWeapon->GetAffectValue(AbilityType::Damage, ON_KILL),
             mWeapon->ShareOfDamage(mWeapon->GetBonusValue(AbilityType::Damage, ON_KILL)), ON_KILL));

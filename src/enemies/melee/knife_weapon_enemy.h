@@ -11,6 +11,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    void CheckHeroInRangeBeforeStartAnimation_AnimationEvent() override { CallOffSwingAtAHeroGoneOrDead(); }
     void Attack_AnimationEvent() override;
     void LastFrameOfAttack_AnimationEvent() override;
 

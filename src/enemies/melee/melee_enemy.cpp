@@ -21,7 +21,7 @@ void Zorvan3D_MeleeEnemy::DescribeClipEvents(engine::ClipEvents& events) {
     ENGINE_CLIP_EVENT(events, CheckHeroInRangeBeforeStartAnimation_AnimationEvent);
 }
 
-void Zorvan3D_MeleeEnemy::CheckHeroInRangeBeforeStartAnimation_AnimationEvent() {
+void Zorvan3D_MeleeEnemy::CallOffSwingAtAHeroGoneOrDead() {
     if (!IsHeroInReach()) ChangeCurrentState(State::Running);
     StandDownIfHeroIsDead();
 }

@@ -12,8 +12,10 @@ public:
 protected:
     static constexpr float BLOW_EFFECT_SECONDS = 1.7f;
 
+    // The plain one swings through, hero or no hero: its clips may share this event with the kinds that heed it.
+    virtual void CheckHeroInRangeBeforeStartAnimation_AnimationEvent() {}
     // Calls off a swing at a hero who has got away or died.
-    virtual void CheckHeroInRangeBeforeStartAnimation_AnimationEvent();
+    void CallOffSwingAtAHeroGoneOrDead();
     void Attack_AnimationEvent() override;
 
     bool IsHeroInReach() const;

@@ -12,6 +12,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    void CheckHeroInRangeBeforeStartAnimation_AnimationEvent() override { CallOffSwingAtAHeroGoneOrDead(); }
     void Attack_AnimationEvent() override;
     void Dealth() override;
 

@@ -10,6 +10,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    void CheckHeroInRangeBeforeStartAnimation_AnimationEvent() override { CallOffSwingAtAHeroGoneOrDead(); }
     void Attack_AnimationEvent() override;
 
     void SpawnElectronicEffect(engine::Ref<engine::SceneObject> targetFollow, engine::Vector3 offset,

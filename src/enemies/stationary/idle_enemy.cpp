@@ -91,6 +91,7 @@ void Zorvan3D_IdleEnemy::LookAgain() {
     CheckForStateOfDetectingTarget();
     if (!mIsDetectedTarget)
         CallAfter(_waitDurationsForSwitchToIdleState, [this] {
+            // One killed meanwhile keeps the pace of its death clip.
             if (!mIsDeath) FallBackToIdle();
         });
 }
