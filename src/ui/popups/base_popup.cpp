@@ -34,15 +34,17 @@ void Zorvan3D_BasePopup::OnEnable() {
 }
 
 void Zorvan3D_BasePopup::OnDisable() {
-    Zorvan3D_BackbuttonManager::DropActionsOf(*this);
+    if (Zorvan3D_BackbuttonManager::Instance) Zorvan3D_BackbuttonManager::DropActionsOf(*this);
 }
 
+// A scene without a back key, or a run without sounds, still opens and closes its popups: without an entry, silently.
 void Zorvan3D_BasePopup::PushBackAction(engine::Callback<> action) {
-    Zorvan3D_BackbuttonManager::Instance->PushAction({Class().name, std::move(action)});
+    if (const auto backKey = Zorvan3D_BackbuttonManager::Instance)
+        backKey->PushAction({Class().name, std::move(action)});
 }
 
 void Zorvan3D_BasePopup::Play(const Zorvan3D_AudioClipData& sound) const {
-    Zorvan3D_SoundManager::Instance->Play2DEffectSound(sound, Object().Position());
+    if (const auto sounds = Zorvan3D_SoundManager::Instance) sounds->Play2DEffectSound(sound, Object().Position());
 }
 
 }  // namespace Zorvan3D::inline UI

@@ -95,6 +95,24 @@ TEST_F(Popups, HidingAllClosesEachOnce) {
     EXPECT_EQ(mSecond->closes, 1);
 }
 
+class PopupsAlone : public ScreenTest {};
+
+// A scene without the sound manager or a back key still opens and closes its popups, silently and without entries.
+TEST_F(PopupsAlone, OpenAndCloseWithoutSoundsOrABackKey) {
+    Spawn(R"(
+        Zorvan3D_PopupManager: {_isAutoGetAllBasePopups: true, _listPopups: []}
+        children: {Popup: {active: false, Zorvan3D_BasePopup: {_buttonClose: null}}})");
+    RunFrames();
+    auto& registry = *Zorvan3D_PopupManager::Instance;
+    registry.ShowPopup<Zorvan3D_BasePopup>();
+    ASSERT_TRUE(registry.HasShowingPopup());
+    registry.GetPopupComponent<Zorvan3D_BasePopup>()->OnClose();
+    EXPECT_FALSE(registry.HasShowingPopup());
+    registry.ShowPopup<Zorvan3D_BasePopup>();
+    registry.HidePopup<Zorvan3D_BasePopup>();
+    EXPECT_FALSE(registry.HasShowingPopup());
+}
+
 TEST_F(Popups, DelaysCountGameTime) {
     Registry().StartRoutine(Registry().ShowPopup<FirstPopup>(0.5f));
     Registry().StartRoutine(Registry().HidePopup<FirstPopup>(1.f));
