@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto FIRST_HERO_ID = "hero_id_1";
 
+// The save and the item registries last the run, from the boot scene, so no recount waits for one of them.
 Zorvan3D_SaveAndLoadDataManager& Save() {
     return *Zorvan3D_SaveAndLoadDataManager::Instance;
 }

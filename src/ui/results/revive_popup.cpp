@@ -27,6 +27,8 @@ namespace {
 
 using Game = Zorvan3D_GameManager;
 
+// The game manager, the save and the advert manager last the run, from the boot scene, and the hero's death reads the
+// revives left from the game manager before it opens this popup; so none of them is tested for here.
 int RevivesLeft() {
     return Game::Instance->RemainningOfTimesToRevive();
 }
