@@ -1,14 +1,35 @@
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/bosses/rolling_skill.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/time.h"
 #include "support/enemy_test.h"
 
 using namespace Zorvan3D;
 
 namespace {
+
+// How deep the deepest point of the thing's body, as it stands, lies inside the hero's capsule; 0 when none does. A
+// blow or a weapon swung at him may reach into him, and is left out.
+float DepthInto(const engine::CapsuleCollider& hero, const engine::SceneObject& thing) {
+    const engine::Vector3 feet = hero.Object().Position() + engine::UP * hero.Radius();
+    const float length = hero.Height() - 2.f * hero.Radius();
+    float deepest = 0.f;
+    for (const auto& model : thing.GetComponentsInChildren<engine::ModelRenderer>()) {
+        if (!model->Object().IsActiveInHierarchy() || !model->RootBone()) continue;
+        const engine::Matrix standing = model->Object().WorldMatrix();
+        for (const engine::MeshVertex& vertex : model->SharedMesh()->Vertices()) {
+            const engine::Vector3 point = engine::Vector3(standing * engine::Vector4(vertex.position, 1.f));
+            const float along = std::clamp(engine::Dot(point - feet, engine::UP), 0.f, length);
+            deepest = std::max(deepest, hero.Radius() - engine::Distance(point, feet + engine::UP * along));
+        }
+    }
+    return deepest;
+}
 
 class Boss : public EnemyTest {
 protected:
@@ -99,6 +120,29 @@ TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
     EXPECT_GE(mHero->CurrentHealth(), health) << "a health pickup among its drops may heal him, but nothing hurts him";
 }
 
+// A hero who walks straight at a boss is stopped by its body, as by any enemy's, and stands clear of it, whatever the
+// boss does meanwhile: a body that is slimmer than it looks lets him into its belly or its skirt.
+TEST_F(Boss, KeepsAHeroWhoWalksIntoItOutOfItsBody) {
+    constexpr float SKIN = 0.5f;
+    const auto heroBody = mHero->GetComponent<engine::CapsuleCollider>();
+    for (const char* kind : {"warlord", "sumo", "dancer", "patriarch"}) {
+        mHero->Object().SetPosition(engine::ZERO);
+        const Enemy boss = Summon(kind);
+        mHub->ChangeHeroSpeed(1.f);
+        mHub->UpdateHeroMovementDirection({0.f, 1.f});
+        float deepest = 0.f;
+        for (float time = 0.f; time < 8.f; time += FRAME) {
+            RunFrames();
+            deepest = std::max(deepest, DepthInto(*heroBody, boss->Object()));
+        }
+        mHub->ChangeHeroSpeed(0.f);
+        EXPECT_LT(deepest, SKIN) << kind;
+        EXPECT_GT(mHero->Object().Position().z, 20.f) << kind << " is never reached";
+        boss->Object().SetActive(false);
+        RunSeconds(1.f);
+    }
+}
+
 // The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground
 // shows where it will go.
 TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
@@ -117,8 +161,9 @@ TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
 }
 
 // Its hidden body rides with the ball. Where the ball stops against a wall with the hero in between, that body must not
-// press him into the wall, where he could no longer move; it meets him again once he has stepped clear.
-TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfIt) {
+// press him into the wall, where he could no longer move, nor get up inside him; it meets him again once he has
+// stepped clear.
+TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfItAndOutOfItsBody) {
     constexpr float WALL_FACE = 95.f;
     constexpr float HERO_RADIUS = 4.f;
     mHero->Object().SetPosition({0.f, 0.f, 90.f});
@@ -126,11 +171,15 @@ TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfIt) {
     const auto rolling = [] { return static_cast<bool>(engine::Find<Zorvan3D_RollingSkill>()); };
     ASSERT_TRUE(Within(20.f, rolling));
     float deepest = -engine::INFINITE;
+    float deepestIntoHim = 0.f;
     Within(4.f, [&] {
         deepest = std::max(deepest, mHero->Object().Position().z + HERO_RADIUS);
+        deepestIntoHim =
+            std::max(deepestIntoHim, DepthInto(*mHero->GetComponent<engine::CapsuleCollider>(), sumo->Object()));
         return !rolling() && engine::Distance(sumo->Object().Position(), mHero->Object().Position()) > 30.f;
     });
     EXPECT_LT(deepest, WALL_FACE + 0.5f);
+    EXPECT_LT(deepestIntoHim, 0.5f);
 
     mHero->Object().SetPosition(engine::ZERO);
     RunSeconds(0.5f);

@@ -23,6 +23,7 @@ constexpr int TRIGGER_END_ROLLING_ANIM = 14;
 constexpr float SHAKE_FREQUENCY = 5.f;
 constexpr float STOMP_SECONDS = 1.5f;
 constexpr engine::Vector3 BALL_DROP{0.f, 25.f, 0.f};
+constexpr float BACKING_STEP = 0.5f;  // world units
 
 }  // namespace
 
@@ -67,8 +68,8 @@ void Zorvan3D_SumoBoss::OnFirstFrame() {
 }
 
 // Curled up, it is only the ball, which hurts by nearness and meets nothing but walls. Its own body, carried along
-// unseen, would bulldoze a hero who stands in the way into the wall behind, and it stays out of the hero's way where
-// it stops until the hero has stepped clear: the hero would otherwise be pressed into a wall that it cannot leave.
+// unseen, would bulldoze a hero who stands in the way into the wall behind. Should it get up on the hero all the same,
+// it stays out of his way until he has stepped clear: he would otherwise be pressed into a wall that he cannot leave.
 void Zorvan3D_SumoBoss::OnFrame() {
     SkillBoss::OnFrame();
     const bool isRolling = mRollingSkill->IsRolling();
@@ -80,12 +81,21 @@ void Zorvan3D_SumoBoss::PassThroughHero(bool isPassing) {
     if (!mIsDeath) mRigidbody->SetDetectCollisions(!isPassing);
 }
 
-bool Zorvan3D_SumoBoss::IsOverlappingHero() const {
+bool Zorvan3D_SumoBoss::IsOverlappingHeroAt(engine::Vector3 position) const {
     const auto body = GetComponent<engine::Collider>();
     const auto heroBody = mHero->GetComponent<engine::Collider>();
     const float apart = (body->WorldBounds().Size().x + heroBody->WorldBounds().Size().x) / 2.f;
-    return engine::Distance(engine::WithY(Object().Position(), 0.f), engine::WithY(mHero->Object().Position(), 0.f)) <
-           apart;
+    return engine::Distance(engine::WithY(position, 0.f), engine::WithY(mHero->Object().Position(), 0.f)) < apart;
+}
+
+// A ball that stops on the hero, or against a wall with him in between, would have the sumo get up inside him. It gets
+// up short of him instead, back along the way that it rolled, which is ground that it has just crossed.
+engine::Vector3 Zorvan3D_SumoBoss::ClearOfHero(engine::Vector3 landing) const {
+    const engine::Vector3 back = -engine::Normalized(engine::WithY(Object().Forward(), 0.f));
+    for (float gone = 0.f; gone < mMaxRangeOfRoll && IsOverlappingHeroAt(landing); gone += BACKING_STEP) {
+        landing += back * BACKING_STEP;
+    }
+    return landing;
 }
 
 // A roll ends with its owner: the ball would otherwise go on hurting, and bring back the aura when it stops.
@@ -197,7 +207,7 @@ void Zorvan3D_SumoBoss::StartForRollingAnim_AnimationEvent() {
 void Zorvan3D_SumoBoss::EndRollingSkill(engine::Vector3 newPosition) {
     ShowOrHideListTransformsNeedToDisableIfPerformingForRollingSkill(true);
     if (!mIsDeath) RequestClip(TRIGGER_END_ROLLING_ANIM);  // a dead sumo keeps its death clip
-    Object().SetPosition(newPosition);
+    Object().SetPosition(ClearOfHero(newPosition));
 }
 
 void Zorvan3D_SumoBoss::LastFrameOfEndRollingAnim_AnimationEvent() {

@@ -47,7 +47,9 @@ private:
     void PerformRollingSkill();
     void ShowOrHideListTransformsNeedToDisableIfPerformingForRollingSkill(bool isShow) const;
     void PassThroughHero(bool isPassing);
-    bool IsOverlappingHero() const;
+    bool IsOverlappingHero() const { return IsOverlappingHeroAt(Object().Position()); }
+    bool IsOverlappingHeroAt(engine::Vector3 position) const;
+    engine::Vector3 ClearOfHero(engine::Vector3 landing) const;
 
     Zorvan3D_AudioClipData _audioclipForSkill_Stomping;
     Zorvan3D_AudioClipData _audioclipForSkill_Rolling;
