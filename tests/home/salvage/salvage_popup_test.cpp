@@ -167,6 +167,23 @@ TEST_F(Salvage, ThePoolGrowsInRowsOfFourAndShrinksBackOnClosing) {
     EXPECT_EQ(Cards().size(), 16u);
 }
 
+// The grid reads as one list: a short row sits at the left edge, whether it is the only one or comes under full ones.
+TEST_F(Salvage, AShortRowStartsWhereAFullRowStarts) {
+    const auto left = [](std::size_t card) { return Cards()[card]->Object().Position().x; };
+    while (Weapons().GetCollectionOwnedWeapons().size() < 3) NewWeapon(1);
+    Open();
+    RunSeconds(1.f);  // the page's own pop-in scales it
+    const float alone = left(0);
+    Popup().OnClose();
+    RunFrames();
+    for (int i = 0; i < 3; ++i) NewWeapon(1);
+    Open();
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(left(0), alone);
+    EXPECT_FLOAT_EQ(left(4), alone);
+    EXPECT_GT(left(3), left(2));
+}
+
 // Salvage pays for weapons that it removes; without the registry, which a run never loses, it fails before it pays.
 TEST_F(Salvage, WithoutTheWeaponRegistryNothingIsPaid) {
     const std::string first = NewWeapon(1);
