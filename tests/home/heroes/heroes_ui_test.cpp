@@ -2,8 +2,11 @@
 #include "core/config/heroes/heroes_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/heroes/hero_show_on_ui.h"
+#include "home/inventory/total_combat_power_effect_ui.h"
 #include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/smart_shop_popup.h"
@@ -159,6 +162,30 @@ TEST_F(HeroesTest, AnUpgradesGainsFlyIntoTheirValues) {
     }
     RunSeconds(0.5f);
     for (const Flight& flight : flights) EXPECT_EQ(flight.gain.LocalPosition(), flight.resting);
+}
+
+// An upgrade changes the total power, whose badge shows over the hero; its shade must leave the values that the gains
+// fly into and the milestone that pops below in sight, or the upgrade's own answer is lost behind it.
+TEST_F(HeroesTest, TheChangedPowerShadesOnlyItsBandAndLeavesTheUpgradeInSight) {
+    OpenUpgradeViewOf(KESTREL);
+    Give(Currentcy::Coin, 5000);
+    Give(Currentcy::HeroToken, 500);
+    for (int level = 1; level < 5; ++level) {
+        Screen().UpgradeThisHero();
+        RunSeconds(0.3f);
+    }
+    ASSERT_EQ(Saved().GetHeroUpgradeLevel("hero_id_1"), 4);
+    const auto effect = engine::Find<UI::Zorvan3D_TotalCombatPowerEffectUI>(engine::Inactive::Include);
+    ASSERT_TRUE(effect->Object().IsActive());
+    const engine::SceneObject& dim = *effect->Object().FindChild("Dim");
+    const auto corners = dim.GetComponent<engine::RectTransform>()->WorldCorners();
+    const engine::Rect shade = engine::Rect::Between(engine::Canvas::ScreenPointOf(dim, corners[0]),
+                                                     engine::Canvas::ScreenPointOf(dim, corners[2]));
+    for (const std::string tail :
+         {"UpgradeBottom/Health/Value/Label", "UpgradeBottom/Damage/Value/Label", "Milestones/Content/Lv5"}) {
+        const engine::SceneObject& seen = At(tail);
+        EXPECT_FALSE(shade.Contains(engine::Canvas::ScreenPointOf(seen, seen.Position()))) << tail;
+    }
 }
 
 // A purchase pays before it stores; the badges must end on what it stored.

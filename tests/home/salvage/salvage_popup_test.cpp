@@ -158,6 +158,38 @@ TEST_F(Salvage, OnlyRareOrUpgradedWeaponsAskAndTheBodyGrowsByEachWarning) {
     EXPECT_FALSE(Saved().HasOwnedWeapon(plain));
 }
 
+// The confirmation's body ends at its button row; the panel drawn around it must still hold the buttons with a rim
+// below them, whichever warnings it shows.
+TEST_F(Salvage, TheConfirmationsPanelHoldsItsButtonsForEveryWarning) {
+    const std::string rare = NewWeapon(3);
+    const std::string upgraded = NewWeapon(1);
+    Saved().UpdateWeaponUpgradeLevel(upgraded, 1, COMPARE);
+    NewWeapon(1);
+    Open();
+    SceneObject& body = *mRoot->FindChild("Weapons/Salvage/ConfirmSalvage/Body");
+    ASSERT_TRUE(body.FindChild("Frame")) << "the panel is drawn on the body's frame";
+    const auto bottom = [&](std::string_view part) {
+        return body.FindChild(part)->GetComponent<RectTransform>()->WorldCorners()[0].y;
+    };
+    const struct {
+        std::vector<std::string> marked;
+        const char* shows;
+    } cases[] = {{{rare}, "more than two stars"}, {{upgraded}, "upgraded"}, {{rare, upgraded}, "both warnings"}};
+    for (const auto& each : cases) {
+        for (const std::string& id : each.marked) CardOf(id).SalvageWeaponClick(true, true);
+        PressSalvage();
+        RunSeconds(1.f);  // its pop-in scales it
+        const auto& rect = *body.GetComponent<RectTransform>();
+        const float unit = (rect.WorldCorners()[1].y - rect.WorldCorners()[0].y) / rect.Size().y;
+        for (const char* button : {"Buttons/Confirm", "Buttons/Cancel"}) {
+            EXPECT_GE((bottom(button) - bottom("Frame")) / unit, 40.f) << each.shows << ": " << button;
+        }
+        Confirmation().OnClose();
+        for (const std::string& id : each.marked) CardOf(id).SalvageWeaponClick(true, true);
+        RunFrames();
+    }
+}
+
 TEST_F(Salvage, ThePoolGrowsInRowsOfFourAndShrinksBackOnClosing) {
     for (int i = 0; i < 17; ++i) NewWeapon(1);
     Open();
@@ -165,6 +197,23 @@ TEST_F(Salvage, ThePoolGrowsInRowsOfFourAndShrinksBackOnClosing) {
     Popup().OnClose();
     RunFrames();
     EXPECT_EQ(Cards().size(), 16u);
+}
+
+// The grid reads as one list: a short row sits at the left edge, whether it is the only one or comes under full ones.
+TEST_F(Salvage, AShortRowStartsWhereAFullRowStarts) {
+    const auto left = [](std::size_t card) { return Cards()[card]->Object().Position().x; };
+    while (Weapons().GetCollectionOwnedWeapons().size() < 3) NewWeapon(1);
+    Open();
+    RunSeconds(1.f);  // the page's own pop-in scales it
+    const float alone = left(0);
+    Popup().OnClose();
+    RunFrames();
+    for (int i = 0; i < 3; ++i) NewWeapon(1);
+    Open();
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(left(0), alone);
+    EXPECT_FLOAT_EQ(left(4), alone);
+    EXPECT_GT(left(3), left(2));
 }
 
 // Salvage pays for weapons that it removes; without the registry, which a run never loses, it fails before it pays.
