@@ -55,6 +55,8 @@ public:
 
     // Pages. A switch to one that is locked is refused with a toast.
     void SwitchScreenUIsOfHomeScreen(ScreenUIKind kind);
+    // The same, under the name that a control is bound to.
+    void OnShowUIAndDoAnimations(ScreenUIKind kind) { SwitchScreenUIsOfHomeScreen(kind); }
     void ReparentHorizontalLayoutToMainScreen();
     void EnableAndDesableBottomUI(bool isShown);
     void TurnOnOrTurnOffCameraViewModelUI(bool isOn);

@@ -88,6 +88,8 @@ void Zorvan3D_MainScreenUI::SetupElitePassButton() {
     UpdateElitePassButton();
 }
 
+// The progress is written also while a reward waits, under the claim layer that hides it; and a next tier that asks
+// for no medals shows a full bar.
 void Zorvan3D_MainScreenUI::UpdateElitePassButton() {
     if (!_btnShowElitePassUI) return;
     const int medals = Save::Instance->GetMedalToken();

@@ -50,6 +50,9 @@ void Zorvan3D_NavigationControllingScreenUIs::OnEndDrag(const engine::PointerEve
     AllowVerticalScrolling(true);
     _scrollViewForControllingScreenUIs->OnEndDrag(event);
 
+    // A drag that began upright on a page's list was never handed to the pager, so it is timed from the pager's last
+    // start, long past, and ends as a hold, on the page nearest the centre: the one that shows. Scrolling a list never
+    // turns the page, however far to the side the finger ends.
     const bool wasHeld = engine::Time::Now() - mBeganPressedTime > _minDurationsToSwitchIntoHoldState;
     const int page = wasHeld ? NearestPage() : PageAfterSwipe(event.position.x - event.pressPosition.x);
     if (const auto kind = Zorvan3D_GameUtils::TryToConvertIndexIntoEnum<ScreenUIKind>(page)) {

@@ -114,6 +114,19 @@ TEST_F(MainScreenTest, AnEventsLevelReturnsToTheEventPageUnlessThatIsLocked) {
     EXPECT_TRUE(PagerIsOn(ScreenUIKind::EventUI));
 }
 
+TEST_F(MainScreenTest, TheSwitchUnderItsSecondNameRefusesALockedPageToo) {
+    GoHome();
+    Home().OnShowUIAndDoAnimations(ScreenUIKind::ShopUI);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PagerIsOn(ScreenUIKind::MainScreenUI));
+    EXPECT_TRUE(std::ranges::any_of(engine::FindAll<engine::Text>(),
+                                    [](const auto& text) { return text->GetText().starts_with("Unlock at level "); }));
+
+    Home().OnShowUIAndDoAnimations(ScreenUIKind::InventoryUI);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PagerIsOn(ScreenUIKind::InventoryUI));
+}
+
 TEST_F(MainScreenTest, AnUnlockedTabIsCelebratedOnce) {
     Saved().UpdateUserEXP(50, true);
     GoHome();
