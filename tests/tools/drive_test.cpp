@@ -124,25 +124,43 @@ TEST_F(DevTool, CheckReadsTheRemoteConfiguration) {
 }  // namespace
 
 // The game's own content, with the first area replaced by one whose only enemy is a turret walled in.
-class Bot : public ProgramTest {};
+class Bot : public ProgramTest {
+protected:
+    Bot() {
+        WriteFile(Folder() / "walled/scenes/desert/Map_0_Level_0_Area_0.yaml",
+                  "extends: campaign/base\n"
+                  "theme: desert\n"
+                  "map: |\n"
+                  "  +####,G,####+\n"
+                  "  #...........#\n"
+                  "  #.###.......#\n"
+                  "  #.#T#.......#\n"
+                  "  #.###.......#\n"
+                  "  #.....,.....#\n"
+                  "  #....,H,....#\n"
+                  "  #...........#\n"
+                  "  #...........#\n"
+                  "  +###########+\n");
+    }
+
+    Outcome Play(const std::string& script) const {
+        return Drive("skip-tutorials\nstart normal 0 0\n" + script, "--overlay walled");
+    }
+};
 
 TEST_F(Bot, FailsWhenItCanNeitherHurtNorReachAnyone) {
-    WriteFile(Folder() / "walled/scenes/desert/Map_0_Level_0_Area_0.yaml",
-              "extends: campaign/base\n"
-              "theme: desert\n"
-              "map: |\n"
-              "  +####,G,####+\n"
-              "  #...........#\n"
-              "  #.###.......#\n"
-              "  #.#T#.......#\n"
-              "  #.###.......#\n"
-              "  #.....,.....#\n"
-              "  #....,H,....#\n"
-              "  #...........#\n"
-              "  #...........#\n"
-              "  +###########+\n");
-    const Outcome outcome = Drive("skip-tutorials\nstart normal 0 0\nautoplay 300\n", "--overlay walled");
+    const Outcome outcome = Play("autoplay 300\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.log, HasSubstr("autoplay 300: stuck in Map_0_Level_0_Area_0 at "));
     EXPECT_THAT(outcome.log, HasSubstr(", result Unavailable, with 1 alive, gun_turret1 at -30, 15"));
+}
+
+// The revive's ten seconds of countdown are the player's to decide in, not time the bot failed to get on: a hero who
+// falls late in a long search is not taken for stuck. Once the offer has gone, the clock runs again.
+TEST_F(Bot, DoesNotCountTheReviveOfferAsTimeWithoutProgress) {
+    const Outcome held = Play("open Zorvan3D_RevivePopup\nplay 50\nexpect outcome none\n");
+    EXPECT_EQ(held.status, 0) << held.log;
+    const Outcome stuck = Play("open Zorvan3D_RevivePopup\nplay 60\n");
+    EXPECT_EQ(stuck.status, 1);
+    EXPECT_THAT(stuck.log, HasSubstr("play 60: stuck in Map_0_Level_0_Area_0 at "));
 }

@@ -14,6 +14,7 @@
 #include "match/flow/gameplay_manager.h"
 #include "match/hero/base_hero.h"
 #include "match/weapons/base_weapon.h"
+#include "ui/results/revive_popup.h"
 
 namespace Zorvan3D::inline Tools {
 
@@ -138,6 +139,9 @@ Bot::Bot(engine::Ref<Zorvan3D_BaseHero> hero)
 
 Vector3 Bot::Decide() {
     const Zorvan3D_GameplayManager& hub = *Zorvan3D_GameplayManager::Instance;
+    // While the revive is offered the choice is the player's, and its countdown holds the match: that is no time in
+    // which the bot failed to get on, so a fall late in a long search is not taken for being stuck.
+    if (engine::Find<Zorvan3D_RevivePopup>()) mProgressTime = engine::Time::RealNow();
     if (mHero->IsDeath() || !mHero->GetUsingWeapon()) return engine::ZERO;
     if (!hub.IsReadyToPlay()) return engine::FORWARD;
     if (const auto bomb = engine::Find<Zorvan3D_NuclearBomb>(); bomb && bomb->IsTicking()) return Defuse(*bomb);

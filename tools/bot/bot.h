@@ -24,7 +24,7 @@ public:
     bool IsPlaying(engine::Ref<Zorvan3D_BaseHero> hero) const { return mHero == hero; }
     // Once a frame: a direction on the ground, or zero to stand.
     engine::Vector3 Decide();
-    // In seconds of real time: since an enemy was last hurt, or a pickup reached.
+    // In seconds of real time: since an enemy was last hurt, a pickup reached, or the revive was last offered.
     float TimeWithoutProgress() const;
     // Once a frame: the slot whose button to tap, when another weapon that is ready would do clearly more harm now.
     std::optional<LoadoutButton> WeaponToTake();
