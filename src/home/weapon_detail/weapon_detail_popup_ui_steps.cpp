@@ -154,12 +154,14 @@ void Zorvan3D_WeaponDetailPopupUI::PayConfirmedStep(Step step) {
     RefreshHeader();
 }
 
-// Once paid: the new level, and all that follows it.
+// Once paid: the new level, and all that follows it. The power effect is handed the new total as an upgrade hands
+// it, so that the inventory's refresh when the popup closes does not show the same gain a second time.
 void Zorvan3D_WeaponDetailPopupUI::RaiseStep(Step step) {
     SaveStep(step);
     CheckAndShowChangedTotalCPEffect();
     mIsAlreadyRankUpOrLimitBreak = true;
     Setup(mIdGunSelected);
+    RefreshInventoryCombatPower();
     if (step == Step::RankUp) {
         PlaySoundWhenRankUpWeapon();
     } else {
