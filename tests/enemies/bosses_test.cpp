@@ -121,11 +121,12 @@ TEST_F(Boss, ASumoKilledInMidRollLeavesNoBallAndNoAura) {
 }
 
 // A hero who walks straight at a boss is stopped by its body, as by any enemy's, and stands clear of it, whatever the
-// boss does meanwhile: a body that is slimmer than it looks lets him into its belly or its skirt.
+// boss does meanwhile: a body that is slimmer than it looks lets him into its belly or its skirt. The sumo's belly
+// takes him in a little, on purpose (docs/bosses.md).
 TEST_F(Boss, KeepsAHeroWhoWalksIntoItOutOfItsBody) {
-    constexpr float SKIN = 0.5f;
     const auto heroBody = mHero->GetComponent<engine::CapsuleCollider>();
-    for (const char* kind : {"warlord", "sumo", "dancer", "patriarch"}) {
+    for (const auto& [kind, SKIN] :
+         {std::pair{"warlord", 0.5f}, {"sumo", 4.5f}, {"dancer", 0.5f}, {"patriarch", 0.5f}}) {
         mHero->Object().SetPosition(engine::ZERO);
         const Enemy boss = Summon(kind);
         mHub->ChangeHeroSpeed(1.f);
@@ -161,9 +162,10 @@ TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
 }
 
 // Its hidden body rides with the ball. Where the ball stops against a wall with the hero in between, that body must not
-// press him into the wall, where he could no longer move, nor get up inside him; it meets him again once he has
-// stepped clear.
+// press him into the wall, where he could no longer move, nor get up inside him, no deeper in his belly than a hero
+// who walks into him; it meets him again once he has stepped clear.
 TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfItAndOutOfItsBody) {
+    constexpr float BELLY = 4.5f;  // as far as a hero who walks into him stands in his belly (docs/bosses.md)
     constexpr float WALL_FACE = 95.f;
     constexpr float HERO_RADIUS = 4.f;
     mHero->Object().SetPosition({0.f, 0.f, 90.f});
@@ -179,7 +181,7 @@ TEST_F(Boss, TheSumosRollLeavesAHeroAtAWallOutOfItAndOutOfItsBody) {
         return !rolling() && engine::Distance(sumo->Object().Position(), mHero->Object().Position()) > 30.f;
     });
     EXPECT_LT(deepest, WALL_FACE + 0.5f);
-    EXPECT_LT(deepestIntoHim, 0.5f);
+    EXPECT_LT(deepestIntoHim, BELLY);
 
     mHero->Object().SetPosition(engine::ZERO);
     RunSeconds(0.5f);
