@@ -25,6 +25,7 @@ using engine::Vector3;
 constexpr float SHARE_OF_RANGE = 0.9f;           // so that a target which shuffles stays within it
 constexpr float SHARE_OF_DEFUSING_RANGE = 0.5f;  // in the middle of it, away from what guards its edge
 constexpr float PATIENCE_SECONDS = 3.f;
+constexpr float UNFIRED_SECONDS = 6.f;  // of standing with a shot, after which a weapon that aims is put away
 constexpr float CLOSING_IN_SECONDS = 0.7f;
 // The hero shoots only while standing, so one that dodged everything would never win.
 constexpr float LONGEST_EVASION_SECONDS = 0.8f;
@@ -159,10 +160,10 @@ std::optional<LoadoutButton> Bot::WeaponToTake() {
         return std::nullopt;
     }
     const auto inHand = mHero->GetUsingWeapon();
-    float best = HarmNow(*inHand) * BETTER_BY;
+    float best = inHand == mPutAway ? 0.f : HarmNow(*inHand) * BETTER_BY;
     std::optional<LoadoutButton> choice;
     for (const auto& [slot, weapon] : mHero->DicWeaponsInCurrentLayout()) {
-        if (!weapon || weapon == inHand || !weapon->IsReadyToFire()) continue;
+        if (!weapon || weapon == inHand || weapon == mPutAway || !weapon->IsReadyToFire()) continue;
         if (const float harm = HarmNow(*weapon); harm > best) std::tie(best, choice) = std::pair(harm, slot);
     }
     if (choice) mSinceSwitch = 0.f;
@@ -190,13 +191,24 @@ Vector3 Bot::Defuse(const Zorvan3D_NuclearBomb& bomb) {
     return engine::ZERO;
 }
 
-// Shots can go on striking a corner that sight just clears, so standing to no effect ends in a step closer.
+// Shots can go on striking a corner that sight just clears, so standing to no effect ends in a step closer. A weapon
+// that aims before each shot and has not gone off for a while is put away until somebody is hurt again: a sniper's
+// rifle aims a second, and fires nothing while the marks that a boss lobs at the hero's feet make him step aside every
+// moment, where a person takes a weapon that fires at once.
 Vector3 Bot::Fight() {
     WatchEnemyHealth();
     mClosingIn -= engine::Time::Delta();
     if (mClosingIn > 0.f || !HasClearShot()) return Towards(NearestEnemy());
 
-    if (mHero->GetUsingWeapon()->IsReadyToFire()) mFutileFire += engine::Time::Delta();
+    const auto inHand = mHero->GetUsingWeapon();
+    if (inHand->IsReadyToFire()) {
+        if (inHand != mUnfired || inHand->RemainingAMMO() != mUnfiredRounds) {
+            std::tie(mUnfired, mUnfiredRounds, mUnfiredFor) = std::tuple(inHand, inHand->RemainingAMMO(), 0.f);
+        }
+        mFutileFire += engine::Time::Delta();
+        mUnfiredFor += engine::Time::Delta();
+    }
+    if (mUnfiredFor > UNFIRED_SECONDS && inHand->AIMDurations() > 0.f) mPutAway = inHand;
     if (mFutileFire > PATIENCE_SECONDS) {
         mFutileFire = 0.f;
         mClosingIn = CLOSING_IN_SECONDS;
@@ -232,6 +244,8 @@ void Bot::WatchEnemyHealth() {
     if (health >= std::exchange(mEnemyHealth, health)) return;
     mProgressTime = engine::Time::RealNow();
     mFutileFire = 0.f;
+    mUnfiredFor = 0.f;
+    mPutAway = nullptr;
 }
 
 bool Bot::HasClearShot() const {

@@ -26,7 +26,8 @@ public:
     engine::Vector3 Decide();
     // In seconds of real time: since an enemy was last hurt, a pickup reached, or the revive was last offered.
     float TimeWithoutProgress() const;
-    // Once a frame: the slot whose button to tap, when another weapon that is ready would do clearly more harm now.
+    // Once a frame: the slot whose button to tap, when another weapon that is ready would do clearly more harm now, or
+    // any other that is ready when the one in hand, which aims before each shot, has stood a while without going off.
     std::optional<LoadoutButton> WeaponToTake();
 
 private:
@@ -60,6 +61,10 @@ private:
     float mLootWait = 0.f;
     float mLootChase = 0.f;
     engine::Ref<Zorvan3D_BaseLootItem> mChasedLoot;
+    engine::Ref<Zorvan3D_BaseWeapon> mUnfired;  // in hand, with so many rounds, when it last went off
+    int mUnfiredRounds = 0;
+    float mUnfiredFor = 0.f;                    // seconds of game time spent with a shot since it last went off
+    engine::Ref<Zorvan3D_BaseWeapon> mPutAway;  // not to be taken until somebody is hurt
     float mSinceSwitch = 0.f;
     float mSinceCrossing = 0.f;
     engine::Vector3 mLastPosition;
