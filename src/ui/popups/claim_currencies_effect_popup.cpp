@@ -85,6 +85,15 @@ auto Zorvan3D_ClaimCurrenciesEffectPopup::BarOf(Currentcy currencyKind) const ->
     }
 }
 
+auto Zorvan3D_ClaimCurrenciesEffectPopup::PulseOf(Currentcy currencyKind) const -> Pulse {
+    if (const auto wallet = engine::Find<Zorvan3D_WalletUI>()) {
+        if (const Pulse pulse = wallet->PulseOf(currencyKind)) return pulse;
+    }
+    if (currencyKind == Currentcy::Coin) return _mAnimOfCoinBar;
+    if (currencyKind == Currentcy::Ruby) return _mAnimOfRubyBar;
+    return nullptr;
+}
+
 Vector3 Zorvan3D_ClaimCurrenciesEffectPopup::GetPositionOfCurrencyBar(Currentcy currencyKind) const {
     return PositionOf(BarOf(currencyKind));
 }
@@ -98,14 +107,8 @@ void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimCurrencyEffect(Currentcy curr
                                                                   float delayForNextEffect,
                                                                   std::string_view layerMask) {
     posSpawn.z = endPos.z = Object().Position().z;
-    Pulse pulse;
-    if (currencyKind == Currentcy::Coin) pulse = _mAnimOfCoinBar;
-    if (currencyKind == Currentcy::Ruby) pulse = _mAnimOfRubyBar;
-    if (const auto wallet = engine::Find<Zorvan3D_WalletUI>(); wallet && wallet->PulseOf(currencyKind)) {
-        pulse = wallet->PulseOf(currencyKind);
-    }
     PerformClaimEffect({posSpawn, endPos, durations, delayForNextEffect, layerMask},
-                       mCollectionListEffectsForClaimCurrency[currencyKind], pulse);
+                       mCollectionListEffectsForClaimCurrency[currencyKind], PulseOf(currencyKind));
 }
 
 void Zorvan3D_ClaimCurrenciesEffectPopup::ShowClaimEnergyResource(Vector3 posSpawn, Vector3 endPos, float durations,

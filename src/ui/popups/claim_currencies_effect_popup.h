@@ -66,6 +66,8 @@ private:
 
     static engine::Vector3 PositionOf(Place bar);
     Place BarOf(Currentcy currencyKind) const;
+    // The bar's animation that a landing icon plays, for coins and rubies; none for the rest.
+    Pulse PulseOf(Currentcy currencyKind) const;
     Icons NewIcons(Icon original, int amount);
     void PerformClaimEffect(const Flight& flight, const Icons& icons, Pulse pulse);
     void Fly(Icon icon, const Flight& flight, float delay, Pulse pulse);
