@@ -49,8 +49,7 @@ map: |
 
 constexpr const char* FIGHT = R"sh(
 echo skip-tutorials | zorvan-dev drive --save-dir save
-echo leak:libdbus > known_leaks
-LSAN_OPTIONS=suppressions=known_leaks SDL_VIDEODRIVER=x11 zorvan --content-dir content --save-dir save --size 270x480 &
+SDL_VIDEODRIVER=x11 zorvan --content-dir content --save-dir save --size 270x480 &
 game=$!
 for i in $(seq 100); do
     xdotool mousemove 135 300 mousedown 1 sleep 0.2 mousemove 135 270 sleep 0.6 mouseup 1 sleep 0.7
