@@ -2,7 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 
-// Each of these leaves a missing effect alone, and reaches the systems on the active objects below it.
+// Each reaches the systems on the object and the active objects below it. The two that take a system leave a missing
+// one alone, since many kinds go without some of their effects; the object whose clock is switched is always there.
 namespace Zorvan3D::Zorvan3D_GameUtils {
 
 void SetUnscaleTimeForAllChildParticleSystems(engine::Ref<engine::SceneObject> parent, bool isRealTime);

@@ -14,7 +14,7 @@ std::optional<engine::Vector2> TryToGetIntersectionPointBetweenTwoLineSegments_2
                                                                                   engine::Vector2 endA,
                                                                                   engine::Vector2 startB,
                                                                                   engine::Vector2 endB);
-// The first crossing among the left, bottom, top and right edges.
+// The first crossing among the left, bottom, top and right edges; none, and no point, when the line crosses none.
 std::optional<engine::Vector2> TryToGetIntersectionPointBetweenLineSegmentAndScreenEdges(
     engine::Vector2 start, engine::Vector2 end, engine::Vector2 leftBottom, engine::Vector2 leftTop,
     engine::Vector2 rightBottom, engine::Vector2 rightTop);

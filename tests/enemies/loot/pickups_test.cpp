@@ -202,13 +202,17 @@ TEST_F(PickupsTest, ItemsBecomeOwnedAndStayInTheTallyAcrossAreas) {
     EXPECT_EQ(Tally().ListPickedUpGears().size(), 1u);
 }
 
+// An amount of new weapons or gears drops one item of its rarity, not one for each unit of the amount.
 TEST_F(PickupsTest, ARewardIsDroppedAsPickups) {
     const auto reward = engine::FromJson<Zorvan3D_RewardInfo>(
-        R"({"_currencyInfo": {"_currencyKind": 1, "_amountCurrency": 9}, "_amountGear": {"_rarity": 2, "_amount": 1}})");
+        R"({"_currencyInfo": {"_currencyKind": 1, "_amountCurrency": 9}, "_amountGear": {"_rarity": 2, "_amount": 1},
+            "_amountWeapon": {"_rarity": 4, "_amount": 3}})");
     Zorvan3D_GameUtils::SpawnLootItem({&reward.value(), 1}, NearHero());
     RunSeconds(2.f);
     EXPECT_EQ(Tally().CollectionPickedUpCurrencies(), (CurrencyBag{{Currentcy::Ruby, 9}}));
     EXPECT_EQ(Tally().ListPickedUpGears().size(), 1u);
+    ASSERT_EQ(Tally().ListPickedUpWeapons().size(), 1u);
+    EXPECT_EQ(Tally().ListPickedUpWeapons()[0]->AmountStars(), 4);
 }
 
 TEST_F(PickupsTest, ATutorialDropsItsFixedList) {
