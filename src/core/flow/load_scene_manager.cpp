@@ -60,7 +60,7 @@ engine::Routine Zorvan3D_LoadSceneManager::LoadSceneCoroutine(std::string scene,
     co_await engine::Seconds(SECONDS_BEFORE_BAR_FILLS);
     while (true) {
         const float progress = engine::SceneLoadProgress();
-        loadingBar->SetFillAmount(progress / PROGRESS_WHEN_LOADED);
+        if (loadingBar) loadingBar->SetFillAmount(progress / PROGRESS_WHEN_LOADED);
         if (progress >= PROGRESS_WHEN_LOADED) break;
         co_await engine::NextFrame();
     }

@@ -128,7 +128,8 @@ public:
     bool IsLockedAttack() const { return mIsLockedAttack; }
     void SetIsLockedAttack(bool isLocked) { mIsLockedAttack = isLocked; }
 
-    // Timed bonuses, each to be started on the hero. A condition does not stack with itself.
+    // Timed bonuses, each to be started on the hero. A condition does not stack with itself. The other stats have
+    // none: nothing in the game raises them for a while.
     engine::Routine ChangeBonusValueForAPeriodOfTime_BonusImmediateDamage(float seconds, int change, Condition cause);
     engine::Routine ChangeBonusValueForAPeriodOfTime_BonusCritChange(float seconds, float change, Condition cause);
     engine::Routine ChangeBonusValueForAPeriodOfTime_BonusHeadshotRatio(float seconds, float change, Condition cause);

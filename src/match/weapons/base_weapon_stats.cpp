@@ -28,6 +28,7 @@ Zorvan3D_WeaponAttributes InWorldUnits(Zorvan3D_WeaponAttributes stats) {
 
 void Zorvan3D_BaseWeapon::SetupWeapon(const Zorvan3D_WeaponInfo& weaponInfo) {
     mOwnerHero = engine::Find<Zorvan3D_BaseHero>();
+    if (!IsValidForWeaponInfo(weaponInfo)) return;
     mWeaponInfo = weaponInfo;
     mWeaponKind = weaponInfo.WeaponConfiguration()->WeaponKind();
 

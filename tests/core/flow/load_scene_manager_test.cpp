@@ -42,6 +42,16 @@ TEST_F(SceneLoading, TheBarFillsAfterASecondAndTheSceneComesAfterAnother) {
     EXPECT_EQ(Scenes::GetCurrentActiveScene(), "Yard");
 }
 
+TEST_F(SceneLoading, GoesAsWellWithoutABar) {
+    Author("scenes/Yard.yaml", "children: {}");
+    const auto owner = Spawn("Image: {}")->GetComponent<engine::Image>();
+    owner->StartRoutine(Scenes::LoadSceneCoroutine("Yard", nullptr));
+    RunSeconds(1.9f);
+    EXPECT_NE(Scenes::GetCurrentActiveScene(), "Yard");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Scenes::GetCurrentActiveScene(), "Yard");
+}
+
 }  // namespace
 
 }  // namespace Zorvan3D

@@ -35,6 +35,19 @@ TEST_F(WeaponStats, BonusesGrowWithRankAndLimitBreaksButTheirConditionsDoNot) {
     EXPECT_EQ(mWeapon->TotalImmediateDamage(), 55);
 }
 
+// A record that names no owned weapon leaves the weapon as it stood, its magazine too.
+TEST_F(WeaponStats, AnInvalidRecordChangesNothing) {
+    Arm({.weapon = {{"Damage", "AffectImmediate", 0.2f}}});
+    Shoot();
+    for (const Zorvan3D_WeaponInfo& invalid :
+         {Zorvan3D_WeaponInfo(), Zorvan3D_WeaponInfo("", mWeapon->GetWeaponInfo().WeaponConfiguration())}) {
+        mWeapon->SetupWeapon(invalid);
+        EXPECT_EQ(mWeapon->WeaponID(), "tested");
+        EXPECT_EQ(mWeapon->TotalImmediateDamage(), 66);
+        EXPECT_EQ(mWeapon->RemainingAMMO(), 2);
+    }
+}
+
 TEST_F(WeaponStats, AGearBonusForOneKindLeavesTheOthersAlone) {
     Arm({.kind = "Shotgun",
          .gear = {{"Damage", "WeaponKind", 0.2f, 3.f}, {"ChanceToPierce", "WeaponKind", 0.5f, 1.f}}});
