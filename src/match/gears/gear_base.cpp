@@ -8,6 +8,7 @@
 namespace Zorvan3D::inline Entity {
 
 void Zorvan3D_GearBase::SetupGear(const Zorvan3D_GearInfo& gearInfo, engine::Ref<Zorvan3D_BaseHero> hero) {
+    if (!Zorvan3D_GameUtils::IsValidForGearInfo(gearInfo)) return;
     mGearInfo = gearInfo;
     mGearKind = Model().GearKind();
     // A gear whose rolls are lost has the full values of its model.
@@ -33,8 +34,9 @@ const GearAB* Zorvan3D_GearBase::TryToGetAbilityBonusBasedOnProperty(GearAbility
 const GearABValue& Zorvan3D_GearBase::GetAbilityValue(GearAbilityType abilityType, Condition condition) const {
     const GearAB* bonus = TryToGetAbilityBonusBasedOnProperty(abilityType, condition);
     const auto save = Zorvan3D_GameUtils::SaveAndLoadDataManager();
+    // Without the save there is no rarity to read, and so no bonus.
     const auto rarity =
-        bonus ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
+        bonus && save ? save->TryToGetRarityOfGearAbilityBonus(bonus->GearAblityBonusID(), GearID()) : std::nullopt;
     return OrZero(rarity ? &bonus->GetGearAbilityValue(*rarity) : nullptr);
 }
 

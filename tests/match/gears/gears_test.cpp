@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 
 #include "enemies/loot/base_loot_item.h"
 #include "match/gears/gadget_show_on_gameplay.h"
@@ -76,6 +77,28 @@ TEST_F(GearTest, WristAndGadgetGearsRaiseEachWeaponByItsKind) {
     EXPECT_FLOAT_EQ(mHero->BonusMagnetRangeForLootItems(), 26.25f);
     EXPECT_FLOAT_EQ(gadget.Damage(), 47.5f);
     EXPECT_FLOAT_EQ(gadget.AttackRange(), 70.f);
+}
+
+// A record that names no gear, or a lookup without the save to hold its rarity, is no gear at all.
+TEST_F(GearTest, AGearWithoutItsRecordOrItsSaveIsWorthNothing) {
+    constexpr auto HEALING = GearAbilityType::Healing;
+    constexpr auto ON_A_KILL = GearConditionToAffectForAbility::KilledAnyEnemy;
+    Wear(GearKind::Head, HEALING_ON_A_KILL);
+    Arrive();
+    const int maximum = mHero->MaxHealth();
+    Zorvan3D_HeadGear lost;
+    for (const Zorvan3D_GearInfo& info : {Zorvan3D_GearInfo(), Zorvan3D_GearInfo("lost", nullptr)}) {
+        EXPECT_NO_THROW(lost.SetupGear(info, mHero));
+    }
+    EXPECT_EQ(mHero->MaxHealth(), maximum);
+    EXPECT_EQ(lost.GetBonusValue(HEALING, ON_A_KILL), 0.f);
+
+    const auto& worn = *mHero->CollectionsForUsingGears().front();
+    ASSERT_GT(worn.GetBonusValue(HEALING, ON_A_KILL), 0.f);
+    const auto save = std::exchange(Zorvan3D_SaveAndLoadDataManager::Instance, nullptr);
+    EXPECT_NO_THROW(EXPECT_EQ(worn.GetBonusValue(HEALING, ON_A_KILL), 0.f));
+    EXPECT_NO_THROW(EXPECT_EQ(worn.GetAffectValue(HEALING, ON_A_KILL), 0.f));
+    Zorvan3D_SaveAndLoadDataManager::Instance = save;
 }
 
 TEST_F(GearTest, ADroneShootsInWavesOnceTheMatchHasBegunAndNotFromATent) {
