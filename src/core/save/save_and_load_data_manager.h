@@ -91,6 +91,8 @@ public:
     void UpdateAllowanceOfWeaponAttributes(const std::string& weaponID, const AllowanceOfWeaponAttributes& rolls);
     bool ISNewWeapon(const std::string& weaponID) const;
     void UpdateFlagStatusOfNewWeapon(bool isNew, const std::string& weaponID);
+    // A bonus's order, an item's stars and a rarity are small counts from 0 up, and are bounded only from above: the
+    // game makes none of them negative.
     std::optional<int> TryToGetAbilityBonusIDOfWeapon(int order, const std::string& weaponID) const;
     void UpdateAbilityBonusIDForWeapon(int order, int stars, int bonusID, const std::string& weaponID, bool isReplace);
     bool HasOwnedAblityBonusForThisWeapon(const std::string& weaponID, int bonusID) const;

@@ -11,6 +11,7 @@ namespace Zorvan3D::inline Manager {
 namespace {
 
 using Zorvan3D_GameUtils::GetEnumIndex;
+using Zorvan3D_GameUtils::GetEnumLength;
 
 constexpr auto USING_BACKPACK_KEY = "using_backpack";
 // Present while weapon drops are switched off.
@@ -18,16 +19,21 @@ constexpr auto NO_WEAPON_DROPS_KEY = "drop_weapon_in_gameplay";
 
 }  // namespace
 
+// A button that the enumeration does not name is the last one.
 std::string Zorvan3D_SaveAndLoadDataManager::GetKeyForUsingWeapon(LoadoutButton button) {
-    return engine::Format("using_weapon_{}", GetEnumIndex(button));
+    const int index = GetEnumIndex(button);
+    return engine::Format("using_weapon_{}", index < 0 ? GetEnumLength<LoadoutButton>() - 1 : index);
 }
 
+// A slot that the enumeration does not name has no key: the empty text.
 std::string Zorvan3D_SaveAndLoadDataManager::GetKeyOfWeaponUsingForBackpackSlot(WeaponBackpackSlot slot, int backpack) {
-    return engine::Format("wp_backpack_slot_{}{}", GetEnumIndex(slot), backpack);
+    const int index = GetEnumIndex(slot);
+    return index < 0 ? "" : engine::Format("wp_backpack_slot_{}{}", index, backpack);
 }
 
 std::string Zorvan3D_SaveAndLoadDataManager::GetKeyOfGearUsingForBackpackSlot(WeaponBackpackSlot slot, int backpack) {
-    return engine::Format("gear_backpack_slot_{}{}", GetEnumIndex(slot), backpack);
+    const int index = GetEnumIndex(slot);
+    return index < 0 ? "" : engine::Format("gear_backpack_slot_{}{}", index, backpack);
 }
 
 std::string Zorvan3D_SaveAndLoadDataManager::GetIdOfUsingWeapon(LoadoutButton button) const {

@@ -14,8 +14,10 @@ constexpr auto FIRST_WEAPON_KEY = "receive_state_for_first_weapon";
 
 }  // namespace
 
+// A kind that the enumeration does not name has no key, and so is never completed.
 std::string Zorvan3D_SaveAndLoadDataManager::GetKeyForTutorialState(TutorialKind tutorial) {
-    return engine::Format("tutorial_state_{}", Zorvan3D_GameUtils::GetEnumIndex(tutorial));
+    const int index = Zorvan3D_GameUtils::GetEnumIndex(tutorial);
+    return index < 0 ? "" : engine::Format("tutorial_state_{}", index);
 }
 
 int Zorvan3D_SaveAndLoadDataManager::GetCurrentMapIndex() const {
@@ -43,11 +45,13 @@ void Zorvan3D_SaveAndLoadDataManager::UpdateForUnlockNewChapterState(bool hasUnl
 }
 
 bool Zorvan3D_SaveAndLoadDataManager::HasCompletedForTutorialState(TutorialKind tutorial) const {
-    return Stored::Int(GetKeyForTutorialState(tutorial)) == GetValueWillBeStoredForTutorialState();
+    const std::string key = GetKeyForTutorialState(tutorial);
+    return !key.empty() && Stored::Int(key) == GetValueWillBeStoredForTutorialState();
 }
 
 void Zorvan3D_SaveAndLoadDataManager::SetTutorialStateToCompleted(TutorialKind tutorial) {
-    Stored::SetInt(GetKeyForTutorialState(tutorial), GetValueWillBeStoredForTutorialState());
+    const std::string key = GetKeyForTutorialState(tutorial);
+    if (!key.empty()) Stored::SetInt(key, GetValueWillBeStoredForTutorialState());
 }
 
 bool Zorvan3D_SaveAndLoadDataManager::HasReicevedFirstWeapon() const {

@@ -87,6 +87,19 @@ TEST_F(SaveItems, BonusesStayWithinTheStarsAndAreReplacedOnlyOnRequest) {
     EXPECT_EQ(Saved().TryToGetRarityOfGearAbilityBonus(7, "g"), 4);
 }
 
+// A value that its enumeration does not name builds no key of a slot or tutorial of its own; a loadout button beyond
+// the four is the last one.
+TEST_F(SaveItems, ValuesOutsideTheirEnumerationsKeepToTheKnownKeys) {
+    EXPECT_EQ(Saved().GetKeyForUsingWeapon(static_cast<LoadoutButton>(7)), "using_weapon_3");
+    EXPECT_EQ(Saved().GetKeyOfWeaponUsingForBackpackSlot(static_cast<WeaponBackpackSlot>(4), 1), "");
+    EXPECT_EQ(Saved().GetKeyOfGearUsingForBackpackSlot(static_cast<WeaponBackpackSlot>(-1), 0), "");
+    EXPECT_EQ(Saved().GetKeyForTutorialState(static_cast<TutorialKind>(9)), "");
+
+    Saved().SetTutorialStateToCompleted(static_cast<TutorialKind>(9));
+    EXPECT_FALSE(Saved().HasCompletedForTutorialState(static_cast<TutorialKind>(9)));
+    EXPECT_THAT(mStore.All(), testing::IsEmpty());
+}
+
 TEST_F(SaveItems, AnInventoryIsFullFromItsLimitOn) {
     for (int owned = 1; owned <= 256; ++owned) {
         NewWeapon(1);
