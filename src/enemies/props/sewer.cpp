@@ -49,10 +49,12 @@ void Zorvan3D_Sewer::StartCountdown() {
     if (mIsAllowToContinuesTeleport) ControlEffectForBeganTeleporting(true);
 }
 
+// A charge effect that burns out before the hero is sent starts over, so that the pad looks busy to the end.
 void Zorvan3D_Sewer::CountDown() {
     const float passed = engine::Time::Now() - mBeganTimeForBootToTeleportHero;
+    if (passed > WAIT_DURATIONS_TO_TELEPORT_HERO) return TeleportForHero();
+    if (!_psEffectForBeganTeleporting->IsPlaying()) ControlEffectForBeganTeleporting(true);
     _imgCountdownBootTime->SetFillAmount(passed / WAIT_DURATIONS_TO_TELEPORT_HERO);
-    if (passed > WAIT_DURATIONS_TO_TELEPORT_HERO) TeleportForHero();
 }
 
 void Zorvan3D_Sewer::ControlEffectForBeganTeleporting(bool isTurnOn) {
@@ -61,6 +63,8 @@ void Zorvan3D_Sewer::ControlEffectForBeganTeleporting(bool isTurnOn) {
     Zorvan3D_GameUtils::ControlEnableEmissionModule(_psEffectForAvailbleTeleport, !isTurnOn);
 }
 
+// The sending pad falls quiet at once, charge and all: one without a far end keeps the hero on it, and would otherwise
+// go on charging under him though it has disarmed.
 void Zorvan3D_Sewer::TeleportForHero() {
     mHero->Object().SetPosition(_endPoint ? _endPoint->GetNewPositionForHero() : GetNewPositionForHero());
     if (_endPoint) _endPoint->ReceiveHero();

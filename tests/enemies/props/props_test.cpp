@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/ui/image.h"
@@ -51,6 +52,18 @@ TEST_F(Props, APadThatHasJustSentOrReceivedTheHeroShowsItsRingEmptyUntilHeStepsO
     }
     StandAt(40.f, 0.1f);
     EXPECT_FALSE(ring("B")->Object().IsActive());
+}
+
+TEST_F(Props, APadsChargeThatBurnsOutStartsOverUntilTheHeroIsSent) {
+    const auto pad = Spawn("{extends: props/pad, children: {Charge: {loop: false, duration: 0.2, life: 0.2}}}");
+    const auto charge = pad->FindChild("Charge")->GetComponent<engine::ParticleSystem>();
+    StandAt(0.f, 0.6f);
+    int idleFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        if (!charge->IsPlaying()) ++idleFrames;
+    }
+    EXPECT_LE(idleFrames, 4);
 }
 
 TEST_F(Props, TentHidesTheHeroAndTurnsSeeThroughUntilTheHeroLeaves) {
