@@ -60,7 +60,7 @@ TEST_F(CanvasParticles, AGlintIsASquareOfItsSizeTurnedByItsAngleAndTakesNoTouche
           Glint:
             ParticleSystem: {{local: true, burst: 1, life: 9, size: 40, angle: {}, speed: 0}}
             Zorvan3D_ParticleSystemUIForCanvasOverlay: {{hit: true}})",
-                         angle));
+                            angle));
         const auto key = At("Key").GetComponent<engine::Button>();
         key->OnClick().Add(key, [&clicks] { ++clicks; });
         RunFrames();
