@@ -128,18 +128,11 @@ void Zorvan3D_EffectManager::SpawnHealthBeLossEffect(Vector3 position, int healt
     constexpr int LARGEST_SHOWN = 9'999'999;
     if (healthBeLoss > LARGEST_SHOWN) return;
     // Numbers that one target takes in quick succession would land on one another, so each takes a free place.
-    constexpr float SAME_TARGET = 12.f;  // world units between the points asked for
-    std::vector<bool> isTaken;
-    for (const auto& shown : _healthBeLossEffects.Showing()) {
-        if (engine::Distance(shown->Object().Position(), position) > SAME_TARGET) continue;
-        const auto place = static_cast<std::size_t>(shown->Place());
-        if (isTaken.size() <= place) isTaken.resize(place + 1);
-        isTaken[place] = true;
-    }
+    const auto shown = _healthBeLossEffects.Showing();
     const auto number = _healthBeLossEffects.TakeAt(position);
     if (!number) return;
-    number->FanOut(static_cast<int>(std::ranges::find(isTaken, false) - isTaken.begin()));
     number->Setup(healthBeLoss, isCritDamage);
+    number->FanOutClearOf(shown);
 }
 
 void Zorvan3D_EffectManager::SpawnNotificationTextEffect(Vector3 position, const std::string& message,

@@ -56,7 +56,7 @@ public:
                                                  float seconds, int damageOvertime);
     void SpawnEffectForIncreaseHealth(ObjectRef target, Vector3 offset, float seconds);
 
-    // Hits
+    // Hits. Blood, bleeding and shocks are always given the direction of the blow that caused them.
     void SpawnHealthBeLossEffect(Vector3 position, int healthBeLoss, bool isCritDamage);
     // Scattered a little round a head, so that the figures of one volley do not stand in a column.
     void SpawnHealthBeLossEffectNear(Vector3 head, int healthBeLoss, bool isCritDamage);

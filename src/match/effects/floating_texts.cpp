@@ -1,6 +1,9 @@
 #include "match/effects/floating_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -12,6 +15,8 @@ namespace {
 constexpr engine::Vector3 ABOVE_THE_BAR{0.f, 15.f, 0.f};
 constexpr std::array<engine::Vector3, 6> FAN{
     {{0.f, 0.f, 0.f}, {-14.f, 4.f, 0.f}, {14.f, 4.f, 0.f}, {-7.f, 10.f, 0.f}, {7.f, 10.f, 0.f}, {0.f, 15.f, 0.f}}};
+// The room that the figures of a damage take, in world units: three digits across, a digit's height up.
+constexpr engine::Vector2 FIGURES{9.f, 5.f};
 
 }  // namespace
 
@@ -43,10 +48,33 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
     Show(_textAmountHealthBeLoss, std::to_string(amountHealthBeLoss), color, _existDurations);
 }
 
-void Zorvan3D_HealthBeLossEffect::FanOut(int place) {
-    mPlace = place;
-    _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR +
-                                                         FAN[static_cast<std::size_t>(place) % FAN.size()]);
+// The places are tried in order. They are told apart by where their figures stand on the screen, whatever their
+// depth: scattered round a head, the spots asked for differ, so the same place of two of them may coincide.
+void Zorvan3D_HealthBeLossEffect::FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) {
+    std::size_t best = 0;
+    int fewest = std::numeric_limits<int>::max();
+    for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) {
+        FanOut(place);
+        const int covered = CountCovered(others);
+        if (covered < fewest) std::tie(best, fewest) = std::tuple(place, covered);
+    }
+    FanOut(best);
+}
+
+void Zorvan3D_HealthBeLossEffect::FanOut(std::size_t place) {
+    _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR + FAN[place]);
+}
+
+int Zorvan3D_HealthBeLossEffect::CountCovered(
+    const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) const {
+    const engine::Vector3 spot = _tfmParentOfTextAmountHealthBeLoss->Position();
+    // It faces the camera, so its own axes are the screen's.
+    const engine::Vector3 across = Object().Right();
+    const engine::Vector3 up = Object().Up();
+    return static_cast<int>(std::ranges::count_if(others, [&](const auto& other) {
+        const engine::Vector3 apart = other->_tfmParentOfTextAmountHealthBeLoss->Position() - spot;
+        return std::abs(engine::Dot(apart, across)) < FIGURES.x && std::abs(engine::Dot(apart, up)) < FIGURES.y;
+    }));
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

@@ -26,17 +26,18 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
-    // Where among the numbers of one target this one is drawn: the first above its bar, the others fanned out round it.
-    void FanOut(int place);
-    int Place() const { return mPlace; }
+    // Draws it above its bar, or, where that would cover one of `others`, at the first place fanned out round it that
+    // covers none of them; where every place does, at the one that covers the fewest.
+    void FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others);
 
 private:
+    void FanOut(std::size_t place);
+    int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) const;
+
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;
     engine::Vector3 _localScaleWhenCritDamage{1.4f};
     float _existDurations = 1.25f;
-
-    int mPlace = 0;
 };
 
 // A word over the hero, such as "NO AMMO".

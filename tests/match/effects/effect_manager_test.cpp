@@ -70,6 +70,23 @@ TEST_F(EffectManagerTest, NumbersOfOneTargetFanOutAndANoticeRidesWithTheHero) {
     }
     EXPECT_EQ(drawnAt(numbers[3]).x, 60.f);
 
+    // A volley scattered round one head, as a hit scatters it, with no figure over another (this camera looks along z).
+    RunSeconds(1.f);
+    const Vector3 head(0.f, 20.f, 0.f);
+    for (const Vector3& scatter : {Vector3(-0.1f, 3.7f, -2.2f), Vector3(3.1f, 3.7f, -5.f), Vector3(-4.f, -4.f, 1.f),
+                                   Vector3(4.2f, -1.2f, 3.1f), Vector3(-2.f, 1.f, 4.f), Vector3(1.f, -3.f, -3.f)}) {
+        mEffects->SpawnHealthBeLossEffect(head + scatter, 78, false);
+    }
+    RunFrames();
+    const auto volley = engine::FindAll<Zorvan3D_HealthBeLossEffect>();
+    ASSERT_EQ(volley.size(), 6u);
+    for (std::size_t a = 0; a < volley.size(); ++a) {
+        for (std::size_t b = a + 1; b < volley.size(); ++b) {
+            const Vector3 apart = drawnAt(volley[a]) - drawnAt(volley[b]);
+            EXPECT_TRUE(std::abs(apart.x) >= 9.f || std::abs(apart.y) >= 5.f) << a << " covers " << b;
+        }
+    }
+
     mEffects->SpawnNotificationTextEffect({0.f, 20.f, 0.f}, "NO AMMO", Color::RED, mTarget);
     mTarget->SetPosition({30.f, 0.f, 0.f});
     EXPECT_EQ(engine::Find<Zorvan3D_NotificationEffect>()->Object().Position(), Vector3(30.f, 20.f, 0.f));

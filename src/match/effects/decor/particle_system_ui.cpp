@@ -12,6 +12,8 @@ ENGINE_REGISTER(Zorvan3D_ParticleSystemUIForCanvasOverlay);
 using engine::Vector2;
 
 void Zorvan3D_ParticleSystemUIForCanvasOverlay::OnCreate() {
+    // Glints lie over buttons, and must never catch the touches meant for them.
+    SetTakesHits(false);
     mParticleSystem = GetComponent<engine::ParticleSystem>();
     if (!mParticleSystem) return SetEnabled(false);
     mParticleSystem->SetManual();

@@ -10,7 +10,7 @@ struct Particle;
 namespace Zorvan3D {
 
 // Shows the particle system on its object as a graphic of the canvas, in its place among the images and texts. It runs
-// in real time, so it goes on while the game is paused.
+// in real time, so it goes on while the game is paused. Its quads take the particle system's own sprite.
 class Zorvan3D_ParticleSystemUIForCanvasOverlay : public engine::Graphic {
 public:
     void AddQuads(engine::Painter& painter) const override;
