@@ -10,7 +10,6 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/payment.h"
-#include "core/utils/reward_effects.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
 #include "engine/scene/time.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "services/adverts/end_points.h"
 #include "ui/adverts/reward_advert.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/select_token_popup.h"
 #include "ui/popups/warning_popup.h"
@@ -168,8 +168,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
         case GiftKind::Currency: {
             const Zorvan3D_CurrencyInfo& currency = gift->CurrencyInfo();
             Zorvan3D_GameUtils::Credit(currency._currencyKind, currency._amountCurrency * factor);
-            StartRoutine(
-                Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currency._currencyKind, from, FLIGHT_SECONDS));
+            FlyClaimedCurrency(currency._currencyKind, from, FLIGHT_SECONDS);
             return RecordClaim(order);
         }
         case GiftKind::WeaponTokens:
@@ -178,7 +177,7 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
             return OfferTokens(gift->AmountGearToken() * factor, false, order, from);
         case GiftKind::Energy:
             save->UpdateEnergyResource(gift->AmountEnergy() * factor, true);
-            StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
+            FlyClaimedEnergy(from);
             return RecordClaim(order);
         // The reveal lists only what was granted, never an empty place.
         case GiftKind::Weapons: {
@@ -202,12 +201,11 @@ void Zorvan3D_DailyGiftPopup::Claim(int factor, engine::Vector3 from) {
 // The tokens are paid, and the day counted, only once the player has chosen their kind.
 void Zorvan3D_DailyGiftPopup::OfferTokens(int amount, bool isWeaponToken, int order, engine::Vector3 from) {
     Zorvan3D_PopupManager::Instance->ShowAndGetPopupComponent<Zorvan3D_SelectTokenPopup>()->Setup(
-        amount, isWeaponToken, !isWeaponToken,
-        {this, [this, amount, order, from](Currentcy kind) {
-             Zorvan3D_GameUtils::Credit(kind, amount);
-             StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
-             RecordClaim(order);
-         }});
+        amount, isWeaponToken, !isWeaponToken, {this, [this, amount, order, from](Currentcy kind) {
+                                                    Zorvan3D_GameUtils::Credit(kind, amount);
+                                                    FlyClaimedCurrency(kind, from, FLIGHT_SECONDS);
+                                                    RecordClaim(order);
+                                                }});
 }
 
 void Zorvan3D_DailyGiftPopup::RecordClaim(int order) {

@@ -11,7 +11,6 @@
 #include "core/items/weapon_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/payment.h"
-#include "core/utils/reward_effects.h"
 #include "core/utils/season.h"
 #include "economy/chests/chest_ui.h"
 #include "economy/elite_pass/buying_elite_pass_popup.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "home/heroes/heroes_ui.h"
 #include "home/screen/main_screen_ui.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/select_token_popup.h"
 #include "ui/widgets/on_click.h"
@@ -269,9 +269,9 @@ void Zorvan3D_ElitePassUI::ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePas
         if (rowRef) ActionIfClaimedRewardSuccessfully(*rowRef, isFreePassReward);
     };
 
-    const auto credit = [this, from, claimed](Currentcy kind, int amount) {
+    const auto credit = [from, claimed](Currentcy kind, int amount) {
         Zorvan3D_GameUtils::Credit(kind, amount);
-        StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, FLIGHT_SECONDS));
+        FlyClaimedCurrency(kind, from, FLIGHT_SECONDS);
         RebuildOwnedLists();
         claimed();
     };

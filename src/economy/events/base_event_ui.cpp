@@ -10,7 +10,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/particles.h"
 #include "core/utils/payment.h"
-#include "core/utils/reward_effects.h"
 #include "economy/events/event_controller.h"
 #include "economy/rewards/owned_lists.h"
 #include "engine/base/log.h"
@@ -23,6 +22,7 @@
 #include "home/screen/refusal.h"
 #include "services/adverts/end_points.h"
 #include "ui/adverts/reward_advert.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/screen_point.h"
@@ -186,8 +186,7 @@ void Zorvan3D_BaseEventUI::ClaimRewardOf(const EventRecords& records, int xBonus
         const auto home = engine::Find<Zorvan3D_MainScreenUI>();
         for (const Zorvan3D_CurrencyInfo& reward : level->ListRewards()) {
             Zorvan3D_GameUtils::Credit(reward._currencyKind, (xBonus + 1) * reward._amountCurrency);
-            StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(
-                reward._currencyKind, ButtonPoint(_btnCollectReward), CLAIM_SECONDS));
+            FlyClaimedCurrency(reward._currencyKind, ButtonPoint(_btnCollectReward), CLAIM_SECONDS);
             home->UpdateTextAmountCurrency(reward._currencyKind);
         }
     }

@@ -19,6 +19,7 @@
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/package_for_sale.h"
 #include "services/remote/firebase_sdk_manager.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/event_trigger_extensions.h"
@@ -227,7 +228,7 @@ engine::Routine Zorvan3D_ShopPackageUI::ShowClaimCurrenciesEffect(Currentcy kind
     const engine::Vector2 screen = engine::CurrentDevice().ScreenSize();
     const bool isInSight = from.x >= 0.f && from.y >= 0.f && from.x <= screen.x && from.y <= screen.y;
     if (!isInSight) from = engine::Vector3(screen / 2.f, 0.f);
-    StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(kind, from, CLAIM_FLIGHT_SECONDS));
+    FlyClaimedCurrency(kind, from, CLAIM_FLIGHT_SECONDS);
 }
 
 void Zorvan3D_ShopPackageUI::CallBackWhenOpenChest() {

@@ -5,13 +5,13 @@
 #include "core/flow/game_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/payment.h"
-#include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "services/adverts/end_points.h"
 #include "ui/adverts/reward_advert.h"
+#include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/warning_popup.h"
 #include "ui/widgets/screen_point.h"
 
@@ -75,8 +75,7 @@ void Zorvan3D_WatchAdsUI::ClaimRewards() {
 
 void Zorvan3D_WatchAdsUI::ClaimCurrency(Currentcy currencyKind, int amount) {
     Zorvan3D_GameUtils::Credit(currencyKind, amount);
-    StartRoutine(
-        Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currencyKind, ScreenPointOf(Object()), FLIGHT_SECONDS));
+    FlyClaimedCurrency(currencyKind, ScreenPointOf(Object()), FLIGHT_SECONDS);
 }
 
 void Zorvan3D_WatchAdsUI::UpdateRemainingAdsCanWatchInToday() {

@@ -58,6 +58,15 @@ ENGINE_ON_HOOK(Zorvan3D_GameUtils::OnFlyClaimedEnergy, [](engine::Vector3 from, 
     popup->ShowClaimEnergyResource(from, bar, seconds, DELAY_BETWEEN_ICONS, ICON_LAYER);
 });
 
+void FlyClaimedCurrency(Currentcy currency, engine::Vector3 from, float seconds) {
+    Zorvan3D_PopupManager::Instance->StartRoutine(
+        Zorvan3D_GameUtils::ShowEffectForClaimedCurrencies(currency, from, seconds));
+}
+
+void FlyClaimedEnergy(engine::Vector3 from) {
+    Zorvan3D_PopupManager::Instance->StartRoutine(Zorvan3D_GameUtils::ShowEffectForClaimedEnergyResource(from));
+}
+
 void Zorvan3D_ClaimCurrenciesEffectPopup::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _tfmPositionOfRubyBar, _tfmPositionOfCoinBar, _tfmPositionOfIntentoryBar,
                   _tfmPositionOfExpBar, _tfmPositionOfButtonElitePass, _tfmPositionOfEnergyBar);

@@ -98,4 +98,10 @@ private:
     engine::RandomStream mRandom;
 };
 
+// A claim's icons fly to their bar, and the counters show the new balance when they land. Both run on the scene's
+// popups, not on the screen that paid the claim: a popup closed in mid-flight took the refresh with it, and the
+// header showed the old balance until the next scene.
+void FlyClaimedCurrency(Currentcy currency, engine::Vector3 from, float seconds);
+void FlyClaimedEnergy(engine::Vector3 from);
+
 }  // namespace Zorvan3D::inline UI
