@@ -1,7 +1,11 @@
 #include "ui/popups/quit_game_popup.h"
 
+#include <utility>
+
 #include "core/flow/backbutton_manager.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "match/flow/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/on_click.h"
 
@@ -21,6 +25,20 @@ void Zorvan3D_QuitGamePopup::Describe(engine::Fields& fields) {
 void Zorvan3D_QuitGamePopup::OnCreate() {
     Zorvan3D_BasePopup::OnCreate();
     OnClick(_buttonYes, this, &Zorvan3D_QuitGamePopup::OnQuitGame);
+}
+
+void Zorvan3D_QuitGamePopup::OnEnable() {
+    Zorvan3D_BasePopup::OnEnable();
+    if (!Zorvan3D_GameplayManager::Instance) return;
+    mScaleToGoBackTo = engine::Time::Scale();
+    Zorvan3D_GameplayManager::PauseGame();
+}
+
+void Zorvan3D_QuitGamePopup::OnDisable() {
+    Zorvan3D_BasePopup::OnDisable();
+    // Unless something else has set the clock going meanwhile, as a pause's countdown does when it ends.
+    const std::optional<float> scale = std::exchange(mScaleToGoBackTo, std::nullopt);
+    if (scale && engine::Time::Scale() == 0.f) engine::Time::SetScale(*scale);
 }
 
 void Zorvan3D_QuitGamePopup::OnQuitGame() {
