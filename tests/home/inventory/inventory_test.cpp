@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "home/inventory/inventory_ui.h"
@@ -190,6 +192,23 @@ TEST_F(InventoryTest, TheWorkshopsEmptyCraftSlotsShowThePlaceholderOfTheirKind) 
     ASSERT_TRUE(slot);
     EXPECT_TRUE(slot->Object().IsActiveInHierarchy());
     EXPECT_EQ(slot->GetSprite(), Sprite("inventory/empty_head"));
+}
+
+// The popups share one canvas, drawn in scene order: the change of total power that an upgrade, a rank-up or a limit
+// break shows must come after the weapon detail and its confirmations, or it counts up unseen beneath them.
+TEST_F(InventoryTest, TheChangeOfPowerShowsOverTheWeaponPopups) {
+    GoHome();
+    const auto popups = engine::FindAll<Zorvan3D_BasePopup>(engine::Inactive::Include);
+    const auto place = [&popups](const std::string& tail) {
+        const auto found =
+            std::ranges::find_if(popups, [&tail](const auto& popup) { return popup->Object().Path().ends_with(tail); });
+        if (found == popups.end()) throw std::invalid_argument("no popup " + tail);
+        return found - popups.begin();
+    };
+    const auto effect = place("/PowerEffect");
+    for (const std::string below : {"/WeaponDetail", "/RankUpConfirm", "/LimitBreakConfirm"}) {
+        EXPECT_GT(effect, place(below)) << below;
+    }
 }
 
 class SlotPurchaseTest : public InventoryTest {
