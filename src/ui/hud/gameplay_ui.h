@@ -71,6 +71,8 @@ private:
         Image _imgBorderOfLockedIcon;
         Part _animLockWeaponSlot;
         Part _animUnlockWeaponSlot;
+        // No fill of the button's own for a hold: a hold reloads, and its progress shows on the reload bar. A field
+        // that nothing drives would only mislead whoever binds it.
     };
 
     void OnFirstFrame() override;
@@ -134,7 +136,7 @@ private:
     std::vector<Image> _floorFrameImage;
     engine::Color _colorFinishFloor;
     engine::Color _colorInProcessFloor;
-    engine::Color _colorNextFloor;
+    engine::Color _colorNextFloor;  // no colour for a lost floor: a lost area shows the result popup over all this
     Part _tfmContainerDefusalBombUI;
     engine::Ref<Zorvan3D_TextCountRemainingTime> _textDefusalBombRemaingingTime;
 

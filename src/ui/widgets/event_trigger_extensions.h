@@ -6,7 +6,8 @@
 
 namespace Zorvan3D::inline Utils {
 
-// Listening to a trigger that content may leave unset, with a member function that has no use for the event.
+// Listening to a trigger that content may leave unset, with a member function that has no use for the event. There is
+// no removing: a listener goes with its owner, so nothing has to take it off by hand.
 namespace Zorvan3D_EventTriggerExtensions {
 
 template <class Owner, class Handler>

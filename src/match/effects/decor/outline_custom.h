@@ -14,7 +14,8 @@ ENGINE_ENUM(OutlineStyle, OutlineAll, OutlineVisible, OutlineHidden, OutlineAndS
 // a mask and a fill to the materials of the renderers that are there when it is created.
 // Its normals are always computed when a mesh is first met, once a run: there is no editor to bake them beforehand, and
 // they take a moment at loading. A bent model is still one mesh here, so it has smoothed normals like any other, where
-// a separately skinned mesh would have had none.
+// a separately skinned mesh would have had none. Its copies of the two materials go unnamed, since nothing looks a
+// material up by name.
 class Zorvan3D_OutlineCustom : public engine::Component {
 public:
     using Mode = OutlineStyle;
