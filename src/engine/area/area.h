@@ -26,8 +26,9 @@ private:
     Node legend;
     Node everyone;  // fields to set on each placed object that has them
     Node map;
-    // How far inside the picture's edges the point that the camera looks at is kept.
-    float cameraSide = 58.f;
+    // How far inside the picture's edges the point that the camera looks at is kept. At the sides, less than half the
+    // screen's width at the near end, which is drawn wider than the screen: a hero by a near corner stays in sight.
+    float cameraSide = 50.f;
     float cameraNear = 55.f;
     float cameraFar = 70.f;
 };

@@ -51,8 +51,8 @@ TEST_F(AreaTest, PlacesTemplatesWithOverridesAndPatrols) {
 TEST_F(AreaTest, KeepsTheCameraInsideItsEdgesOrInTheMiddleWhenItIsNarrow) {
     EnterArea({"..............", "......c......."}, "{c: {name: Rig, BoxConfiner: {}}}");
     const Ref<BoxConfiner> confiner = Named("Rig")->GetComponent<BoxConfiner>();
-    EXPECT_EQ(confiner->Confine({500.f, 0.f, 500.f}), Vector3(12.f, 0.f, -7.5f));
-    EXPECT_EQ(confiner->Confine({-500.f, 0.f, -500.f}), Vector3(-12.f, 0.f, -7.5f));
+    EXPECT_EQ(confiner->Confine({500.f, 0.f, 500.f}), Vector3(20.f, 0.f, -7.5f));
+    EXPECT_EQ(confiner->Confine({-500.f, 0.f, -500.f}), Vector3(-20.f, 0.f, -7.5f));
 }
 
 TEST_F(AreaTest, MistakesAreReportedAtTheirLines) {
