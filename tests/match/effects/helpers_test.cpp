@@ -51,12 +51,13 @@ TEST_F(EffectHelpersTest, LightsAndLinesKeepSwingingBetweenTheirLimits) {
         float (*read)(engine::SceneObject&);
         float low;
         float high;
-    } cases[] = {{"warnings/pulsing_line", width, 2.5f, 5.f},
-                 {"decor/fire", glow, 1.f, 1.6f},
-                 {"decor/beacon", glow, 0.3f, 1.9f},
-                 {"decor/short_circuit", glow, 0.1f, 1.4f}};
+    } cases[] = {{"effects/warnings/pulsing_line", width, 2.5f, 5.f},
+                 {"props/brazier", glow, 1.6f, 3.4f},
+                 {"props/campfire", glow, 1.6f, 3.4f},
+                 {"effects/decor/beacon", glow, 0.3f, 1.9f},
+                 {"props/broken_panel", glow, 0.1f, 3.9f}};
     for (const auto& [effect, read, low, high] : cases) {
-        const auto object = Spawn("extends: effects/" + effect);
+        const auto object = Spawn("extends: " + effect);
         RunSeconds(3.f);
         std::vector<float> seen;
         for (int frame = 0; frame < 150; ++frame, RunFrames()) seen.push_back(read(*object));
