@@ -134,7 +134,9 @@ void Zorvan3D_BaseHero::TakeInHand(LoadoutButton slot) {
     CaculateForMaxMovementSpeedDefaultBasedOnWeaponMass();
     mAttackRange = mUsingWeapon->TotalAttackRange();
 
-    // It may fire at once, unless it has to be aimed. The next attack step lets a waiting clip go on.
+    // It may fire at once, unless it has to be aimed. A clip held at its first frame is not set going here but by the
+    // next attack step, once the cadence allows: let go now, it would reach its firing frame with a sniper's rifle that
+    // has not aimed, or with a weapon that a boss has locked.
     mBeganTimeToWaitForNextAttack = mBeganTimeToWaitForNextAttackWave = -engine::INFINITE;
     mBeganTimeToAIM = engine::Time::Now();
     mUsingWeapon->SetCountAmountOfTimesForShotInAWave(0);
