@@ -155,6 +155,8 @@ void Zorvan3D_GearWorkshopUI::UpdateUIForCraftAction() {
         mCraftResultConfiguration = gears->GetGearConfigurationBasedOnGearStarAndGearKind(
             first->GearConfigurations()->GearStar() + 1, first->GearConfigurations()->GearKind());
     }
+    // No gear of the next star to make, as for a kind that the catalogue holds no further star of, hides the cost as
+    // an empty choice does: its "0" would read as a free craft, where the craft button makes nothing.
     SetShown(_textAmountCurrenciesToCraft, mCraftResultConfiguration != nullptr);
     if (!mCraftResultConfiguration) {
         _textAmountCurrenciesToCraft->SetText("0");

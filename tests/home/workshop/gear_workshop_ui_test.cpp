@@ -147,6 +147,33 @@ TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem)
     EXPECT_EQ(Balance(Currentcy::Ruby), 0);
 }
 
+// Short of coins only: the offer asks rubies for the missing coins, and buying takes them with every coin and token
+// that the player holds of the cost.
+TEST_F(WorkshopTest, ACraftBoughtThroughTheOfferTakesItsRubiesAndWhatThePlayerHeld) {
+    const std::vector<std::string> heads{NewGear(1), NewGear(1), NewGear(1)};
+    Give(Currentcy::Coin, 50);
+    Give(Currentcy::HeadGearToken, 20);
+    Give(Currentcy::Ruby, 100);
+    Open();
+    Workshop().OnSwitchToCraftUI();
+    RunFrames();
+    for (const auto& head : heads) TapTile(head);
+    Workshop().OnCraft();
+    ASSERT_TRUE(Offer());
+    Offer()->Object().FindChild("Panel/Body/Shortfall/Buy")->GetComponent<engine::Button>()->OnClick().Raise();
+    RunFrames();
+    EXPECT_FALSE(Offer());
+    for (const auto& head : heads) EXPECT_FALSE(IsOwned(head));
+    // 200 coins short, at one ruby for twenty coins.
+    EXPECT_EQ(Balance(Currentcy::Ruby), 90);
+    EXPECT_EQ(Balance(Currentcy::Coin), 0);
+    EXPECT_EQ(Balance(Currentcy::HeadGearToken), 0);
+    ASSERT_EQ(Workshop().ListOfOwningGears().size(), 1u);
+    const auto& made = Workshop().ListOfOwningGears().back();
+    EXPECT_EQ(made.GearConfigurations()->GearStar(), 2);
+    EXPECT_TRUE(IsOwned(made.GearID()));
+}
+
 TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
     const auto model = engine::Find<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
     Open();
