@@ -182,6 +182,9 @@ private:
     int StoredChoice(const std::string& heroID, int toggle) const;
     void ShowPanelText(int heroIndex, int option);
     void PreviewOption(int option);
+    // The option on show is the one in use: its mark takes the place of the choose button, which would store nothing
+    // new.
+    void ShowChoiceInUse(bool isInUse);
 
     std::vector<HeroShowOnUI> _heroShowOnUI;
     std::vector<engine::Ref<Zorvan3D_HeroABUI>> _heroABUI;  // icon i stands for toggle i + 1

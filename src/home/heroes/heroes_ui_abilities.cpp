@@ -140,7 +140,7 @@ void Zorvan3D_HeroesUI::SetupDetailBonusABHero(const TonggleHeroAB& toggleHeroAB
     const bool isFull = mIsUnlock && mCurrentLevelHero + 1 >= mUpgradeLevelToActivated;
     mIndexViewHero = mIsUnlock ? -1 : hero;
     SetShown(_activeDetailBonusABHeroButton, isFull);
-    SetShown(_selectedToggleTfm, isFull);
+    ShowChoiceInUse(isFull);
     _detailBonusABRect->SetLength(1, isFull ? HEIGHT_DETAIL_BONUS : HEIGHT_DETAIL_BONUS_PREVIEW);
 
     const auto& options = toggleHeroAB.ListHeroAB();
@@ -186,10 +186,15 @@ void Zorvan3D_HeroesUI::PreviewOption(int option) {
     const auto heroConfiguration = ConfigurationAt(hero);
     if (mIsUnlock && heroConfiguration) {
         const int choice = StoredChoice(heroConfiguration->HeroID(), ToggleIndexOfPanel());
-        SetShown(_selectedToggleTfm, choice == option && mCurrentLevelHero + 1 >= mUpgradeLevelToActivated);
+        ShowChoiceInUse(choice == option && mCurrentLevelHero + 1 >= mUpgradeLevelToActivated);
     }
     if (options.size() < 2) return;
     ShowPanelText(hero, option);
+}
+
+void Zorvan3D_HeroesUI::ShowChoiceInUse(bool isInUse) {
+    SetShown(_selectedToggleTfm, isInUse);
+    SetShown(_activeToggleButton, !isInUse);
 }
 
 void Zorvan3D_HeroesUI::OnSelectToggle() {
@@ -201,7 +206,7 @@ void Zorvan3D_HeroesUI::OnSelectToggle() {
     const int toggle = ToggleIndexOfPanel();
     Zorvan3D_SaveAndLoadDataManager::Instance->UpdateIndexOfChoosedHeroABForTonggleHeroAB(mSelectectedHeroID, toggle,
                                                                                           choice);
-    SetShown(_selectedToggleTfm, true);
+    ShowChoiceInUse(true);
     SetShown(_bonusHeroToggleUI1._selectedBonusTfm, choice != 0);
     SetShown(_bonusHeroToggleUI2._selectedBonusTfm, choice != 1);
     Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_TonggleABOfHero(mSelectectedHeroID, toggle, choice);

@@ -144,7 +144,10 @@ void Zorvan3D_InventoryUI::RegisterListeners() {
         {_btnShowListGears, InventoryUIKind::Gear}};
     for (const auto& [trigger, kind] : tabs) {
         const engine::Ref<engine::SceneObject> button = &trigger->Object();
-        trigger->On(Events::Click).Add(this, [this, kind](const engine::PointerEvent&) { OnShowInventoryUI(kind); });
+        trigger->On(Events::Click).Add(this, [this, kind](const engine::PointerEvent&) {
+            OnShowInventoryUI(kind);
+            ShowFirstRowOfTab(kind);
+        });
         trigger->On(Events::Down).Add(this, [this, kind, button](const engine::PointerEvent&) {
             OnRunAnimation_PointerDown(kind, button);
         });

@@ -128,6 +128,9 @@ public:
     // below itself, to stand above `clearLine` (pixels from the foot of the screen), such as the top of the bottom
     // tabs, and on to the top of the next section of the list, so that none shows cut under the header.
     void ScrollListViewOfInventoryToShow(const engine::SceneObject& card, float reachBelow, float clearLine);
+    // Below the hero and the backpack, a tab's list can lie wholly under the bottom tabs: a tap on its tab scrolls its
+    // first row into sight, so that the tap answers with what it chose.
+    void ShowFirstRowOfTab(InventoryUIKind kind);
     void RefreshContentOfInventoryListView();
 
     engine::Ref<Zorvan3D_WeaponDetailUI> GetFirstWeaponDetailUI() const;

@@ -135,6 +135,18 @@ void Zorvan3D_InventoryUI::ScrollListViewOfInventoryToShow(const engine::SceneOb
     mListViewMove = engine::TweenLocalPosition(content, engine::Axis::Y, to, LIST_MOVE_SECONDS);
 }
 
+void Zorvan3D_InventoryUI::ShowFirstRowOfTab(InventoryUIKind kind) {
+    if (mIsReplacingWeaponOrGearForBackpack) return;
+    const auto tab = mDicContainsInventories.find(kind);
+    if (tab == mDicContainsInventories.end() || !tab->second._tfmInventoryUI) return;
+    const engine::SceneObject& panel = *tab->second._tfmInventoryUI;
+    const auto rows = panel.Children();
+    const auto first = std::ranges::find_if(rows, [](const engine::Ref<engine::SceneObject>& row) {
+        return row->IsActive() && row->GetComponent<engine::RectTransform>();
+    });
+    ScrollListViewOfInventoryToShow(first == rows.end() ? panel : **first, 0.f, VisibleAreaOfList().Min().y);
+}
+
 // A list that stopped inside a section showed the hero as a pair of legs under the header: it goes on to the top of
 // the next section, which comes to rest where the first one stands when the list is at its top. The lift is signed as
 // the content's local height runs.

@@ -4,6 +4,7 @@
 #include "core/save/stored_values.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
+#include "engine/ui/model_preview.h"
 #include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -86,6 +87,27 @@ TEST_F(FiveStarOffer, AnUnreadableRerollTimeStartsANewDay) {
     EXPECT_FALSE(popup.HasPassedWaitingTimeToFreeReroll());
     mDevice.SetUtcNow(*began + TimeSpan::FromDays(1));
     EXPECT_TRUE(popup.HasPassedWaitingTimeToFreeReroll());
+}
+
+// The tile has no finger to turn its weapon back, so it shows it still, in profile; the offer's popup turns its own.
+TEST_F(FiveStarOffer, TheTilesWeaponStandsStillWhileThePopupsTurns) {
+    Stored::SetProtected("user_exp", 50);  // the level at which the shop shows its weapon offers
+    const Zorvan3D_BuyingWeapon5StarsPopup& popup = Open();
+    Home().OnShowUIAndDoAnimations(ScreenUIKind::ShopUI);
+    RunSeconds(1.f);
+    const auto modelIn = [](const SceneObject& place) {
+        const Ref<SceneObject> anchor = place.GetComponent<ModelPreview>()->Anchor();
+        return anchor->ChildCount() == 1 ? anchor->Child(0) : nullptr;
+    };
+    const Ref<SceneObject> still = modelIn(At("FiveStars/Model"));
+    const Ref<SceneObject> turning = modelIn(popup.Object().GetComponentsInChildren<ModelPreview>().at(0)->Object());
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(turning);
+    const Quaternion stillBefore = still->LocalRotation();
+    const Quaternion turningBefore = turning->LocalRotation();
+    RunSeconds(1.f);
+    EXPECT_EQ(still->LocalRotation(), stillBefore);
+    EXPECT_NE(turning->LocalRotation(), turningBefore);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "economy/shop/showing_detail_of_weapon_for_buying_popup.h"
 
 #include "core/config/weapons/weapon_configurations.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -92,6 +93,24 @@ TEST_F(WeaponPreview, AModelOfItsOwnTurnsWhileTheMatchIsFrozenAndClosingRunsTheO
     Open("weapons/rifle_5", false);
     RunFrames();
     EXPECT_FALSE(model) << "the next set-up replaces the model";
+}
+
+// Weapons are modelled pointing forward, the way a preview's camera looks: a preview shows each at rest in profile,
+// wider across the picture than it is deep, or the weapon on sale stands end-on, a thin line.
+TEST_F(WeaponPreview, EveryWeaponRestsInProfile) {
+    constexpr float ROUND = 0.9f;
+    for (const char* kind : {"pistol", "shotgun", "smg", "rifle", "sniper", "explosive"}) {
+        for (int stars = 1; stars <= 5; ++stars) {
+            const std::string weapon = "weapons/" + std::string(kind) + "_" + std::to_string(stars);
+            const auto configuration = CurrentContent().LoadAsset<Zorvan3D_WeaponConfigurations>(weapon);
+            const Ref<SceneObject> model = Instantiate(configuration->PrefabOfThisWeaponIsUsedForWeaponDetailPopup());
+            Bounds box;
+            for (const auto& part : model->GetComponentsInChildren<ModelRenderer>()) box.Include(part->WorldBounds());
+            // A round grenade may be a little deeper than wide; a gun end-on is several times deeper.
+            EXPECT_GT(box.max.x - box.min.x, ROUND * (box.max.z - box.min.z)) << weapon;
+            model->Destroy();
+        }
+    }
 }
 
 }  // namespace

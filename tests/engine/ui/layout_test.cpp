@@ -196,3 +196,21 @@ TEST_F(LayoutTest, APanelFitsItsListAndTheRowBelowFollowsItsBottomEdge) {
         EXPECT_EQ(row.y + row.height, panel.y - 20.f) << "the gap counts in the row's own, halved, units";
     }
 }
+
+// A row that grows past its room is drawn smaller about its pivot, keeping its place, and full size again once it fits.
+TEST_F(LayoutTest, ShrinkToFitScalesAGrownChildDownAndNeverUp) {
+    Show(R"(
+      Room:
+        RectTransform: {anchor: bottomLeft, pivot: bottomLeft, size: [400, 100]}
+        ShrinkToFit: {}
+        children:
+          Row: {RectTransform: {anchor: right, pivot: right, size: [800, 50]}}
+          Small: {RectTransform: {size: [100, 50]}})");
+    RunFrames();
+    EXPECT_EQ(OnScreen("Room/Row"), (Rect{0, 38, 400, 25}));
+    EXPECT_EQ(At("Room/Small").LocalScale(), Vector3(1.f));
+
+    Get("Room/Row").SetSize({200.f, 50.f});
+    RunFrames();
+    EXPECT_EQ(OnScreen("Room/Row"), (Rect{200, 25, 200, 50}));
+}

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/heroes/hero_show_on_ui.h"
+#include "home/inventory/inventory_ui.h"
 #include "home/inventory/total_combat_power_effect_ui.h"
 #include "support/home_test.h"
 #include "ui/popups/popup_manager.h"
@@ -186,6 +187,36 @@ TEST_F(HeroesTest, TheChangedPowerShadesOnlyItsBandAndLeavesTheUpgradeInSight) {
         const engine::SceneObject& seen = At(tail);
         EXPECT_FALSE(shade.Contains(engine::Canvas::ScreenPointOf(seen, seen.Position()))) << tail;
     }
+}
+
+// The changed power's badge shows where the hero whose power changed stays in sight: under his feet, on the inventory
+// page as on the hero screen.
+TEST_F(HeroesTest, TheChangedPowerShowsUnderTheHerosFeet) {
+    const auto effect = engine::Find<UI::Zorvan3D_TotalCombatPowerEffectUI>(engine::Inactive::Include);
+    const engine::SceneObject& badge = *effect->Object().FindChild("Badge");
+    const auto isUnder = [&](const std::string& feet) {
+        const float badgeTop =
+            engine::Canvas::ScreenPointOf(badge, badge.GetComponent<engine::RectTransform>()->WorldCorners()[1]).y;
+        const engine::SceneObject& spot = At(feet);
+        return badgeTop < engine::Canvas::ScreenPointOf(spot, spot.Position()).y;
+    };
+
+    // The hero's card, as a tap on it does.
+    Own(BOULDER, 4);
+    Screen().SelectHeroFromInventoryUI(BOULDER, HeroID(BOULDER), false);
+    engine::Find<UI::Zorvan3D_InventoryUI>()->SetupEquippedWeaponForTotalCPEffect(true);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(effect->Object().IsActive());
+    EXPECT_TRUE(isUnder("Agent/Stage/Feet"));
+
+    RunSeconds(2.f);
+    OpenUpgradeViewOf(KESTREL);
+    Give(Currentcy::Coin, 5000);
+    Give(Currentcy::HeroToken, 500);
+    Screen().UpgradeThisHero();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(effect->Object().IsActive());
+    EXPECT_TRUE(isUnder("UpgradeTop/Stage/Show/Spot"));
 }
 
 // A purchase pays before it stores; the badges must end on what it stored.

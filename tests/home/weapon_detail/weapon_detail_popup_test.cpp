@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/yaml.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/weapon_detail/upgrade_weapon_popup.h"
 #include "home/weapon_detail/weapon_detail_popup_ui.h"
@@ -235,7 +236,7 @@ TEST_F(WeaponDetail, TheMaximumOnlyTellsAndAnUnsetCostRowIsStillTested) {
     // An upgrade whose cost row is missing from the screen still needs the balance.
     const std::string other = NewWeapon(1);
     Popup().OnClose();
-    At("WeaponDetail/Panel/Body/Steps/Upgrade/Button/Costs/Second").Destroy();
+    At("WeaponDetail/Panel/Body/Steps/Upgrade/Button/Costs/Row/Second").Destroy();
     RunFrames();
     Popup().Object().SetActive(true);
     Popup().Setup(other);
@@ -243,6 +244,25 @@ TEST_F(WeaponDetail, TheMaximumOnlyTellsAndAnUnsetCostRowIsStillTested) {
     PressStep("Upgrade/Button");
     EXPECT_EQ(Saved().GetWeaponUpgradeLevel(other), 0);
     EXPECT_EQ(Balance(Currentcy::PistolToken), 0);
+}
+
+// A balance of millions is written out in full after the price: the row of costs is drawn smaller rather than past
+// the edges of its button.
+TEST_F(WeaponDetail, CostsAgainstABalanceOfMillionsStayOnTheirButton) {
+    Give(Currentcy::Coin, 1'500'000);
+    Give(Currentcy::PistolToken, 1'500'000);
+    Show(1, 5);
+    ASSERT_EQ(OfferedStep(), "Upgrade");
+    RunFrames();
+    const auto across = [this](const std::string& path) {
+        const auto corners = At(STEPS + path).GetComponent<RectTransform>()->WorldCorners();
+        return std::pair(corners[0].x, corners[2].x);
+    };
+    const auto [left, right] = across("Upgrade/Button");
+    const auto [costsLeft, costsRight] = across("Upgrade/Button/Costs/Row");
+    EXPECT_THAT(TextOf(STEPS + std::string("Upgrade/Button/Costs/Row/Second/Amount")), testing::EndsWith("/1500000"));
+    EXPECT_GE(costsLeft, left);
+    EXPECT_LE(costsRight, right);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ ENGINE_REGISTER(FitText);
 ENGINE_REGISTER(ShownWhileEmpty);
 ENGINE_REGISTER(FitHeightTo);
 ENGINE_REGISTER(Below);
+ENGINE_REGISTER(ShrinkToFit);
 
 void Layout::RebuildNow(SceneObject& object) {
     const std::vector<Ref<Layout>> layouts = object.GetComponentsInChildren<Layout>();
@@ -38,6 +39,22 @@ void FitText::Arrange() {
     const Vector2 preferred = text.PreferredSize();
     if (!text.Wraps()) Rectangle().SetLength(0, preferred.x);
     Rectangle().SetLength(1, preferred.y);
+}
+
+void ShrinkToFit::Arrange() {
+    const Vector2 room = Rectangle().Size();
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        SceneObject& child = *Object().Child(i);
+        const Ref<RectTransform> rectangle = child.GetComponent<RectTransform>();
+        if (!child.IsActive() || !rectangle) continue;
+        const Vector2 size = rectangle->Size();
+        float scale = 1.f;
+        for (const int axis : {0, 1}) {
+            if (size[axis] > room[axis]) scale = std::min(scale, room[axis] / size[axis]);
+        }
+        const Vector3 wanted(scale, scale, 1.f);
+        if (child.LocalScale() != wanted) child.SetLocalScale(wanted);
+    }
 }
 
 void ShownWhileEmpty::Arrange() {

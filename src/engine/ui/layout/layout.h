@@ -66,4 +66,11 @@ private:
     float gap = 0.f;  // in its own rectangle's units
 };
 
+// Scales each of its children down, about the child's pivot, until the child fits inside this rectangle: a row of
+// amounts that grow with their numbers stays within its button. It never scales up.
+class ShrinkToFit : public Layout {
+public:
+    void Arrange() override;
+};
+
 }  // namespace engine
