@@ -1,5 +1,7 @@
 // Answering what comes up over the home screen, whatever chore brought it.
 
+#include <map>
+
 #include "career/home_chores.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/managers.h"
@@ -44,6 +46,50 @@ std::optional<TokenKind> ScarcestToken() {
     return scarcest;
 }
 
+struct GearTokenKind {
+    GearKind gear;
+    Currentcy token;
+    const char* choice;
+};
+
+constexpr GearTokenKind GEAR_TOKEN_KINDS[] = {
+    {GearKind::Head, Currentcy::HeadGearToken, "HeadGear"},
+    {GearKind::Body, Currentcy::BodyGearToken, "BodyGear"},
+    {GearKind::Wrist, Currentcy::WristGearToken, "WristGear"},
+    {GearKind::Gadget, Currentcy::GadgetGearToken, "GadgetGear"},
+};
+
+// The kind that the next craft needs: the one with the most gears of one star towards three, among those in no
+// backpack and below the top star, and of those the one with the fewest tokens.
+GearTokenKind NeediestGearToken() {
+    constexpr int GEARS_TO_CRAFT = 3;
+    const Save& save = *Save::Instance;
+    std::map<std::pair<GearKind, int>, int> alike;
+    for (const Zorvan3D_GearInfo& gear : Zorvan3D_GameUtils::GearManager()->CollectionOwnedGears()) {
+        const auto configuration = gear.GearConfigurations();
+        if (!configuration || configuration->GearStar() >= MAX_STARS || save.HasUsedGearForBackpack(gear.GearID())) {
+            continue;
+        }
+        ++alike[{configuration->GearKind(), configuration->GearStar()}];
+    }
+    const auto nearest = [&](const GearTokenKind& kind) {
+        int most = 0;
+        for (const auto& [group, count] : alike) {
+            if (group.first == kind.gear) most = std::max(most, std::min(count, GEARS_TO_CRAFT));
+        }
+        return most;
+    };
+    const GearTokenKind* neediest = &GEAR_TOKEN_KINDS[0];
+    for (const GearTokenKind& kind : GEAR_TOKEN_KINDS) {
+        const int closer = nearest(kind) - nearest(*neediest);
+        if (closer > 0 ||
+            (closer == 0 && save.GetAmountCurrencies(kind.token) < save.GetAmountCurrencies(neediest->token))) {
+            neediest = &kind;
+        }
+    }
+    return *neediest;
+}
+
 }  // namespace
 
 // A reveal shows what was already paid: skip its show and take it.
@@ -55,14 +101,16 @@ bool AnswerReveal(Hand& hand) {
     return true;
 }
 
-// A reward of weapon tokens asks for their kind: the one that the backpack is shortest of. Gear tokens keep the
-// first choice.
+// A reward of tokens asks for their kind: of weapon tokens, the one that the backpack is shortest of; of gear tokens,
+// the one that the next craft needs.
 bool AnswerTokenChoice(Hand& hand) {
     if (!hand.Sees("SelectToken")) return false;
     hand.Wait(0.5f);
     const auto kind = ScarcestToken();
     if (kind && hand.Sees("SelectToken/Panel/Body/WeaponCaption")) {
         hand.Tap(engine::Format("SelectToken/Panel/Body/Choices/{}", kind->choice), 0.2f);
+    } else if (hand.Sees("SelectToken/Panel/Body/GearCaption")) {
+        hand.Tap(engine::Format("SelectToken/Panel/Body/Choices/{}", NeediestGearToken().choice), 0.2f);
     }
     hand.Tap("SelectToken/Panel/Body/Confirm");
     return true;

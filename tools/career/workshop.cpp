@@ -1,9 +1,11 @@
 // The gear workshop: three gears of one kind and rarity crafted into one of the next.
 
 #include <map>
+#include <set>
 
 #include "career/home_chores.h"
 #include "drive/targets.h"
+#include "engine/ui/text.h"
 #include "home/inventory/gear_detail_ui.h"
 
 namespace Zorvan3D::inline Tools::HomeChores {
@@ -12,6 +14,7 @@ namespace {
 using Tile = engine::Ref<Zorvan3D_GearDetailUI>;
 
 constexpr const char* LIST = "Workshop/Panel/Body/Gears/Content";
+constexpr const char* COST = "Workshop/Panel/Body/CraftUI/Cost";
 constexpr int MOST_CRAFTS = 12;       // in a visit
 constexpr float SHOW_SECONDS = 6.5f;  // of a craft, until the list is built anew
 constexpr float ROW_PIXELS = 110.f;   // of the list, at the screen's size
@@ -29,16 +32,28 @@ std::vector<Tile> FreeTiles() {
     return tiles;
 }
 
-// The first three of one kind and rarity, or none.
-std::vector<Tile> ThreeOfAKind() {
-    std::map<std::pair<GearKind, int>, std::vector<Tile>> alike;
+using Group = std::pair<GearKind, int>;
+
+// The first three of one kind and rarity, leaving out the groups that it cannot pay for, or none.
+std::vector<Tile> ThreeOfAKind(const std::set<Group>& unpaid) {
+    std::map<Group, std::vector<Tile>> alike;
     for (const Tile& tile : FreeTiles()) {
         const auto configuration = tile->GetUsingGearInfo().GearConfigurations();
-        auto& group = alike[{configuration->GearKind(), configuration->GearStar()}];
-        group.push_back(tile);
-        if (group.size() == 3) return group;
+        const Group group{configuration->GearKind(), configuration->GearStar()};
+        if (unpaid.contains(group)) continue;
+        auto& tiles = alike[group];
+        tiles.push_back(tile);
+        if (tiles.size() == 3) return tiles;
     }
     return {};
+}
+
+// Whether the price of the chosen gears' craft shows a cost in red, one that the wallet does not cover.
+bool IsCraftShort() {
+    const Objects costs = FindTargets(Words(COST));
+    if (costs.empty()) return false;
+    const auto text = costs.front()->GetComponentInChildren<engine::Text>();
+    return text && text->GetText().find("color=red") != std::string::npos;
 }
 
 // The list scrolls under the finger until the tile can be tapped, from the top down.
@@ -58,12 +73,24 @@ bool CraftGears(Hand& hand) {
     if (!hand.ScrollIntoReach("Tools/Workshop") || !hand.Tap("Tools/Workshop", 1.f)) return false;
     hand.Tap("Workshop/Panel/Body/Tabs/Craft", 0.6f);
     int crafted = 0;
+    std::set<Group> unpaid;
     for (int craft = 0; craft < MOST_CRAFTS; ++craft) {
-        const std::vector<Tile> three = ThreeOfAKind();
+        const std::vector<Tile> three = ThreeOfAKind(unpaid);
         if (three.empty()) break;
+        const auto configuration = three.front()->GetUsingGearInfo().GearConfigurations();
+        const Group group{configuration->GearKind(), configuration->GearStar()};
         bool isChosen = true;
         for (const Tile& tile : three) isChosen = TapTile(hand, *tile) && isChosen;
-        if (!isChosen || !hand.Tap("CraftUI/Craft", 0.5f) || AnswerQuickBuy(hand)) break;
+        if (!isChosen) break;
+        // A price in red is left for another three, as a player would: the other tab and back clears the choice.
+        if (IsCraftShort()) {
+            unpaid.insert(group);
+            if (!hand.Tap("Workshop/Panel/Body/Tabs/Sell", 0.6f) || !hand.Tap("Workshop/Panel/Body/Tabs/Craft", 0.6f)) {
+                break;
+            }
+            continue;
+        }
+        if (!hand.Tap("CraftUI/Craft", 0.5f) || AnswerQuickBuy(hand)) break;
         ++crafted;
         hand.Wait(SHOW_SECONDS);
     }
