@@ -1,5 +1,6 @@
 #include "enemies/loot/clear_of_other_labels.h"
 
+#include "enemies/loot/keeps_labels_out.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
@@ -44,7 +45,8 @@ void ClearOfOtherLabels::OnAfterFrame() {
 
 void ClearOfOtherLabels::LayOutAll(const engine::Camera& lens) {
     std::erase_if(Shown(), [](const auto& label) { return !label; });
-    std::vector<engine::Bounds> taken;
+    const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
+    std::vector<engine::Bounds> taken = interface;
     for (const auto& label : Shown()) {
         if (!label->mRectangle) continue;
         label->StepClearOf(taken, lens);
@@ -60,9 +62,28 @@ void ClearOfOtherLabels::StepClearOf(const std::vector<engine::Bounds>& taken, c
     };
     mRectangle->SetAnchoredPosition(mRest + engine::Vector2(InsideTheSides(lens), 0.f));
     const engine::Vector2 start = mRectangle->AnchoredPosition();
-    for (int step = 1; step <= MOST_STEPS && isCovering(); ++step) {
-        mRectangle->SetAnchoredPosition(start + engine::Vector2(0.f, line * static_cast<float>(step)));
+    if (!isCovering()) return;
+    // Up first, as over a crowd of loot; a label under the top row of the interface, or cut by the top of the screen,
+    // finds its room below instead.
+    engine::Vector2 highest = start;
+    for (const float way : {1.f, -1.f}) {
+        for (int step = 1; step <= MOST_STEPS; ++step) {
+            const engine::Vector2 place = start + engine::Vector2(0.f, way * line * static_cast<float>(step));
+            mRectangle->SetAnchoredPosition(place);
+            if (IsCutByTopOrBottom(lens)) break;
+            if (!isCovering()) return;
+            if (way > 0.f) highest = place;
+        }
     }
+    mRectangle->SetAnchoredPosition(highest);
+}
+
+// Only a label that shows in part: one whose pickup is off the screen stays off it.
+bool ClearOfOtherLabels::IsCutByTopOrBottom(const engine::Camera& lens) const {
+    const engine::Bounds seen = OnScreen(lens);
+    const float height = lens.PixelSize().y;
+    const bool shows = seen.max.y > 0.f && seen.min.y < height;
+    return shows && (seen.min.y < 0.f || seen.max.y > height);
 }
 
 // How far the label moves sideways so that none of it is cut by a side of the screen: a pickup by a side wall would

@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "enemies/loot/keeps_labels_out.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 
@@ -71,10 +72,28 @@ int Zorvan3D_HealthBeLossEffect::CountCovered(
     // It faces the camera, so its own axes are the screen's.
     const engine::Vector3 across = Object().Right();
     const engine::Vector3 up = Object().Up();
-    return static_cast<int>(std::ranges::count_if(others, [&](const auto& other) {
+    const int covered = static_cast<int>(std::ranges::count_if(others, [&](const auto& other) {
         const engine::Vector3 apart = other->_tfmParentOfTextAmountHealthBeLoss->Position() - spot;
         return std::abs(engine::Dot(apart, across)) < FIGURES.x && std::abs(engine::Dot(apart, up)) < FIGURES.y;
     }));
+    // Under the interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
+    return IsUnderTheInterface(spot, across, up) ? static_cast<int>(others.size()) + 1 + covered : covered;
+}
+
+bool Zorvan3D_HealthBeLossEffect::IsUnderTheInterface(engine::Vector3 spot, engine::Vector3 across,
+                                                      engine::Vector3 up) const {
+    const auto lens = engine::Camera::Main();
+    if (!lens) return false;
+    engine::Bounds figures;
+    for (const float side : {-0.5f, 0.5f}) {
+        for (const float height : {-0.5f, 0.5f}) {
+            const engine::Vector3 corner = spot + across * (side * FIGURES.x) + up * (height * FIGURES.y);
+            const engine::Vector3 pixel = lens->WorldToScreenPoint(corner);
+            figures.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+        }
+    }
+    return std::ranges::any_of(KeepsLabelsOut::AllOnScreen(),
+                               [&](const engine::Bounds& part) { return part.Intersects(figures); });
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

@@ -26,13 +26,15 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
-    // Draws it above its bar, or, where that would cover one of `others`, at the first place fanned out round it that
-    // covers none of them; where every place does, at the one that covers the fewest.
+    // Draws it above its bar, or, where that would cover one of `others` or lie under the interface, at the first place
+    // fanned out round it that covers none of them and is clear of the interface; where every place does, at the one
+    // that covers the fewest.
     void FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others);
 
 private:
     void FanOut(std::size_t place);
     int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) const;
+    bool IsUnderTheInterface(engine::Vector3 spot, engine::Vector3 across, engine::Vector3 up) const;
 
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;
