@@ -164,8 +164,8 @@ TEST_F(WorkshopTest, ACraftBoughtThroughTheOfferTakesItsRubiesAndWhatThePlayerHe
     RunFrames();
     EXPECT_FALSE(Offer());
     for (const auto& head : heads) EXPECT_FALSE(IsOwned(head));
-    // 200 coins short, at one ruby for twenty coins.
-    EXPECT_EQ(Balance(Currentcy::Ruby), 90);
+    // 70 coins short, at one ruby for twenty coins or part of twenty.
+    EXPECT_EQ(Balance(Currentcy::Ruby), 96);
     EXPECT_EQ(Balance(Currentcy::Coin), 0);
     EXPECT_EQ(Balance(Currentcy::HeadGearToken), 0);
     ASSERT_EQ(Workshop().ListOfOwningGears().size(), 1u);
