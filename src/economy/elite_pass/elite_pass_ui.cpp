@@ -26,6 +26,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "home/heroes/heroes_ui.h"
 #include "home/screen/main_screen_ui.h"
+#include "ui/animation/scale_animation_ui.h"
 #include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/select_token_popup.h"
@@ -43,6 +44,8 @@ constexpr float FIRST_CLIMB_SECONDS = 3.f;
 constexpr float LATER_CLIMB_SECONDS = 1.5f;
 constexpr float BAR_DELAY_SECONDS = 1.f;
 constexpr int ROWS_ABOVE_CURRENT = 4;
+// Canvas units by which a row may miss the top of the list's travel and still count as able to come up there.
+constexpr float ROW_TOLERANCE = 0.5f;
 
 void Pulse(const engine::Ref<engine::Button>& button, bool isOn) {
     button->GetComponent<engine::Animator>()->SetEnabled(isOn);
@@ -185,10 +188,12 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
     const int tier = std::max(mCurrentTierLevel, 0);
     float seconds = FIRST_CLIMB_SECONDS;
     engine::KillTweens(_scrollListTier);
+    // The climb starts from the foot of the ladder, and a later opening a few rows above the tier reached; each on a
+    // whole row, since the very bottom and a fraction of the travel per tier leave the top row cut by the list's edge.
     if (mIsFirstOpenInCurrentSeason) {
-        _scrollListTier->SetVerticalPosition(0.f);
+        _scrollListTier->SetVerticalPosition(PositionWithTierOnTop(static_cast<int>(_listTierUI.size()) - 1));
     } else {
-        _scrollListTier->SetVerticalPosition(1.f - step * static_cast<float>(tier - ROWS_ABOVE_CURRENT));
+        _scrollListTier->SetVerticalPosition(PositionWithTierOnTop(tier - ROWS_ABOVE_CURRENT));
         seconds = LATER_CLIMB_SECONDS;
     }
     _scrollListTier->SetElastic(false);
@@ -201,9 +206,17 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
         bar.SetParent(&_listTierUI[tier]->Object());
         _rtfmProgressingBarHorizontal->SetAnchoredPosition({_rtfmProgressingBarHorizontal->AnchoredPosition().x, 0.f});
     }
+    mClimb.Stop();
+    mClimb = StartRoutine(Climb(PositionWithTierOnTop(RestingTier(tier)), seconds));
+}
+
+// The ladder stands still while the page pops in, so that it is first seen as it was set, on a whole row.
+engine::Routine Zorvan3D_ElitePassUI::Climb(float position, float seconds) {
+    const auto popIn = GetComponent<Zorvan3D_ScaleAnimationUI>();
+    co_await engine::Until([&] { return !popIn || popIn->IsCompletedForScaleAnimation(); });
     const auto list = _scrollListTier;
     engine::TweenProperty(list, &engine::ScrollView::VerticalPosition, &engine::ScrollView::SetVerticalPosition,
-                          PositionWithTierOnTop(RestingTier(tier)), seconds)
+                          position, seconds)
         .OnComplete(this, [list] { list->SetElastic(true); });
 }
 
@@ -220,14 +233,17 @@ int Zorvan3D_ElitePassUI::RestingTier(int reached) const {
 }
 
 // The row's top comes to the list's top, where the first row's stands at the start: a fraction of the travel per tier
-// would cut the row above it in half on a tall screen, whose list travels less.
+// would cut the row above it in half on a tall screen, whose list travels less. A row too near the bottom to come up
+// there gives way to the lowest one that can, so that the list never stands with a row cut at its top edge.
 float Zorvan3D_ElitePassUI::PositionWithTierOnTop(int tier) const {
     const float travel = _scrollListTier->VerticalTravel();
     if (travel <= 0.f || _listTierUI.empty()) return 1.f;
-    const int row = std::clamp(tier, 0, static_cast<int>(_listTierUI.size()) - 1);
-    const float fromTop =
-        _listTierUI.front()->Object().LocalPosition().y - _listTierUI[row]->Object().LocalPosition().y;
-    return 1.f - engine::Clamp(fromTop, 0.f, travel) / travel;
+    const float firstTop = _listTierUI.front()->Object().LocalPosition().y;
+    for (int row = std::clamp(tier, 0, static_cast<int>(_listTierUI.size()) - 1); row >= 0; --row) {
+        const float fromTop = firstTop - _listTierUI[row]->Object().LocalPosition().y;
+        if (fromTop <= travel + ROW_TOLERANCE) return 1.f - engine::Clamp(fromTop, 0.f, travel) / travel;
+    }
+    return 1.f;
 }
 
 void Zorvan3D_ElitePassUI::OnActivateElitePass() {

@@ -102,6 +102,7 @@ private:
     void UpdateText();
     void SetupListTierUI();
     void PerformStartAnimations();
+    engine::Routine Climb(float position, float seconds);
     int RestingTier(int reached) const;
     float PositionWithTierOnTop(int tier) const;
     void ClaimRewards(bool isFreePassReward, Zorvan3D_ElitePassTierUI& row, const Rewards& rewards);
@@ -128,6 +129,7 @@ private:
     int mCurrentTierLevel = -1;
     bool mIsActivatedElitePass = false;
     bool mIsFirstOpenInCurrentSeason = true;
+    engine::RoutineHandle mClimb;  // the list on its way to the tier to claim
 };
 
 }  // namespace Zorvan3D::inline UI

@@ -57,8 +57,11 @@ bool Zorvan3D_TrialWeaponCollectible::IsHeroBeside() {
     if (!mHero->IsEnabled()) return false;
     const engine::Vector3 middle = Object().Position();
     const engine::Vector3 nearest = mHero->WorldBounds().ClosestPoint(middle);
-    const float radius = mBody ? mBody->Radius() : 0.f;
-    return GroundDistance(middle, nearest) <= radius + _customDistanceToPickUp;
+    return GroundDistance(middle, nearest) <= Reach();
+}
+
+float Zorvan3D_TrialWeaponCollectible::Reach() const {
+    return (mBody ? mBody->Radius() : 0.f) + _customDistanceToPickUp;
 }
 
 void Zorvan3D_TrialWeaponCollectible::OnHeroArrives() {

@@ -29,6 +29,8 @@ public:
     static constexpr float EXIT_DURATIONS_TO_CONTINUES_COLLISION = 2.f;
 
     void Describe(engine::Fields& fields) override;
+    // World units from its middle on the ground within which the hero is offered the weapon.
+    float Reach() const;
 
 private:
     void OnFirstFrame() override;

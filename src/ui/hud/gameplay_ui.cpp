@@ -8,14 +8,18 @@
 #include "core/utils/texts.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/loot/base_loot_item.h"
+#include "enemies/loot/trial_weapon_collectible.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "match/effects/follow_target_gameobject.h"
@@ -51,6 +55,8 @@ constexpr float RESUME_ONE_SECONDS = 0.25f;
 constexpr float GATHER_SECONDS = 0.8f;
 constexpr auto SKIP_TO_NEXT_AREA = "COLLECT &\nNEXT AREA";
 constexpr auto SKIP_TO_RESULT = "COLLECT &\nFINISH";
+// Canvas units kept between the skip and the stand of a trial weapon.
+constexpr float SKIP_GAP_TO_STAND = 24.f;
 
 // The label counts from the balance shown to the one stored, to the sound of that currency.
 void CountTo(const Zorvan3D_SaveAndLoadDataManager& save, Currentcy currency, int& shown,
@@ -102,6 +108,8 @@ void Zorvan3D_GameplayUI::OnFirstFrame() {
     if (!DescribeTrialWeapon()) SetShown(_buttonShowTrialWeaponToBuy, false);
     SetShown(_effectToShowButtonBuyTrialWeapon, false);
     SetShown(_buttonSkipToShowWinPopupImmediately, false);
+    mSkipRest = engine::RectTransform::Of(_buttonSkipToShowWinPopupImmediately->Object()).AnchoredPosition();
+    mTrialStand = engine::Find<Zorvan3D_TrialWeaponCollectible>();
     HideRedScreen();
     RegisterListeners();
     UpdateCurrencyOnGamePlay();
@@ -195,6 +203,49 @@ void Zorvan3D_GameplayUI::ControlForShowingSkipButtonToOpenWinPopupImmediately(b
 std::string_view Zorvan3D_GameplayUI::SkipLabel() const {
     const Zorvan3D_SceneInfo position = Zorvan3D_GameManager::Instance->GetCurrenSceneInfoBasedOnCurrentGameMode();
     return position.CurrentArea() < position.MaxAreaForThisLevel() - 1 ? SKIP_TO_NEXT_AREA : SKIP_TO_RESULT;
+}
+
+void Zorvan3D_GameplayUI::OnAfterFrame() {
+    if (mIsOfferingSkip) KeepSkipOffTrialStand();
+}
+
+// The skip of a cleared area comes up in a corner where the stand of a trial weapon, whose offer the player may still
+// want, can be standing. While it would hide the stand or the ring of its reach there it crosses to the other side of
+// the screen, level with its place, and it goes back as soon as its place is clear again. Where both sides are covered
+// it keeps its place.
+void Zorvan3D_GameplayUI::KeepSkipOffTrialStand() {
+    auto& skip = engine::RectTransform::Of(_buttonSkipToShowWinPopupImmediately->Object());
+    const auto camera = engine::Camera::Main();
+    if (!mTrialStand || !mTrialStand->Object().IsActiveInHierarchy() || !camera) {
+        skip.SetAnchoredPosition(mSkipRest);
+        return;
+    }
+    engine::Bounds rest;
+    skip.SetAnchoredPosition(mSkipRest);
+    for (const engine::Vector3& corner : skip.WorldCorners()) {
+        const engine::Vector2 pixel = engine::Canvas::ScreenPointOf(skip.Object(), corner);
+        rest.Include(engine::Vector3(pixel, 0.f));
+    }
+    const float pixelsToAUnit = rest.Size().x / skip.Size().x;
+    // The stand and the weapon on it, and the ground around it where the offer comes.
+    engine::Bounds stand = camera->ModelsOnScreen(mTrialStand->Object());
+    const engine::Vector3 middle = mTrialStand->Object().Position();
+    for (const engine::Vector3& side : {engine::Vector3(1.f, 0.f, 0.f), engine::Vector3(0.f, 0.f, 1.f)}) {
+        for (const float sign : {-1.f, 1.f}) {
+            const engine::Vector3 pixel = camera->WorldToScreenPoint(middle + side * (sign * mTrialStand->Reach()));
+            stand.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+        }
+    }
+    const engine::Vector3 gap(SKIP_GAP_TO_STAND * pixelsToAUnit, SKIP_GAP_TO_STAND * pixelsToAUnit, 0.f);
+    stand = {stand.min - gap, stand.max + gap};
+    if (!stand.Intersects(rest)) return;
+
+    // The mirror of its place about the middle of the canvas that holds it.
+    const float axis = engine::RectTransform::Of(*skip.Object().Parent()).LocalRect().Center().x;
+    const float shift = 2.f * (axis - (skip.AnchorPoint().x + mSkipRest.x));
+    const engine::Vector3 shiftInPixels(shift * pixelsToAUnit, 0.f, 0.f);
+    if (engine::Bounds{rest.min + shiftInPixels, rest.max + shiftInPixels}.Intersects(stand)) return;
+    skip.SetAnchoredPosition(mSkipRest + engine::Vector2(shift, 0.f));
 }
 
 // The skip leaves nothing behind: what lies on the ground flies into the hero first, as if he had walked over it.

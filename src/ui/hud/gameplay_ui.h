@@ -22,7 +22,8 @@ class Zorvan3D_WeaponFrameConfigurations;
 }
 namespace Zorvan3D::inline Entity {
 class Zorvan3D_BaseHero;
-}
+class Zorvan3D_TrialWeaponCollectible;
+}  // namespace Zorvan3D::inline Entity
 namespace Zorvan3D::inline Manager {
 struct GearBonus;
 }
@@ -88,6 +89,8 @@ private:
     void OnSkipToShowWinPopupImediately();
     engine::Routine GatherLootAndSkip();
     std::string_view SkipLabel() const;
+    void OnAfterFrame() override;
+    void KeepSkipOffTrialStand();
 
     // Pausing.
     void OnPause();
@@ -174,6 +177,8 @@ private:
     engine::RoutineHandle mResumeCountdown;
     bool mIsOfferingTrialWeapon = false;  // its button has come up
     bool mIsOfferingSkip = false;         // the area is cleared
+    engine::Ref<Zorvan3D_TrialWeaponCollectible> mTrialStand;
+    engine::Vector2 mSkipRest;  // the skip's own place, in canvas units
 };
 
 }  // namespace Zorvan3D::inline UI
