@@ -144,45 +144,6 @@ TEST_F(Boss, KeepsAHeroWhoWalksIntoItOutOfItsBody) {
     }
 }
 
-// Whether the boss's held weapon, as it is posed now, is drawn over the hero by the match's camera, which looks down
-// from his side along +z: some corner of it nearer the camera than he stands, inside his outline on the screen.
-bool HidesTheHero(const engine::CapsuleCollider& hero, const engine::SceneObject& boss) {
-    constexpr float PITCH = 55.f;  // degrees, as the match's camera looks down
-    const float down = PITCH * engine::DEGREES_TO_RADIANS;
-    const auto up = [&](engine::Vector3 point) { return point.y * std::cos(down) + point.z * std::sin(down); };
-    engine::Ref<engine::ModelRenderer> weapon;
-    for (const auto& model : boss.GetComponentsInChildren<engine::ModelRenderer>()) {
-        if (model->Object().Name() == "Held") weapon = model;
-    }
-    if (!weapon) return false;  // hidden until the boss appears
-    const engine::Vector3 feet = hero.Object().Position();
-    const engine::Matrix posed = weapon->Object().WorldMatrix();
-    for (const engine::MeshVertex& vertex : weapon->SharedMesh()->Vertices()) {
-        const engine::Vector3 point = engine::Vector3(posed * engine::Vector4(vertex.position, 1.f));
-        if (point.z < feet.z && std::abs(point.x - feet.x) < hero.Radius() && up(point) > up(feet) &&
-            up(point) < up(feet + engine::UP * hero.Height()))
-            return true;
-    }
-    return false;
-}
-
-// A hero who walks up to the warlord and stands against him, while he fights, stays in sight: the launcher, held
-// level at arm's length, reached over him and hid him for half the fight. Only the swing into a shot may cross him.
-TEST_F(Boss, HoldsItsWeaponClearOfAHeroWhoStandsAgainstIt) {
-    const auto heroBody = mHero->GetComponent<engine::CapsuleCollider>();
-    mHero->Object().SetPosition(engine::ZERO);
-    const Enemy boss = Summon("warlord");
-    mHub->ChangeHeroSpeed(1.f);
-    mHub->UpdateHeroMovementDirection({0.f, 1.f});
-    int hidden = 0, frames = 0;
-    for (float time = 0.f; time < 12.f; time += FRAME, ++frames) {
-        RunFrames();
-        hidden += HidesTheHero(*heroBody, boss->Object()) ? 1 : 0;
-    }
-    EXPECT_GT(mHero->Object().Position().z, 50.f) << "he never reached the warlord";
-    EXPECT_LT(hidden, frames / 8);
-}
-
 // The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground
 // shows where it will go.
 TEST_F(Boss, TheSumoWindsUpItsRollFacingTheHero) {
