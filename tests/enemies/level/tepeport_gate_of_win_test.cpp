@@ -167,8 +167,9 @@ class GateApproach : public Gate {
 protected:
     // What the open gate shows while it beckons.
     struct Sight {
-        float swirl = 0.f;   // the farthest from its middle that the swirl's arms clearly reach, world units
-        float arrows = 0.f;  // the farthest before the gate that either arrow covers at any time
+        float swirl = 0.f;  // the farthest from its middle that the swirl's arms clearly reach, world units
+        std::pair<float, float> nearArrow{engine::INFINITE, -engine::INFINITE};  // the floor it covers at any time
+        std::pair<float, float> farArrow{-engine::INFINITE, engine::INFINITE};   // the floor it covers all the time
     };
     struct Walk {
         Sight sight;
@@ -222,17 +223,20 @@ private:
                 const float arms = particle.size * swirl->WorldScale().x * 0.5f * ARMS_REACH;
                 sight.swirl = std::max(sight.swirl, engine::Distance(place, swirl->Position()) + arms);
             }
-            sight.arrows = std::max({sight.arrows, FarEdge("Near"), FarEdge("Far")});
+            const auto [nearFront, nearBack] = Floor("Near");
+            sight.nearArrow = {std::min(sight.nearArrow.first, nearFront), std::max(sight.nearArrow.second, nearBack)};
+            const auto [farFront, farBack] = Floor("Far");
+            sight.farArrow = {std::max(sight.farArrow.first, farFront), std::min(sight.farArrow.second, farBack)};
         }
         return sight;
     }
 
-    // How far before the gate the arrow reaches now.
-    float FarEdge(std::string_view arrow) {
+    // From its nearest edge to its farthest.
+    std::pair<float, float> Floor(std::string_view arrow) {
         const engine::Bounds bounds =
             Named("Gate/Open/Arrows/" + std::string(arrow))->GetComponent<engine::ModelRenderer>()->WorldBounds();
         const auto before = [&](engine::Vector3 point) { return -mGate->ToLocalPoint(point).z; };
-        return std::max(before(bounds.min), before(bounds.max));
+        return std::minmax({before(bounds.min), before(bounds.max)});
     }
 
     // The top of his head, as the camera draws it, within that reach of the swirl's middle.
@@ -252,14 +256,15 @@ private:
     engine::Ref<Zorvan3D_BaseHero> mHero;
 };
 
-// Wherever the arrows are drawn as they beckon, the hero is taken, before his head is drawn in the swirl. Off the
-// middle too, and beside the arrows, where a thumb that drags a little to one side brings him.
-TEST_F(GateApproach, TakesTheHeroOnEitherArrowBeforeHeIsDrawnInTheSwirl) {
+// Wherever the near arrow is drawn as it beckons, the hero is taken, and where the far arrow always lies he is not. Off
+// the middle too, and beside the arrows, where a thumb that drags a little to one side brings him.
+TEST_F(GateApproach, TakesTheHeroOnTheNearArrowOrDrawnInTheSwirlButNotOnTheFarArrow) {
     for (const float side : {0.f, 6.f, -6.f, 9.f}) {
         SCOPED_TRACE(side);
         const Walk walk = WalkIn(side);
         ASSERT_TRUE(walk.taken);
-        EXPECT_GE(*walk.taken, walk.sight.arrows);
+        EXPECT_GE(*walk.taken, walk.sight.nearArrow.second);
+        EXPECT_LT(*walk.taken, walk.sight.farArrow.first);
         EXPECT_EQ(walk.drawnInTheSwirl, std::nullopt);
     }
 }
