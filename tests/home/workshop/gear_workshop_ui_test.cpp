@@ -52,6 +52,17 @@ protected:
         const auto offer = Zorvan3D_PopupManager::Instance->GetPopupComponent<Zorvan3D_SmartShopPopup>();
         return offer && offer->IsShowing() ? offer.Get() : nullptr;
     }
+    // Chooses the gears on the craft tab, crafts them short of the cost, and buys the rest through the offer.
+    void CraftThroughTheOffer(const std::vector<std::string>& gears) {
+        Open();
+        Workshop().OnSwitchToCraftUI();
+        RunFrames();
+        for (const auto& gear : gears) TapTile(gear);
+        Workshop().OnCraft();
+        ASSERT_TRUE(Offer());
+        Offer()->Object().FindChild("Panel/Body/Shortfall/Buy")->GetComponent<engine::Button>()->OnClick().Raise();
+        RunFrames();
+    }
 
     engine::Ref<engine::SceneObject> mRoot;
 };
@@ -135,14 +146,7 @@ TEST_F(WorkshopTest, ClosingDuringTheCraftShowTakesItsTileCopiesAway) {
 
 TEST_F(WorkshopTest, AShortCraftOffersTheRestForRubiesAndPaysNothingWithoutThem) {
     const std::vector<std::string> heads{NewGear(1), NewGear(1), NewGear(1)};
-    Open();
-    Workshop().OnSwitchToCraftUI();
-    RunFrames();
-    for (const auto& head : heads) TapTile(head);
-    Workshop().OnCraft();
-    ASSERT_TRUE(Offer());
-    Offer()->Object().FindChild("Panel/Body/Shortfall/Buy")->GetComponent<engine::Button>()->OnClick().Raise();
-    RunFrames();
+    CraftThroughTheOffer(heads);
     for (const auto& head : heads) EXPECT_TRUE(IsOwned(head));
     EXPECT_EQ(Balance(Currentcy::Ruby), 0);
 }
@@ -154,14 +158,7 @@ TEST_F(WorkshopTest, ACraftBoughtThroughTheOfferTakesItsRubiesAndWhatThePlayerHe
     Give(Currentcy::Coin, 50);
     Give(Currentcy::HeadGearToken, 20);
     Give(Currentcy::Ruby, 100);
-    Open();
-    Workshop().OnSwitchToCraftUI();
-    RunFrames();
-    for (const auto& head : heads) TapTile(head);
-    Workshop().OnCraft();
-    ASSERT_TRUE(Offer());
-    Offer()->Object().FindChild("Panel/Body/Shortfall/Buy")->GetComponent<engine::Button>()->OnClick().Raise();
-    RunFrames();
+    CraftThroughTheOffer(heads);
     EXPECT_FALSE(Offer());
     for (const auto& head : heads) EXPECT_FALSE(IsOwned(head));
     // 70 coins short, at one ruby for twenty coins or part of twenty.
