@@ -52,11 +52,12 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
 // The places are tried in order. They are told apart by where their figures stand on the screen, whatever their
 // depth: scattered round a head, the spots asked for differ, so the same place of two of them may coincide.
 void Zorvan3D_HealthBeLossEffect::FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) {
+    const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
     std::size_t best = 0;
     int fewest = std::numeric_limits<int>::max();
     for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) {
         FanOut(place);
-        const int covered = CountCovered(others);
+        const int covered = CountCovered(others, interface);
         if (covered < fewest) std::tie(best, fewest) = std::tuple(place, covered);
     }
     FanOut(best);
@@ -66,8 +67,8 @@ void Zorvan3D_HealthBeLossEffect::FanOut(std::size_t place) {
     _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR + FAN[place]);
 }
 
-int Zorvan3D_HealthBeLossEffect::CountCovered(
-    const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) const {
+int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
+                                              const std::vector<engine::Bounds>& interface) const {
     const engine::Vector3 spot = _tfmParentOfTextAmountHealthBeLoss->Position();
     // It faces the camera, so its own axes are the screen's.
     const engine::Vector3 across = Object().Right();
@@ -77,11 +78,11 @@ int Zorvan3D_HealthBeLossEffect::CountCovered(
         return std::abs(engine::Dot(apart, across)) < FIGURES.x && std::abs(engine::Dot(apart, up)) < FIGURES.y;
     }));
     // Under the interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
-    return IsUnderTheInterface(spot, across, up) ? static_cast<int>(others.size()) + 1 + covered : covered;
+    return IsUnder(interface, spot, across, up) ? static_cast<int>(others.size()) + 1 + covered : covered;
 }
 
-bool Zorvan3D_HealthBeLossEffect::IsUnderTheInterface(engine::Vector3 spot, engine::Vector3 across,
-                                                      engine::Vector3 up) const {
+bool Zorvan3D_HealthBeLossEffect::IsUnder(const std::vector<engine::Bounds>& interface, engine::Vector3 spot,
+                                          engine::Vector3 across, engine::Vector3 up) const {
     const auto lens = engine::Camera::Main();
     if (!lens) return false;
     engine::Bounds figures;
@@ -92,8 +93,7 @@ bool Zorvan3D_HealthBeLossEffect::IsUnderTheInterface(engine::Vector3 spot, engi
             figures.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
         }
     }
-    return std::ranges::any_of(KeepsLabelsOut::AllOnScreen(),
-                               [&](const engine::Bounds& part) { return part.Intersects(figures); });
+    return std::ranges::any_of(interface, [&](const engine::Bounds& part) { return part.Intersects(figures); });
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -33,8 +34,11 @@ public:
 
 private:
     void FanOut(std::size_t place);
-    int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) const;
-    bool IsUnderTheInterface(engine::Vector3 spot, engine::Vector3 across, engine::Vector3 up) const;
+    // The parts of the interface that keep labels out are measured once for all the places tried.
+    int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
+                     const std::vector<engine::Bounds>& interface) const;
+    bool IsUnder(const std::vector<engine::Bounds>& interface, engine::Vector3 spot, engine::Vector3 across,
+                 engine::Vector3 up) const;
 
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;
