@@ -180,7 +180,8 @@ void Zorvan3D_GearDetailUI::SetScrollRectOfGearWorkShopUIOverrideDragEvent(engin
 }
 
 engine::Vector2 Zorvan3D_GearDetailUI::GetSizeDeltaOfRectTransform() const {
-    return GetComponent<engine::RectTransform>()->Size();
+    const auto rectangle = GetComponent<engine::RectTransform>();
+    return rectangle ? rectangle->Size() : engine::Vector2(UNMEASURED_SIZE);
 }
 
 void Zorvan3D_GearDetailUI::OnBeginDrag(const engine::PointerEvent& event) {

@@ -48,6 +48,8 @@ public:
 
     const Zorvan3D_GearInfo& GetUsingGearInfo() const { return mUsingGearInfoForThisUI; }
     engine::Ref<engine::SceneObject> GetContainer() const { return _tfmContainer; }
+    // The rectangle's size; a card without a rectangle counts as this many units square.
+    static constexpr float UNMEASURED_SIZE = 100.f;
     engine::Vector2 GetSizeDeltaOfRectTransform() const;
     void SetLocalPosition(engine::Vector3 localPosition) { Object().SetLocalPosition(localPosition); }
     bool IsUsedForBackpack() const { return _isUsedForBackpack; }

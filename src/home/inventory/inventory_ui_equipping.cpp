@@ -47,6 +47,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
     if (mIsReplacingWeaponOrGearForBackpack) {
         if (mIsSelectedToReplaceWeaponOrGearForBackpack) return;
         mIsSelectedToReplaceWeaponOrGearForBackpack = true;
+        // Only a floating item that shows is placed: a hidden one still holds the item of an earlier equip.
         if (isClickOnWeapon && _tempWeaponDetailUI->Object().IsActive()) {
             EquipWeaponForCurrentBackpack(_tempWeaponDetailUI->GetUsingWeaponInfo(), backpackSlot,
                                           GetPositionToShowEquippingWeapon());

@@ -173,7 +173,8 @@ void Zorvan3D_WeaponDetailUI::SetScrollViewForOverrideDragEvent(engine::Ref<engi
 }
 
 engine::Vector2 Zorvan3D_WeaponDetailUI::GetSizeDeltaOfRectTransform() const {
-    return GetComponent<engine::RectTransform>()->Size();
+    const auto rectangle = GetComponent<engine::RectTransform>();
+    return rectangle ? rectangle->Size() : engine::Vector2(UNMEASURED_SIZE);
 }
 
 void Zorvan3D_WeaponDetailUI::OnBeginDrag(const engine::PointerEvent& event) {

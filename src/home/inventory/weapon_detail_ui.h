@@ -44,6 +44,8 @@ public:
 
     const Zorvan3D_WeaponInfo& GetUsingWeaponInfo() const { return mUsingWeaponInfoForThisUI; }
     engine::Ref<engine::SceneObject> GetContainer() const { return _container; }
+    // The rectangle's size; a card without a rectangle counts as this many units square.
+    static constexpr float UNMEASURED_SIZE = 100.f;
     engine::Vector2 GetSizeDeltaOfRectTransform() const;
     void SetLocalPosition(engine::Vector3 localPosition) { Object().SetLocalPosition(localPosition); }
     bool IsUsedForBackpackWeapon() const { return _isUsedForBackpackWeapon; }

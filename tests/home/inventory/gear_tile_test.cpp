@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "home/inventory/gear_detail_ui.h"
 #include "home/inventory/gear_model_show_on_gear_detail_popup.h"
+#include "home/inventory/weapon_detail_ui.h"
 #include "support/profile_test.h"
 
 namespace Zorvan3D {
@@ -65,6 +67,20 @@ TEST_F(GearTileTest, ReleasingAGearWakesItsAnimatorAtOnce) {
     model.OnTouchOnWeaponModel(TouchState::Up);
     RunFrames();
     EXPECT_TRUE(animator.IsEnabled());
+}
+
+// A card tells its size from its rectangle, and one without a rectangle counts as a hundred units square.
+TEST_F(GearTileTest, ACardWithoutARectangleMeasuresAHundredSquare) {
+    const auto gear = Spawn("extends: home/inventory/gear_tile");
+    const auto weapon = Spawn("extends: home/inventory/weapon_card");
+    const auto& gearTile = *gear->GetComponent<Zorvan3D_GearDetailUI>();
+    const auto& weaponCard = *weapon->GetComponent<UI::Zorvan3D_WeaponDetailUI>();
+    gear->GetComponent<engine::RectTransform>()->SetSize({228.f, 260.f});
+    EXPECT_EQ(gearTile.GetSizeDeltaOfRectTransform(), engine::Vector2(228.f, 260.f));
+    for (const auto& object : {gear, weapon}) object->GetComponent<engine::RectTransform>()->DestroyComponent();
+    RunFrames();
+    EXPECT_EQ(gearTile.GetSizeDeltaOfRectTransform(), engine::Vector2(100.f));
+    EXPECT_EQ(weaponCard.GetSizeDeltaOfRectTransform(), engine::Vector2(100.f));
 }
 
 }  // namespace
