@@ -51,7 +51,8 @@ void Zorvan3D_GameplayChest::Check(const engine::Report& report) const {
 void Zorvan3D_GameplayChest::OnFirstFrame() {
     mBaseHero = engine::Find<Zorvan3D_BaseHero>();
     mSolid = Object().GetComponentInChildren<engine::Collider>();
-    const auto at = CampaignPosition();
+    mCampaignPosition = CampaignPosition();
+    const auto& at = mCampaignPosition;
     if (at && Save::Instance->HasCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea())) {
         return Object().Destroy();
     }
@@ -100,7 +101,7 @@ void Zorvan3D_GameplayChest::Open() {
 }
 
 void Zorvan3D_GameplayChest::SpawnItem() const {
-    if (const auto at = CampaignPosition()) {
+    if (const auto& at = mCampaignPosition) {
         Save::Instance->UpdateCollectedGameplayChest(at->MapIndex(), at->LevelIndex(), at->CurrentArea());
     }
     const auto loot = Zorvan3D_LootItemManager::Instance;

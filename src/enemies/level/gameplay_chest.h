@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_consts.h"
+#include "core/records/scene_info.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -72,6 +73,9 @@ private:
     engine::Ref<Zorvan3D_BaseHero> mBaseHero;
     engine::Ref<engine::Collider> mSolid;  // none: the reach counts from its position
     engine::Ref<NavigatorSymbol> mNavigatorSymbolWhenOutsideCameraView;
+    // Where in the campaign it stands, taken as the area starts: the gate moves the campaign on as the hero leaves,
+    // and a hero who leaves by the skip stands on by the chest while the result shows.
+    std::optional<Zorvan3D_SceneInfo> mCampaignPosition;
     float mProcessOpenChest = 0.f;  // seconds of the present stay
     bool mIsOpenedChest = false;
 };

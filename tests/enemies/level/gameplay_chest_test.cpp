@@ -27,6 +27,8 @@ protected:
         Zorvan3D_SceneInfo position;
         position.SetMapIndex(1);
         position.SetLevelIndex(2);
+        position.SetMaxLevelForThisMap(5);
+        position.SetMaxAreaForThisLevel(1);
         Game().SetPlayingGameMode(mode);
         Game().SetPlayingNormalSceneInfo(position);
         Game().SetPlayingClassicSceneInfo(position);
@@ -72,6 +74,20 @@ TEST_F(GameplayChest, IsRememberedOnlyInTheCampaignAndDropsNoWeaponWhenTheyAreOf
     EXPECT_EQ(Weapons().GetCollectionOwnedWeapons().size(), 1u);
     EXPECT_TRUE(mStore.Has(KEY));
     EXPECT_FALSE(Place(GameMode::NormalMap, 20.f));
+}
+
+// The player leaves by the skip while the ring fills, and the hero stands on by the chest behind the result: the chest
+// that opens then is this level's, though the campaign has moved on to the next.
+TEST_F(GameplayChest, OpenedAfterTheLevelIsLeftIsRememberedForItsOwnLevel) {
+    const auto chest = Place(GameMode::NormalMap, 20.f);
+    RunSeconds(1.f);
+    Hub().UpdateMatchResult(MatchResult::Win);
+    Hub().CheckWinResult();
+    ASSERT_EQ(Game().PlayingNormalSceneInfo().LevelIndex(), 3);
+    RunSeconds(2.f);
+    ASSERT_TRUE(chest->IsOpenedChest());
+    EXPECT_TRUE(mStore.Has("chest_gameplay_1_2_0"));
+    EXPECT_FALSE(mStore.Has("chest_gameplay_1_3_0"));
 }
 
 }  // namespace

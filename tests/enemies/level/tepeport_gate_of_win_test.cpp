@@ -167,9 +167,8 @@ class GateApproach : public Gate {
 protected:
     // What the open gate shows while it beckons.
     struct Sight {
-        float swirl = 0.f;  // the farthest from its middle that the swirl's arms clearly reach, world units
-        std::pair<float, float> nearArrow{engine::INFINITE, -engine::INFINITE};  // the floor it covers at any time
-        std::pair<float, float> farArrow{-engine::INFINITE, engine::INFINITE};   // the floor it covers all the time
+        float swirl = 0.f;        // the farthest from its middle that the swirl's arms clearly reach, world units
+        float arrowsReach = 0.f;  // the farthest from the gate that either arrow covers at any time
     };
     struct Walk {
         Sight sight;
@@ -223,10 +222,9 @@ private:
                 const float arms = particle.size * swirl->WorldScale().x * 0.5f * ARMS_REACH;
                 sight.swirl = std::max(sight.swirl, engine::Distance(place, swirl->Position()) + arms);
             }
-            const auto [nearFront, nearBack] = Floor("Near");
-            sight.nearArrow = {std::min(sight.nearArrow.first, nearFront), std::max(sight.nearArrow.second, nearBack)};
-            const auto [farFront, farBack] = Floor("Far");
-            sight.farArrow = {std::max(sight.farArrow.first, farFront), std::min(sight.farArrow.second, farBack)};
+            for (const std::string_view arrow : {"Near", "Far"}) {
+                sight.arrowsReach = std::max(sight.arrowsReach, Floor(arrow).second);
+            }
         }
         return sight;
     }
@@ -256,15 +254,14 @@ private:
     engine::Ref<Zorvan3D_BaseHero> mHero;
 };
 
-// Wherever the near arrow is drawn as it beckons, the hero is taken, and where the far arrow always lies he is not. Off
+// Wherever either arrow is drawn as it beckons, the hero is taken: a player lets go on the one he reaches first. Off
 // the middle too, and beside the arrows, where a thumb that drags a little to one side brings him.
-TEST_F(GateApproach, TakesTheHeroOnTheNearArrowOrDrawnInTheSwirlButNotOnTheFarArrow) {
+TEST_F(GateApproach, TakesTheHeroOnEitherArrowOrDrawnInTheSwirl) {
     for (const float side : {0.f, 6.f, -6.f, 9.f}) {
         SCOPED_TRACE(side);
         const Walk walk = WalkIn(side);
         ASSERT_TRUE(walk.taken);
-        EXPECT_GE(*walk.taken, walk.sight.nearArrow.second);
-        EXPECT_LT(*walk.taken, walk.sight.farArrow.first);
+        EXPECT_GE(*walk.taken, walk.sight.arrowsReach);
         EXPECT_EQ(walk.drawnInTheSwirl, std::nullopt);
     }
 }
