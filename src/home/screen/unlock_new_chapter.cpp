@@ -1,5 +1,7 @@
 #include "home/screen/unlock_new_chapter.h"
 
+#include <algorithm>
+
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -60,13 +62,18 @@ engine::Routine Zorvan3D_UnlockNewChapter::PlayShow() {
     PopNotice();
     if (_tfmContainsMinimap) SwellMinimap();
 
-    if (!_listUIsWillHideIfUnlockingNewChater.empty()) {
+    // With nothing to bring back, the touches come through from the show's second frame.
+    const bool hasControlsToBringBack = std::ranges::any_of(
+        _listUIsWillHideIfUnlockingNewChater, [](const auto& entry) { return static_cast<bool>(entry._rtfmUI); });
+    if (hasControlsToBringBack) {
         co_await engine::Seconds(SwellSeconds());
         for (const auto& entry : _listUIsWillHideIfUnlockingNewChater) {
             if (!entry._rtfmUI) continue;
             engine::TweenAnchoredPosition(entry._rtfmUI, entry._originalAnchorPosition, _durationsToShowMainScreenUIs);
         }
         co_await engine::Seconds(_durationsToShowMainScreenUIs);
+    } else {
+        co_await engine::NextFrame();
     }
     _imgBlockRaycast->SetTakesHits(false);
     co_await engine::Until([this] { return mIsDoneForPlayUnlockChapterSound; });

@@ -90,7 +90,8 @@ engine::Routine Zorvan3D_ResultPopup::WaitToShowBottomButtons() {
     SetShown(ShownPanel().leave, true);
 }
 
-// However the advert goes, the way home shows afterwards: no time passes while it covers the screen.
+// However the advert goes, the way home shows afterwards: no time passes while it covers the screen. An apology for a
+// missing advert rises from the button that was pressed, the lose panel's on a loss, where the win panel's is hidden.
 void Zorvan3D_ResultPopup::OnWatchAdsToClaimMoreRewards() {
     OfferRewardAdvert(EndPoint::RESULT, ShownPanel().advert->Object(), {this, &Popup::ClaimRewardFromWatchAds});
     CallAfter(LEAVING_SECONDS, [this] { SetShown(ShownPanel().leave, true); });

@@ -185,6 +185,20 @@ children:
     EXPECT_EQ(At("Header/Bar").GetComponent<engine::RectTransform>()->AnchoredPosition().y, 0.f);
 }
 
+// With no control to bring back, the show still blocks the touches of its first frame, and only of that one.
+TEST_F(MainScreenTest, TheNewChapterShowWithNothingToBringBackLetsTouchesThroughOnItsSecondFrame) {
+    AuthorHome(R"(
+children:
+  NewChapter:
+    _listUIsWillHideIfUnlockingNewChater: [{_rtfmUI: null}, {_rtfmUI: null}])");
+    Saved().UpdateForUnlockNewChapterState(false);
+    Enter("HomeScreen");
+    EXPECT_TRUE(Saved().HasUnlockedForNewChapter());
+    EXPECT_TRUE(ImageOf("Blocker").TakesHits());
+    RunFrames();
+    EXPECT_FALSE(ImageOf("Blocker").TakesHits());
+}
+
 TEST_F(MainScreenTest, MedalsFlyFromAHomeWithoutAPassButton) {
     AuthorHome("_btnShowElitePassUI: null");
     GoHome();
