@@ -101,6 +101,7 @@ void Zorvan3D_BaseEnemy::Resetup() {
     ChangeCurrentState(mBeganState);
     if (_isChaseBetweenPoints) HeadForFartherPatrolPoint();
     ControlChildRigibodies(false, true, false);
+    // The agent takes its speed and stopping distance from the first walk or chase, before it has anywhere to go.
     if (mNavigationAgent) {
         mNavigationAgent->SetEnabled(true);
         mNavigationAgent->SetStopped(false);
