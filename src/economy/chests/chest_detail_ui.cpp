@@ -62,6 +62,8 @@ void Zorvan3D_ChestDetailUI::SetupChest(engine::Ref<Zorvan3D_ChestConfiguration>
     indexOwningChest = indexOwningChest_;
     mChestConfiguration = chestConfiguration;
     mIsCountDown = false;
+    // Whatever the slot shows now is no tutorial chest: slot 0, emptied when the tutorial is over, may be given a
+    // stored chest in the same visit, whose popup would otherwise offer the tutorial's start.
     mIsTutorialChest = false;
     if (mChestConfiguration) {
         ShowHolding(isGotNewChest);

@@ -89,6 +89,7 @@ private:
     bool RevealNextReward();
     void FlyNextReward();
     void OnSkipToOpenChest();
+    void StopFlightsInTheAir();
     engine::Routine WaitToShowFirstReward();
     engine::Routine WaitForNextTap();
 

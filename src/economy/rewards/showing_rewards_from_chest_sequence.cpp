@@ -67,6 +67,7 @@ void Zorvan3D_ShowingRewardsFromChest::FlyNextReward() {
 
 void Zorvan3D_ShowingRewardsFromChest::OnSkipToOpenChest() {
     DisableElementOfListRewardUIHasCompletedAnimation();
+    StopFlightsInTheAir();
     TurnOnOrTurnOffListRewardUIs(true, false);
     DisableElementsForQueueOfListRewardUINeedToDoAnim();
     mQueueOfListRewardUINeedToDoAnim.clear();

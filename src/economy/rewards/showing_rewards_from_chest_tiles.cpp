@@ -164,6 +164,19 @@ void Zorvan3D_ShowingRewardsFromChest::DisableAllRewardUIs() {
     Deactivate(mListGearRewardUIs_UseForAnim);
 }
 
+// A reward still on its way out of the chest would fly on over the list, and its landing would lay the list out again.
+void Zorvan3D_ShowingRewardsFromChest::StopFlightsInTheAir() {
+    const auto stop = [](const auto& pool) {
+        for (const auto& tile : pool) {
+            engine::KillTweens(&tile->Object());
+            SetShown(tile, false);
+        }
+    };
+    stop(mListCurrencyRewardUIs_UseForAnim);
+    stop(mListWeaponRewardUIs_UseForAnim);
+    stop(mListGearRewardUIs_UseForAnim);
+}
+
 void Zorvan3D_ShowingRewardsFromChest::DisableElementsForQueueOfListRewardUINeedToDoAnim() {
     for (const Part& tile : mQueueOfListRewardUINeedToDoAnim) SetShown(tile, false);
 }
