@@ -86,11 +86,12 @@ bool Crosses(Vector3 from, Vector3 to, const engine::Bounds& box) {
     return enter <= leave;
 }
 
-// The open gate's doorway in the gate's own space, where it reaches from the wall along -z, with a berth round it.
+// The open gate's doorway in the gate's own space, where it reaches from the wall along -z, with a berth round it. The
+// jambs beside it, along the wall's foot, are left out: the way round the doorway passes well in front of them.
 engine::Bounds DoorwayOf(const engine::SceneObject& gate) {
     engine::Bounds doorway;
     for (const auto& collider : gate.GetComponentsInChildren<engine::Collider>()) {
-        if (!collider->IsTrigger()) continue;
+        if (!collider->IsTrigger() || collider->Object().Name() == "Jambs") continue;
         const engine::Bounds box = collider->WorldBounds();
         doorway.Include(gate.ToLocalPoint(box.min));
         doorway.Include(gate.ToLocalPoint(box.max));

@@ -266,4 +266,14 @@ TEST_F(GateApproach, TakesTheHeroOnEitherArrowOrDrawnInTheSwirl) {
     }
 }
 
+// A thumb that drags well to one side brings the hero up against the wall at a pillar's foot, where the camera draws
+// him over the pillar: he is taken there, and not once he stands clear beside the gate.
+TEST_F(GateApproach, TakesTheHeroAtAPillarsFootButNotBesideTheGate) {
+    for (const float side : {19.f, -19.f}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(WalkIn(side).taken);
+    }
+    EXPECT_FALSE(WalkIn(24.f).taken);
+}
+
 }  // namespace
