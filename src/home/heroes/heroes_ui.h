@@ -166,6 +166,8 @@ private:
     void PlaceModelInFrame(int index);
     void PlaySwitchAnimation(int index);
     void EndSwitchAnimation(engine::Vector3 frame0Local, engine::Vector3 frame1Local);
+    // Brings a running card switch to its end at once.
+    void FinishSwitchAnimation();
     void ChangeHeroShowOnUI(bool isIncrease);
     void HideUpgradeHeroUI();
     void ResetMilestoneScroll();

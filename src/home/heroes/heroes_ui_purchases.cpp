@@ -72,12 +72,20 @@ void Zorvan3D_HeroesUI::UnlockHero() {
     Zorvan3D_FirebaseSDKManager::Instance->TrackEvent_BuyHero(hero->HeroID());
 }
 
+// The show ends in the hero's upgrade view, unless the player has gone to another page meanwhile: opened there, the
+// view would take the tabs and the banner off a page that it does not cover. The hero waits on the inventory page
+// with his upgrade button.
 engine::Routine Zorvan3D_HeroesUI::UnlockShow() {
     co_await engine::Seconds(UNLOCK_EFFECT_DELAY);
     _unlockedHeroFX->Play();
     co_await engine::Seconds(UNLOCK_SHOW_REST);
     SetShown(_bgUnlockHero, false);
     ShowPurchaseButtons();
+    if (MainScreenUI().ShownScreenUIKind() != ScreenUIKind::InventoryUI) {
+        SetShown(_upgradeButton, mIsUnlock);
+        SetShown(_infoHeroButton, !mIsUnlock);
+        co_return;
+    }
     ShowDetailHero();
 }
 

@@ -130,6 +130,15 @@ void Zorvan3D_HeroesUI::EndSwitchAnimation(engine::Vector3 frame0Local, engine::
     _rtfmHeroShowOnUI_1->Object().SetLocalPosition(frame1Local);
 }
 
+// The switch's last steps bring the frames back to their inventory size and places; left to run under a view that
+// opens meanwhile, they would shrink the hero that the view has just enlarged.
+void Zorvan3D_HeroesUI::FinishSwitchAnimation() {
+    if (!rendereroSequence.IsRunning()) return;
+    engine::CompleteTweens(&_rtfmHeroShowOnUI_0->Object());
+    engine::CompleteTweens(&_rtfmHeroShowOnUI_1->Object());
+    rendereroSequence.Complete();
+}
+
 engine::Ref<Zorvan3D_HeroShowOnUI> Zorvan3D_HeroesUI::GetUsedHero(bool isUsingSelectedHero) {
     mSelectectedHeroID = Zorvan3D_SaveAndLoadDataManager::Instance->GetIDOfUsingHero();
     if (mSelectectedHeroID.empty()) {
@@ -191,6 +200,7 @@ void Zorvan3D_HeroesUI::OnPointerDown_ShowUpgradeHeroUI() {
 
 // The view covers the page, the tabs and the banner, however it is opened: the unlock show opens it too.
 void Zorvan3D_HeroesUI::ShowDetailHero() {
+    FinishSwitchAnimation();
     MainScreenUI().EnableAndDesableBottomUI(false);
     HideBanner(true);
     Setup();

@@ -57,6 +57,7 @@ public:
     void SwitchScreenUIsOfHomeScreen(ScreenUIKind kind);
     // The same, under the name that a control is bound to.
     void OnShowUIAndDoAnimations(ScreenUIKind kind) { SwitchScreenUIsOfHomeScreen(kind); }
+    ScreenUIKind ShownScreenUIKind() const { return mPreviousScreenUIKind; }
     void ReparentHorizontalLayoutToMainScreen();
     void EnableAndDesableBottomUI(bool isShown);
     void TurnOnOrTurnOffCameraViewModelUI(bool isOn);

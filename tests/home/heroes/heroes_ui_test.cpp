@@ -396,6 +396,22 @@ TEST_F(HeroesTest, AfterAnUnlockAndAnAbilityPanelADragStillTurnsTheHero) {
     RunFrames();
 }
 
+// The card switch shrinks and pulls the frames for 0.75 s; an upgrade view opened meanwhile must still stand the hero
+// at its own size, not at the size that the switch's last steps bring the frame back to.
+TEST_F(HeroesTest, TheUpgradeViewOpenedDuringACardSwitchShowsTheHeroAtItsSize) {
+    Own(BOULDER, 0);
+    engine::SceneObject& frame0 = At("Render/Frame0");
+    engine::SceneObject& frame1 = At("Render/Frame1");
+    const engine::Vector3 frame1Local = frame1.LocalPosition();
+    Screen().SelectHeroFromInventoryUI(BOULDER, HeroID(BOULDER), false);
+    RunSeconds(0.05f);
+    Screen().OnPointerDown_ShowUpgradeHeroUI();
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(frame0.LocalScale().x, Zorvan3D_HeroesUI::HERO_SCALE_SIZE_UPGRADING_UI);
+    EXPECT_EQ(frame1.LocalPosition(), frame1Local);
+    EXPECT_TRUE(Model("Boulder").IsActive());
+}
+
 TEST_F(HeroesTest, StepsWrapRoundTheHeroesAndStartFromTheSelectedOneAfterAPanel) {
     OpenUpgradeViewOf(KESTREL);
     Screen().PreviousHero();
