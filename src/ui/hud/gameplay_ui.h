@@ -95,6 +95,8 @@ private:
     // Pausing.
     void OnPause();
     void UpdateTextCountdownAfterUnPauseGame();
+    void OnFrame() override;
+    static bool IsAskingToQuit();
     engine::Routine WaitCountdownAfterUnPauseGame();
     void PerformAnimationForTextCountdownAfterUnPauseGame(int value);
 
@@ -175,6 +177,7 @@ private:
     int mCurrentMoney = 0;
     int mCurrentGem = 0;
     engine::RoutineHandle mResumeCountdown;
+    bool mIsCountdownHeldByQuestion = false;  // the quit question came over it, and it begins again once that goes
     bool mIsOfferingTrialWeapon = false;  // its button has come up
     bool mIsOfferingSkip = false;         // the area is cleared
     engine::Ref<Zorvan3D_TrialWeaponCollectible> mTrialStand;
