@@ -291,6 +291,7 @@ void Zorvan3D_GameplayUI::UpdateTextCountdownAfterUnPauseGame() {
 // fight going behind it. So the countdown gives way to the question, and once the question has gone it begins again
 // from its start, as after any popup that froze the match.
 void Zorvan3D_GameplayUI::OnFrame() {
+    if (!mResumeCountdown.IsRunning() && !mIsCountdownHeldByQuestion) return;
     const bool isAsking = IsAskingToQuit();
     if (isAsking && mResumeCountdown.IsRunning()) {
         mResumeCountdown.Stop();

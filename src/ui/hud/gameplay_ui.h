@@ -177,7 +177,8 @@ private:
     int mCurrentMoney = 0;
     int mCurrentGem = 0;
     engine::RoutineHandle mResumeCountdown;
-    bool mIsCountdownHeldByQuestion = false;  // the quit question came over it, and it begins again once that goes
+    // The quit question came over the countdown, which begins again once the question goes.
+    bool mIsCountdownHeldByQuestion = false;
     bool mIsOfferingTrialWeapon = false;  // its button has come up
     bool mIsOfferingSkip = false;         // the area is cleared
     engine::Ref<Zorvan3D_TrialWeaponCollectible> mTrialStand;
