@@ -1,5 +1,7 @@
 #include "ui/hud/gameplay_ui.h"
 
+#include <utility>
+
 #include "core/config/weapons/weapon_frame_configurations.h"
 #include "core/flow/game_manager.h"
 #include "core/flow/load_scene_manager.h"
@@ -27,6 +29,7 @@
 #include "ui/animation/ui_animation.h"
 #include "ui/hud/pause_popup_ui.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/quit_game_popup.h"
 #include "ui/settings/setting_popup.h"
 #include "ui/widgets/on_click.h"
 #include "ui/widgets/show.h"
@@ -276,7 +279,32 @@ void Zorvan3D_GameplayUI::OnPause() {
 // with the first. The label shows with the "2", so the glimpse before it carries no number left from the last.
 void Zorvan3D_GameplayUI::UpdateTextCountdownAfterUnPauseGame() {
     mResumeCountdown.Stop();
+    // Asked in the moment that the pause takes to go away, the question would have the fight set going under it.
+    if (IsAskingToQuit()) {
+        mIsCountdownHeldByQuestion = true;
+        return;
+    }
     mResumeCountdown = StartRoutine(WaitCountdownAfterUnPauseGame());
+}
+
+// The question whether to quit freezes the fight while it asks, but a countdown under way would end by setting the
+// fight going behind it. So the countdown gives way to the question, and once the question has gone it begins again
+// from its start, as after any popup that froze the match.
+void Zorvan3D_GameplayUI::OnFrame() {
+    if (!mResumeCountdown.IsRunning() && !mIsCountdownHeldByQuestion) return;
+    const bool isAsking = IsAskingToQuit();
+    if (isAsking && mResumeCountdown.IsRunning()) {
+        mResumeCountdown.Stop();
+        SetShown(_textCountdownAfterUnPauseGame, false);
+        Hub::PauseGame();
+        mIsCountdownHeldByQuestion = true;
+    } else if (!isAsking && std::exchange(mIsCountdownHeldByQuestion, false)) {
+        UpdateTextCountdownAfterUnPauseGame();
+    }
+}
+
+bool Zorvan3D_GameplayUI::IsAskingToQuit() {
+    return Zorvan3D_PopupManager::Instance->IsShowingForPopup<Zorvan3D_QuitGamePopup>();
 }
 
 // The match runs for a moment first, to remind the player of what was going on.

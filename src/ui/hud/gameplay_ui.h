@@ -95,6 +95,8 @@ private:
     // Pausing.
     void OnPause();
     void UpdateTextCountdownAfterUnPauseGame();
+    void OnFrame() override;
+    static bool IsAskingToQuit();
     engine::Routine WaitCountdownAfterUnPauseGame();
     void PerformAnimationForTextCountdownAfterUnPauseGame(int value);
 
@@ -175,6 +177,8 @@ private:
     int mCurrentMoney = 0;
     int mCurrentGem = 0;
     engine::RoutineHandle mResumeCountdown;
+    // The quit question came over the countdown, which begins again once the question goes.
+    bool mIsCountdownHeldByQuestion = false;
     bool mIsOfferingTrialWeapon = false;  // its button has come up
     bool mIsOfferingSkip = false;         // the area is cleared
     engine::Ref<Zorvan3D_TrialWeaponCollectible> mTrialStand;

@@ -36,7 +36,7 @@ void Zorvan3D_QuitGamePopup::OnEnable() {
 
 void Zorvan3D_QuitGamePopup::OnDisable() {
     Zorvan3D_BasePopup::OnDisable();
-    // Unless something else has set the clock going meanwhile, as a pause's countdown does when it ends.
+    // Unless something else has set the clock going meanwhile. A pause's countdown waits for the question to go.
     const std::optional<float> scale = std::exchange(mScaleToGoBackTo, std::nullopt);
     if (scale && engine::Time::Scale() == 0.f) engine::Time::SetScale(*scale);
 }
