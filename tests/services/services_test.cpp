@@ -152,11 +152,16 @@ TEST_F(Services, TheStoresSheetNamesWhatAPackageHoldsAsThePlayerReadsIt) {
     Click("CancelPurchase");
 }
 
+// The pass needs its screen to be granted, so its payment waits for the next purchase of it; a package of currencies
+// alone is credited as the restarted store reports it, and a purchase of it then asks for a new payment.
 TEST_F(Services, AnInterruptedPaymentGrantsItsOwnProductOnceAfterARestart) {
     int interrupted = 0;
+    int rubies = 0;
     int other = 0;
     Boot("store: {purchase: Interrupt}");
-    Buy("rubies_1", interrupted);
+    Buy("elite_pass", interrupted);
+    Click("ConfirmPurchase");
+    Buy("rubies_1", rubies);
     Click("ConfirmPurchase");
     WriteFile(mFolder.Path() / "settings.yaml", "store: {purchase: Ask}");
     mSettings.OverlayFile(mFolder.Path() / "settings.yaml");
@@ -164,21 +169,29 @@ TEST_F(Services, AnInterruptedPaymentGrantsItsOwnProductOnceAfterARestart) {
     Click("ConfirmPurchase");
     EXPECT_EQ(other, 1);
     EXPECT_EQ(interrupted, 0);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 0);
 
     Boot();
-    Buy("rubies_1", interrupted);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 80);
+    Buy("elite_pass", interrupted);
     EXPECT_FALSE(IsCovered());
-    Buy("rubies_1", interrupted);
+    Buy("elite_pass", interrupted);
     EXPECT_TRUE(IsCovered());
     EXPECT_EQ(interrupted, 1);
+    Click("CancelPurchase");
+    Buy("rubies_1", rubies);
+    EXPECT_TRUE(IsCovered());
+    Click("CancelPurchase");
+    EXPECT_EQ(rubies, 0);
+    EXPECT_EQ(Saved().GetAmountCurrencies(Currentcy::Ruby), 80);
 }
 
 }  // namespace
 
 TEST_F(Services, APaymentLeftOverFromAnEarlierRunIsGrantedOnceByTheScreenThatClaimsIt) {
-    const auto rubies = mContent->LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/rubies_1")->IAPPackage();
+    const auto pass = mContent->LoadAsset<Zorvan3D_IAPPackageConfigurations>("shop/elite_pass")->IAPPackage();
     const auto claim = [&](int& grants) {
-        Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(rubies, {mOwner, [&grants] { ++grants; }});
+        Zorvan3D_IAPManager::Instance->ClaimPaymentsOfEarlierRuns(pass, {mOwner, [&grants] { ++grants; }});
         RunFrames();
     };
     for (const bool isClaimedBeforeTheStoreStarts : {false, true}) {
@@ -187,7 +200,7 @@ TEST_F(Services, APaymentLeftOverFromAnEarlierRunIsGrantedOnceByTheScreenThatCla
         int claimed = 0;
         int claimedAgain = 0;
         Boot("store: {purchase: Interrupt}");
-        Buy("rubies_1", bought);
+        Buy("elite_pass", bought);
         Click("ConfirmPurchase");
         EXPECT_EQ(bought, 0);
 
@@ -205,7 +218,7 @@ TEST_F(Services, APaymentLeftOverFromAnEarlierRunIsGrantedOnceByTheScreenThatCla
         Boot();
         claim(claimedAgain);
         EXPECT_EQ(claimedAgain, 0);
-        Buy("rubies_1", claimedAgain);
+        Buy("elite_pass", claimedAgain);
         EXPECT_TRUE(IsCovered());
         Click("CancelPurchase");
         EXPECT_EQ(claimedAgain, 0);

@@ -41,6 +41,11 @@ void Zorvan3D_ElitePassPackageUI::OnFirstFrame() {
                                                {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }
 
+void Zorvan3D_ElitePassPackageUI::ClaimPaymentsOfEarlierRunsWhileHidden() {
+    PackageForSale::ClaimPaymentsOfEarlierRuns(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::ResetUpPackages},
+                                               {this, &Zorvan3D_ElitePassPackageUI::RecordPurchase});
+}
+
 void Zorvan3D_ElitePassPackageUI::ResetUpPackages(const std::optional<IAPData>& data) {
     Setup(PackageForSale::WithRemoteProductID(_iapPackageConfigurations->IAPPackage(), data));
 }
@@ -65,13 +70,16 @@ void Zorvan3D_ElitePassPackageUI::OnBuy() {
     Zorvan3D_IAPManager::Instance->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }
 
-void Zorvan3D_ElitePassPackageUI::BuySuccess() {
+// The medals come with the first purchase only, however often the store reports it.
+void Zorvan3D_ElitePassPackageUI::RecordPurchase() {
     const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
-    // The medals come with the first purchase only, however often the store reports it.
-    if (!save->HasBoughtElitePassIAP()) {
-        save->UpdateBuyStateOfElitePassIAP(true);
-        save->UpdateMedalToken(MEDALS_FOR_BUYING, true);
-    }
+    if (save->HasBoughtElitePassIAP()) return;
+    save->UpdateBuyStateOfElitePassIAP(true);
+    save->UpdateMedalToken(MEDALS_FOR_BUYING, true);
+}
+
+void Zorvan3D_ElitePassPackageUI::BuySuccess() {
+    RecordPurchase();
     // The offer closes on its purchase, as the tile leaves the shop below: it would only sell again what is bought.
     const auto popups = Zorvan3D_PopupManager::Instance;
     popups->HidePopup<Zorvan3D_BuyingElitePassPopup>();

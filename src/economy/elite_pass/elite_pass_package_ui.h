@@ -34,11 +34,16 @@ public:
     void BuySuccess();
     // Counts the season down on the tile; at its end the offer and the tile's section go.
     void UpdateTextRemainingTime(double remainingTime);
+    // For the shop, which hides the tile once the season is over or while the shop is locked: the pass paid for in an
+    // earlier run, as by a kill between the payment and its grant, is still granted then, with no screen to show it.
+    void ClaimPaymentsOfEarlierRunsWhileHidden();
 
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void SetPrice(const std::string& text);
+    // The pass is bought, and its medals added the first time.
+    void RecordPurchase();
     // The tile's section of the shop hides.
     void LeaveTheShop();
 

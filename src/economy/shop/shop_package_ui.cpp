@@ -15,10 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "services/marketing/apps_flyer_sdk_manager.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/package_for_sale.h"
-#include "services/remote/firebase_sdk_manager.h"
 #include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
@@ -147,22 +145,13 @@ void Zorvan3D_ShopPackageUI::OnBuyIAP() {
 }
 
 void Zorvan3D_ShopPackageUI::ClaimResourceIfBuyIAPSuccessBy_RealMoney() {
-    const std::string& id = mIAPPackage.PackageID();
-    const std::string& kind = mIAPPackage.PackageKind();
-    if (kind.empty() || id.empty()) return;
-    const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
-    analytics->TrackEvent_BuyIAPPackageSuccessfully(id);
-    analytics->TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(kind);
-    Zorvan3D_AppsFlyerSDKManager::Instance->TrackEvent_BuyIAPPackageSuccessfully(
-        id, kind, Zorvan3D_IAPManager::Instance->GetPriceFromStoreConfigAsNumber(mIAPPackage));
+    if (mIAPPackage.PackageKind().empty() || mIAPPackage.PackageID().empty()) return;
+    if (!PackageForSale::GrantPayment(mIAPPackage)) return;
     // Bought once, it stays on show until its page is next opened, so that its currencies fly from it, but reads as
     // bought and sells no more.
-    if (mIAPPackage.ProductType() == ProductType::NonConsumable) {
-        if (IsBoughtOnce()) return;
-        Zorvan3D_SaveAndLoadDataManager::Instance->UpdateBuyStateOfOneTimePackage(mIAPPackage.PackageID());
-        _textPrice->SetText(BOUGHT_TEXT);
-    }
-    CreditCurrencies();
+    if (mIAPPackage.ProductType() == ProductType::NonConsumable) _textPrice->SetText(BOUGHT_TEXT);
+    for (const IAPCurrency& item : mIAPPackage.ListIAPCurrencies())
+        StartRoutine(ShowClaimCurrenciesEffect(item.CurrencyKind()));
     if (mAccompanyingActionIfBuyIAPSuccessfully) std::exchange(mAccompanyingActionIfBuyIAPSuccessfully, nullptr)();
 }
 

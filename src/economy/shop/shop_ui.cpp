@@ -38,7 +38,10 @@ void Zorvan3D_ShopUI::SetupElitePassTile() {
     if (Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtElitePassIAP()) return SetShown(section, false);
     const double remaining = Zorvan3D_GameUtils::GetRemainingTimeOfElitePassEventAndCheckOutOfUpdate();
     if (!_elitePassPackageUI) return;
-    if (remaining < 0.) return SetShown(section, false);
+    if (remaining < 0.) {
+        _elitePassPackageUI->ClaimPaymentsOfEarlierRunsWhileHidden();
+        return SetShown(section, false);
+    }
     _elitePassPackageUI->Object().SetActive(true);
     _elitePassPackageUI->UpdateTextRemainingTime(remaining);
     _elitePassPackageUI->SetScrollViewForOverrideDragEvent(_listViewForShopUI);
@@ -47,7 +50,9 @@ void Zorvan3D_ShopUI::SetupElitePassTile() {
 // Decided once a load: the home scene is loaded afresh after every level.
 void Zorvan3D_ShopUI::SetupLock() {
     const bool isOpen = Zorvan3D_GameManager::Instance->HasUnlockedForUI(UIName::Shop);
+    const bool isPassOnSale = _elitePassPackageUI && _elitePassPackageUI->Object().IsActiveInHierarchy();
     _listViewForShopUI->Object().SetActive(isOpen);
+    if (!isOpen && isPassOnSale) _elitePassPackageUI->ClaimPaymentsOfEarlierRunsWhileHidden();
     for (const auto& background : _listBackgroundOfShopUI)
         background->SetTint(isOpen ? engine::Color::WHITE : _backgroundColorIfBeLocked);
 }

@@ -3,8 +3,10 @@
 #include "core/config/economy/currency_configuration.h"
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/save/save_and_load_data_manager.h"
+#include "core/utils/reward_effects.h"
 #include "core/utils/texts.h"
 #include "engine/base/log.h"
+#include "services/purchases/package_for_sale.h"
 
 namespace Zorvan3D::inline Manager {
 
@@ -135,12 +137,32 @@ AppStore::Processing Zorvan3D_IAPManager::ProcessPurchase(const std::string& pro
     }
     engine::Callback<> successAction = std::exchange(mPurchasedSuccessActions[productID], nullptr);
     if (!successAction) successAction = mGrantsForEarlierRuns.Get(productID);
+    if (!successAction) successAction = GrantWithoutItsScreen(productID);
     if (!successAction) {
         mPaidButNotGranted.Add(productID);
         return AppStore::Processing::Pending;
     }
     Grant(productID, successAction);
     return AppStore::Processing::Complete;
+}
+
+// A package of currencies alone needs no screen of its own to be granted: its payment is granted as it comes, so that
+// one sold only in a popup that the player has not opened, or on a page that is locked, does not wait for it. Any other
+// waits for the screen that sells it.
+engine::Callback<> Zorvan3D_IAPManager::GrantWithoutItsScreen(const std::string& productID) const {
+    for (const auto& configuration : _listIAPConfigurations) {
+        const IAPPackage& package = configuration->IAPPackage();
+        if (package.PackageID() != productID || package.PackageKind().empty()) continue;
+        const bool isCurrenciesAlone = !package.ListIAPCurrencies().empty() && package.ListIAPChests().empty() &&
+                                       package.ListIAPHeroes().empty() && package.ListIAPWeapons().empty() &&
+                                       package.ListIAPGears().empty();
+        if (!isCurrenciesAlone) return nullptr;
+        return {this, [package] {
+                    PackageForSale::GrantPayment(package);
+                    Zorvan3D_GameUtils::UpdateAmountForCurrencyUI();
+                }};
+    }
+    return nullptr;
 }
 
 void Zorvan3D_IAPManager::OnPurchaseFailed(const std::string& productID, AppStore::PurchaseFailure reason) {

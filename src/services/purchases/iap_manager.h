@@ -11,9 +11,10 @@ class Zorvan3D_IAPPackageConfigurations;
 
 namespace Zorvan3D::inline Manager {
 
-// Sells packages for real money. It grants nothing itself: that is the success action of whoever asks. A payment that
-// finds no such action, as after a kill in the middle of a purchase, stays with the store until the screen that sells
-// its package claims it, or until that package is next asked for.
+// Sells packages for real money. The grant is the success action of whoever asks. A payment that finds no such action,
+// as after a kill in the middle of a purchase, is granted as it comes when its package holds currencies alone, and
+// otherwise stays with the store until the screen that sells its package claims it, or until that package is next
+// asked for.
 class Zorvan3D_IAPManager : public engine::SingleInstance<Zorvan3D_IAPManager, engine::Lifetime::Run>,
                             public engine::AppStore::Listener {
 public:
@@ -33,6 +34,8 @@ private:
     void OnBecomeInstance() override;
     void InitializePurchasing();
     std::optional<engine::AppStore::Product> FindProduct(const IAPPackage& iapPackage) const;
+    // Nothing for a package that only the screen that sells it can grant.
+    engine::Callback<> GrantWithoutItsScreen(const std::string& productID) const;
 
     void OnInitialized() override;
     void OnInitializeFailed(engine::AppStore::InitializationFailure reason) override;

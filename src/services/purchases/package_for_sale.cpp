@@ -1,7 +1,10 @@
 #include "services/purchases/package_for_sale.h"
 
 #include "core/config/economy/currency_configuration.h"
+#include "core/save/save_and_load_data_manager.h"
+#include "core/utils/payment.h"
 #include "engine/base/text.h"
+#include "services/marketing/apps_flyer_sdk_manager.h"
 #include "services/purchases/iap_manager.h"
 #include "services/remote/firebase_sdk_manager.h"
 
@@ -34,6 +37,24 @@ std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfigur
     std::string fromStore = store->GetPriceFromStoreConfigAsString(package);
     if (!fromStore.empty()) return fromStore;
     return engine::Format("{} {}", currencies.GetSymbolForTMPOfCurrency(package.BuyByCurrencyKind()), package.Price());
+}
+
+bool GrantPayment(const IAPPackage& package) {
+    const std::string& id = package.PackageID();
+    const std::string& kind = package.PackageKind();
+    const auto analytics = Zorvan3D_FirebaseSDKManager::Instance;
+    analytics->TrackEvent_BuyIAPPackageSuccessfully(id);
+    analytics->TrackEvent_TrackPackageKindOfIAPPackageHasBoughtSuccessfully(kind);
+    Zorvan3D_AppsFlyerSDKManager::Instance->TrackEvent_BuyIAPPackageSuccessfully(
+        id, kind, Zorvan3D_IAPManager::Instance->GetPriceFromStoreConfigAsNumber(package));
+    const auto save = Zorvan3D_SaveAndLoadDataManager::Instance;
+    if (package.ProductType() == ProductType::NonConsumable) {
+        if (save->HasBoughtOneTimePackage(id)) return false;
+        save->UpdateBuyStateOfOneTimePackage(id);
+    }
+    for (const IAPCurrency& item : package.ListIAPCurrencies())
+        Zorvan3D_GameUtils::Credit(item.CurrencyKind(), item.Amount());
+    return true;
 }
 
 void ClaimPaymentsOfEarlierRuns(const IAPPackage& package, engine::Callback<const std::optional<IAPData>&> resetUp,

@@ -25,6 +25,11 @@ IAPPackage WithRemoteProductID(IAPPackage package, const std::optional<IAPData>&
 // The price as the store words it when it knows the product, else the configured price after its currency's symbol.
 std::string PriceText(const IAPPackage& package, const Zorvan3D_CurrencyConfiguration& currencies);
 
+// What every grant of a store payment for the package does, whoever grants it: the purchase is reported, a package sold
+// once is marked bought, and its currencies are credited. False, with nothing credited, for a package sold once that is
+// bought already.
+bool GrantPayment(const IAPPackage& package);
+
 // Grants, through `grant`, a store payment for the package that an earlier run left ungranted, as a kill between the
 // two does: now, for the product that `package` is sold as, and again each time the remote configuration loads, once
 // `resetUp` has set the package out anew, so that a remote configuration that renames the product loses no payment.
