@@ -22,7 +22,9 @@ public:
     // The fallback runs inside this call, when no advert is ready. Closing the advert early runs neither action.
     void ShowRewardAds(const std::string& endPoint, engine::Callback<> earnedRewardAction,
                        const engine::Callback<>& callbackIfHasNotAdsToShow);
-    // Shows none to a player who has ever paid, nor too soon after the last one.
+    // Shows none to a player who has ever paid, nor too soon after the last one. No screen asks beforehand whether an
+    // interstitial end point is switched on, as screens do of rewarded ones to show or hide their advert buttons: the
+    // interstitial has no button, and this call alone decides, so there is no such question to ask.
     void ShowInterstitialAds(const std::string& endPoint);
 
     // The first action is given the banner's height in pixels. There is one size and one place, the network's
