@@ -33,11 +33,12 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 }  // namespace
 
 void Zorvan3D_GearWorkshopUI::OnSelectGearsToSell(int star) {
+    // The mark holds the button's state: a button without one reads as unmarked whatever is pressed, and only drops.
     const auto index = static_cast<std::size_t>(star - 1);
     bool isSelecting = false;
     if (index < _listSelectingGearsBasedOnStarButtons.size()) {
         const auto mark = _listSelectingGearsBasedOnStarButtons[index]._tfmSelectedIcon;
-        isSelecting = !(mark && mark->IsActive());
+        isSelecting = mark && !mark->IsActive();
         SetShown(mark, isSelecting);
     }
     for (std::size_t i = 0; i < mListOfOwningGears.size() && i < mListGearDetailUI.size(); ++i) {

@@ -171,6 +171,37 @@ TEST_F(WorkshopTest, ACraftBoughtThroughTheOfferTakesItsRubiesAndWhatThePlayerHe
     EXPECT_TRUE(IsOwned(made.GearID()));
 }
 
+// A star button marks every free gear of its stars and a second press drops them all; a button whose mark is gone
+// reads as unmarked, so that it only ever drops.
+TEST_F(WorkshopTest, AStarButtonChoosesTheFreeGearsOfItsStarsAndASecondPressDropsThem) {
+    const std::vector<std::string> ones{NewGear(1), NewGear(1, GearKind::Wrist)};
+    const std::string equipped = NewGear(1);
+    const std::string two = NewGear(2, GearKind::Body);
+    Saved().UpdateUsingGearForBackpackSlot(WeaponBackpackSlot::Slot_0, 1, equipped, true);
+    const auto sell = mRoot->FindChild("Workshop/Panel/Body/SellUI/Sell");
+    Open();
+    TapTile(ones[0]);
+    Workshop().OnSelectGearsToSell(1);
+    RunFrames();
+    ASSERT_EQ(Workshop().GearsWillBeSelled().size(), 2u);
+    for (const auto& gear : Workshop().GearsWillBeSelled()) EXPECT_NE(gear.GearID(), equipped);
+    EXPECT_TRUE(sell->IsActive());
+    Workshop().OnSelectGearsToSell(1);
+    RunFrames();
+    EXPECT_TRUE(Workshop().GearsWillBeSelled().empty());
+    EXPECT_FALSE(sell->IsActive());
+
+    TapTile(two);
+    mRoot->FindChild("Workshop/Panel/Body/SellUI/Stars/Two/Mark")->Destroy();
+    RunFrames();
+    Workshop().OnSelectGearsToSell(2);
+    RunFrames();
+    EXPECT_TRUE(Workshop().GearsWillBeSelled().empty());
+    Workshop().OnSelectGearsToSell(1);
+    RunFrames();
+    EXPECT_EQ(Workshop().GearsWillBeSelled().size(), 2u) << "the other buttons keep their marks";
+}
+
 TEST_F(WorkshopTest, ClosingSwitchesTheHeroTapsBackOn) {
     const auto model = engine::Find<UI::Zorvan3D_HeroShowOnUI>(engine::Inactive::Include);
     Open();
