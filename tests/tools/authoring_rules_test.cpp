@@ -58,6 +58,9 @@ TEST_F(AuthoringRules, AnAssetThatWouldCostThePlayerIsRefused) {
 TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
     ExpectEachCaught({
         {"config/weapons/smg_1.yaml", "_configID: 201", "_configID: 101", "the id 101 is used twice"},
+        {"config/weapons/base/pistol.yaml", "- {_upgradeByCurrentcyKind: PistolToken",
+         "- {_upgradeByCurrentcyKind: Ruby, _upgradePrice: 1}\n      - {_upgradeByCurrentcyKind: PistolToken",
+         "costs 3 currencies, and the weapon's popup shows and charges only 2"},
         {"config/gears/head_2.yaml", "_gearStar: 2", "_gearStar: 3", "there is no Head of 2 stars"},
         {"config/items/weapon_bonuses.yaml", "Type: Damage", "Type: Freeze",
          "Freeze under AffectImmediate does nothing"},

@@ -3,6 +3,7 @@
 #include "core/config/gears/gear_configurations.h"
 #include "core/config/weapons/default_resource_from_salvage_weapon_so.h"
 #include "core/config/weapons/weapon_configurations.h"
+#include "home/weapon_detail/weapon_detail_popup_ui.h"
 #include "match/weapons/grenade_bag.h"
 #include "match/weapons/gun.h"
 
@@ -52,6 +53,26 @@ void CheckWeapons(engine::Content& content) {
     }
 }
 
+// The weapon's popup charges only the costs that it has rows for, so a longer list would make the rest free.
+void CheckUpgradeCosts(engine::Content& content) {
+    const auto home = content.BuildScene("HomeScreen");
+    const auto detail =
+        home ? home->GetComponentInChildren<Zorvan3D_WeaponDetailPopupUI>(engine::Inactive::Include) : nullptr;
+    if (!detail) return;
+    const std::size_t rows = detail->UpgradeCostRows();
+    for (const auto& weapon : content.LoadAssets<Zorvan3D_WeaponConfigurations>()) {
+        for (int level = 0; level < weapon->GetMaxUpgradeLevel(); ++level) {
+            const std::size_t costs = weapon->GetCurrenciesInfoForUpgrade(level).size();
+            if (costs <= rows) continue;
+            ReportOn(content, *weapon)
+                .Require(false, engine::Format("its upgrade from level {} costs {} currencies, and the weapon's popup "
+                                               "shows and charges only {}",
+                                               level, costs, rows));
+            break;
+        }
+    }
+}
+
 void CheckGears(engine::Content& content) {
     using Gear = Zorvan3D_GearConfigurations;
     CheckCatalogue(content, "config/gears", &Gear::GearConfigsID, &Gear::GearKind, &Gear::GearStar);
@@ -59,6 +80,7 @@ void CheckGears(engine::Content& content) {
 
 const AuthoringRule WEAPONS("weapons", CheckWeapons);
 const AuthoringRule GEARS("gears", CheckGears);
+const AuthoringRule UPGRADE_COSTS("upgrade costs", CheckUpgradeCosts);
 
 }  // namespace
 

@@ -50,6 +50,8 @@ public:
     // Whether the costs listed last, those that the next press pays, are all covered.
     bool IsEnoughResourcesForUpgrade() const { return mIsEnoughResourcesForUpgrade; }
     const CurrencyBag& CostsOfNextPress() const { return mDictionaryForUpgrade; }
+    // How many costs an upgrade can show, and so charge: the content check holds every weapon's lists to it.
+    std::size_t UpgradeCostRows() const { return _listResourceUIs.size(); }
 
     void UpgradeWeapon();
     void ShowPopupRankUp();
