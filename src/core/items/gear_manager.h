@@ -12,7 +12,8 @@
 namespace Zorvan3D::inline Manager {
 
 // The catalogue of gears, and those that the player owns. Every new gear is made here, with its id and its rolls.
-// A look-up that finds nothing gives an empty or all-zero answer.
+// A look-up that finds nothing gives an empty or all-zero answer. The save manager comes with the same boot scene and
+// lasts as long, so nothing here answers for its absence.
 class Zorvan3D_GearManager : public engine::SingleInstance<Zorvan3D_GearManager, engine::Lifetime::Run> {
 public:
     using ConfigurationRef = engine::Ref<Zorvan3D_GearConfigurations>;

@@ -13,7 +13,8 @@ class Sprite;
 namespace Zorvan3D::inline Configuration {
 
 // A hero's ability toggles. The player's choices are stored by a toggle's position, so toggles never change places.
-// The queries count the chosen ability of each unlocked toggle.
+// The queries count the chosen ability of each unlocked toggle. The choices are read from the save manager, which is
+// there from the boot scene on, so no query answers for its absence.
 class Zorvan3D_HeroABConfigurations : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
