@@ -71,6 +71,21 @@ TEST_F(Screens, TheQuickBuyRunsItsActionOnce) {
     EXPECT_EQ(bought, 1);
 }
 
+// The shop's ruby packs hold 80, 260, 500, 1,200, 2,600 and 15,000. Those too small to cover the price are left out,
+// and of the rest the first three and the largest are offered.
+TEST_F(Screens, TheQuickBuyOffersThePacksThatCoverItsPrice) {
+    const auto popup = Open<Zorvan3D_SmartShopPopup>("smart_shop");
+    for (const auto& [price, offered] :
+         {std::pair(120, "-+++-+"), std::pair(1, "+++--+"), std::pair(3000, "-----+"), std::pair(20000, "------")}) {
+        popup->Setup(price, "", {popup, [] {}}, true);
+        std::string shown;
+        for (int pack = 1; pack <= 6; ++pack) {
+            shown += mRoot->FindChild("It/Panel/Body/Packages/R" + std::to_string(pack))->IsActive() ? '+' : '-';
+        }
+        EXPECT_EQ(shown, offered) << price;
+    }
+}
+
 TEST_F(Screens, TheCurrencyDetailGrowsWithItsLines) {
     Author("tables/currencies.csv", "CurrencyType,GetFromDescription,UseForDescription\nCoin,Chests-Enemies,Upgrades");
     StartManagers();
