@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
 #include "engine/ui/image.h"
+#include "match/effects/decor/outline_custom.h"
 #include "support/enemy_test.h"
 
 namespace {
@@ -66,10 +67,29 @@ TEST_F(Props, APadsChargeThatBurnsOutStartsOverUntilTheHeroIsSent) {
     EXPECT_LE(idleFrames, 4);
 }
 
-TEST_F(Props, TentHidesTheHeroAndTurnsSeeThroughUntilTheHeroLeaves) {
-    const auto canvas = Spawn("{extends: props/tent, position: [0, 0, 40]}")->GetComponent<engine::MeshRenderer>();
+// The shipped tent stays solid and shows the hidden hero's outline through it; one with a see-through material turns
+// see-through instead.
+TEST_F(Props, TentHidesTheHeroAndShowsHimThroughItUntilHeLeaves) {
+    const auto outline = mHero->GetComponent<Zorvan3D_OutlineCustom>();
+    ASSERT_TRUE(outline);
+    const auto solid = Spawn("{extends: props/tent, position: [0, 0, 40]}")->GetComponent<engine::MeshRenderer>();
+    const auto material = solid->SharedMaterials().front();
     StandAt(26.f, 0.1f);
     EXPECT_TRUE(mHero->IsInvisibling());
+    EXPECT_TRUE(outline->IsEnabled());
+    EXPECT_EQ(solid->SharedMaterials().front(), material);
+    StandAt(24.f, 0.1f);
+    EXPECT_FALSE(mHero->IsInvisibling());
+    EXPECT_FALSE(outline->IsEnabled());
+}
+
+TEST_F(Props, ASeeThroughTentTurnsSeeThroughWhileItHidesTheHero) {
+    const auto canvas =
+        Spawn("{extends: props/tent, position: [0, 0, 40], Zorvan3D_TribeTent: {_isUsingTransparentMaterial: true}}")
+            ->GetComponent<engine::MeshRenderer>();
+    StandAt(26.f, 0.1f);
+    EXPECT_TRUE(mHero->IsInvisibling());
+    EXPECT_FALSE(mHero->GetComponent<Zorvan3D_OutlineCustom>()->IsEnabled());
     const auto seeThrough = canvas->SharedMaterials().front();
     StandAt(24.f, 0.1f);
     EXPECT_FALSE(mHero->IsInvisibling());
