@@ -1,5 +1,7 @@
 #include "economy/tutorial/ui_tutorial.h"
 
+#include <algorithm>
+
 #include "core/flow/tutorial_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "economy/chests/chest_detail_ui.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "home/inventory/inventory_ui.h"
 #include "home/screen/main_screen_ui.h"
 #include "home/screen/navigation_controlling_screen_uis.h"
@@ -51,6 +54,7 @@ void Zorvan3D_UITutorial::Describe(engine::Fields& fields) {
 
 void Zorvan3D_UITutorial::OnFirstFrame() {
     if (const auto canvas = Object().GetComponentInParent<engine::Canvas>()) mIsOverlayCanvas = IsOverlay(canvas);
+    mFingerSize = engine::RectTransform::Of(*_tfmFingerUI).Size();
     OnClick(_buttonFinger, this, &Zorvan3D_UITutorial::OnClickOnFingerUI);
     StartRoutine(WaitToCompleteForUnlockingNewChapter());
 }
@@ -122,6 +126,24 @@ void Zorvan3D_UITutorial::PlaceFingerOn(const engine::SceneObject& target) {
     } else {
         _tfmFingerUI->SetPosition(target.Position());
     }
+    CoverWithFinger(target, isTargetOverlay);
+}
+
+// Only the finger passes the blocker, so it takes a tap wherever the face of what it points at is drawn, as that
+// button would: a thumb lands on a wide button towards its end, not on the ring. A small target keeps the finger's
+// own size. On an overlay a world point is a pixel; a target seen through a camera is measured where it shows.
+void Zorvan3D_UITutorial::CoverWithFinger(const engine::SceneObject& target, bool isTargetOverlay) {
+    auto& finger = engine::RectTransform::Of(*_tfmFingerUI);
+    const auto rectangle = target.GetComponent<engine::RectTransform>();
+    if (!mIsOverlayCanvas || !rectangle) return finger.SetSize(mFingerSize);
+    auto corners = rectangle->WorldCorners();
+    if (!isTargetOverlay) {
+        for (auto& corner : corners) corner = {engine::Canvas::ScreenPointOf(target, corner), 0.f};
+    }
+    const auto scale = _tfmFingerUI->WorldScale();
+    const engine::Vector2 drawn{engine::Distance(corners[1], corners[2]) / scale.x,
+                                engine::Distance(corners[0], corners[1]) / scale.y};
+    finger.SetSize({std::max(mFingerSize.x, drawn.x), std::max(mFingerSize.y, drawn.y)});
 }
 
 engine::Routine Zorvan3D_UITutorial::WaitToTransitionScreenToShowTutorialOnWeaponDetailUI(

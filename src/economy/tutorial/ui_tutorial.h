@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/vector.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     engine::Routine WaitToTransitionInventoryScreenToHomeScreen();
     engine::Routine PlaceFingerAgainOnceStill(MissionTutorial step, engine::Ref<engine::SceneObject> target);
     void PlaceFingerOn(const engine::SceneObject& target);
+    void CoverWithFinger(const engine::SceneObject& target, bool isTargetOverlay);
     void PerformStep();
     void OpenInventoryCard();
     void BringInventoryCardClearOfTabs(float reachBelow) const;
@@ -61,6 +63,7 @@ private:
     MissionTutorial mCurrentMissionTutorial = MissionTutorial::ClickOnChest;
     int mAmountTimeToPressShowReward = 0;
     bool mIsOverlayCanvas = true;
+    engine::Vector2 mFingerSize{0.f};  // as authored: the least that takes a tap
 };
 
 // Marks a finger of the tutorials for its look.
