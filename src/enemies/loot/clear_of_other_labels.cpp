@@ -11,8 +11,26 @@ ENGINE_REGISTER(ClearOfOtherLabels);
 
 namespace {
 
-// A crowd of loot never needs more lines than this; past it a label stays where the last step left it.
-constexpr int MOST_STEPS = 8;
+// A crowd of loot never needs more lines than this either way; past them a label stays where it rests.
+constexpr int MOST_LINES = 4;
+// A step aside, in widths of the label: half, so that it still stands over what it names.
+constexpr float SIDE_STEP = 0.5f;
+
+// The places that a label tries, in lines up and steps aside, nearest first, so that a label stays by what it names: a
+// line up or half its width aside rather than at the top of a column of labels climbing over a crowd of loot. Up comes
+// before down, where the hero's bar and the token itself are.
+const std::vector<engine::Vector2>& NearestPlacesFirst() {
+    static const std::vector<engine::Vector2> places = [] {
+        std::vector<engine::Vector2> all{{-1.f, 0.f}, {1.f, 0.f}};
+        for (int line = 1; line <= MOST_LINES; ++line) {
+            for (const float way : {1.f, -1.f}) {
+                for (const float aside : {0.f, -1.f, 1.f}) all.emplace_back(aside, way * static_cast<float>(line));
+            }
+        }
+        return all;
+    }();
+    return places;
+}
 
 // The labels shown, in the order they came.
 std::vector<engine::Ref<ClearOfOtherLabels>>& Shown() {
@@ -43,6 +61,16 @@ void ClearOfOtherLabels::OnAfterFrame() {
     LayOutAll(*lens);
 }
 
+std::vector<engine::Bounds> ClearOfOtherLabels::AllOnScreen() {
+    const auto lens = engine::Camera::Main();
+    std::vector<engine::Bounds> shown;
+    if (!lens) return shown;
+    for (const auto& label : Shown()) {
+        if (label && label->mRectangle) shown.push_back(label->OnScreen(*lens));
+    }
+    return shown;
+}
+
 void ClearOfOtherLabels::LayOutAll(const engine::Camera& lens) {
     std::erase_if(Shown(), [](const auto& label) { return !label; });
     const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
@@ -55,7 +83,7 @@ void ClearOfOtherLabels::LayOutAll(const engine::Camera& lens) {
 }
 
 void ClearOfOtherLabels::StepClearOf(const std::vector<engine::Bounds>& taken, const engine::Camera& lens) {
-    const float line = mRectangle->Size().y + _gap;
+    const engine::Vector2 step(mRectangle->Size().x * SIDE_STEP, mRectangle->Size().y + _gap);
     const auto isCovering = [&] {
         const engine::Bounds mine = OnScreen(lens);
         return std::ranges::any_of(taken, [&](const engine::Bounds& other) { return mine.Intersects(other); });
@@ -63,27 +91,19 @@ void ClearOfOtherLabels::StepClearOf(const std::vector<engine::Bounds>& taken, c
     mRectangle->SetAnchoredPosition(mRest + engine::Vector2(InsideTheSides(lens), 0.f));
     const engine::Vector2 start = mRectangle->AnchoredPosition();
     if (!isCovering()) return;
-    // Up first, as over a crowd of loot; a label under the top row of the interface, or cut by the top of the screen,
-    // finds its room below instead.
-    engine::Vector2 highest = start;
-    for (const float way : {1.f, -1.f}) {
-        for (int step = 1; step <= MOST_STEPS; ++step) {
-            const engine::Vector2 place = start + engine::Vector2(0.f, way * line * static_cast<float>(step));
-            mRectangle->SetAnchoredPosition(place);
-            if (IsCutByTopOrBottom(lens)) break;
-            if (!isCovering()) return;
-            if (way > 0.f) highest = place;
-        }
+    for (const engine::Vector2& place : NearestPlacesFirst()) {
+        mRectangle->SetAnchoredPosition(start + place * step);
+        if (!IsCut(lens) && !isCovering()) return;
     }
-    mRectangle->SetAnchoredPosition(highest);
+    mRectangle->SetAnchoredPosition(start);
 }
 
 // Only a label that shows in part: one whose pickup is off the screen stays off it.
-bool ClearOfOtherLabels::IsCutByTopOrBottom(const engine::Camera& lens) const {
+bool ClearOfOtherLabels::IsCut(const engine::Camera& lens) const {
     const engine::Bounds seen = OnScreen(lens);
-    const float height = lens.PixelSize().y;
-    const bool shows = seen.max.y > 0.f && seen.min.y < height;
-    return shows && (seen.min.y < 0.f || seen.max.y > height);
+    const engine::Vector2 screen = lens.PixelSize();
+    const bool shows = seen.max.y > 0.f && seen.min.y < screen.y;
+    return shows && (seen.min.y < 0.f || seen.max.y > screen.y || seen.min.x < 0.f || seen.max.x > screen.x);
 }
 
 // How far the label moves sideways so that none of it is cut by a side of the screen: a pickup by a side wall would

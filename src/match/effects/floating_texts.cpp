@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "enemies/loot/clear_of_other_labels.h"
 #include "enemies/loot/keeps_labels_out.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -53,11 +54,12 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
 // depth: scattered round a head, the spots asked for differ, so the same place of two of them may coincide.
 void Zorvan3D_HealthBeLossEffect::FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) {
     const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
+    const std::vector<engine::Bounds> labels = ClearOfOtherLabels::AllOnScreen();
     std::size_t best = 0;
     int fewest = std::numeric_limits<int>::max();
     for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) {
         FanOut(place);
-        const int covered = CountCovered(others, interface);
+        const int covered = CountCovered(others, interface, labels);
         if (covered < fewest) std::tie(best, fewest) = std::tuple(place, covered);
     }
     FanOut(best);
@@ -68,7 +70,8 @@ void Zorvan3D_HealthBeLossEffect::FanOut(std::size_t place) {
 }
 
 int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
-                                              const std::vector<engine::Bounds>& interface) const {
+                                              const std::vector<engine::Bounds>& interface,
+                                              const std::vector<engine::Bounds>& labels) const {
     const engine::Vector3 spot = _tfmParentOfTextAmountHealthBeLoss->Position();
     // It faces the camera, so its own axes are the screen's.
     const engine::Vector3 across = Object().Right();
@@ -77,14 +80,17 @@ int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorv
         const engine::Vector3 apart = other->_tfmParentOfTextAmountHealthBeLoss->Position() - spot;
         return std::abs(engine::Dot(apart, across)) < FIGURES.x && std::abs(engine::Dot(apart, up)) < FIGURES.y;
     }));
-    // Under the interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
-    return IsUnder(interface, spot, across, up) ? static_cast<int>(others.size()) + 1 + covered : covered;
+    // A pickup's label under the figures is as bad as another number ("115" over "+1 Explosive Token"); under the
+    // interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
+    const int overLabels = CountUnder(labels, spot, across, up);
+    const int worst = static_cast<int>(others.size() + labels.size()) + 1;
+    return CountUnder(interface, spot, across, up) > 0 ? worst + covered + overLabels : covered + overLabels;
 }
 
-bool Zorvan3D_HealthBeLossEffect::IsUnder(const std::vector<engine::Bounds>& interface, engine::Vector3 spot,
-                                          engine::Vector3 across, engine::Vector3 up) const {
+int Zorvan3D_HealthBeLossEffect::CountUnder(const std::vector<engine::Bounds>& parts, engine::Vector3 spot,
+                                            engine::Vector3 across, engine::Vector3 up) const {
     const auto lens = engine::Camera::Main();
-    if (!lens) return false;
+    if (!lens) return 0;
     engine::Bounds figures;
     for (const float side : {-0.5f, 0.5f}) {
         for (const float height : {-0.5f, 0.5f}) {
@@ -93,7 +99,8 @@ bool Zorvan3D_HealthBeLossEffect::IsUnder(const std::vector<engine::Bounds>& int
             figures.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
         }
     }
-    return std::ranges::any_of(interface, [&](const engine::Bounds& part) { return part.Intersects(figures); });
+    return static_cast<int>(
+        std::ranges::count_if(parts, [&](const engine::Bounds& part) { return part.Intersects(figures); }));
 }
 
 void Zorvan3D_NotificationEffect::Describe(engine::Fields& fields) {

@@ -27,18 +27,20 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
-    // Draws it above its bar, or, where that would cover one of `others` or lie under the interface, at the first place
-    // fanned out round it that covers none of them and is clear of the interface; where every place does, at the one
-    // that covers the fewest.
+    // Draws it above its bar, or, where that would cover one of `others` or a pickup's label or lie under the
+    // interface, at the first place fanned out round it that covers none of them and is clear of the interface; where
+    // every place does, at the one that covers the fewest.
     void FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others);
 
 private:
     void FanOut(std::size_t place);
-    // The parts of the interface that keep labels out are measured once for all the places tried.
+    // The parts of the interface that keep labels out, and the pickups' labels, are measured once for all the places
+    // tried.
     int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
-                     const std::vector<engine::Bounds>& interface) const;
-    bool IsUnder(const std::vector<engine::Bounds>& interface, engine::Vector3 spot, engine::Vector3 across,
-                 engine::Vector3 up) const;
+                     const std::vector<engine::Bounds>& interface, const std::vector<engine::Bounds>& labels) const;
+    // How many of the flat pixel rectangles the figures at the spot would lie over.
+    int CountUnder(const std::vector<engine::Bounds>& parts, engine::Vector3 spot, engine::Vector3 across,
+                   engine::Vector3 up) const;
 
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;

@@ -189,16 +189,25 @@ TEST_F(HeroesTest, TheChangedPowerShadesOnlyItsBandAndLeavesTheUpgradeInSight) {
     }
 }
 
-// The changed power's badge shows where the hero whose power changed stays in sight: under his feet, on the inventory
-// page as on the hero screen.
-TEST_F(HeroesTest, TheChangedPowerShowsUnderTheHerosFeet) {
+// The changed power's badge shows where it hides nothing that the player looks at: over the header's bar, above the
+// hero whose power changed, the slot cards just filled and the upgrade's cost and gains. Under the hero's feet it hid
+// the middle slot cards and the cost.
+TEST_F(HeroesTest, TheChangedPowerShowsOverTheHeaderClearOfTheHeroTheSlotsAndTheUpgrade) {
     const auto effect = engine::Find<UI::Zorvan3D_TotalCombatPowerEffectUI>(engine::Inactive::Include);
-    const engine::SceneObject& badge = *effect->Object().FindChild("Badge");
-    const auto isUnder = [&](const std::string& feet) {
-        const float badgeTop =
-            engine::Canvas::ScreenPointOf(badge, badge.GetComponent<engine::RectTransform>()->WorldCorners()[1]).y;
-        const engine::SceneObject& spot = At(feet);
-        return badgeTop < engine::Canvas::ScreenPointOf(spot, spot.Position()).y;
+    const auto onScreen = [](const engine::SceneObject& part) {
+        const auto corners = part.GetComponent<engine::RectTransform>()->WorldCorners();
+        return engine::Rect::Between(engine::Canvas::ScreenPointOf(part, corners[0]),
+                                     engine::Canvas::ScreenPointOf(part, corners[2]));
+    };
+    const auto isClearOf = [&](const std::vector<std::string>& tails) {
+        const engine::Rect badge = onScreen(*effect->Object().FindChild("Badge"));
+        return std::ranges::all_of(tails, [&](const std::string& tail) {
+            const engine::Rect seen = onScreen(At(tail));
+            const bool apart = seen.Max().x <= badge.x || badge.Max().x <= seen.x || seen.Max().y <= badge.y ||
+                               badge.Max().y <= seen.y;
+            if (!apart) ADD_FAILURE() << tail;
+            return apart;
+        });
     };
 
     // The hero's card, as a tap on it does.
@@ -207,7 +216,8 @@ TEST_F(HeroesTest, TheChangedPowerShowsUnderTheHerosFeet) {
     engine::Find<UI::Zorvan3D_InventoryUI>()->SetupEquippedWeaponForTotalCPEffect(true);
     RunSeconds(0.6f);
     ASSERT_TRUE(effect->Object().IsActive());
-    EXPECT_TRUE(isUnder("Agent/Stage/Feet"));
+    EXPECT_TRUE(isClearOf({"Agent/Stage/Upgrade", "Loadout/Power", "WeaponSlots/W0", "WeaponSlots/W1", "WeaponSlots/W2",
+                           "WeaponSlots/W3"}));
 
     RunSeconds(2.f);
     OpenUpgradeViewOf(KESTREL);
@@ -216,7 +226,8 @@ TEST_F(HeroesTest, TheChangedPowerShowsUnderTheHerosFeet) {
     Screen().UpgradeThisHero();
     RunSeconds(0.6f);
     ASSERT_TRUE(effect->Object().IsActive());
-    EXPECT_TRUE(isUnder("UpgradeTop/Stage/Show/Spot"));
+    EXPECT_TRUE(isClearOf({"UpgradeTop/Stage/Previous", "UpgradeTop/Stage/Next", "UpgradeBottom/Cost",
+                           "UpgradeBottom/Health/Value/Label", "UpgradeBottom/Damage/Value/Label"}));
 }
 
 // A purchase pays before it stores; the badges must end on what it stored.

@@ -93,23 +93,29 @@ TEST_F(EffectManagerTest, NumbersOfOneTargetFanOutAndANoticeRidesWithTheHero) {
     EXPECT_EQ(engine::Find<Zorvan3D_NotificationEffect>()->Object().Position(), Vector3(30.f, 20.f, 0.f));
 }
 
-// A number whose place above the bar lies under a part of the interface, such as the boss's bar, fans out to a place
-// clear of it, where it can be read.
-TEST_F(EffectManagerTest, ANumberUnderTheInterfaceFansOutFromUnderIt) {
+// A number whose place above the bar lies under a part of the interface, such as the boss's bar, or over a pickup's
+// label ("115" over "+1 Explosive Token"), fans out to a place clear of it, where both can be read.
+TEST_F(EffectManagerTest, ANumberUnderTheInterfaceOrOverAPickupsLabelFansOutFromIt) {
     const auto drawnAt = [](const engine::Ref<Zorvan3D_HealthBeLossEffect>& number) {
         return number->Object().GetComponentInChildren<engine::Text>()->Object().Position();
     };
-    mEffects->SpawnHealthBeLossEffect({0.f, 20.f, 0.f}, 31, false);
-    const Vector3 above = drawnAt(engine::Find<Zorvan3D_HealthBeLossEffect>());
-    RunSeconds(1.5f);
+    for (const std::string marker : {"KeepsLabelsOut", "ClearOfOtherLabels"}) {
+        mEffects->SpawnHealthBeLossEffect({0.f, 20.f, 0.f}, 31, false);
+        const Vector3 above = drawnAt(engine::Find<Zorvan3D_HealthBeLossEffect>());
+        RunSeconds(1.5f);
 
-    // Ten world units across and four high, over that place: the places beside it are clear.
-    Spawn(engine::Format("{{extends: kit/world_canvas, position: [{}, {}, {}], size: [100, 40], KeepsLabelsOut: {{}}}}",
-                         above.x, above.y, above.z));
-    RunFrames();
-    mEffects->SpawnHealthBeLossEffect({0.f, 20.f, 0.f}, 31, false);
-    const Vector3 moved = drawnAt(engine::Find<Zorvan3D_HealthBeLossEffect>());
-    EXPECT_TRUE(std::abs(moved.x - above.x) >= 9.f || std::abs(moved.y - above.y) >= 6.f) << moved.x << "," << moved.y;
+        // Ten world units across and four high, over that place: the places beside it are clear.
+        const auto part =
+            Spawn(engine::Format("{{extends: kit/world_canvas, position: [{}, {}, {}], size: [100, 40], {}: {{}}}}",
+                                 above.x, above.y, above.z, marker));
+        RunFrames();
+        mEffects->SpawnHealthBeLossEffect({0.f, 20.f, 0.f}, 31, false);
+        const Vector3 moved = drawnAt(engine::Find<Zorvan3D_HealthBeLossEffect>());
+        EXPECT_TRUE(std::abs(moved.x - above.x) >= 9.f || std::abs(moved.y - above.y) >= 6.f)
+            << marker << ": " << moved.x << "," << moved.y;
+        part->Destroy();
+        RunSeconds(1.5f);
+    }
 }
 
 TEST_F(EffectManagerTest, AnEnemysBarRisesOverTheHerosWhileTheyWouldOverlap) {

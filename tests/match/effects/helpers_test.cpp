@@ -66,6 +66,29 @@ TEST_F(EffectHelpersTest, LightsAndLinesKeepSwingingBetweenTheirLimits) {
     }
 }
 
+// Cabinets in one area spark each in its own time, and none burns steadily before its curve first comes round: each is
+// dark for some of its first second, and two placed together are not lit in step.
+TEST_F(EffectHelpersTest, BurstCabinetsFlickerFromTheStartEachInItsOwnTime) {
+    const auto glow = [](engine::SceneObject& o) {
+        return o.GetComponentInChildren<engine::Light>()->Intensity() > 0.f;
+    };
+    const auto first = Spawn("extends: props/broken_panel");
+    const auto second = Spawn("extends: props/broken_panel");
+    bool firstDark = false;
+    bool secondDark = false;
+    int apart = 0;
+    for (int frame = 0; frame < 156; ++frame, RunFrames()) {
+        if (frame < 60) {
+            firstDark = firstDark || !glow(*first);
+            secondDark = secondDark || !glow(*second);
+        }
+        apart += glow(*first) != glow(*second) ? 1 : 0;
+    }
+    EXPECT_TRUE(firstDark);
+    EXPECT_TRUE(secondDark);
+    EXPECT_GT(apart, 6);
+}
+
 TEST_F(EffectHelpersTest, DebrisScattersLiesStillAndThenSinks) {
     Spawn("{layer: StaticMap, position: [0, -5, 0], BoxCollider: {size: [500, 10, 500]}}");
     const auto wreck = Spawn("extends: effects/decor/broken_crate");

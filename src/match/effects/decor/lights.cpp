@@ -12,17 +12,28 @@ ENGINE_REGISTER(Zorvan3D_FireLight);
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _animationCurveForFlick, _listParticleSystems, _listRealtimeLights,
-                  _ratioLightIntensityWhenTurnOff);
+                  _ratioLightIntensityWhenTurnOff, _phaseSpread);
     fields.Need(_listParticleSystems, _listRealtimeLights);
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnCreate() {
     for (const auto& light : _listRealtimeLights) mOriginalIntensityOfLights.push_back(light->Intensity());
+    if (_phaseSpread > 0.f) mPhase = EffectRandom().Range(0.f, _phaseSpread);
+}
+
+// It takes the state of its curve at once: a light left at its authored brightness while the curve began off would
+// burn steadily until the curve next came round.
+void Zorvan3D_ControlFlickForLightAndParticleSystem::OnFirstFrame() {
+    Switch(IsOnNow());
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::OnFrame() {
-    const bool isOn = _animationCurveForFlick.Evaluate(engine::Time::Now()) > 0.f;
+    const bool isOn = IsOnNow();
     if (isOn != mIsTurnedToOn) Switch(isOn);
+}
+
+bool Zorvan3D_ControlFlickForLightAndParticleSystem::IsOnNow() const {
+    return _animationCurveForFlick.Evaluate(engine::Time::Now() + mPhase) > 0.f;
 }
 
 void Zorvan3D_ControlFlickForLightAndParticleSystem::Switch(bool isOn) {

@@ -10,21 +10,27 @@ class ParticleSystem;
 
 namespace Zorvan3D {
 
-// Switches lights and particles on while a curve over the game clock is above 0, and off while it is not.
+// Switches lights and particles on while a curve over the game clock is above 0, and off while it is not. Each starts
+// at a point of the curve of its own, up to `_phaseSpread` seconds in, so that several in one area spark each in its
+// own time rather than all at once.
 class Zorvan3D_ControlFlickForLightAndParticleSystem : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
+    bool IsOnNow() const;
     void Switch(bool isOn);
 
     engine::Curve _animationCurveForFlick;
     std::vector<engine::Ref<engine::ParticleSystem>> _listParticleSystems;
     std::vector<engine::Ref<engine::Light>> _listRealtimeLights;
     float _ratioLightIntensityWhenTurnOff = 0.f;
+    float _phaseSpread = 0.f;  // seconds
 
+    float mPhase = 0.f;  // seconds
     bool mIsTurnedToOn = false;
     std::vector<float> mOriginalIntensityOfLights;
 };
