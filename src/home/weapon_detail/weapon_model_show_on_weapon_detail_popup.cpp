@@ -1,7 +1,6 @@
 #include "home/weapon_detail/weapon_model_show_on_weapon_detail_popup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/utils/particles.h"
 #include "engine/base/rotation.h"
@@ -22,35 +21,12 @@ void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::OnFirstFrame() {
 void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::OnFrame() {
     if (mIsTouching) return;
     const float frames = mIsUsedUnscaleTime ? 1.f : FRAMES_PER_SECOND * engine::Time::SmoothDelta();
-    if (IsSwaying()) {
-        if (!mSpinTween.IsRunning()) Sway(frames / FRAMES_PER_SECOND);
-        return;
-    }
     const engine::Vector3 turn = _ratationSpeed * frames;
     if (_rotationSpace == RotationSpace::Self) {
         Object().Rotate(turn);
     } else {
         Object().SetRotation(engine::FromEuler(turn) * Object().Rotation());
     }
-}
-
-// To and fro about the axis of its turn, as fast at the rest as the turn right round would be.
-void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::Sway(float seconds) {
-    const float speed = engine::Length(_ratationSpeed) * FRAMES_PER_SECOND;  // degrees a second
-    if (speed <= 0.f) return;
-    mSwaySeconds += seconds;
-    const float swing = _swayDegrees * std::sin(speed / _swayDegrees * mSwaySeconds);
-    const engine::Vector3 turn = _ratationSpeed / engine::Length(_ratationSpeed) * swing;
-    if (_rotationSpace == RotationSpace::Self) {
-        Object().SetLocalRotation(engine::FromEuler(mOriginalLocalRotation) * engine::FromEuler(turn));
-    } else {
-        Object().SetLocalRotation(engine::FromEuler(turn) * engine::FromEuler(mOriginalLocalRotation));
-    }
-}
-
-void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::OnSpringBackDone() {
-    mIsTouching = false;
-    mSwaySeconds = 0.f;
 }
 
 void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::SetTouchOnImageToRotateModelUI(
@@ -91,7 +67,6 @@ void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::OnTouchOnWeaponModel(
 void Zorvan3D_WeaponModelShowOnWeaponDetailPopup::ChangeRotationSpeed(float duration) {
     if (mSpinTween.IsRunning()) mSpinTween.Complete();
     if (mSecondSpinTween.IsRunning()) mSecondSpinTween.Complete();
-    mSwaySeconds = 0.f;
     mSpinTween = engine::TweenSpin(Object(), {0.f, -CELEBRATION_DEGREES, 0.f}, duration)
                      .RealTime()
                      .Ease(engine::Easing::OutSine);

@@ -12,15 +12,13 @@
 namespace Zorvan3D::inline UI {
 
 // A weapon model shown in a popup: it turns slowly by itself, a finger on the clear image over it turns it, and it
-// springs back to rest when let go. It turns in real time for popups shown while a match is frozen. On a page, where it
-// is seen from the side and a finger can turn it, it sways to and fro up to `_swayDegrees` from its rest, since a turn
-// right round shows it edge-on for a moment, as a thin line; in the world, seen from above, it turns right round.
+// springs back to rest when let go. It turns in real time for popups shown while a match is frozen.
 class Zorvan3D_WeaponModelShowOnWeaponDetailPopup : public engine::Component {
 public:
     ENGINE_NESTED_ENUM(RotationSpace, Self, World);
 
     void Describe(engine::Fields& fields) override {
-        ENGINE_FIELDS(fields, _rotationSpace, _ratationSpeed, _draggingSpeed, _swayDegrees);
+        ENGINE_FIELDS(fields, _rotationSpace, _ratationSpeed, _draggingSpeed);
     }
 
     // Listens to the image once, however often it is bound.
@@ -39,19 +37,15 @@ private:
 
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnSpringBackDone();
-    bool IsSwaying() const { return _swayDegrees > 0.f && !mListTouchEvents.empty(); }
-    void Sway(float seconds);
+    void OnSpringBackDone() { mIsTouching = false; }
 
     RotationSpace _rotationSpace = RotationSpace::Self;
     engine::Vector3 _ratationSpeed;  // degrees a frame
     float _draggingSpeed = 5.f;      // degrees for each unit of pointer movement
-    float _swayDegrees = 0.f;        // to each side of the rest, on a page; 0 turns right round there too
 
     engine::Vector3 mOriginalLocalRotation;
     bool mIsTouching = false;
     bool mIsUsedUnscaleTime = false;
-    float mSwaySeconds = 0.f;
     engine::Tween mSpinTween;
     engine::Tween mSecondSpinTween;  // never set, but completed with the first
     std::vector<engine::Ref<Zorvan3D_TouchOnImageToRotateModelUI>> mListTouchEvents;
