@@ -1,3 +1,4 @@
+#include "engine/ui/graphic.h"
 #include "support/hero_test.h"
 
 namespace Zorvan3D {
@@ -178,6 +179,17 @@ TEST_F(HeroTest, ACorpseIsNoEnemyInRange) {
     hit.mImmediateDamage = 1'000'000;
     mDummy->BeingAttacked(hit);
     EXPECT_EQ(mHero->GetAmountEnemiesInARange(55.f), 0);
+}
+
+// A boss twice the hero's height, or the wall at the near edge of an area, stands between him and the camera: his
+// health and its amount must still be read through it.
+TEST_F(HeroTest, ItsHealthBarShowsThroughWhateverStandsBeforeIt) {
+    Arrive();
+    const auto graphics = mHero->Object().FindChild("HealthBar")->GetComponentsInChildren<engine::Graphic>();
+    ASSERT_GE(graphics.size(), 4u);
+    for (const auto& graphic : graphics) {
+        EXPECT_EQ(graphic->GetDepthTest(), engine::DepthTest::Always) << graphic->Object().Name();
+    }
 }
 
 }  // namespace
