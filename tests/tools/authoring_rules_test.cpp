@@ -76,6 +76,8 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#.C......,..#", "#.C..X...,..#",
          "Map_0_Level_1_Area_1.yaml:1: a trial stand must not stand in the last area of its level"},
         {"scenes/desert/Map_0_Level_1_Area_1.yaml", "#...k....,..#", "#...kX...,..#", "at most one trial stand"},
+        {"scenes/japan/Map_1_Level_0_Area_0.yaml", "+.....,.....+\n  #.....,...X.#", "+.....,...X.+\n  #.....,.....#",
+         "Map_1_Level_0_Area_0.yaml:22: cover stops a hero coming up from below at the trial stand trial_weapon1"},
         {"config/economy/elite_pass.yaml", "hero_id_3", "hero_id_9", "there is no hero 'hero_id_9'"},
         {"config/economy/elite_pass.yaml", "_newChestFreePass: {_chestKind: ElitePass_Silver_Chest",
          "_newChestFreePass: {_chestKind: ElitePass_Magic_Chest",

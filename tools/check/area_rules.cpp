@@ -5,13 +5,17 @@
 #include "enemies/base/enemies_manager.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/level/tepeport_gate_of_win.h"
+#include "enemies/loot/trial_weapon_collectible.h"
 #include "engine/area/area.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "match/flow/gameplay_manager.h"
 #include "match/flow/hero_spawner.h"
 #include "match/flow/virtual_joystick.h"
+#include "match/hero/base_hero.h"
 #include "ui/popups/claim_currencies_effect_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/warning_popup.h"
@@ -81,6 +85,49 @@ void CheckReach(engine::Content& content) {
     if (const auto gate = engine::Find<Zorvan3D_TepeportGateOfWin>()) requireReach(gate->Object(), "the gate");
 }
 
+// A hero who comes straight up at the trial stand from below, across the width of its ring, is drawn over the stand
+// before he reaches it, since the camera looks down on it from the near side. Cover that stops him there, out of its
+// reach, leaves him standing on what the ring shows with no offer.
+constexpr float STRAIGHT_BELOW = 12.f;  // world units to either side of the stand
+constexpr float APPROACH = 60.f;        // world units below it where he sets out
+constexpr float STEP = 0.5f;
+constexpr float SKIN = 0.1f;  // between his body and what stops it, and under his foot
+
+void CheckTrialStand(engine::Content& content) {
+    // With the trial off, as here, the stand has hidden itself.
+    const auto stand = engine::Find<Zorvan3D_TrialWeaponCollectible>(engine::Inactive::Include);
+    const auto hero = engine::Find<Zorvan3D_BaseHero>();
+    const auto area = engine::Find<engine::Area>();
+    if (!stand || !hero || !area) return;
+    const auto body = hero->GetComponent<engine::CapsuleCollider>();
+    const engine::Bounds bounds = body->WorldBounds();
+    const engine::Vector3 offset = bounds.Center() - hero->Object().Position();
+    const float radius = body->Radius() - SKIN;
+    const engine::LayerMask stops = engine::LayerMask::Of(engine::Layer::Named("StaticMap")) |
+                                    engine::LayerMask::Of(engine::Layer::Named("Barrier"));
+    const engine::Vector3 middle = stand->Object().Position();
+    for (float side = -STRAIGHT_BELOW; side <= STRAIGHT_BELOW; side += 2.f * STEP) {
+        bool isFree = false;
+        for (float below = APPROACH; below > 0.f; below -= STEP) {
+            const engine::Vector3 feet = middle + engine::Vector3{side, 0.f, -below};
+            if (stand->Reaches(engine::Bounds::Around(feet + offset, bounds.Size()))) break;
+            const bool isStopped = engine::CheckCapsule(feet + engine::UP * (radius + 2.f * SKIN),
+                                                        feet + engine::UP * (bounds.Size().y - radius), radius, stops);
+            // Farther down, his body is drawn short of the stand.
+            const bool isDrawnOverIt = below <= stand->Reach() + bounds.Size().y * 0.5f;
+            if (isStopped && isFree && isDrawnOverIt) {
+                const engine::Report report{content.Problems(), area->LineOf(feet)};
+                report.Error(
+                    engine::Format("cover stops a hero coming up from below at the trial stand {} out of "
+                                   "its reach, while he is drawn over it",
+                                   stand->Object().Path()));
+                return;
+            }
+            isFree = !isStopped;
+        }
+    }
+}
+
 // The areas run their first frame beside the managers that the game's boot scene makes for the whole run.
 void CheckAreas(engine::Content& content) {
     if (!Zorvan3D_SaveAndLoadDataManager::Instance) engine::Instantiate(content.LoadTemplate("managers/all"));
@@ -95,6 +142,7 @@ void CheckAreas(engine::Content& content) {
         engine::World::Current().RunFrame(FRAME_SECONDS);
         CheckPopups(report);
         CheckReach(content);
+        CheckTrialStand(content);
     }
 }
 

@@ -54,14 +54,17 @@ void Zorvan3D_TrialWeaponCollectible::OnFrame() {
 }
 
 bool Zorvan3D_TrialWeaponCollectible::IsHeroBeside() {
-    if (!mHero->IsEnabled()) return false;
+    return mHero->IsEnabled() && Reaches(mHero->WorldBounds());
+}
+
+bool Zorvan3D_TrialWeaponCollectible::Reaches(const engine::Bounds& body) const {
     const engine::Vector3 middle = Object().Position();
-    const engine::Vector3 nearest = mHero->WorldBounds().ClosestPoint(middle);
-    return GroundDistance(middle, nearest) <= Reach();
+    return GroundDistance(middle, body.ClosestPoint(middle)) <= Reach();
 }
 
 float Zorvan3D_TrialWeaponCollectible::Reach() const {
-    return (mBody ? mBody->Radius() : 0.f) + _customDistanceToPickUp;
+    const auto body = mBody ? mBody : GetComponent<engine::CapsuleCollider>();
+    return (body ? body->Radius() : 0.f) + _customDistanceToPickUp;
 }
 
 void Zorvan3D_TrialWeaponCollectible::OnHeroArrives() {

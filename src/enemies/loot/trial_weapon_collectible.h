@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+struct Bounds;
 class CapsuleCollider;
 class Collider;
 }  // namespace engine
@@ -31,6 +32,8 @@ public:
     void Describe(engine::Fields& fields) override;
     // World units from its middle on the ground within which the hero is offered the weapon.
     float Reach() const;
+    // Whether a hero whose body fills these bounds is close enough to be offered it.
+    bool Reaches(const engine::Bounds& body) const;
 
 private:
     void OnFirstFrame() override;
