@@ -131,12 +131,11 @@ bool IsPartlyHidden(engine::SceneObject& object) {
     return inView > 0 && inView < std::ssize(points);
 }
 
-std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {
-    const auto rectangle = object.GetComponent<engine::RectTransform>();
-    if (!rectangle) return ModelsBox(object);
-    if (!IsShown(object)) return std::nullopt;
+namespace {
+
+// The screen's pixels that a rectangle of the object's own units covers.
+engine::Rect OnScreen(engine::SceneObject& object, const engine::Rect& rect) {
     const engine::Surface surface(object.WorldMatrix());
-    const engine::Rect rect = rectangle->LocalRect();
     std::vector<float> xs;
     std::vector<float> ys;
     for (const Vector2& corner :
@@ -148,6 +147,21 @@ std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {
     const auto [left, right] = std::ranges::minmax(xs);
     const auto [bottom, top] = std::ranges::minmax(ys);
     return engine::Rect::Between({left, bottom}, {right, top});
+}
+
+}  // namespace
+
+std::optional<engine::Rect> ScreenBox(engine::SceneObject& object) {
+    const auto rectangle = object.GetComponent<engine::RectTransform>();
+    if (!rectangle) return ModelsBox(object);
+    if (!IsShown(object)) return std::nullopt;
+    return OnScreen(object, rectangle->LocalRect());
+}
+
+std::optional<engine::Rect> InkBox(engine::SceneObject& object) {
+    const auto text = object.GetComponentInChildren<engine::Text>();
+    if (!text || !IsShown(text->Object())) return std::nullopt;
+    return OnScreen(text->Object(), text->InkRect());
 }
 
 // A label takes no hits itself: it is reached through what it lies on, or through the button that it is a part of.

@@ -28,6 +28,8 @@ std::optional<engine::Vector2> ShownPoint(engine::SceneObject& object);
 // The screen's box round a shown object's rectangle, masks aside, or round the models of a thing of the world; none
 // for one that is hidden or has neither.
 std::optional<engine::Rect> ScreenBox(engine::SceneObject& object);
+// Where the letters of its text, or of the first text below it, are drawn; none while it is hidden.
+std::optional<engine::Rect> InkBox(engine::SceneObject& object);
 // Whether a mask or the screen's edge hides some of its rectangle, and not all of it.
 bool IsPartlyHidden(engine::SceneObject& object);
 

@@ -147,6 +147,17 @@ const Query OVERLAP("overlap TARGET TARGET", [](Driver&, const Words& words) -> 
     return low.x < high.x && low.y < high.y ? "true" : "false";
 });
 
+// The pixels of screen between the letters of two texts, across the side where they stand furthest apart, and
+// negative when the letters overlap: a caption that runs into its value reads as one word.
+const Query GAP("gap TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    const std::optional<engine::Rect> first = InkBox(TheOnly(FindTargets(words.Without(0, 1))));
+    const std::optional<engine::Rect> second = InkBox(TheOnly(FindTargets(words.Without(1))));
+    if (!first || !second) engine::Fail("both targets must show a text");
+    const float across = std::max(first->x, second->x) - std::min(first->Max().x, second->Max().x);
+    const float down = std::max(first->y, second->y) - std::min(first->Max().y, second->Max().y);
+    return engine::Format("{:.0f}", std::max(across, down));
+});
+
 const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& object : AllObjects()) {

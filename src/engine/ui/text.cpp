@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/lettering/inline_sprites.h"
 
@@ -68,6 +70,23 @@ bool Text::Overflows() const {
     const bool fits = FitsAt(shown);
     mFitting = Fitting{Rectangle().Size(), fontSize, shown};  // measuring cleared the cache that it fills
     return !fits;
+}
+
+Rect Text::InkRect() const {
+    const float size = ShownFontSize();
+    const Rect box = Rectangle().LocalRect();
+    const Vector2 place = align.Middle();
+    const float height = mParagraph->Size().y * size;
+    const float bottom = box.y + (box.height - height) * place.y;
+    float left = box.Max().x;
+    float right = box.x;
+    for (const Paragraph::Line& line : mParagraph->Lines()) {
+        const float x = box.x + (box.width - line.width * size) * place.x;
+        left = std::min(left, x);
+        right = std::max(right, x + line.width * size);
+    }
+    if (left > right) return {box.x + box.width * place.x, bottom, 0.f, 0.f};
+    return Rect::Between({left, bottom}, {right, bottom + height});
 }
 
 void Text::ForEachSymbol(float size, auto visit) const {

@@ -29,6 +29,9 @@ public:
     float ShownFontSize() const;
     // Whether, even at its smallest, the text sticks out of its rectangle.
     bool Overflows() const;
+    // What the letters cover of the rectangle, in its own units, at the shown size: a neighbour may touch the
+    // rectangle and still stand clear of the words.
+    Rect InkRect() const;
 
     void AddQuads(Painter& painter) const override;
 
