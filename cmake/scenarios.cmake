@@ -38,11 +38,17 @@ endfunction()
 
 # A player from an empty save, home screen included, by touches alone, must finish the campaign within 70 plays and 320
 # hours of the clock: see scripts/career. About twenty seconds a seed. On seed 3 the first area of 1-1 is won with the
-# hero beside the post of an inner wall, between him and the gate.
+# hero beside the post of an inner wall, between him and the gate. Under the sanitizers a career has taken eight minutes
+# on a quiet machine and twelve on one busy with other builds: it gets half an hour there.
+if(ZORVAN_SANITIZE)
+    set(career_timeout 1800)
+else()
+    set(career_timeout 900)
+endif()
 foreach(seed 1 3)
     add_test(NAME bot.career_seed_${seed} COMMAND scripts/career --seed ${seed} --tool $<TARGET_FILE:zorvan-dev>
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(bot.career_seed_${seed} PROPERTIES TIMEOUT 900 LABELS bot)
+    set_tests_properties(bot.career_seed_${seed} PROPERTIES TIMEOUT ${career_timeout} LABELS bot)
 endforeach()
 
 foreach(level IN LISTS bot_levels)

@@ -43,7 +43,7 @@ TEST_F(FailureMessage, AFailedStartIsAlsoShownInABoxWhereThereIsADisplay) {
     EXPECT_THAT(outcome.log, testing::HasSubstr("typo.yaml:2: 'reachable' takes true or false"));
 
     WriteFile(Folder() / "quit.sh", ASK_TO_QUIT);
-    const Outcome asked = Shell("timeout 120 xvfb-run -a sh quit.sh");
+    const Outcome asked = Shell(XvfbRun() + "timeout 120 sh quit.sh");
     EXPECT_EQ(asked.status, 0) << asked.log;
 }
 

@@ -20,9 +20,13 @@ ProgramTest::Outcome ProgramTest::Shell(const std::string& command, const std::s
 // On a display, a sanitized game shares its process with the display driver's threads, and the leak check at its exit
 // has been seen to crash among them in the checker itself ("Tracer caught signal 11"), failing a game that had quit
 // cleanly. So a game on a display is not checked for leaks; the same code is, in every test that runs it headless.
+// The server is not reset when its last client leaves: the scripts look at the screen with short-lived clients
+// (xwininfo, xdotool) beside the game, and a client that connects while the server resets is dropped, so that a game
+// starting then found no display ("x11 not available") and a look at the windows lost its connection.
 std::string ProgramTest::XvfbRun(const std::string& serverArguments) {
     return engine::Format(
-        "on_display() {{ rm -f .display; Xvfb -displayfd 3 -nolisten tcp {0} 3>.display 2>/dev/null & server=$!; "
+        "on_display() {{ rm -f .display; "
+        "Xvfb -displayfd 3 -nolisten tcp -noreset {0} 3>.display 2>/dev/null & server=$!; "
         "while [ ! -s .display ] && kill -0 $server 2>/dev/null; do sleep 0.05; done; "
         "DISPLAY=:$(cat .display) ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\" \"$@\"; "
         "status=$?; kill $server; wait $server 2>/dev/null; return $status; }}; "
