@@ -276,4 +276,16 @@ TEST_F(GateApproach, TakesTheHeroAtAPillarsFootButNotBesideTheGate) {
     EXPECT_FALSE(WalkIn(24.f).taken);
 }
 
+// A hero who lets go with his body drawn over the portal's lower corner stands well out from the gate, since the
+// camera looks down on it from the near side: he is taken there, a stride beyond the far arrow.
+TEST_F(GateApproach, TakesTheHeroWhoseBodyIsDrawnOverThePortal) {
+    constexpr float DRAWN_OVER_THE_PORTAL = 31.f;  // before the gate, with his head at a post's foot
+    for (const float side : {0.f, 11.f, -11.f}) {
+        SCOPED_TRACE(side);
+        const Walk walk = WalkIn(side);
+        ASSERT_TRUE(walk.taken);
+        EXPECT_GE(*walk.taken, DRAWN_OVER_THE_PORTAL);
+    }
+}
+
 }  // namespace
