@@ -7,7 +7,8 @@ namespace Zorvan3D {
 class Zorva3D_DisableGameobject;
 }
 
-// What projectiles show and sound besides themselves. Each leaves alone a service that is missing.
+// What projectiles show and sound besides themselves. The sound service and the area's camera are there all through
+// play, and the effects are needed by their templates, so none of these looks first whether its piece is missing.
 namespace Zorvan3D::inline Entity {
 
 // An inactive copy of a template, which is a root of the scene and so outlives the flight. None for a template that a
