@@ -148,6 +148,17 @@ void Zorvan3D_ChestReplaceUI::GrantAndClose() {
 
 void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
     Zorvan3D_SaveAndLoadDataManager::Instance->RemoveChestNeedToReplace();
+    PutAway();
+}
+
+// The back key puts the offer away until the home screen loads again, with the chest still waiting: one press must not
+// lose a chest as its close button does, nor pass the offer by and close the popup beneath it, the daily gift.
+void Zorvan3D_ChestReplaceUI::OnEnable() {
+    PlayEnableUISound();
+    PushBackAction({this, &Zorvan3D_ChestReplaceUI::PutAway});
+}
+
+void Zorvan3D_ChestReplaceUI::PutAway() {
     TurnHomeModelsOn(true);
     SetShown(_chestReplaceOrSkipTfm, false);
     if (const auto row = engine::Find<Zorvan3D_ChestUI>()) {
