@@ -146,19 +146,20 @@ void Zorvan3D_ChestReplaceUI::GrantAndClose() {
     SetShown(_chestReplaceRenderer, false);
 }
 
-void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
-    Zorvan3D_SaveAndLoadDataManager::Instance->RemoveChestNeedToReplace();
-    PutAway();
-}
-
-// The back key puts the offer away until the home screen loads again, with the chest still waiting: one press must not
-// lose a chest as its close button does, nor pass the offer by and close the popup beneath it, the daily gift.
+// The offer holds the back key and leaves it unanswered. Passed by, the press closed the popup beneath it, the daily
+// gift; letting the chest go, as the close button does, or putting the offer away would lose a chest to one press,
+// since the next chest won takes the place of one that waits.
 void Zorvan3D_ChestReplaceUI::OnEnable() {
     PlayEnableUISound();
-    PushBackAction({this, &Zorvan3D_ChestReplaceUI::PutAway});
+    PushBackAction({this, &Zorvan3D_ChestReplaceUI::HoldBackKey});
 }
 
-void Zorvan3D_ChestReplaceUI::PutAway() {
+void Zorvan3D_ChestReplaceUI::HoldBackKey() {
+    PushBackAction({this, &Zorvan3D_ChestReplaceUI::HoldBackKey});
+}
+
+void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
+    Zorvan3D_SaveAndLoadDataManager::Instance->RemoveChestNeedToReplace();
     TurnHomeModelsOn(true);
     SetShown(_chestReplaceOrSkipTfm, false);
     if (const auto row = engine::Find<Zorvan3D_ChestUI>()) {

@@ -42,7 +42,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void PutAway();
+    void HoldBackKey();
 
     int OpenNowPrice() const;
     void GrantAndClose();
