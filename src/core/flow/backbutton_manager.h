@@ -16,7 +16,8 @@ struct BackbuttonAction {
 };
 
 // Makes the back key close whatever was opened last, and offer to quit when nothing is open. An entry leaves the
-// stack before it runs, so its action may push and drop entries freely.
+// stack before it runs, so its action may push and drop entries freely. Each scene's popup registry carries one, so the
+// screens that call it need not test for it.
 class Zorvan3D_BackbuttonManager : public engine::SingleInstance<Zorvan3D_BackbuttonManager> {
 public:
     // Ignored until the home screen's tutorial is over: the back key must not close what the tutorial points at.

@@ -43,6 +43,8 @@ std::optional<Vector2> TryToGetIntersectionPointBetweenLineSegmentAndScreenEdges
     return std::nullopt;
 }
 
+// The segments are screen edges, hundreds of pixels long: one shorter than the engine's least length is taken as its
+// start alone.
 Vector3 ProjectPointLine(Vector3 point, Vector3 start, Vector3 end) {
     const Vector3 along = engine::Normalized(end - start);
     return start + along * engine::Clamp(engine::Dot(point - start, along), 0.f, engine::Distance(start, end));

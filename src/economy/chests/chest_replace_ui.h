@@ -41,7 +41,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { PlayEnableUISound(); }
+    void OnEnable() override;
+    void HoldBackKey();
 
     int OpenNowPrice() const;
     void GrantAndClose();

@@ -4,6 +4,8 @@
 #include "economy/chests/chest_detail_ui.h"
 #include "economy/chests/chest_replace_ui.h"
 #include "economy/chests/chest_ui.h"
+#include "economy/daily_gift/daily_gift_popup.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -12,18 +14,16 @@ void Zorvan3D_ChestUI::SetupReplaceChest() {
     if (!save->HasChestNeedToReplace() || !_chestReplaceUI) return;
     const int chestID = save->GetKindOfChestNeedToReplace();
     const int arena = save->GetArenaIndexChestNeedToReplace();
-    // The new-chapter show has the screen first.
-    if (!save->HasUnlockedForNewChapter()) {
-        StartRoutine(WaitToCompleteForUnlockingNewChapter(ChestAt(chestID), chestID, arena));
-        return;
-    }
-    _chestReplaceUI->Object().SetActive(true);
-    _chestReplaceUI->SetupGotChestOrReplaceOwnedChest(ChestAt(chestID), chestID, arena);
+    StartRoutine(WaitToCompleteForUnlockingNewChapter(ChestAt(chestID), chestID, arena));
 }
 
+// The new-chapter show has the screen first, and so has the daily gift that the launch opened: shown over the gift,
+// the offer would leave the slots that it asks to choose from under the gift, and the gift out of reach.
 engine::Routine Zorvan3D_ChestUI::WaitToCompleteForUnlockingNewChapter(Chest chestConfiguration, int chestIndex,
                                                                        int arenaIndex) {
-    co_await engine::Seconds(DURATION_WAIT_FOR_UNLOCK_NEW_CHAPTER);
+    if (!Save()->HasUnlockedForNewChapter()) co_await engine::Seconds(DURATION_WAIT_FOR_UNLOCK_NEW_CHAPTER);
+    co_await engine::Until(
+        [] { return !Zorvan3D_PopupManager::Instance->IsShowingForPopup<Zorvan3D_DailyGiftPopup>(); });
     _chestReplaceUI->Object().SetActive(true);
     _chestReplaceUI->SetupGotChestOrReplaceOwnedChest(chestConfiguration, chestIndex, arenaIndex);
 }

@@ -37,9 +37,9 @@ void Zorvan3D_BasePopup::OnDisable() {
     Zorvan3D_BackbuttonManager::DropActionsOf(*this);
 }
 
-// The sound manager and the back key come with the boot scene and last the run, and every scene that shows popups runs
-// after it, so a popup does not test for them: the written rule that opens one silently and without an entry where
-// they are missing has no scene to happen in.
+// The sound manager comes with the boot scene and lasts the run, and the back key comes with the popup registry of
+// every scene that shows popups, so a popup does not test for them: the written rule that opens one silently and
+// without an entry where they are missing has no scene to happen in.
 void Zorvan3D_BasePopup::PushBackAction(engine::Callback<> action) {
     Zorvan3D_BackbuttonManager::Instance->PushAction({Class().name, std::move(action)});
 }

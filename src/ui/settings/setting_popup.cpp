@@ -1,5 +1,6 @@
 #include "ui/settings/setting_popup.h"
 
+#include "core/flow/backbutton_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/utils/vibration.h"
@@ -157,7 +158,15 @@ void Zorvan3D_SettingPopup::UpdateSwitchesUI() {
     ShowSwitch(!IsJoystickOn, {_joystickOnTfm, _iconJoystickOnTfm}, {_joystickOffTfm, _iconJoystickOffTfm});
 }
 
+// The credits cover the whole popup and keep an entry of their own on the back key's stack while they show: without
+// it the back key ran the popup's entry and took the settings away with the credits.
 void Zorvan3D_SettingPopup::ShowCredits(bool isShown) {
+    const std::string entry = std::string(Class().name) + _creditTfm->Name();
+    if (isShown && !mIsOpenCredit) {
+        Zorvan3D_BackbuttonManager::Instance->PushAction({entry, {this, &Popup::OnExitCredit}});
+    } else if (!isShown) {
+        Zorvan3D_BackbuttonManager::DropUIFromStack(entry);
+    }
     mIsOpenCredit = isShown;
     SetShown(_creditTfm, isShown);
     GetComponent<Zorvan3D_CloseUIIfClickOutsideUI>()->SetEnabled(!isShown);
