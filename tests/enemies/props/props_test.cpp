@@ -68,17 +68,20 @@ TEST_F(Props, APadsChargeThatBurnsOutStartsOverUntilTheHeroIsSent) {
 }
 
 // The shipped tent stays solid and shows the hidden hero's outline through it; one with a see-through material turns
-// see-through instead.
+// see-through instead. It hides him up to 20 units from its middle, as far out as his body touches its foot.
 TEST_F(Props, TentHidesTheHeroAndShowsHimThroughItUntilHeLeaves) {
     const auto outline = mHero->GetComponent<Zorvan3D_OutlineCustom>();
     ASSERT_TRUE(outline);
     const auto solid = Spawn("{extends: props/tent, position: [0, 0, 40]}")->GetComponent<engine::MeshRenderer>();
     const auto material = solid->SharedMaterials().front();
-    StandAt(26.f, 0.1f);
-    EXPECT_TRUE(mHero->IsInvisibling());
-    EXPECT_TRUE(outline->IsEnabled());
-    EXPECT_EQ(solid->SharedMaterials().front(), material);
-    StandAt(24.f, 0.1f);
+    for (const float before : {20.f, 12.f}) {
+        SCOPED_TRACE(before);
+        StandAt(40.f - before, 0.1f);
+        EXPECT_TRUE(mHero->IsInvisibling());
+        EXPECT_TRUE(outline->IsEnabled());
+        EXPECT_EQ(solid->SharedMaterials().front(), material);
+    }
+    StandAt(19.5f, 0.1f);
     EXPECT_FALSE(mHero->IsInvisibling());
     EXPECT_FALSE(outline->IsEnabled());
 }
@@ -91,7 +94,7 @@ TEST_F(Props, ASeeThroughTentTurnsSeeThroughWhileItHidesTheHero) {
     EXPECT_TRUE(mHero->IsInvisibling());
     EXPECT_FALSE(mHero->GetComponent<Zorvan3D_OutlineCustom>()->IsEnabled());
     const auto seeThrough = canvas->SharedMaterials().front();
-    StandAt(24.f, 0.1f);
+    StandAt(19.5f, 0.1f);
     EXPECT_FALSE(mHero->IsInvisibling());
     EXPECT_NE(canvas->SharedMaterials().front(), seeThrough);
 }
