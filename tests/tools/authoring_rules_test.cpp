@@ -52,6 +52,8 @@ TEST_F(AuthoringRules, AnAssetThatWouldCostThePlayerIsRefused) {
          "daily_gifts.yaml:10: new weapons or gears need a rarity from 1 to 5"},
         {"config/economy/elite_pass.yaml", "_newWeaponElitePass: {_rarity: 5", "_newWeaponElitePass: {_rarity: 6",
          "elite_pass.yaml:63: new weapons or gears need a rarity from 1 to 5"},
+        {"templates/bosses/sumo.yaml", "_amountCurrency: 400}}", "_amountCurrency: 400}, _amountGear: {_amount: 2}}",
+         "sumo.yaml:7: new weapons or gears need a rarity from 1 to 5"},
     });
 }
 
@@ -68,7 +70,14 @@ TEST_F(AuthoringRules, AssetsThatDoNotFitTogetherAreRefused) {
         {"config/items/gear_bonuses.yaml", "ID: 20,", "ID: 90,", "Healing under KilledAnyEnemy has no description"},
         {"tables/hero_abilities.csv", "hero_id_3_lv20", "hero_id_3_lv20_0", "Splitting under AffectImmediate has no"},
         {"config/chests/pass_gold.yaml", "ElitePass_Gold", "IAP_Gold", "one ElitePass_Gold_Chest, not 0"},
+        {"templates/managers/chests.yaml", "XRay_Chest, _chestConfiguration: chests/xray",
+         "XRay_Chest, _chestConfiguration: chests/epic", "the chests need a configuration of kind XRay_Chest"},
+        {"templates/managers/chests.yaml", "    - {_chestKind: Small_Chest, _chestConfiguration: chests/small}\n", "",
+         "the chests need a configuration of kind Small_Chest"},
         {"config/loot/campaign.yaml", "count: 5", "count: 4", "nothing drops on map 4"},
+        {"config/economy/level_chests.yaml", "{_zone: 2, _level: 0, _area: 0, _kindOfChest: 2}",
+         "{_zone: 2, _level: 0, _area: 0, _kindOfChest: 5}",
+         "map 1 level 3 pays chest 5, and the chests of templates/home/chests/row have no chest there"},
         {"config/shop/legendary_rifle.yaml", "ID: 405", "ID: 409", "legendary_rifle.yaml:9: there is no weapon 409"},
         {"config/shop/chest_gold.yaml", "_amount: 1}", "_amount: 3}", "a chest package holds one chest and nothing"},
         {"config/economy/currencies.yaml", "RealMonney, _currencysymbol: '$'", "RealMonney, _currencysymbol: ''",
@@ -167,6 +176,8 @@ TEST_F(AuthoringRules, AnItemOrARegistryWithoutAPieceThatItNeedsIsRefused) {
          "_weaponBonusAbilityIcon: null", "Zorvan3D_WeaponManager cannot work without '_weaponBonusAbilityIcon'"},
         {"templates/managers/gears.yaml", "_gearDescribeData: items/gear_descriptions", "_gearDescribeData: null",
          "Zorvan3D_GearManager cannot work without '_gearDescribeData'"},
+        {"templates/managers/chests.yaml", "_chestConfiguration: chests/gold", "_chestConfiguration: null",
+         "chests.yaml:4: ChestInfo cannot work without '_chestConfiguration'"},
         {"config/weapons/base/weapon.yaml", "_ratioCombatPowerConfigurations: items/combat_power",
          "_ratioCombatPowerConfigurations: null",
          "weapon.yaml:4: Zorvan3D_GunConfigurations cannot work without '_ratioCombatPowerConfigurations'"},

@@ -4,6 +4,7 @@
 #include "core/config/economy/level_rewards.h"
 #include "core/flow/load_scene_manager.h"
 #include "core/utils/lookup.h"
+#include "economy/chests/chest_ui.h"
 #include "enemies/loot/trial_weapon_collectible.h"
 #include "engine/base/text.h"
 #include "home/screen/main_screen_ui.h"
@@ -16,6 +17,7 @@ namespace {
 using Scenes = Zorvan3D_LoadSceneManager;
 
 constexpr auto CAMPAIGN_FILE = "templates/home/campaign.yaml";
+constexpr auto CHEST_SLOTS_TEMPLATE = "home/chests/row";
 
 struct Event {
     const char* asset;  // below config/
@@ -68,8 +70,16 @@ void RequireRewardRows(engine::Content& content, const Zorvan3D_SceneInfo& won, 
                      engine::Format("map {} level {} pays no {}: add a row for {}, {}, {}", won.MapIndex(),
                                     won.LevelIndex(), what, map, level, area));
     };
-    for (const auto& chests : content.LoadAssets<Zorvan3D_ChestRewardConfigurations>())
-        require(chests, chests->GetKindOfChest(map, level, area), "chest");
+    // A row names a chest by its place among the slots' chests, and a place that holds none would pay nothing.
+    const auto slots = content.LoadTemplate(CHEST_SLOTS_TEMPLATE)->GetComponent<Zorvan3D_ChestUI>();
+    for (const auto& chests : content.LoadAssets<Zorvan3D_ChestRewardConfigurations>()) {
+        const int chest = chests->GetKindOfChest(map, level, area);
+        require(chests, chest, "chest");
+        ReportOn(content, *chests)
+            .Require(chest == NO_LEVEL_REWARD || (slots && slots->ChestAt(chest)),
+                     engine::Format("map {} level {} pays chest {}, and the chests of templates/{} have no chest there",
+                                    won.MapIndex(), won.LevelIndex(), chest, CHEST_SLOTS_TEMPLATE));
+    }
     for (const auto& experience : content.LoadAssets<Zorvan3D_EXPRewardConfigurations>())
         require(experience, experience->GetAmountEXP(map, level, area), "experience");
 }

@@ -1,6 +1,7 @@
 #include "check/authoring_rule.h"
 #include "check/rule_book.h"
 #include "core/config/chests/chest_configuration.h"
+#include "core/config/chests/chest_manager.h"
 #include "core/config/economy/elite_pass_so.h"
 #include "core/config/economy/iap_package_configurations.h"
 #include "core/config/heroes/hero_configurations.h"
@@ -15,12 +16,23 @@ namespace Zorvan3D::inline Tools {
 
 namespace {
 
+constexpr auto CHESTS_FILE = "templates/managers/chests.yaml";
+
 void CheckChests(engine::Content& content) {
     const auto chests = content.LoadAssets<Zorvan3D_ChestConfiguration>();
     for (const ChestKind kind : engine::ValuesOf<ChestKind>()) {
         const auto count = std::ranges::count(chests, kind, [](const auto& chest) { return chest->ChestKind(); });
         ReportOnFolder(content, "config/chests")
             .Require(count == 1, engine::Format("there must be one {}, not {}", kind, count));
+    }
+    // A chest that was won or paid for opens through the registry, and one of a kind that it lacks never opens.
+    const auto registry = content.LoadTemplate("managers/chests")->GetComponent<Zorvan3D_ChestManager>();
+    const engine::Report report = ReportOnFile(content, CHESTS_FILE);
+    if (!registry) return report.Error("it needs a Zorvan3D_ChestManager");
+    for (const ChestKind kind : engine::ValuesOf<ChestKind>()) {
+        const auto chest = registry->GetChestConfiguration(kind);
+        report.Require(chest && chest->ChestKind() == kind,
+                       engine::Format("the chests need a configuration of kind {} listed under it", kind));
     }
 }
 

@@ -27,4 +27,9 @@ void Zorvan3D_RewardInfo::Describe(engine::Fields& fields) {
                   _amountMedalToken, _amountWeapon, _amountGear);
 }
 
+void Zorvan3D_RewardInfo::Check(const engine::Report& report) const {
+    _amountWeapon.Check(report);
+    _amountGear.Check(report);
+}
+
 }  // namespace Zorvan3D

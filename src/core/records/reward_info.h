@@ -27,6 +27,7 @@ private:
 class Zorvan3D_RewardInfo {
 public:
     void Describe(engine::Fields& fields);
+    void Check(const engine::Report& report) const;
 
     const Zorvan3D_CurrencyInfo& CurrencyInfo() const { return _currencyInfo; }
     int AmountRandomWeaponToken() const { return _amountRandomWeaponToken; }

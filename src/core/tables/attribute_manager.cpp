@@ -17,6 +17,7 @@ constexpr std::string_view INFO_ENG = "InfoEN";
 
 void Zorvan3D_AttributeManager::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _importCSVFile);
+    fields.Need(_importCSVFile);
 }
 
 std::string Zorvan3D_AttributeManager::GetContentAttribute(const std::string& idAttribute) const {

@@ -40,6 +40,12 @@ void Zorvan3D_BaseBoss::Describe(engine::Fields& fields) {
                 _listTransformsWillBeDeactivatedUntilAppear);
 }
 
+// What it leaves behind is dropped as pickups, and a pickup of new items needs their star count.
+void Zorvan3D_BaseBoss::Check(const engine::Report& report) const {
+    Zorvan3D_BaseEnemy::Check(report);
+    for (const Zorvan3D_RewardInfo& reward : _listRewards) reward.Check(report);
+}
+
 void Zorvan3D_BaseBoss::DescribeClipEvents(engine::ClipEvents& events) {
     Zorvan3D_BaseEnemy::DescribeClipEvents(events);
     ENGINE_CLIP_EVENT(events, StartAppear_AnimationEvent);

@@ -31,6 +31,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void DescribeClipEvents(engine::ClipEvents& events) override;
+    void Check(const engine::Report& report) const override;
     void Resetup() override;
 
     // Summoned below two thirds and one third of its health. Each kind must be one that the registry can make.

@@ -1,7 +1,6 @@
 #include "core/config/economy/currencies_describe_data.h"
 #include "core/tables/attribute_manager.h"
 #include "core/tables/csv_reader.h"
-#include "engine/base/log.h"
 #include "support/config_test.h"
 
 namespace {
@@ -31,10 +30,12 @@ TEST_F(Tables, OfARepeatedAttributeTheFirstWins) {
     EXPECT_EQ(Zorvan3D_AttributeManager::Instance->GetContentAttribute("G3"), "Can't not find attribute");
 }
 
-TEST_F(Tables, AnAttributeManagerWithoutATableSaysSo) {
-    engine::LogCapture log;
-    Spawn("Zorvan3D_AttributeManager: {_importCSVFile: null}");
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("importCSVFile is null")));
+TEST_F(Tables, AnAttributeManagerWithoutATableIsRefused) {
+    Author("templates/bare.yaml", "Zorvan3D_AttributeManager: {_importCSVFile: null}");
+    mContent->LoadTemplate("bare");
+    EXPECT_THAT(
+        mContent->Problems().Lines(),
+        testing::Contains(testing::HasSubstr("Zorvan3D_AttributeManager cannot work without '_importCSVFile'")));
 }
 
 TEST_F(Tables, ACurrencyIsDescribedByTheRowOfItsName) {

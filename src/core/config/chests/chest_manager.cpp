@@ -8,6 +8,7 @@ ENGINE_REGISTER(Zorvan3D_ChestManager);
 
 void Zorvan3D_ChestManager::ChestInfo::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _chestConfiguration, _chestKind);
+    fields.Need(_chestConfiguration);
 }
 
 void Zorvan3D_ChestManager::Describe(engine::Fields& fields) {
