@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
+#include "match/effects/effect_random.h"
 #include "match/gears/gadget_show_on_gameplay.h"
 #include "match/hero/base_hero.h"
 
@@ -54,7 +55,7 @@ void Zorvan3D_BaseLootItem::SpawnItem(Vector3 position) {
     Object().SetLocalScale(engine::ONE);
     if (const auto spinner = GetComponent<Zorvan3D_RotateObject>()) {
         spinner->SetEnabled(false);
-        Object().Rotate(engine::UP * engine::Random().Range(0.f, 360.f));
+        Object().Rotate(engine::UP * EffectRandom().Range(0.f, 360.f));
     }
 
     const auto scatter = [] { return engine::Random().Range(-SCATTER, SCATTER); };

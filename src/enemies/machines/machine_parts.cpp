@@ -1,7 +1,7 @@
 #include "enemies/machines/machine_parts.h"
 
 #include "core/utils/units.h"
-#include "engine/base/random.h"
+#include "match/effects/effect_random.h"
 
 namespace Zorvan3D::inline Entity {
 
@@ -10,8 +10,8 @@ namespace {
 constexpr int MAX_POOLED = Zorvan3D_BaseBullet::MAX_POOLED;
 
 engine::Vector3 RandomBetween(engine::Vector3 least, engine::Vector3 most) {
-    return {engine::Random().Range(least.x, most.x), engine::Random().Range(least.y, most.y),
-            engine::Random().Range(least.z, most.z)};
+    engine::RandomStream& random = EffectRandom();
+    return {random.Range(least.x, most.x), random.Range(least.y, most.y), random.Range(least.z, most.z)};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "match/effects/effect_random.h"
 #include "match/hero/base_hero.h"
 
 namespace Zorvan3D::inline Entity {
@@ -40,12 +41,12 @@ void Zorvan3D_CannibalPlant::OnFirstFrame() {
 }
 
 void Zorvan3D_CannibalPlant::Resetup() {
-    mAnimationStateMachine->ReplaceClip(ANIMATION_CLIP_NAME, engine::Random().Pick(_listIdleAnimationClips));
+    mAnimationStateMachine->ReplaceClip(ANIMATION_CLIP_NAME, EffectRandom().Pick(_listIdleAnimationClips));
     Zorvan3D_IdleEnemy::Resetup();
 }
 
 void Zorvan3D_CannibalPlant::Idle() {
-    if (!mIsDetectedTarget) DoAnimation(State::Idle, engine::Random().Range(SLOWEST_SWAY, 1.f));
+    if (!mIsDetectedTarget) DoAnimation(State::Idle, EffectRandom().Range(SLOWEST_SWAY, 1.f));
 }
 
 void Zorvan3D_CannibalPlant::DoAnimation(State state, float speedAnim) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
+#include "match/effects/effect_random.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -40,8 +40,8 @@ void Zorvan3D_GearModelShowOnGearDetailPopup::OnFrame() {
 }
 
 float Zorvan3D_GearModelShowOnGearDetailPopup::GetWaitDurationsToDoAnimation() const {
-    return engine::Random().Range(SHORTEST_WAIT_FRACTION * _maxWaitDurationsToDoAnimation,
-                                  _maxWaitDurationsToDoAnimation);
+    return EffectRandom().Range(SHORTEST_WAIT_FRACTION * _maxWaitDurationsToDoAnimation,
+                                _maxWaitDurationsToDoAnimation);
 }
 
 void Zorvan3D_GearModelShowOnGearDetailPopup::DoAnimation() {

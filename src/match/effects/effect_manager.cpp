@@ -2,9 +2,9 @@
 
 #include "enemies/hazards/burning_effect.h"
 #include "enemies/hazards/damaging_explosion.h"
-#include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "match/effects/disable_gameobject.h"
+#include "match/effects/effect_random.h"
 #include "match/effects/floating_texts.h"
 #include "match/effects/follow_target_gameobject.h"
 #include "match/effects/lines/draw_circle_with_line_renderer.h"
@@ -119,7 +119,8 @@ void Zorvan3D_EffectManager::SpawnEffectForIncreaseHealth(ObjectRef target, Vect
 
 void Zorvan3D_EffectManager::SpawnHealthBeLossEffectNear(Vector3 head, int healthBeLoss, bool isCritDamage) {
     constexpr float SCATTER = 5.f;  // world units to each side of the head
-    const auto scatter = [] { return engine::Random().Range(-SCATTER, SCATTER); };
+    // Where a figure stands is only seen, so it must not move the luck of the fight on.
+    const auto scatter = [] { return EffectRandom().Range(-SCATTER, SCATTER); };
     SpawnHealthBeLossEffect(head + Vector3{scatter(), scatter(), scatter()}, healthBeLoss, isCritDamage);
 }
 

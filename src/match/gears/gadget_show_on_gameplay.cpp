@@ -7,9 +7,9 @@
 #include "enemies/base/line_of_sight.h"
 #include "enemies/loot/base_loot_item.h"
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
+#include "match/effects/effect_random.h"
 #include "match/effects/follow_target_gameobject.h"
 #include "match/gears/gear_kinds.h"
 #include "match/hero/base_hero.h"
@@ -68,9 +68,9 @@ void Zorvan3D_GadgetShowOnGameplay::OnFirstFrame() {
 void Zorvan3D_GadgetShowOnGameplay::OnFrame() {
     if (!mAnimator || engine::Time::Now() <= mBeganTimeRunAnimation) return;
     static constexpr std::array IDLES{AnimType::Idle_UpAndDown, AnimType::Idle_Glide, AnimType::RotateAround};
-    mAnimator->SetInteger(engine::Animator::STATE_PARAMETER, static_cast<int>(engine::Random().Pick(IDLES)));
-    mBeganTimeRunAnimation = engine::Time::Now() + engine::Random().Range(_maxWaitDurationsForDoAnimation / 2.f,
-                                                                          _maxWaitDurationsForDoAnimation);
+    mAnimator->SetInteger(engine::Animator::STATE_PARAMETER, static_cast<int>(EffectRandom().Pick(IDLES)));
+    mBeganTimeRunAnimation = engine::Time::Now() + EffectRandom().Range(_maxWaitDurationsForDoAnimation / 2.f,
+                                                                        _maxWaitDurationsForDoAnimation);
 }
 
 // Without a hero to keep beside, it keeps still and shoots nothing.

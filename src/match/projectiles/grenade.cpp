@@ -3,10 +3,10 @@
 #include "core/utils/particles.h"
 #include "enemies/hazards/burning_effect.h"
 #include "enemies/hazards/damaging_explosion.h"
-#include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/time.h"
+#include "match/effects/effect_random.h"
 #include "match/projectiles/projectile_effects.h"
 
 namespace Zorvan3D::inline Entity {
@@ -21,7 +21,7 @@ constexpr float WARNING_HEIGHT = 0.3f;
 constexpr float BLAST_LIFT = 0.1f;
 
 float RandomTumble() {
-    return engine::Random().Range(-MAX_TUMBLE, MAX_TUMBLE);
+    return EffectRandom().Range(-MAX_TUMBLE, MAX_TUMBLE);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "core/save/save_and_load_data_manager.h"
 #include "core/utils/lookup.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/online/app_update.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "match/effects/effect_random.h"
 
 namespace Zorvan3D::inline UI {
 
@@ -81,7 +81,8 @@ void LoadingScreen::OnFrame() {
 
 void LoadingScreen::RandomBackground() {
     if (_backgroundSprites.empty()) return;
-    const int picture = engine::Random().Range(0, Count(_backgroundSprites));
+    // Only seen: the game's stream is seeded once, at launch, so a draw from it here would change the match after.
+    const int picture = EffectRandom().Range(0, Count(_backgroundSprites));
     _background1->SetSprite(_backgroundSprites[picture]);
     if (_background2) _background2->SetSprite(_backgroundSprites[picture]);
     _mainBackground->SetSprite(_mainBackgroundSprites[picture]);

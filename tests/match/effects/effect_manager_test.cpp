@@ -1,6 +1,7 @@
 #include "match/effects/effect_manager.h"
 
 #include "enemies/base/base_enemy.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -91,6 +92,17 @@ TEST_F(EffectManagerTest, NumbersOfOneTargetFanOutAndANoticeRidesWithTheHero) {
     mEffects->SpawnNotificationTextEffect({0.f, 20.f, 0.f}, "NO AMMO", Color::RED, mTarget);
     mTarget->SetPosition({30.f, 0.f, 0.f});
     EXPECT_EQ(engine::Find<Zorvan3D_NotificationEffect>()->Object().Position(), Vector3(30.f, 20.f, 0.f));
+}
+
+// The figures of a hit are scattered round the head by the effects' own stream: the rolls of the fight that follow, its
+// critical hits and its drops, come out the same whether or not a figure was shown.
+TEST_F(EffectManagerTest, AScatteredFigureLeavesTheLuckOfTheFightAlone) {
+    engine::Random().Seed(7);
+    const float unshown = engine::Random().Value();
+    engine::Random().Seed(7);
+    mEffects->SpawnHealthBeLossEffectNear({0.f, 20.f, 0.f}, 31, true);
+    ASSERT_TRUE(engine::Find<Zorvan3D_HealthBeLossEffect>());
+    EXPECT_EQ(engine::Random().Value(), unshown);
 }
 
 // A number whose place above the bar lies under a part of the interface, such as the boss's bar, or over a pickup's
