@@ -158,6 +158,18 @@ const Query GAP("gap TARGET TARGET", [](Driver&, const Words& words) -> Answer {
     return engine::Format("{:.0f}", std::max(across, down));
 });
 
+// Whether the first, by the letters of its text when it shows one, lies inside the second's rectangle: a caption that
+// hangs over its card's edge reads as a stray word.
+const Query WITHIN("within TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    engine::SceneObject& inner = TheOnly(FindTargets(words.Without(0, 1)));
+    const std::optional<engine::Rect> first = VisibleText(inner).empty() ? ScreenBox(inner) : InkBox(inner);
+    const std::optional<engine::Rect> second = ScreenBox(TheOnly(FindTargets(words.Without(1))));
+    if (!first || !second) engine::Fail("both targets must be shown");
+    const bool inside = first->x >= second->x && first->y >= second->y && first->Max().x <= second->Max().x &&
+                        first->Max().y <= second->Max().y;
+    return inside ? "true" : "false";
+});
+
 const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& object : AllObjects()) {
