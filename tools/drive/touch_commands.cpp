@@ -170,6 +170,18 @@ const Query WITHIN("within TARGET TARGET", [](Driver&, const Words& words) -> An
     return inside ? "true" : "false";
 });
 
+// Whether the first is drawn over the second, as a canvas draws in hierarchy order: a highlight laid over the rewards
+// that it marks veils them.
+const Query DRAWN_OVER("drawn-over TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    const engine::SceneObject& upper = TheOnly(FindTargets(words.Without(0, 1)));
+    const engine::SceneObject& lower = TheOnly(FindTargets(words.Without(1)));
+    const Objects all = AllObjects();
+    const auto place = [&](const engine::SceneObject& object) {
+        return std::ranges::find_if(all, [&](const auto& each) { return each.Get() == &object; }) - all.begin();
+    };
+    return place(upper) > place(lower) ? "true" : "false";
+});
+
 const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& object : AllObjects()) {
