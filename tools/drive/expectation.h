@@ -5,7 +5,7 @@
 namespace Zorvan3D::inline Tools {
 
 // A query followed by the value that it should give. A list gives a value when one of its items is that value, or has
-// it as a column. ">5" is given by any larger number.
+// it as a column. ">5" is given by any larger number, "<5" by any smaller one.
 class Expectation {
 public:
     explicit Expectation(const Words& words) : mQuery(words.Without(0, 1)), mValue(words.Text(words.Count() - 1)) {}
@@ -27,8 +27,11 @@ public:
 
 private:
     bool Matches(const std::string& found) const {
-        const auto bound = mValue.starts_with('>') ? engine::ParseFloat(mValue.substr(1)) : std::nullopt;
-        return bound ? engine::ParseFloat(found) > bound : found == mValue;
+        const bool isAbove = mValue.starts_with('>');
+        const auto bound = isAbove || mValue.starts_with('<') ? engine::ParseFloat(mValue.substr(1)) : std::nullopt;
+        const auto number = engine::ParseFloat(found);
+        if (!bound) return found == mValue;
+        return number && (isAbove ? *number > *bound : *number < *bound);
     }
 
     Words mQuery;

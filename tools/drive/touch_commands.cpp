@@ -148,11 +148,16 @@ const Query OVERLAP("overlap TARGET TARGET", [](Driver&, const Words& words) -> 
 });
 
 // The pixels of screen between the letters of two texts, across the side where they stand furthest apart, and
-// negative when the letters overlap: a caption that runs into its value reads as one word.
+// negative when the letters overlap: a caption that runs into its value reads as one word. A target with no text below
+// it counts by its rectangle: an icon and its amount.
 const Query GAP("gap TARGET TARGET", [](Driver&, const Words& words) -> Answer {
-    const std::optional<engine::Rect> first = InkBox(TheOnly(FindTargets(words.Without(0, 1))));
-    const std::optional<engine::Rect> second = InkBox(TheOnly(FindTargets(words.Without(1))));
-    if (!first || !second) engine::Fail("both targets must show a text");
+    const auto box = [](engine::SceneObject& object) {
+        const std::optional<engine::Rect> ink = InkBox(object);
+        return ink || object.GetComponentInChildren<engine::Text>() ? ink : ScreenBox(object);
+    };
+    const std::optional<engine::Rect> first = box(TheOnly(FindTargets(words.Without(0, 1))));
+    const std::optional<engine::Rect> second = box(TheOnly(FindTargets(words.Without(1))));
+    if (!first || !second) engine::Fail("both targets must be shown");
     const float across = std::max(first->x, second->x) - std::min(first->Max().x, second->Max().x);
     const float down = std::max(first->y, second->y) - std::min(first->Max().y, second->Max().y);
     return engine::Format("{:.0f}", std::max(across, down));
