@@ -18,6 +18,7 @@ void Zorvan3D_BackbuttonManager::PushAction(BackbuttonAction entry) {
 }
 
 void Zorvan3D_BackbuttonManager::CheckAndPopUI() {
+    for (const BackbuttonAction* top = Top(); top && top->passesOn; top = Top()) PopImmediateUI();
     if (Top()) {
         PopImmediateUI();
     } else {

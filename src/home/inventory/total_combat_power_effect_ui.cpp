@@ -8,6 +8,7 @@
 #include "engine/base/text.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/widgets/text_effect.h"
@@ -41,7 +42,8 @@ StaticPower HeroPower() {
 void Zorvan3D_TotalCombatPowerEffectUI::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
     ENGINE_FIELDS(fields, _totalCPTextEffect, _changedCPText, _totalCPImage, _blackBgImage, _increaseCPColor,
-                  _decreaseCPColor, _timeEffectChanged, _iconImage, _increaseCPSprite, _decreaseCPSprite);
+                  _decreaseCPColor, _timeEffectChanged, _iconImage, _increaseCPSprite, _decreaseCPSprite,
+                  _dropDuringHomeTutorial, _homeScreenTutorial);
     fields.Need(_totalCPTextEffect, _changedCPText, _totalCPImage, _blackBgImage, _iconImage, _increaseCPSprite,
                 _decreaseCPSprite);
 }
@@ -96,6 +98,8 @@ void Zorvan3D_TotalCombatPowerEffectUI::SetupIncreaseTotalCP(int totalCP, int ch
         return;
     }
     if (changedCP == 0) return;
+    const bool isHomeTutorial = _homeScreenTutorial && _homeScreenTutorial->IsActiveInHierarchy();
+    engine::RectTransform::Of(Object()).SetAnchoredPosition({0.f, isHomeTutorial ? -_dropDuringHomeTutorial : 0.f});
     Object().SetActive(true);
     // The rules count the total in full with a blank between thousands ("6 230"), while the cards beside it show their
     // power ungrouped ("1613") and shortened from 10,000 on.

@@ -50,6 +50,10 @@ private:
     engine::Ref<engine::Image> _iconImage;
     engine::Ref<engine::Sprite> _increaseCPSprite;
     engine::Ref<engine::Sprite> _decreaseCPSprite;
+    // Canvas units that it stands lower while the home tutorial's overlay shows: the header shows what the tutorial's
+    // chest has just paid, and the finger below asks for the eyes that the banner over the header's bar took.
+    float _dropDuringHomeTutorial = 0.f;
+    engine::Ref<engine::SceneObject> _homeScreenTutorial;
 
     std::optional<Weapons> mWeaponEquippedInfo;
     Gears mGearEquippedInfo;

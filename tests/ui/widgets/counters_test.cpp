@@ -127,7 +127,7 @@ TEST_F(Counters, ARewardTileIsCopiedInItsPresentKind) {
     };
     const auto sprite = mContent->LoadAsset<engine::Sprite>("icons/ruby");
     tile.SetupResourceItem(sprite, 12'000);
-    EXPECT_EQ(copiedParts(), "Card Glow Resource Amount Burst");
+    EXPECT_EQ(copiedParts(), "Card Glow Resource Burst Amount");
     EXPECT_EQ(TextOf("Copy/Amount"), "12K");
     tile.SetupWeaponItem(sprite, sprite, engine::Color::RED, false);
     EXPECT_EQ(copiedParts(), "WeaponOutline Card Weapon Burst");

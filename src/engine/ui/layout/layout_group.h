@@ -77,6 +77,8 @@ public:
 
     Vector2 CellSize() const { return cell; }
     void SetCellSize(Vector2 size) { cell = size; }
+    // Between neighbouring cells.
+    Vector2 Spacing() const { return spacing; }
 
 private:
     Block Pack(Children children) const override;
