@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/time.h"
+#include "match/effects/decor/outline_custom.h"
 #include "support/enemy_test.h"
 
 using namespace Zorvan3D;
@@ -142,6 +143,32 @@ TEST_F(Boss, KeepsAHeroWhoWalksIntoItOutOfItsBody) {
         boss->Object().SetActive(false);
         RunSeconds(1.f);
     }
+}
+
+// A boss between the camera and the hero hides him whole: while it does, the hero's figure shows through its body, as
+// through a tent; in front of it he shows as he is. What a tent asks for outlasts what the boss does.
+TEST_F(Boss, AHeroBehindABossShowsThroughItsBody) {
+    const auto outline = mHero->GetComponent<Zorvan3D_OutlineCustom>();
+    const Enemy sumo = Summon("sumo");
+    RunSeconds(6.f);  // it has come in, and the camera follows the hero again
+    const auto stand = [&](float fromTheBoss) {
+        mHero->Object().SetPosition(engine::WithY(sumo->Object().Position(), 0.f) +
+                                    engine::Vector3{0.f, 0.f, fromTheBoss});
+    };
+    stand(-40.f);
+    for (float time = 0.f; time < 2.f; time += FRAME) {
+        RunFrames();
+        ASSERT_FALSE(outline->IsEnabled()) << "in front of the boss at " << time;
+    }
+    stand(14.f);
+    EXPECT_TRUE(Within(3.f, [&] { return outline->IsEnabled(); }));
+
+    mHero->SetEnableForOutlineOfRenderer(true);
+    stand(-40.f);
+    RunSeconds(1.f);
+    EXPECT_TRUE(outline->IsEnabled());
+    mHero->SetEnableForOutlineOfRenderer(false);
+    EXPECT_FALSE(outline->IsEnabled());
 }
 
 // The ball rolls where the boss faces, so it must keep turning to the hero until it curls up; meanwhile the ground

@@ -148,14 +148,43 @@ const Query OVERLAP("overlap TARGET TARGET", [](Driver&, const Words& words) -> 
 });
 
 // The pixels of screen between the letters of two texts, across the side where they stand furthest apart, and
-// negative when the letters overlap: a caption that runs into its value reads as one word.
+// negative when the letters overlap: a caption that runs into its value reads as one word. A target with no text below
+// it counts by its rectangle: an icon and its amount.
 const Query GAP("gap TARGET TARGET", [](Driver&, const Words& words) -> Answer {
-    const std::optional<engine::Rect> first = InkBox(TheOnly(FindTargets(words.Without(0, 1))));
-    const std::optional<engine::Rect> second = InkBox(TheOnly(FindTargets(words.Without(1))));
-    if (!first || !second) engine::Fail("both targets must show a text");
+    const auto box = [](engine::SceneObject& object) {
+        const std::optional<engine::Rect> ink = InkBox(object);
+        return ink || object.GetComponentInChildren<engine::Text>() ? ink : ScreenBox(object);
+    };
+    const std::optional<engine::Rect> first = box(TheOnly(FindTargets(words.Without(0, 1))));
+    const std::optional<engine::Rect> second = box(TheOnly(FindTargets(words.Without(1))));
+    if (!first || !second) engine::Fail("both targets must be shown");
     const float across = std::max(first->x, second->x) - std::min(first->Max().x, second->Max().x);
     const float down = std::max(first->y, second->y) - std::min(first->Max().y, second->Max().y);
     return engine::Format("{:.0f}", std::max(across, down));
+});
+
+// Whether the first, by the letters of its text when it shows one, lies inside the second's rectangle: a caption that
+// hangs over its card's edge reads as a stray word.
+const Query WITHIN("within TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    engine::SceneObject& inner = TheOnly(FindTargets(words.Without(0, 1)));
+    const std::optional<engine::Rect> first = VisibleText(inner).empty() ? ScreenBox(inner) : InkBox(inner);
+    const std::optional<engine::Rect> second = ScreenBox(TheOnly(FindTargets(words.Without(1))));
+    if (!first || !second) engine::Fail("both targets must be shown");
+    const bool inside = first->x >= second->x && first->y >= second->y && first->Max().x <= second->Max().x &&
+                        first->Max().y <= second->Max().y;
+    return inside ? "true" : "false";
+});
+
+// Whether the first is drawn over the second, as a canvas draws in hierarchy order: a highlight laid over the rewards
+// that it marks veils them.
+const Query DRAWN_OVER("drawn-over TARGET TARGET", [](Driver&, const Words& words) -> Answer {
+    const engine::SceneObject& upper = TheOnly(FindTargets(words.Without(0, 1)));
+    const engine::SceneObject& lower = TheOnly(FindTargets(words.Without(1)));
+    const Objects all = AllObjects();
+    const auto place = [&](const engine::SceneObject& object) {
+        return std::ranges::find_if(all, [&](const auto& each) { return each.Get() == &object; }) - all.begin();
+    };
+    return place(upper) > place(lower) ? "true" : "false";
 });
 
 const Query TEXTS("texts", [](Driver&, const Words&) -> Answer {

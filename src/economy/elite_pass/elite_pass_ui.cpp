@@ -204,6 +204,7 @@ void Zorvan3D_ElitePassUI::PerformStartAnimations() {
     if (tier < static_cast<int>(_listTierUI.size())) {
         engine::SceneObject& bar = _rtfmProgressingBarHorizontal->Object();
         bar.SetParent(&_listTierUI[tier]->Object());
+        bar.SetSiblingIndex(0);  // under the row's rewards, which it marks rather than veils
         _rtfmProgressingBarHorizontal->SetAnchoredPosition({_rtfmProgressingBarHorizontal->AnchoredPosition().x, 0.f});
     }
     mClimb.Stop();

@@ -8,10 +8,13 @@
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "match/flow/base_health.h"
 #include "match/flow/gameplay_manager.h"
+#include "match/hero/base_hero.h"
 
 namespace Zorvan3D::inline Entity {
 
@@ -73,6 +76,30 @@ void Zorvan3D_BaseBoss::OnFirstFrame() {
 void Zorvan3D_BaseBoss::OnFrame() {
     Zorvan3D_BaseEnemy::OnFrame();
     DoSummonSkill();
+    mHero->SetIsCoveredByBoss(!mIsDeath && CoversHero());
+}
+
+void Zorvan3D_BaseBoss::OnDisable() {
+    if (mHero) mHero->SetIsCoveredByBoss(false);
+}
+
+// Twice the hero's size, a boss standing between him and the camera hides him whole, and a player who has lost sight
+// of him cannot steer him out. He counts as covered when the body hides most of him: two of his feet, middle and head.
+bool Zorvan3D_BaseBoss::CoversHero() const {
+    const auto lens = engine::Camera::Main();
+    if (!lens) return false;
+    const engine::Vector3 eye = lens->Object().Position();
+    const auto models = Object().GetComponentsInChildren<engine::ModelRenderer>();
+    const auto isHidden = [&](engine::Vector3 point) {
+        const engine::Ray sight{eye, point - eye};
+        const float distance = engine::Distance(eye, point);
+        return std::ranges::any_of(models,
+                                   [&](const auto& model) { return model->Raycast(sight, distance).has_value(); });
+    };
+    constexpr float ABOVE_THE_FEET = 0.2f;  // of his height: his boots, not the floor under them
+    const engine::Vector3 feet = mHero->Object().Position() + engine::UP * (ABOVE_THE_FEET * mHero->HeroHeight());
+    const int hidden = isHidden(feet) + isHidden(mHero->GetBodyPosition()) + isHidden(mHero->GetHeadPosition());
+    return hidden >= 2;
 }
 
 void Zorvan3D_BaseBoss::DoAnimation(State state, float speedAnim) {

@@ -44,6 +44,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnAfterFrame() override {}  // its bar is on the HUD, and is not turned to the camera
+    void OnDisable() override;
 
     // It sets the speed every time, so a boss's attacks keep the pace of its clips.
     void DoAnimation(State state, float speedAnim) override;
@@ -59,6 +60,8 @@ protected:
     float mExplosionRadius = 15.f;
 
 private:
+    // Whether its body, as drawn now, hides the hero from the camera.
+    bool CoversHero() const;
     void StartAppear_AnimationEvent() { StartRoutine(WaitToAppear()); }
     void EndFrameOfIdleState_AnimationEvent();
     engine::Routine WaitToAppear();

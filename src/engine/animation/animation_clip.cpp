@@ -54,6 +54,15 @@ void AnimationClip::AddCurve(const std::string& target, Channel channel, std::ve
     mCurves.push_back({target, channel, Track(std::move(keys), interpolation, loop)});
 }
 
+Bounds AnimationClip::Reach(std::string_view target) const {
+    Bounds reach;
+    for (const Curve& curve : mCurves) {
+        if (curve.target != target || curve.channel != Channel::Move) continue;
+        for (const Track::Key& key : curve.track.Keys()) reach.Include(Vector3(key.value));
+    }
+    return reach;
+}
+
 // Keys of the target's own win, so a clip that extends a run can give one arm something else to do.
 void AnimationClip::AddMirrorImage(const std::string& target, const std::string& original, const Report& report) {
     report.Require(loop, "only a clip that loops can mirror");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/animation/keyframes.h"
+#include "engine/base/geometry.h"
 #include "engine/content/asset.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     bool Loops() const { return loop; }
     const std::vector<Curve>& Curves() const { return mCurves; }
     const std::vector<Event>& Events() const { return events; }
+    // The box round the offsets from its rest place that the clip's keys give the target: no curve overshoots a key,
+    // so it holds the whole path. Empty when the clip does not move the target.
+    Bounds Reach(std::string_view target) const;
 
 private:
     template <class Value>

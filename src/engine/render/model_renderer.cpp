@@ -1,5 +1,8 @@
 #include "engine/render/model_renderer.h"
 
+#include <algorithm>
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -7,6 +10,25 @@ namespace {
 
 // How far limbs may reach out of the bounds at rest, as a share of their size.
 constexpr float POSE_MARGIN = 0.5f;
+
+// Where a ray of unit direction meets a triangle, of either face, in front of its origin.
+std::optional<float> MeetTriangle(const Vector3& origin, const Vector3& direction,
+                                  const std::array<Vector3, 3>& corner) {
+    constexpr float PARALLEL = 1e-8f;
+    const Vector3 side1 = corner[1] - corner[0];
+    const Vector3 side2 = corner[2] - corner[0];
+    const Vector3 across = Cross(direction, side2);
+    const float determinant = Dot(side1, across);
+    if (std::abs(determinant) < PARALLEL) return std::nullopt;
+    const Vector3 fromCorner = origin - corner[0];
+    const float u = Dot(fromCorner, across) / determinant;
+    if (u < 0.f || u > 1.f) return std::nullopt;
+    const Vector3 up = Cross(fromCorner, side1);
+    const float v = Dot(direction, up) / determinant;
+    if (v < 0.f || u + v > 1.f) return std::nullopt;
+    const float distance = Dot(side2, up) / determinant;
+    return distance > 0.f ? std::optional(distance) : std::nullopt;
+}
 
 }  // namespace
 
@@ -43,6 +65,28 @@ std::vector<Matrix> ModelRenderer::CurrentPose() const {
         if (mBones[i]) pose[i] = glm::translate(mBones[i]->WorldMatrix(), -model->Rig().Bones()[i].at);
     }
     return pose;
+}
+
+std::optional<float> ModelRenderer::Raycast(const Ray& ray, float length) const {
+    const std::shared_ptr<Mesh> mesh = SharedMesh();
+    if (!mesh || Dot(ray.direction, ray.direction) == 0.f) return std::nullopt;
+    const Vector3 direction = Normalized(ray.direction);
+    const std::vector<Matrix> pose = CurrentPose();
+    if (pose.empty()) return std::nullopt;
+    std::vector<Vector3> placed;
+    placed.reserve(mesh->Vertices().size());
+    for (const MeshVertex& vertex : mesh->Vertices()) {
+        const std::size_t bone = std::min<std::size_t>(vertex.bone, pose.size() - 1);
+        placed.emplace_back(pose[bone] * Vector4(vertex.position, 1.f));
+    }
+    std::optional<float> nearest;
+    const Mesh::Indices triangles = mesh->AllTriangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::array corners{placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]]};
+        const std::optional<float> met = MeetTriangle(ray.origin, direction, corners);
+        if (met && *met <= length && (!nearest || *met < *nearest)) nearest = met;
+    }
+    return nearest;
 }
 
 std::shared_ptr<Mesh> ModelRenderer::SharedMesh() const {

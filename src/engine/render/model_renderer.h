@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 
@@ -18,6 +21,9 @@ public:
     std::vector<Matrix> CurrentPose() const;
     // Empty for a model without bones.
     Ref<SceneObject> RootBone() const { return mBones.size() > 1 ? mBones[1] : nullptr; }
+    // How far along the ray, in world units, it first meets a triangle of the model as posed now, either face; none
+    // within `length`. What the drawing would show in front of a point, without a display.
+    std::optional<float> Raycast(const Ray& ray, float length) const;
 
 private:
     void OnBuild(ObjectBuilder& builder, const Node& node) override;

@@ -187,8 +187,11 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
     fillFloatingCard();
     const engine::Ref<engine::SceneObject> floating = &_tempWeaponDetailUI->Object();
     floating->SetPosition(posOfWeaponDetailsUINeedToEquip);
-    engine::TweenPosition(floating, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
     for (const auto& card : mListDetailUIForOwningWeapons) card->Object().SetActive(false);
+    // The waiting place scrolls with the list: it is read with the list back at the top, where it stays while the
+    // card waits, or the card would settle over the tabs and the hint of a list that was scrolled down.
+    ResetContentLocalPositionForListViewOfInventory();
+    engine::TweenPosition(floating, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
     SetShown(_tfmHintToChooseSlot, true);
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();
@@ -197,7 +200,6 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
                 .Loops(-1, engine::LoopKind::Yoyo);
         });
     }
-    ResetContentLocalPositionForListViewOfInventory();
 }
 
 void Zorvan3D_InventoryUI::DoAnimationForEquipWeaponDetailUIs() {

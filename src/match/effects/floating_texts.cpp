@@ -7,6 +7,7 @@
 
 #include "enemies/loot/clear_of_other_labels.h"
 #include "enemies/loot/keeps_labels_out.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 
@@ -15,8 +16,18 @@ namespace {
 
 // World units from where the number is asked for, a little above a head: clear of the bar and of the hero's figure.
 constexpr engine::Vector3 ABOVE_THE_BAR{0.f, 15.f, 0.f};
-constexpr std::array<engine::Vector3, 6> FAN{
-    {{0.f, 0.f, 0.f}, {-14.f, 4.f, 0.f}, {14.f, 4.f, 0.f}, {-7.f, 10.f, 0.f}, {7.f, 10.f, 0.f}, {0.f, 15.f, 0.f}}};
+// Above the head first; below it last, for a head so near the top of the screen that every rise from above it would
+// reach the interface there, such as a tall boss's under his bar.
+constexpr std::array<engine::Vector3, 10> FAN{{{0.f, 0.f, 0.f},
+                                               {-14.f, 4.f, 0.f},
+                                               {14.f, 4.f, 0.f},
+                                               {-7.f, 10.f, 0.f},
+                                               {7.f, 10.f, 0.f},
+                                               {0.f, 15.f, 0.f},
+                                               {-14.f, -12.f, 0.f},
+                                               {14.f, -12.f, 0.f},
+                                               {0.f, -20.f, 0.f},
+                                               {0.f, -32.f, 0.f}}};
 // The room that the figures of a damage take, in world units: three digits across, a digit's height up.
 constexpr engine::Vector2 FIGURES{9.f, 5.f};
 
@@ -55,11 +66,12 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
 void Zorvan3D_HealthBeLossEffect::FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) {
     const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
     const std::vector<engine::Bounds> labels = ClearOfOtherLabels::AllOnScreen();
+    const Rise rise = RiseOfLabel();
     std::size_t best = 0;
     int fewest = std::numeric_limits<int>::max();
     for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) {
         FanOut(place);
-        const int covered = CountCovered(others, interface, labels);
+        const int covered = CountCovered(others, interface, labels, rise);
         if (covered < fewest) std::tie(best, fewest) = std::tuple(place, covered);
     }
     FanOut(best);
@@ -69,9 +81,20 @@ void Zorvan3D_HealthBeLossEffect::FanOut(std::size_t place) {
     _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR + FAN[place]);
 }
 
+// The label is authored at the middle of its canvas, whose animator moves it.
+Zorvan3D_HealthBeLossEffect::Rise Zorvan3D_HealthBeLossEffect::RiseOfLabel() const {
+    const engine::SceneObject& label = _textAmountHealthBeLoss->Object();
+    const engine::Ref<engine::SceneObject> canvas = label.Parent();
+    const auto animator = canvas->GetComponent<engine::Animator>();
+    const engine::Bounds reach = animator->ClipForState(animator->StateName())->Reach(label.Name());
+    if (reach.IsEmpty()) return {};  // a label that stays where it is drawn
+    const engine::Vector3 place = _tfmParentOfTextAmountHealthBeLoss->Position();
+    return {canvas->ToWorldPoint(reach.min) - place, canvas->ToWorldPoint(reach.max) - place};
+}
+
 int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
                                               const std::vector<engine::Bounds>& interface,
-                                              const std::vector<engine::Bounds>& labels) const {
+                                              const std::vector<engine::Bounds>& labels, const Rise& rise) const {
     const engine::Vector3 spot = _tfmParentOfTextAmountHealthBeLoss->Position();
     // It faces the camera, so its own axes are the screen's.
     const engine::Vector3 across = Object().Right();
@@ -82,21 +105,29 @@ int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorv
     }));
     // A pickup's label under the figures is as bad as another number ("115" over "+1 Explosive Token"); under the
     // interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
-    const int overLabels = CountUnder(labels, spot, across, up);
+    const int overLabels = CountUnder(labels, {spot}, across, up);
     const int worst = static_cast<int>(others.size() + labels.size()) + 1;
-    return CountUnder(interface, spot, across, up) > 0 ? worst + covered + overLabels : covered + overLabels;
+    // The figures rise into whatever lies above them before they fade, so the interface is kept off their whole way,
+    // and off the stretch between it and the head that they belong to: beyond the boss's bar they would be read as no
+    // one's.
+    const engine::Vector3 head = Object().Position();
+    const bool underInterface = CountUnder(interface, {head, spot + rise.low, spot + rise.high}, across, up) > 0;
+    return underInterface ? worst + covered + overLabels : covered + overLabels;
 }
 
-int Zorvan3D_HealthBeLossEffect::CountUnder(const std::vector<engine::Bounds>& parts, engine::Vector3 spot,
-                                            engine::Vector3 across, engine::Vector3 up) const {
+int Zorvan3D_HealthBeLossEffect::CountUnder(const std::vector<engine::Bounds>& parts,
+                                            std::initializer_list<engine::Vector3> way, engine::Vector3 across,
+                                            engine::Vector3 up) const {
     const auto lens = engine::Camera::Main();
     if (!lens) return 0;
     engine::Bounds figures;
-    for (const float side : {-0.5f, 0.5f}) {
-        for (const float height : {-0.5f, 0.5f}) {
-            const engine::Vector3 corner = spot + across * (side * FIGURES.x) + up * (height * FIGURES.y);
-            const engine::Vector3 pixel = lens->WorldToScreenPoint(corner);
-            figures.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+    for (const engine::Vector3& spot : way) {
+        for (const float side : {-0.5f, 0.5f}) {
+            for (const float height : {-0.5f, 0.5f}) {
+                const engine::Vector3 corner = spot + across * (side * FIGURES.x) + up * (height * FIGURES.y);
+                const engine::Vector3 pixel = lens->WorldToScreenPoint(corner);
+                figures.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+            }
         }
     }
     return static_cast<int>(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
@@ -27,20 +29,28 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
-    // Draws it above its bar, or, where that would cover one of `others` or a pickup's label or lie under the
-    // interface, at the first place fanned out round it that covers none of them and is clear of the interface; where
-    // every place does, at the one that covers the fewest.
+    // Draws it above its bar, or, where that would cover one of `others` or a pickup's label or rise under the
+    // interface, at the first place fanned out round it that covers none of them and whose rise is clear of the
+    // interface; where every place does, at the one that covers the fewest.
     void FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others);
 
 private:
+    // The lowest and highest points of the label's way over its life, in world units from the place it is drawn at.
+    struct Rise {
+        engine::Vector3 low;
+        engine::Vector3 high;
+    };
+
     void FanOut(std::size_t place);
+    Rise RiseOfLabel() const;
     // The parts of the interface that keep labels out, and the pickups' labels, are measured once for all the places
     // tried.
     int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
-                     const std::vector<engine::Bounds>& interface, const std::vector<engine::Bounds>& labels) const;
-    // How many of the flat pixel rectangles the figures at the spot would lie over.
-    int CountUnder(const std::vector<engine::Bounds>& parts, engine::Vector3 spot, engine::Vector3 across,
-                   engine::Vector3 up) const;
+                     const std::vector<engine::Bounds>& interface, const std::vector<engine::Bounds>& labels,
+                     const Rise& rise) const;
+    // How many of the flat pixel rectangles the box round the figures at all of the spots would lie over.
+    int CountUnder(const std::vector<engine::Bounds>& parts, std::initializer_list<engine::Vector3> way,
+                   engine::Vector3 across, engine::Vector3 up) const;
 
     engine::Ref<engine::Text> _textAmountHealthBeLoss;
     engine::Ref<engine::SceneObject> _tfmParentOfTextAmountHealthBeLoss;

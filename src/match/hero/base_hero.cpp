@@ -56,7 +56,13 @@ void Zorvan3D_BaseHero::ControlActivateForHealthCanvasOverlayUI(bool isTurnOn) {
 }
 
 void Zorvan3D_BaseHero::SetEnableForOutlineOfRenderer(bool isEnable) {
-    if (const auto outline = GetComponent<Zorvan3D_OutlineCustom>()) outline->SetEnabled(isEnable);
+    mIsOutlineAsked = isEnable;
+    if (const auto outline = GetComponent<Zorvan3D_OutlineCustom>()) outline->SetEnabled(isEnable || mIsCoveredByBoss);
+}
+
+void Zorvan3D_BaseHero::SetIsCoveredByBoss(bool isCovered) {
+    mIsCoveredByBoss = isCovered;
+    SetEnableForOutlineOfRenderer(mIsOutlineAsked);
 }
 
 void Zorvan3D_BaseHero::OnCreate() {

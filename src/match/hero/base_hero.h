@@ -97,7 +97,10 @@ public:
     bool IsInvisibling() const { return mIsInvisibling; }
     void SetIsInvisibling(bool isHidden) { mIsInvisibling = isHidden; }
     void ControlActivateForHealthCanvasOverlayUI(bool isTurnOn);
+    // His figure shows through whatever stands in front of him while a tent asks for it, or while a boss's body
+    // covers him from the camera: each says so for itself, and neither takes it away from the other.
     void SetEnableForOutlineOfRenderer(bool isEnable);
+    void SetIsCoveredByBoss(bool isCovered);
 
     // The loadout. No weapon is in use until the hero has teleported in.
     const Loadout& DicWeaponsInCurrentLayout() const { return mDicWeaponsInCurrentLayout; }
@@ -255,6 +258,8 @@ private:
     State mCurrentAnimationType = State::None;
     float mHeroHeight = 0.f;
     bool mIsInvisibling = false;
+    bool mIsOutlineAsked = false;
+    bool mIsCoveredByBoss = false;
 
     int mUpgradeLevel = 0;
     int mCurrentHealth = 0;

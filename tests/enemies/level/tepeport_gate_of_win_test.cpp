@@ -172,13 +172,15 @@ protected:
     };
     struct Walk {
         Sight sight;
-        std::optional<float> taken;            // where the gate took him
-        std::optional<float> drawnInTheSwirl;  // where the camera drew his head within the swirl, and he was left
+        std::optional<float> taken;              // where the gate took him
+        std::optional<float> drawnInTheSwirl;    // where the camera drew his head within the swirl, and he was left
+        std::optional<float> headOverTheArrows;  // where the camera first drew his head over the far arrow's middle
     };
 
     void SetUp() override { AuthorStages({"Yard"}, FULL_SIZE_YARD); }
 
-    Walk WalkIn(float side) {
+    // Unwon, the gate stays shut and the walk goes on up to the pillars.
+    Walk WalkIn(float side, bool isWon = true) {
         constexpr float START = 50.f;
         constexpr float STEP = 0.5f;
         constexpr float FACE_OF_THE_PILLARS = 9.f;  // the nearest that a hero in the opening's width can come
@@ -187,7 +189,7 @@ protected:
         mGate = Named("Gate");
         mHero = engine::Find<Zorvan3D_BaseHero>();
         StandAt(side, START);
-        Hub().UpdateMatchResult(MatchResult::Win);
+        if (isWon) Hub().UpdateMatchResult(MatchResult::Win);
         Walk walk{.sight = Watch()};
         for (float before = START; before > FACE_OF_THE_PILLARS && !walk.taken; before -= STEP) {
             StandAt(side, before);
@@ -196,6 +198,7 @@ protected:
             } else if (!walk.drawnInTheSwirl && IsHeadDrawnWithin(walk.sight.swirl)) {
                 walk.drawnInTheSwirl = before;
             }
+            if (!walk.headOverTheArrows && IsHeadDrawnBeyond(FarArrowsMiddle())) walk.headOverTheArrows = before;
         }
         return walk;
     }
@@ -237,18 +240,32 @@ private:
         return std::minmax({before(bounds.min), before(bounds.max)});
     }
 
-    // The top of his head, as the camera draws it, within that reach of the swirl's middle.
-    bool IsHeadDrawnWithin(float reach) {
-        const auto lens = engine::Camera::Main();
+    engine::Vector3 HeadTop() {
         float height = 0.f;
         for (const auto& part : mHero->Object().GetComponentsInChildren<engine::ModelRenderer>()) {
             height = std::max(height, part->WorldBounds().max.y);
         }
-        const auto onScreen = [&](engine::Vector3 point) { return engine::Vector2(lens->WorldToScreenPoint(point)); };
-        const engine::Vector3 middle = Named("Gate/Open/Swirl")->Position();
-        const float rim = engine::Distance(onScreen(middle + lens->Object().Up() * reach), onScreen(middle));
-        return engine::Distance(onScreen(engine::WithY(mHero->Object().Position(), height)), onScreen(middle)) < rim;
+        return engine::WithY(mHero->Object().Position(), height);
     }
+
+    static engine::Vector2 OnScreen(engine::Vector3 point) {
+        return engine::Vector2(engine::Camera::Main()->WorldToScreenPoint(point));
+    }
+
+    // The top of his head, as the camera draws it, within that reach of the swirl's middle.
+    bool IsHeadDrawnWithin(float reach) {
+        const auto lens = engine::Camera::Main();
+        const engine::Vector3 middle = Named("Gate/Open/Swirl")->Position();
+        const float rim = engine::Distance(OnScreen(middle + lens->Object().Up() * reach), OnScreen(middle));
+        return engine::Distance(OnScreen(HeadTop()), OnScreen(middle)) < rim;
+    }
+
+    engine::Vector3 FarArrowsMiddle() {
+        return Named("Gate/Open/Arrows/Far")->GetComponent<engine::ModelRenderer>()->WorldBounds().Center();
+    }
+
+    // Whether the top of his head is drawn higher up the screen than that point of the floor, and so hides it.
+    bool IsHeadDrawnBeyond(engine::Vector3 floor) { return OnScreen(HeadTop()).y > OnScreen(floor).y; }
 
     engine::Ref<engine::SceneObject> mGate;
     engine::Ref<Zorvan3D_BaseHero> mHero;
@@ -285,6 +302,20 @@ TEST_F(GateApproach, TakesTheHeroWhoseBodyIsDrawnOverThePortal) {
         const Walk walk = WalkIn(side);
         ASSERT_TRUE(walk.taken);
         EXPECT_GE(*walk.taken, DRAWN_OVER_THE_PORTAL);
+    }
+}
+
+// The camera looks down from the near side, so a hero drawn with his head over the far arrow stands a good way out
+// from it, and a player who let go there believes him on the arrows: he is taken by then, straight on or off the
+// middle.
+TEST_F(GateApproach, TakesTheHeroWhoseHeadIsDrawnOverTheArrows) {
+    for (const float side : {0.f, 6.f, -6.f}) {
+        SCOPED_TRACE(side);
+        const std::optional<float> headOverTheArrows = WalkIn(side, false).headOverTheArrows;
+        ASSERT_TRUE(headOverTheArrows);
+        const Walk walk = WalkIn(side);
+        ASSERT_TRUE(walk.taken);
+        EXPECT_GE(*walk.taken, *headOverTheArrows);
     }
 }
 

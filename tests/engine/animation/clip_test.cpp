@@ -32,6 +32,24 @@ children: {L: {}, R: {}}
     EXPECT_LT(Angle(body->FindChild("L")->LocalRotation(), FromEuler(40.f, 0.f, -10.f)), 0.1f);
 }
 
+// What a caller keeps clear of the path, such as a rising number's, it learns without playing the clip.
+TEST_F(ClipTest, ItsReachHoldsTheWholePathOfATargetAndNothingOfOneItDoesNotMove) {
+    const Ref<SceneObject> body = Spawn(R"(
+Animator: {machine: {states: [{name: rise, clip: {move: {Label: [0: [0, 30, 0], 0.2: [-4, 130, 0], 1: [0, 175, 0]]}, turn: {Other: [0: 0, 1: [0, 90, 0]]}}}]}}
+children: {Label: {}, Other: {}}
+)");
+    const AnimationClip& clip = *body->GetComponent<Animator>()->ClipForState("rise");
+    const Bounds reach = clip.Reach("Label");
+    EXPECT_EQ(reach.min, Vector3(-4.f, 30.f, 0.f));
+    EXPECT_EQ(reach.max, Vector3(0.f, 175.f, 0.f));
+    EXPECT_TRUE(clip.Reach("Other").IsEmpty());
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        const Vector3 at = body->FindChild("Label")->LocalPosition();
+        EXPECT_TRUE(Bounds::Around(reach.Center(), reach.Size() + Vector3(0.001f)).Contains(at)) << frame;
+    }
+}
+
 TEST_F(ClipTest, ItDrivesInterfaceObjectsAndHoldsItsLastPose) {
     const Ref<SceneObject> card = Spawn(R"(
 Animator:

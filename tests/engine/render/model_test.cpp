@@ -82,6 +82,21 @@ TEST_F(ModelTest, ACopyIsPosedByItsOwnBones) {
     EXPECT_TRUE(twin->FindChild("Hips/Chest/ArmR/ForearmR/HandR/Weapon"));
 }
 
+// A ray meets the model where its bones hold it now, not where it stood at rest, and no further than it is asked to.
+TEST_F(ModelTest, ARayMeetsTheModelAsPosed) {
+    Load("{bones: {Arm: {at: [0, 0, 0]}}, shapes: [{box: 2, bone: Arm}]}");
+    const Ref<SceneObject> body = Spawn("ModelRenderer: {model: tested}");
+    const ModelRenderer& model = *body->GetComponent<ModelRenderer>();
+    const Ray straight{{0.f, 0.f, -10.f}, {0.f, 0.f, 5.f}};
+    EXPECT_NEAR(model.Raycast(straight, 50.f).value_or(-1.f), 9.f, 1e-4f);
+    EXPECT_FALSE(model.Raycast(straight, 8.f));
+    EXPECT_NEAR(model.Raycast({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}}, 50.f).value_or(-1.f), 1.f, 1e-4f);
+
+    body->FindChild("Arm")->SetLocalPosition({5.f, 0.f, 0.f});
+    EXPECT_FALSE(model.Raycast(straight, 50.f));
+    EXPECT_NEAR(model.Raycast({{5.f, 0.f, -10.f}, {0.f, 0.f, 1.f}}, 50.f).value_or(-1.f), 9.f, 1e-4f);
+}
+
 TEST_F(ModelTest, AnIconIsFittedAndOutlined) {
     const Pixels icon =
         Load("{icon: {turn: 0}, shapes: [{box: [40, 10, 1], color: '#FF0000', glow: 1, shade: 0}]}")->Icon(100);

@@ -214,3 +214,24 @@ TEST_F(LayoutTest, ShrinkToFitScalesAGrownChildDownAndNeverUp) {
     RunFrames();
     EXPECT_EQ(OnScreen("Room/Row"), (Rect{200, 25, 200, 50}));
 }
+
+// A page that covers the screen from inside a popup no larger than its panel, however tall the screen and while the
+// popup pops in at a smaller scale; its corner button stays in the corner.
+TEST_F(LayoutTest, FillCanvasCoversTheScreenFromInsideASmallerScaledParent) {
+    Show(R"(
+      Popup:
+        RectTransform: {anchor: center, size: [900, 1000], at: [0, 60]}
+        children:
+          Page:
+            RectTransform: {margin: -1400}
+            FillCanvas: {}
+            children: {Back: {RectTransform: {anchor: topLeft, pivot: topLeft, at: [20, -20], size: 100}}})");
+    RunFrames(2);
+    EXPECT_EQ(OnScreen("Popup/Page"), (Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(OnScreen("Popup/Page/Back"), (Rect{20, 1800, 100, 100}));
+    At("Popup").SetLocalScale({0.5f, 0.5f, 1.f});
+    mDevice.SetScreenSize({540, 1260});
+    RunFrames(2);
+    EXPECT_EQ(OnScreen("Popup/Page"), (Rect{0, 0, 540, 1260}));
+    EXPECT_EQ(OnScreen("Popup/Page/Back"), (Rect{5, 1230, 25, 25})) << "in its own units, halved, still in the corner";
+}

@@ -130,6 +130,33 @@ TEST_F(EffectManagerTest, ANumberUnderTheInterfaceOrOverAPickupsLabelFansOutFrom
     }
 }
 
+// A boss's bar over the field a little above a tall boss's head: the number that a hit knocks out of him would start
+// clear of it and rise into it. It starts where its whole rise stays clear, on the head's side of the bar.
+TEST_F(EffectManagerTest, ANumberRisesNeitherIntoTheInterfaceAboveItNorPastIt) {
+    const auto label = [] {
+        return engine::Find<Zorvan3D_HealthBeLossEffect>()->Object().GetComponentInChildren<engine::Text>();
+    };
+    const Vector3 head{0.f, 20.f, 0.f};
+    mEffects->SpawnHealthBeLossEffect(head, 31, false);
+    const Vector3 start = label()->Object().Position();
+    RunSeconds(1.5f);
+
+    // Ten world units across and four high, from a little above where the number would start.
+    const Vector3 bar = start + Vector3{0.f, 12.f, 0.f};
+    const auto part = Spawn(
+        engine::Format("{{extends: kit/world_canvas, position: [{}, {}, {}], size: [100, 40], KeepsLabelsOut: {{}}}}",
+                       bar.x, bar.y, bar.z));
+    RunFrames();
+    mEffects->SpawnHealthBeLossEffect(head, 31, false);
+    for (int frame = 0; frame < 40 && engine::Find<Zorvan3D_HealthBeLossEffect>(); ++frame) {
+        const Vector3 at = label()->Object().Position();
+        EXPECT_FALSE(std::abs(at.x - bar.x) < 9.5f && std::abs(at.y - bar.y) < 4.5f) << frame << ": " << at.y;
+        EXPECT_LT(at.y, bar.y) << frame;
+        RunFrames();
+    }
+    part->Destroy();
+}
+
 TEST_F(EffectManagerTest, AnEnemysBarRisesOverTheHerosWhileTheyWouldOverlap) {
     Spawn("{tag: Player, children: {HealthBar: {extends: kit/world_canvas, position: [0, 29, 0], size: [150, 26]}}}");
     const auto enemy = Spawn(R"({position: [6, 0, 0], children: {Bar: {extends: kit/world_canvas, position: [0, 27, 0],

@@ -1,3 +1,4 @@
+#include "enemies/level/gameplay_chest.h"
 #include "engine/area/floor_plan.h"
 #include "engine/base/text.h"
 #include "support/hero_test.h"
@@ -94,6 +95,40 @@ TEST_F(HeroMovementTest, APushAtASlantSlidesAlongWhatStopsIt) {
         for (const auto& solid : solids) solid->Destroy();
         mHero->Object().SetPosition(mStart);
         Steer({}, 0.f, 0.2f);
+    }
+}
+
+// Pushed at a slant against the first tutorial's chest once it is open, on its front, its back or a side, he slides
+// along it as along a wall.
+TEST_F(HeroMovementTest, AlongTheOpenedTutorialChestAPushAtASlantSlides) {
+    Pack(SECOND, WeaponKind::SMG);
+    Arrive("TutorialGameplay_OpenChest");
+    for (const auto& enemy : engine::FindAll<Zorvan3D_BaseEnemy>()) enemy->Object().SetActive(false);
+    StartFight();
+    Steer({0.f, 1.f}, 1.f, 6.f);  // up the path to its front, where it opens
+    ASSERT_TRUE(engine::Find<Zorvan3D_GameplayChest>()->IsOpenedChest());
+    const Vector3 front = mHero->Object().Position();
+    const float slant = 25.f * engine::DEGREES_TO_RADIANS;
+    const struct {
+        const char* name;
+        Vector3 from;
+        Vector2 push;  // into the face, at a slant
+        Vector2 along;
+    } cases[] = {
+        {"front", {}, {-std::sin(slant), std::cos(slant)}, {-1.f, 0.f}},
+        {"back", {0.f, 0.f, 30.f}, {std::sin(slant), -std::cos(slant)}, {1.f, 0.f}},
+        {"left side", {-16.f, 0.f, 6.f}, {std::cos(slant), std::sin(slant)}, {0.f, 1.f}},
+        {"right side", {16.f, 0.f, 6.f}, {-std::cos(slant), -std::sin(slant)}, {0.f, -1.f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mHero->Object().SetPosition(front + c.from);
+        Steer({}, 0.f, 0.2f);
+        Steer(c.push, 1.f, 0.6f);
+        const Vector3 against = mHero->Object().Position();
+        Steer(c.push, 1.f, 0.5f);
+        const Vector3 moved = mHero->Object().Position() - against;
+        EXPECT_GT(engine::Dot(Vector2(moved.x, moved.z), c.along), 3.f) << moved.x << ", " << moved.z;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "engine/ui/layout/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_pass.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -13,6 +15,7 @@ ENGINE_REGISTER(FitText);
 ENGINE_REGISTER(ShownWhileEmpty);
 ENGINE_REGISTER(FitHeightTo);
 ENGINE_REGISTER(Below);
+ENGINE_REGISTER(FillCanvas);
 ENGINE_REGISTER(ShrinkToFit);
 
 void Layout::RebuildNow(SceneObject& object) {
@@ -88,6 +91,30 @@ void Below::Arrange() {
     const float scale = height > 0.f ? (mine[1].y - mine[0].y) / height : 1.f;
     const float shift = above->WorldCorners()[0].y - gap * scale - mine[1].y;
     if (shift != 0.f) Object().SetPosition(Object().Position() + UP * shift);
+}
+
+void FillCanvas::Arrange() {
+    Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>();
+    while (canvas) {
+        const Ref<SceneObject> above = canvas->Object().Parent();
+        const Ref<Canvas> outer = above ? above->GetComponentInParent<Canvas>() : nullptr;
+        if (!outer) break;
+        canvas = outer;
+    }
+    if (!canvas) return;  // not yet placed on a canvas
+    // Corners run bottom left, top left, top right, bottom right; a popup popping in scales the units of its children,
+    // and one scaled to nothing is not seen.
+    const std::array<Vector3, 4> screen = RectTransform::Of(canvas->Object()).WorldCorners();
+    const Vector3 scale = Object().WorldScale();
+    if (scale.x <= 0.f || scale.y <= 0.f) return;
+    const Vector2 size = Rectangle().Size();
+    const Vector2 wanted{(screen[2].x - screen[1].x) / scale.x, (screen[1].y - screen[0].y) / scale.y};
+    constexpr float CLOSE = 0.01f;  // in its own units: nearer than this, a frame's rounding is no change
+    if (std::abs(wanted.x - size.x) > CLOSE || std::abs(wanted.y - size.y) > CLOSE) Rectangle().SetSize(wanted);
+    const Vector3 shift = screen[0] - Rectangle().WorldCorners()[0];
+    if (std::abs(shift.x) > CLOSE * scale.x || std::abs(shift.y) > CLOSE * scale.y) {
+        Object().SetPosition(Object().Position() + shift);
+    }
 }
 
 }  // namespace engine

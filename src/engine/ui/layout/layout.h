@@ -66,6 +66,13 @@ private:
     float gap = 0.f;  // in its own rectangle's units
 };
 
+// Gives its object the rectangle of the outermost canvas that it is drawn on, whatever its parent's: the corners of the
+// screen for a page inside a popup no larger than its panel. It stays its parent's child, drawn and touched as one.
+class FillCanvas : public Layout {
+public:
+    void Arrange() override;
+};
+
 // Scales each of its children down, about the child's pivot, until the child fits inside this rectangle: a row of
 // amounts that grow with their numbers stays within its button. It never scales up.
 class ShrinkToFit : public Layout {
