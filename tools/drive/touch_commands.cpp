@@ -208,6 +208,29 @@ const Query OVERFLOWING("overflowing", [](Driver&, const Words&) -> Answer {
     return lines;
 });
 
+// How many pairs of visible texts, both below an object of that name, have letters that share some of the screen: two
+// numbers knocked out of one target that land on each other ("130" over "130") read as "13030".
+const Query CROWDING("crowding NAME", [](Driver&, const Words& words) -> Answer {
+    const std::string name = words.Text(0);
+    std::vector<engine::Rect> shown;
+    for (const auto& object : AllObjects()) {
+        const std::string text = VisibleText(*object);
+        if (text.empty() || !engine::Contains('/' + object->Path() + '/', '/' + name + '/')) continue;
+        if (const std::optional<engine::Rect> ink = InkBox(*object)) shown.push_back(*ink);
+    }
+    int pairs = 0;
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const engine::Rect& one = shown[a];
+            const engine::Rect& other = shown[b];
+            const bool apart =
+                one.x >= other.Max().x || other.x >= one.Max().x || one.y >= other.Max().y || other.y >= one.Max().y;
+            if (!apart) ++pairs;
+        }
+    }
+    return engine::Format("{}", pairs);
+});
+
 const Query BUTTONS("buttons", [](Driver&, const Words&) -> Answer {
     std::vector<std::string> lines;
     for (const auto& [object, point] : TapTargets()) {

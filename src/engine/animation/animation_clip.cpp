@@ -63,6 +63,13 @@ Bounds AnimationClip::Reach(std::string_view target) const {
     return reach;
 }
 
+std::optional<Vector4> AnimationClip::ValueAt(std::string_view target, Channel channel, float progress) const {
+    for (const Curve& curve : mCurves) {
+        if (curve.target == target && curve.channel == channel) return curve.track.Sample(progress);
+    }
+    return std::nullopt;
+}
+
 // Keys of the target's own win, so a clip that extends a run can give one arm something else to do.
 void AnimationClip::AddMirrorImage(const std::string& target, const std::string& original, const Report& report) {
     report.Require(loop, "only a clip that loops can mirror");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/animation/keyframes.h"
 #include "engine/base/geometry.h"
@@ -41,6 +42,9 @@ public:
     // The box round the offsets from its rest place that the clip's keys give the target: no curve overshoots a key,
     // so it holds the whole path. Empty when the clip does not move the target.
     Bounds Reach(std::string_view target) const;
+    // What the clip gives the target on that channel at that fraction of a pass, relative to its rest pose as keyed;
+    // none when the clip has no keys for it there.
+    std::optional<Vector4> ValueAt(std::string_view target, Channel channel, float progress) const;
 
 private:
     template <class Value>

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "match/effects/effect_random.h"
 
 namespace Zorvan3D {
 namespace {
@@ -62,23 +63,34 @@ void Zorvan3D_HealthBeLossEffect::Setup(int amountHealthBeLoss, bool isCritDamag
 }
 
 // The places are tried in order. They are told apart by where their figures stand on the screen, whatever their
-// depth: scattered round a head, the spots asked for differ, so the same place of two of them may coincide.
+// depth: scattered round a head, the spots asked for differ, so the same place of two of them may coincide. Where every
+// place of the fan is taken, as under a tall boss whose bar leaves only the few below his head, more are drawn at
+// random round it before the least bad is taken: a number over another reads as one longer number.
 void Zorvan3D_HealthBeLossEffect::FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others) {
+    constexpr int DRAWN_PLACES = 16;
+    constexpr engine::Vector2 DRAWN_ACROSS{-21.f, 21.f};  // world units, as wide as the fan
+    constexpr engine::Vector2 DRAWN_UP{-36.f, 18.f};      // from just below the fan's lowest place to its highest
     const std::vector<engine::Bounds> interface = KeepsLabelsOut::AllOnScreen();
     const std::vector<engine::Bounds> labels = ClearOfOtherLabels::AllOnScreen();
     const Rise rise = RiseOfLabel();
-    std::size_t best = 0;
+    engine::Vector3 best = FAN.front();
     int fewest = std::numeric_limits<int>::max();
-    for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) {
+    const auto tryPlace = [&](engine::Vector3 place) {
         FanOut(place);
         const int covered = CountCovered(others, interface, labels, rise);
         if (covered < fewest) std::tie(best, fewest) = std::tuple(place, covered);
+    };
+    for (std::size_t place = 0; place < FAN.size() && fewest > 0; ++place) tryPlace(FAN[place]);
+    // Where a figure stands is only seen, so it draws from the effects' own stream, never from the fight's.
+    for (int drawn = 0; drawn < DRAWN_PLACES && fewest > 0; ++drawn) {
+        tryPlace(
+            {EffectRandom().Range(DRAWN_ACROSS.x, DRAWN_ACROSS.y), EffectRandom().Range(DRAWN_UP.x, DRAWN_UP.y), 0.f});
     }
     FanOut(best);
 }
 
-void Zorvan3D_HealthBeLossEffect::FanOut(std::size_t place) {
-    _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR + FAN[place]);
+void Zorvan3D_HealthBeLossEffect::FanOut(engine::Vector3 place) {
+    _tfmParentOfTextAmountHealthBeLoss->SetLocalPosition(ABOVE_THE_BAR + place);
 }
 
 // The label is authored at the middle of its canvas, whose animator moves it.
@@ -92,6 +104,54 @@ Zorvan3D_HealthBeLossEffect::Rise Zorvan3D_HealthBeLossEffect::RiseOfLabel() con
     return {canvas->ToWorldPoint(reach.min) - place, canvas->ToWorldPoint(reach.max) - place};
 }
 
+Zorvan3D_HealthBeLossEffect::Pose Zorvan3D_HealthBeLossEffect::PoseAt(float progress) const {
+    const engine::SceneObject& label = _textAmountHealthBeLoss->Object();
+    const engine::Ref<engine::SceneObject> canvas = label.Parent();
+    const auto animator = canvas->GetComponent<engine::Animator>();
+    const engine::AnimationClip& clip = *animator->ClipForState(animator->StateName());
+    const auto offset = clip.ValueAt(label.Name(), engine::Channel::Move, progress);
+    const auto scale = clip.ValueAt(label.Name(), engine::Channel::Scale, progress);
+    const engine::Vector3 place = _tfmParentOfTextAmountHealthBeLoss->Position();
+    return {canvas->ToWorldPoint(offset ? engine::Vector3(*offset) : engine::ZERO) - place, scale ? scale->x : 1.f};
+}
+
+engine::Vector2 Zorvan3D_HealthBeLossEffect::Figures() const {
+    const engine::SceneObject& canvas = *_textAmountHealthBeLoss->Object().Parent();
+    const float scale = engine::Distance(canvas.ToWorldPoint(engine::Vector3(1.f, 0.f, 0.f)), canvas.ToWorldPoint({}));
+    const engine::Rect ink = _textAmountHealthBeLoss->InkRect();
+    return {ink.width * scale, ink.height * scale};
+}
+
+// Both play one clip, so it is enough to follow them to the end of the older one's life. They are compared on the
+// screen: figures at different depths, as those of a boss in mid-leap and of his landing, stand apart in the world
+// and may still be drawn over each other.
+bool Zorvan3D_HealthBeLossEffect::Meets(const Zorvan3D_HealthBeLossEffect& other, engine::Vector3 across,
+                                        engine::Vector3 up) const {
+    constexpr int MOMENTS = 8;
+    const auto lens = engine::Camera::Main();
+    if (!lens) return false;
+    const auto onScreen = [&](const Zorvan3D_HealthBeLossEffect& number, float progress) {
+        const Pose pose = number.PoseAt(progress);
+        const engine::Vector2 half = number.Figures() * (pose.scale * 0.5f);
+        const engine::Vector3 middle = number._tfmParentOfTextAmountHealthBeLoss->Position() + pose.offset;
+        engine::Bounds box;
+        for (const float side : {-1.f, 1.f}) {
+            for (const float height : {-1.f, 1.f}) {
+                const engine::Vector3 pixel =
+                    lens->WorldToScreenPoint(middle + across * (side * half.x) + up * (height * half.y));
+                box.Include(engine::Vector3(pixel.x, pixel.y, 0.f));
+            }
+        }
+        return box;
+    };
+    const float age = other._textAmountHealthBeLoss->Object().Parent()->GetComponent<engine::Animator>()->Progress();
+    for (int moment = 0; moment <= MOMENTS; ++moment) {
+        const float later = (1.f - age) * static_cast<float>(moment) / MOMENTS;
+        if (onScreen(*this, later).Intersects(onScreen(other, age + later))) return true;
+    }
+    return false;
+}
+
 int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
                                               const std::vector<engine::Bounds>& interface,
                                               const std::vector<engine::Bounds>& labels, const Rise& rise) const {
@@ -99,10 +159,8 @@ int Zorvan3D_HealthBeLossEffect::CountCovered(const std::vector<engine::Ref<Zorv
     // It faces the camera, so its own axes are the screen's.
     const engine::Vector3 across = Object().Right();
     const engine::Vector3 up = Object().Up();
-    const int covered = static_cast<int>(std::ranges::count_if(others, [&](const auto& other) {
-        const engine::Vector3 apart = other->_tfmParentOfTextAmountHealthBeLoss->Position() - spot;
-        return std::abs(engine::Dot(apart, across)) < FIGURES.x && std::abs(engine::Dot(apart, up)) < FIGURES.y;
-    }));
+    const int covered =
+        static_cast<int>(std::ranges::count_if(others, [&](const auto& other) { return Meets(*other, across, up); }));
     // A pickup's label under the figures is as bad as another number ("115" over "+1 Explosive Token"); under the
     // interface's buttons, bars or counters, the figures cannot be read at all: worse than over all the rest.
     const int overLabels = CountUnder(labels, {spot}, across, up);

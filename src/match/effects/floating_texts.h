@@ -30,8 +30,8 @@ public:
 
     void Setup(int amountHealthBeLoss, bool isCritDamage);
     // Draws it above its bar, or, where that would cover one of `others` or a pickup's label or rise under the
-    // interface, at the first place fanned out round it that covers none of them and whose rise is clear of the
-    // interface; where every place does, at the one that covers the fewest.
+    // interface, at the first place fanned out round it that covers none of them over their lives and whose rise is
+    // clear of the interface; where every place does, at the one that covers the fewest.
     void FanOutClearOf(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others);
 
 private:
@@ -41,8 +41,20 @@ private:
         engine::Vector3 high;
     };
 
-    void FanOut(std::size_t place);
+    void FanOut(engine::Vector3 place);
     Rise RiseOfLabel() const;
+    // Where the figures stand, from the place they are drawn at, and how large they are drawn, once they have played
+    // that fraction of their rise.
+    struct Pose {
+        engine::Vector3 offset;
+        float scale = 1.f;
+    };
+    Pose PoseAt(float progress) const;
+    // The room that its figures take at their full size, in world units.
+    engine::Vector2 Figures() const;
+    // Whether its figures, starting now from where they are drawn, would come over those of `other` at some moment of
+    // the rest of the other's life: the older figures have risen further and slow down, so newer ones below catch up.
+    bool Meets(const Zorvan3D_HealthBeLossEffect& other, engine::Vector3 across, engine::Vector3 up) const;
     // The parts of the interface that keep labels out, and the pickups' labels, are measured once for all the places
     // tried.
     int CountCovered(const std::vector<engine::Ref<Zorvan3D_HealthBeLossEffect>>& others,
