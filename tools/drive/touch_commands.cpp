@@ -211,7 +211,7 @@ const Query OVERFLOWING("overflowing", [](Driver&, const Words&) -> Answer {
 // How many pairs of visible texts, both below an object of that name, have letters that share some of the screen: two
 // numbers knocked out of one target that land on each other ("130" over "130") read as "13030".
 const Query CROWDING("crowding NAME", [](Driver&, const Words& words) -> Answer {
-    const std::string name = words.Text(0);
+    const std::string& name = words.Text(0);
     std::vector<engine::Rect> shown;
     for (const auto& object : AllObjects()) {
         const std::string text = VisibleText(*object);
