@@ -134,10 +134,17 @@ void Zorvan3D_ShowingRewardsFromChest::TurnOnOrTurnOffListRewardUIs(bool isTurnO
     SetShown(_buttontapToOpenChest, !isTurnOn);
     if (!isTurnOn) return;
     int index = 0;
+    // A name waits for its frame's pop: shown at once, it stood under an empty place until the frame's turn came.
     const auto pop = [&](const auto& pool) {
         for (const auto& tile : pool) {
             if (!tile || !tile->Object().IsActive()) continue;
-            if (index < MAX_POP_INDEX && tile->GetContainer()) WaitForScalingAnimation(tile->GetContainer(), index++);
+            const bool pops = index < MAX_POP_INDEX && tile->GetContainer();
+            tile->ShowName(!pops);
+            if (!pops) continue;
+            WaitForScalingAnimation(tile->GetContainer(), index);
+            engine::Sequence(&tile->Object())
+                .AppendInterval(static_cast<float>(index++) * _delayDurationsForScaleNextUI)
+                .AppendCallback(this, [tile] { tile->ShowName(true); });
         }
     };
     pop(mListCurrencyRewardUIs_UseAsElementOfScrollView);

@@ -22,6 +22,10 @@ void Zorvan3D_TemplateRewardUI::SetName(const std::string& name) {
     _textName->SetText(name);
 }
 
+void Zorvan3D_TemplateRewardUI::ShowName(bool shown) {
+    _textName->Object().SetActive(shown);
+}
+
 void Zorvan3d_TemplateCurrencyRewardUI::Describe(engine::Fields& fields) {
     Zorvan3D_TemplateRewardUI::Describe(fields);
     ENGINE_FIELDS(fields, _icon, _frame, _textAmount);

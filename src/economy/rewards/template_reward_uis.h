@@ -26,6 +26,7 @@ public:
     void Describe(engine::Fields& fields) override;
     engine::Ref<engine::SceneObject> GetContainer() const { return _container; }
     void SetName(const std::string& name);
+    void ShowName(bool shown);
 
 protected:
     engine::Ref<engine::SceneObject> _container;

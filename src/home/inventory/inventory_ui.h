@@ -198,6 +198,7 @@ private:
     void ShowBackpackButtons(int backpack);
     void OnClickBackpackButton(const BackpackSwitchButton& button);
     void CheckForCancelReplaceWeaponFromBackpack();
+    void CancelChoosingSlot();
     void StopWiggling();
     engine::Routine WaitForEquipWeaponAnimation(Zorvan3D_WeaponInfo weaponInfo,
                                                 engine::Ref<Zorvan3D_WeaponDetailUI> slotCard,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/flow/backbutton_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/items/gear_manager.h"
 #include "core/items/weapon_manager.h"
@@ -193,6 +194,10 @@ void Zorvan3D_InventoryUI::CheckAndShowUIForEquipWeaponForCurrentBackpack(
     ResetContentLocalPositionForListViewOfInventory();
     engine::TweenPosition(floating, GetPositionToShowEquippingWeapon(), FLY_TO_WAITING_PLACE_SECONDS);
     SetShown(_tfmHintToChooseSlot, true);
+    // The back key takes the choice back, as a touch beside the slots does: the player sees the waiting card as a
+    // question over the page, and a press that asked to leave the game instead would leave the card hanging under it.
+    Zorvan3D_BackbuttonManager::Instance->PushAction(
+        {"Zorvan3D_InventoryUI", {this, &Zorvan3D_InventoryUI::CancelChoosingSlot}});
     for (const EquipWeaponDetailUI& slot : _listEquipWeaponDetailUIs) {
         const engine::Ref<engine::SceneObject> card = &slot._weaponDetailUI->Object();
         engine::TweenLocalRotation(card, {0.f, 0.f, WIGGLE_DEGREES}, WIGGLE_SECONDS).OnComplete(this, [card] {

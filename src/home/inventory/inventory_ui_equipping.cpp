@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/flow/backbutton_manager.h"
 #include "core/save/save_and_load_data_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,7 @@ void Zorvan3D_InventoryUI::OnClickBackpackSlot(WeaponBackpackSlot backpackSlot, 
     if (mIsReplacingWeaponOrGearForBackpack) {
         if (mIsSelectedToReplaceWeaponOrGearForBackpack) return;
         mIsSelectedToReplaceWeaponOrGearForBackpack = true;
+        Zorvan3D_BackbuttonManager::DropActionsOf(*this);
         // Only a floating item that shows is placed: a hidden one still holds the item of an earlier equip.
         if (isClickOnWeapon && _tempWeaponDetailUI->Object().IsActive()) {
             EquipWeaponForCurrentBackpack(_tempWeaponDetailUI->GetUsingWeaponInfo(), backpackSlot,
@@ -185,12 +187,17 @@ void Zorvan3D_InventoryUI::RemoveEquipedGearFromBackpack(WeaponBackpackSlot back
     OnSwitchBackpack(UsingIndexOfBackpack());
 }
 
-// Nothing is stored: the touch only takes back the choice of a slot.
 void Zorvan3D_InventoryUI::CheckForCancelReplaceWeaponFromBackpack() {
     if (!mIsReplacingWeaponOrGearForBackpack) return;
     const auto touch = engine::Input::FirstTouch();
     if (!touch || touch->phase != engine::TouchPhase::Began || !engine::Camera::Main()) return;
     if (engine::Collider2D::At(touch->position, _layerMaskForUI)) return;
+    CancelChoosingSlot();
+}
+
+// Nothing is stored: a touch beside the slots or the back key only takes back the choice of a slot.
+void Zorvan3D_InventoryUI::CancelChoosingSlot() {
+    Zorvan3D_BackbuttonManager::DropActionsOf(*this);
     mIsReplacingWeaponOrGearForBackpack = false;
     SetShown(_tempWeaponDetailUI, false);
     StopWiggling();
