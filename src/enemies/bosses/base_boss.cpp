@@ -1,5 +1,8 @@
 #include "enemies/bosses/base_boss.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/utils/chance.h"
 #include "core/utils/units.h"
 #include "enemies/base/enemies_manager.h"
@@ -89,17 +92,21 @@ bool Zorvan3D_BaseBoss::CoversHero() const {
     const auto lens = engine::Camera::Main();
     if (!lens) return false;
     const engine::Vector3 eye = lens->Object().Position();
-    const auto models = Object().GetComponentsInChildren<engine::ModelRenderer>();
-    const auto isHidden = [&](engine::Vector3 point) {
-        const engine::Ray sight{eye, point - eye};
-        const float distance = engine::Distance(eye, point);
-        return std::ranges::any_of(models,
-                                   [&](const auto& model) { return model->Raycast(sight, distance).has_value(); });
-    };
     constexpr float ABOVE_THE_FEET = 0.2f;  // of his height: his boots, not the floor under them
-    const engine::Vector3 feet = mHero->Object().Position() + engine::UP * (ABOVE_THE_FEET * mHero->HeroHeight());
-    const int hidden = isHidden(feet) + isHidden(mHero->GetBodyPosition()) + isHidden(mHero->GetHeadPosition());
-    return hidden >= 2;
+    const std::array points{mHero->Object().Position() + engine::UP * (ABOVE_THE_FEET * mHero->HeroHeight()),
+                            mHero->GetBodyPosition(), mHero->GetHeadPosition()};
+    std::array<engine::Ray, points.size()> sights;
+    std::array<float, points.size()> distances{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        sights[i] = {eye, points[i] - eye};
+        distances[i] = engine::Distance(eye, points[i]);
+    }
+    std::array<bool, points.size()> hidden{};
+    for (const auto& model : Object().GetComponentsInChildren<engine::ModelRenderer>()) {
+        const std::vector<std::optional<float>> met = model->Raycast(sights, distances);
+        for (std::size_t i = 0; i < points.size(); ++i) hidden[i] = hidden[i] || met[i].has_value();
+    }
+    return std::ranges::count(hidden, true) >= 2;
 }
 
 void Zorvan3D_BaseBoss::DoAnimation(State state, float speedAnim) {

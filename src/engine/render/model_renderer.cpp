@@ -68,23 +68,30 @@ std::vector<Matrix> ModelRenderer::CurrentPose() const {
 }
 
 std::optional<float> ModelRenderer::Raycast(const Ray& ray, float length) const {
+    return Raycast(std::span(&ray, 1), std::span(&length, 1)).front();
+}
+
+std::vector<std::optional<float>> ModelRenderer::Raycast(std::span<const Ray> rays,
+                                                         std::span<const float> lengths) const {
+    std::vector<std::optional<float>> nearest(rays.size());
     const std::shared_ptr<Mesh> mesh = SharedMesh();
-    if (!mesh || Dot(ray.direction, ray.direction) == 0.f) return std::nullopt;
-    const Vector3 direction = Normalized(ray.direction);
-    const std::vector<Matrix> pose = CurrentPose();
-    if (pose.empty()) return std::nullopt;
+    const std::vector<Matrix> pose = mesh ? CurrentPose() : std::vector<Matrix>();
+    if (pose.empty()) return nearest;
     std::vector<Vector3> placed;
     placed.reserve(mesh->Vertices().size());
     for (const MeshVertex& vertex : mesh->Vertices()) {
         const std::size_t bone = std::min<std::size_t>(vertex.bone, pose.size() - 1);
         placed.emplace_back(pose[bone] * Vector4(vertex.position, 1.f));
     }
-    std::optional<float> nearest;
     const Mesh::Indices triangles = mesh->AllTriangles();
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const std::array corners{placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]]};
-        const std::optional<float> met = MeetTriangle(ray.origin, direction, corners);
-        if (met && *met <= length && (!nearest || *met < *nearest)) nearest = met;
+    for (std::size_t r = 0; r < rays.size(); ++r) {
+        if (Dot(rays[r].direction, rays[r].direction) == 0.f) continue;
+        const Vector3 direction = Normalized(rays[r].direction);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::array corners{placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]]};
+            const std::optional<float> met = MeetTriangle(rays[r].origin, direction, corners);
+            if (met && *met <= lengths[r] && (!nearest[r] || *met < *nearest[r])) nearest[r] = met;
+        }
     }
     return nearest;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,6 +26,8 @@ public:
     // How far along the ray, in world units, it first meets a triangle of the model as posed now, either face; none
     // within `length`. What the drawing would show in front of a point, without a display.
     std::optional<float> Raycast(const Ray& ray, float length) const;
+    // The same for several rays, each with its length, posing the model once for all of them.
+    std::vector<std::optional<float>> Raycast(std::span<const Ray> rays, std::span<const float> lengths) const;
 
 private:
     void OnBuild(ObjectBuilder& builder, const Node& node) override;
