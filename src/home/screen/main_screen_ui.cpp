@@ -66,7 +66,7 @@ void Zorvan3D_MainScreenUI::Camera3DView::Describe(engine::Fields& fields) {
 
 void Zorvan3D_MainScreenUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textCurrentUserLevel, _textCurrentExpState, _textAmountCoins, _textAmountRubies,
-                  _textAmountEnergy, _imgUserEXPStateBar);
+                  _textAmountEnergy, _counterEnergy, _imgUserEXPStateBar);
     ENGINE_FIELDS(fields, _textCurrentMapLevel, _templateMapLevelSymbol, _spriteForUnlockedCurrentMapLevelSymbol,
                   _spriteForLockedCurrentMapLevelSymbol, _spriteForPlayingtMapLevelSymbol,
                   _tfmContainsCurrentMapLevelSymbols, _tfmSymbolForMapLevelHasBos, _imgMainScreenUI_Top,
@@ -80,7 +80,7 @@ void Zorvan3D_MainScreenUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _durationBeganScaleButton, _durationsEndScaleButton, _beganScaleRatio, _endScaleRatio);
     ENGINE_FIELDS(fields, _chestHorizontalLayoutTfm, _canvasBottomUI);
     fields.Need(_textCurrentUserLevel, _textCurrentExpState, _textAmountCoins, _textAmountRubies, _textAmountEnergy,
-                _imgUserEXPStateBar, _textCurrentMapLevel, _templateMapLevelSymbol,
+                _counterEnergy, _imgUserEXPStateBar, _textCurrentMapLevel, _templateMapLevelSymbol,
                 _spriteForUnlockedCurrentMapLevelSymbol, _spriteForLockedCurrentMapLevelSymbol,
                 _spriteForPlayingtMapLevelSymbol, _tfmContainsCurrentMapLevelSymbols, _tfmSymbolForMapLevelHasBos,
                 _imgMainScreenUI_Top, _imgMainScreenUI_Bottom, _spriteForNormalLevel, _spriteForLevelHasBoss, _btnPlay,

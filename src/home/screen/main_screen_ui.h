@@ -146,6 +146,9 @@ private:
     Text _textAmountCoins;
     Text _textAmountRubies;
     Text _textAmountEnergy;
+    // The energy's counter, label and icon: it shows only while the player holds some. Nothing in the game spends
+    // energy and no shipped gift pays it, so a counter held at 0 would stand in the header for good.
+    Part _counterEnergy;
     Image _imgUserEXPStateBar;
 
     Text _textCurrentMapLevel;

@@ -60,7 +60,9 @@ void Zorvan3D_MainScreenUI::UpdateTextAmountCurrency(Currentcy currency) {
 
 void Zorvan3D_MainScreenUI::UpdateTextAmountEnergy() {
     PlayCountingSound();
-    _textAmountEnergy->SetText(Zorvan3D_GameUtils::GetValueShowInUI(Save::Instance->GetAmountEnergeResource()));
+    const int energy = Save::Instance->GetAmountEnergeResource();
+    _textAmountEnergy->SetText(Zorvan3D_GameUtils::GetValueShowInUI(energy));
+    SetShown(_counterEnergy, energy > 0);
 }
 
 void Zorvan3D_MainScreenUI::OnShowSettingButtonsOnHeader(bool isShown) {

@@ -1,4 +1,5 @@
 #include "core/config/economy/elite_pass_so.h"
+#include "core/utils/reward_effects.h"
 #include "engine/base/text.h"
 #include "home/screen/navigation_controlling_screen_uis.h"
 #include "support/home_test.h"
@@ -99,6 +100,22 @@ TEST_F(MainScreenTest, TheHeaderIsWrittenAtTheStart) {
     GoHome();
     EXPECT_FALSE(At("Experience/Bar/Label").IsActive());
     EXPECT_EQ(ImageOf("Experience/Bar/Fill").FillAmount(), 1.f);
+}
+
+// Nothing spends energy and no shipped gift pays it: a counter of none would read 0 for good.
+TEST_F(MainScreenTest, TheEnergyCounterShowsOnlyWhileThePlayerHoldsSome) {
+    GoHome();
+    EXPECT_FALSE(At("Bar/Energy").IsActive());
+    EXPECT_TRUE(At("Bar/Coins").IsActive());
+
+    Saved().UpdateEnergyResource(20, true);
+    Zorvan3D_GameUtils::UpdateAmountForEnergyUI();
+    EXPECT_TRUE(At("Bar/Energy").IsActive());
+    EXPECT_EQ(TextOf("Energy/Label"), "20");
+
+    Saved().UpdateEnergyResource(20, false);
+    GoHome();
+    EXPECT_FALSE(At("Bar/Energy").IsActive());
 }
 
 TEST_F(MainScreenTest, AnEventsLevelReturnsToTheEventPageUnlessThatIsLocked) {
