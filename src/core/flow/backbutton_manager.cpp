@@ -18,7 +18,6 @@ void Zorvan3D_BackbuttonManager::PushAction(BackbuttonAction entry) {
 }
 
 void Zorvan3D_BackbuttonManager::CheckAndPopUI() {
-    for (const BackbuttonAction* top = Top(); top && top->passesOn; top = Top()) PopImmediateUI();
     if (Top()) {
         PopImmediateUI();
     } else {

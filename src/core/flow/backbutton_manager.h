@@ -13,13 +13,9 @@ namespace Zorvan3D::inline Manager {
 struct BackbuttonAction {
     std::string UIName;
     engine::Callback<> action;
-    // A banner that takes no touch: the back key closes it on the way to what lies beneath, since to the player a
-    // press that only hid a passing banner did nothing.
-    bool passesOn = false;
 };
 
-// Makes the back key close whatever was opened last, and offer to quit when nothing is open. Passing banners over it
-// close with it. An entry leaves the
+// Makes the back key close whatever was opened last, and offer to quit when nothing is open. An entry leaves the
 // stack before it runs, so its action may push and drop entries freely. Each scene's popup registry carries one, so the
 // screens that call it need not test for it.
 class Zorvan3D_BackbuttonManager : public engine::SingleInstance<Zorvan3D_BackbuttonManager> {

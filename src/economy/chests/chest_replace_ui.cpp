@@ -146,18 +146,6 @@ void Zorvan3D_ChestReplaceUI::GrantAndClose() {
     SetShown(_chestReplaceRenderer, false);
 }
 
-// The offer holds the back key and leaves it unanswered. Passed by, the press closed the popup beneath it, the daily
-// gift; letting the chest go, as the close button does, or putting the offer away would lose a chest to one press,
-// since the next chest won takes the place of one that waits.
-void Zorvan3D_ChestReplaceUI::OnEnable() {
-    PlayEnableUISound();
-    PushBackAction({this, &Zorvan3D_ChestReplaceUI::HoldBackKey});
-}
-
-void Zorvan3D_ChestReplaceUI::HoldBackKey() {
-    PushBackAction({this, &Zorvan3D_ChestReplaceUI::HoldBackKey});
-}
-
 void Zorvan3D_ChestReplaceUI::SkipReplaceChest() {
     Zorvan3D_SaveAndLoadDataManager::Instance->RemoveChestNeedToReplace();
     TurnHomeModelsOn(true);

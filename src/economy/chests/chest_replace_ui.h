@@ -41,8 +41,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void HoldBackKey();
+    // No entry on the back key's stack: only the offer's own buttons answer it, so that no press lets the chest go.
+    void OnEnable() override { PlayEnableUISound(); }
 
     int OpenNowPrice() const;
     void GrantAndClose();

@@ -59,7 +59,7 @@ void Zorvan3D_ShowingRewardsFromChest::Describe(engine::Fields& fields) {
                   _tfmContainingListOpenChestAnims, _tfmPositionOfChestModel, _tfmShowingAnimationOfRewardUI_StartPos,
                   _tfmShowingAnimationOfRewardUI_EndPos, _psSparkEffectWhenOpenedChest, _cameraIsUsedToRender3DModel,
                   _audioClipForOpeningChest);
-    fields.Need(_buttonClose, _templateCurrencyRewardUI_UseAsElementOfScrollView, _templateCurrencyRewardUI_UseForAnim,
+    fields.Need(_templateCurrencyRewardUI_UseAsElementOfScrollView, _templateCurrencyRewardUI_UseForAnim,
                 _templateWeaponRewardUI_UseAsElementOfScrollView, _templateWeaponRewardUI_UseForAnim,
                 _templateGearRewardUI_UseAsElementOfScrollView, _templateGearRewardUI_UseForAnim,
                 _templateOpenChestEffect, _listChestModels, _currencyConfiguration, _weaponFrameConfigurations,
@@ -90,20 +90,10 @@ void Zorvan3D_ShowingRewardsFromChest::OnCreate() {
     OnClick(_buttontapToOpenChest, this, &Zorvan3D_ShowingRewardsFromChest::OnDoAnimationForShowingReward);
 }
 
-// It keeps an entry on the back key's stack: without one the back key passed it by and closed the popup beneath it,
-// the daily gift or the pass, unseen behind the rewards.
+// The back key does not reach the reveal: it keeps no entry, and is closed by its own button once its list shows.
 void Zorvan3D_ShowingRewardsFromChest::OnEnable() {
     PlayEnableUISound();
-    PushBackAction({this, &Zorvan3D_ShowingRewardsFromChest::OnBackKey});
     Zorvan3D_AdsManager::Instance->HideBannerAds(EndPoint::HOME_BANNER);
-}
-
-// The back key does what the screen's own button does: a chest skips to its list, which stays for the next press, and
-// the list closes. The tutorial's chest, which offers no skip, lets every reward be seen.
-void Zorvan3D_ShowingRewardsFromChest::OnBackKey() {
-    if (_buttonClose->Object().IsActive()) return OnClose();
-    if (_buttonSkip->Object().IsActive()) OnSkipToOpenChest();
-    PushBackAction({this, &Zorvan3D_ShowingRewardsFromChest::OnBackKey});
 }
 
 void Zorvan3D_ShowingRewardsFromChest::OnDisable() {

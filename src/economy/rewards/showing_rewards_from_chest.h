@@ -80,7 +80,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
-    void OnBackKey();
     void ShowChestModel(ChestKind chestKind);
     void DestroyChestModel();
     void TrackEventOpenShopChest(ChestKind chestKind) const;

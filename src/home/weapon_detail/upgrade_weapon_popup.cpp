@@ -37,13 +37,12 @@ void Zorvan3D_UpgradeWeaponPopup::Describe(engine::Fields& fields) {
                 _rankingWeaponUI, _starWeaponUI, _animator, _processUpgradeBar, _upgradePS);
 }
 
-// Silent, but with an entry of its own on the back key's stack. Left to the detail popup beneath, the back key closed
-// both at one press, since the detail popup's close takes this one with it.
+// Silent, and without an entry on the back key's stack: the back key closes the detail popup beneath, whose close takes
+// this one with it.
 void Zorvan3D_UpgradeWeaponPopup::OnEnable() {
     mIsUpgradeCompleted = false;
     _animator->SetEnabled(true);
     _animator->Play(NON_UPGRADE_WEAPON_ANIMATION);
-    PushBackAction({this, &Zorvan3D_UpgradeWeaponPopup::OnClose});
 }
 
 void Zorvan3D_UpgradeWeaponPopup::SetupUpgradeUI(const std::vector<std::string>& symbols,

@@ -9,7 +9,7 @@ namespace Zorvan3D::inline UI {
 ENGINE_REGISTER(Zorvan3D_BasePopup);
 
 void Zorvan3D_BasePopup::Describe(engine::Fields& fields) {
-    ENGINE_FIELDS(fields, _buttonClose, _backKeyPassesOn);
+    ENGINE_FIELDS(fields, _buttonClose);
     ENGINE_OPTIONAL_FIELDS(fields, _audioclipForShowPopup, _audioclipForClosePopup);
     // Left out, they are the popup sounds of the sound list; a null would read as silence, and silences nothing.
     fields.Need(_audioclipForShowPopup, _audioclipForClosePopup);
@@ -41,7 +41,7 @@ void Zorvan3D_BasePopup::OnDisable() {
 // every scene that shows popups, so a popup does not test for them: the written rule that opens one silently and
 // without an entry where they are missing has no scene to happen in.
 void Zorvan3D_BasePopup::PushBackAction(engine::Callback<> action) {
-    Zorvan3D_BackbuttonManager::Instance->PushAction({Class().name, std::move(action), _backKeyPassesOn});
+    Zorvan3D_BackbuttonManager::Instance->PushAction({Class().name, std::move(action)});
 }
 
 void Zorvan3D_BasePopup::Play(const Zorvan3D_AudioClipData& sound) const {

@@ -30,8 +30,6 @@ protected:
     void PushBackAction(engine::Callback<> action);
 
     engine::Ref<engine::Button> _buttonClose;
-    // For a banner that takes no touch: the back key closes it and goes on to what lies beneath.
-    bool _backKeyPassesOn = false;
 
 private:
     void Play(const Zorvan3D_AudioClipData& sound) const;

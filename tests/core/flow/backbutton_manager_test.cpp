@@ -23,14 +23,14 @@ protected:
     }
 
     // As a screen does, it also takes its own entry out when it closes.
-    engine::Ref<engine::SceneObject> Open(const std::string& name, bool passesOn = false) {
+    engine::Ref<engine::SceneObject> Open(const std::string& name) {
         const auto screen = engine::NewObject(name);
         const auto close = [this, name] {
             mClosed += name;
             Stack::PopUIFromStack(name);
             Stack::DropUIFromStack(name);
         };
-        Stack::Instance->PushAction({name, {screen, close}, passesOn});
+        Stack::Instance->PushAction({name, {screen, close}});
         return screen;
     }
 
@@ -58,25 +58,6 @@ TEST_F(BackKey, EachPressClosesOneScreenOnceAndThenOffersToQuit) {
     EXPECT_EQ(mClosed, "BA");
     EXPECT_FALSE(mQuitPopup->IsActive());
     PressBack();
-    EXPECT_TRUE(mQuitPopup->IsActive());
-}
-
-// A banner that counts a change over a sheet hides with the press that closes the sheet, and over nothing lets the
-// press offer to quit: a press that only hid the banner would seem lost.
-TEST_F(BackKey, APassingBannerClosesOnTheWayToWhatLiesBeneath) {
-    FinishHomeTutorial();
-    Open("A");
-    Open("B");
-    Open("b", true);
-    PressBack();
-    EXPECT_EQ(mClosed, "bB");
-    PressBack();
-    EXPECT_EQ(mClosed, "bBA");
-    Open("c", true);
-    Open("d", true);
-    EXPECT_FALSE(mQuitPopup->IsActive());
-    PressBack();
-    EXPECT_EQ(mClosed, "bBAdc");
     EXPECT_TRUE(mQuitPopup->IsActive());
 }
 
