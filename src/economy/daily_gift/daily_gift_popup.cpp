@@ -12,6 +12,7 @@
 #include "core/utils/payment.h"
 #include "economy/rewards/owned_lists.h"
 #include "economy/rewards/showing_rewards_from_chest.h"
+#include "engine/base/text.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,9 +71,9 @@ ENGINE_ON_HOOK(Zorvan3D_GameManager::OnDailyGiftDue, [] {
 
 void Zorvan3D_DailyGiftUI::Describe(engine::Fields& fields) {
     ENGINE_FIELDS(fields, _textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon,
-                  _gearIcon, _tfmClammed, _tfmCanClaim);
+                  _gearIcon, _currencyCaption, _tfmClammed, _tfmCanClaim);
     fields.Need(_textAmountGift, _currencyIcon, _weaponTokenIcon, _gearTokenIcon, _energyIcon, _weaponIcon, _gearIcon,
-                _tfmClammed, _tfmCanClaim);
+                _currencyCaption, _tfmClammed, _tfmCanClaim);
 }
 
 void Zorvan3D_DailyGiftPopup::Describe(engine::Fields& fields) {
@@ -131,6 +132,9 @@ void Zorvan3D_DailyGiftPopup::ShowTile(Zorvan3D_DailyGiftUI& tile, int day) cons
     const auto& currency = gift->CurrencyInfo();
     show(tile._currencyIcon, GiftKind::Currency, _currencySO->GetTokenIcon(currency._currencyKind),
          currency._amountCurrency);
+    if (kind == GiftKind::Currency) {
+        tile._currencyCaption->SetText(engine::ToUpper(_currencySO->GetCurrencyName(currency._currencyKind)));
+    }
     show(tile._weaponTokenIcon, GiftKind::WeaponTokens, _currencySO->GetUnknowWeaponTokenIcon(),
          gift->AmountWeaponToken());
     show(tile._gearTokenIcon, GiftKind::GearTokens, _currencySO->GetUnknowGearTokenIcon(), gift->AmountGearToken());

@@ -35,6 +35,8 @@ public:
     Image _energyIcon;
     Image _weaponIcon;
     Image _gearIcon;
+    // Under a currency's icon, its name: every day says what it gives, as the tokens' and the items' captions do.
+    engine::Ref<engine::Text> _currencyCaption;
     engine::Ref<engine::SceneObject> _tfmClammed;
     engine::Ref<engine::SceneObject> _tfmCanClaim;
 };

@@ -3,6 +3,8 @@
 
 #include "economy/rewards/showing_rewards_from_chest.h"
 
+#include <algorithm>
+
 #include "core/config/economy/currency_configuration.h"
 #include "core/config/gears/gear_configurations.h"
 #include "core/config/weapons/weapon_configurations.h"
@@ -11,6 +13,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -121,9 +124,21 @@ void Zorvan3D_ShowingRewardsFromChest::ShowGearRewardUI(const engine::Ref<Zorvan
     }
 }
 
+// The margins above place a short grid for a 9:16 screen. A taller one lengthens the list's view, and half of what it
+// adds goes above the grid too, as far as the grid still fits whole: otherwise its rows would hang at the top of a
+// tall screen over a band of empty list.
 void Zorvan3D_ShowingRewardsFromChest::SetupGridLayoutGroupOfScrollViewContent(int rewards) {
-    engine::Insets padding = _gridLayoutGroupOfScrollViewContent->Padding();
+    const engine::GridLayout& grid = *_gridLayoutGroupOfScrollViewContent;
+    engine::Insets padding = grid.Padding();
     padding.top = TopMarginOfGrid(rewards);
+    const int rows = (rewards + TILES_A_ROW - 1) / TILES_A_ROW;
+    const float gridHeight = padding.top + padding.bottom + static_cast<float>(rows) * grid.CellSize().y +
+                             static_cast<float>(std::max(rows - 1, 0)) * grid.Spacing().y;
+    const auto screen = Object().GetComponentInParent<engine::Canvas>()->Object().GetComponent<engine::RectTransform>();
+    const float taller = screen->Size().y - engine::Canvas::REFERENCE_SIZE.y;
+    const float room =
+        _scrollViewOfListRewardUIs->Object().GetComponent<engine::RectTransform>()->Size().y - gridHeight;
+    padding.top += std::max(std::min(taller / 2.f, room), 0.f);
     _gridLayoutGroupOfScrollViewContent->SetPadding(padding);
 }
 
