@@ -13,8 +13,16 @@ namespace Zorvan3D::inline UI {
 
 ENGINE_REGISTER(Zorvan3D_QuitGamePopup);
 
-ENGINE_ON_HOOK(Zorvan3D_BackbuttonManager::OnNothingToGoBack,
-               [] { Zorvan3D_PopupManager::Instance->ShowPopup<Zorvan3D_QuitGamePopup>(); });
+// Until the home tutorial is done no popup leaves an entry for the back key, this question included, so a second press
+// finds nothing to go back to while the question shows: it takes the question away, as it would have done otherwise.
+ENGINE_ON_HOOK(Zorvan3D_BackbuttonManager::OnNothingToGoBack, [] {
+    const auto popups = Zorvan3D_PopupManager::Instance;
+    if (popups->IsShowingForPopup<Zorvan3D_QuitGamePopup>()) {
+        popups->GetPopupComponent<Zorvan3D_QuitGamePopup>()->OnClose();
+    } else {
+        popups->ShowPopup<Zorvan3D_QuitGamePopup>();
+    }
+});
 
 void Zorvan3D_QuitGamePopup::Describe(engine::Fields& fields) {
     Zorvan3D_BasePopup::Describe(fields);
