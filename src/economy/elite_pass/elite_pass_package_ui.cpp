@@ -66,6 +66,7 @@ void Zorvan3D_ElitePassPackageUI::OnShowPopup() {
 }
 
 void Zorvan3D_ElitePassPackageUI::OnBuy() {
+    // A pass that is already the player's is not sold again: a second payment would buy nothing.
     if (Zorvan3D_SaveAndLoadDataManager::Instance->HasBoughtElitePassIAP()) return;
     Zorvan3D_IAPManager::Instance->BuyProductID(mIAPPackage, {this, &Zorvan3D_ElitePassPackageUI::BuySuccess});
 }

@@ -52,6 +52,7 @@ void Zorvan3D_ShopUI::SetupLock() {
     const bool isOpen = Zorvan3D_GameManager::Instance->HasUnlockedForUI(UIName::Shop);
     const bool isPassOnSale = _elitePassPackageUI && _elitePassPackageUI->Object().IsActiveInHierarchy();
     _listViewForShopUI->Object().SetActive(isOpen);
+    // A pass paid for in an earlier run is granted even while the locked shop keeps its tile out of reach.
     if (!isOpen && isPassOnSale) _elitePassPackageUI->ClaimPaymentsOfEarlierRunsWhileHidden();
     for (const auto& background : _listBackgroundOfShopUI)
         background->SetTint(isOpen ? engine::Color::WHITE : _backgroundColorIfBeLocked);
