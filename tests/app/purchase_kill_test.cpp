@@ -66,6 +66,10 @@ store pistol_token protected 500
 store head_gear_token protected 20
 )";
 
+// The detail of the weapon in the second slot.
+constexpr auto TO_THE_WEAPON =
+    "tap Tabs/Inventory\nwait 1.5\ntap WeaponSlots/W1\nwait 0.5\ntap WeaponBubble/Panel/Buttons/Upgrade\nwait 1\n";
+
 constexpr auto SCROLL_THE_SHOP = R"(press 270,700
 move 270,500
 move 270,300
@@ -189,9 +193,17 @@ const PurchasePath PATHS[] = {
     // A chest won with every slot full, opened at once from the panel that offers to replace one.
     {"ReplacementOpenedNow", Text({RICH, FOUR_FULL_SLOTS, "store kind_chest_need_to_replace int 3\n"}),
      "until 3 shown ChestReplace true\nwait 0.5\n", "tap Choice/OpenNow\nwait 3\n"},
-    {"Upgrade", Text({RICH, "give 102 1\n"}),
-     "tap Tabs/Inventory\nwait 1.5\ntap WeaponSlots/W1\nwait 0.5\ntap WeaponBubble/Panel/Buttons/Upgrade\nwait 1\n",
-     "tap Steps/Upgrade/Button\nwait 1\n"},
+    {"Upgrade", Text({RICH, "give 102 1\n"}), TO_THE_WEAPON, "tap Steps/Upgrade/Button\nwait 1\n"},
+    // The tokens missing for the upgrade are bought for rubies in the offer, which then pays for the level.
+    {"UpgradeForRubies", Text({RICH, "give 102 1\nstore pistol_token protected 0\n"}),
+     Text({TO_THE_WEAPON, "tap Steps/Upgrade/Button\nuntil 2 shown SmartShop/Panel true\nwait 0.5\n"}),
+     "tap Shortfall/Buy\nwait 2\n"},
+    {"LimitBreak", Text({RICH, "give 102 1 10\n"}), Text({TO_THE_WEAPON, "tap Steps/LimitBreak\nwait 0.5\n"}),
+     "tap LimitBreakConfirm/Panel/Body/Confirm\nwait 1\n"},
+    // A one-star weapon that was never upgraded goes at once, with no question asked.
+    {"Salvage", Text({RICH, "give 101 none\n"}),
+     "tap Tabs/Inventory\nwait 1.5\ntap Tools/Salvage\nwait 1.5\ntap Grid/Content/C1\n",
+     "tap Panel/Body/Salvage\nwait 2\n"},
     {"Craft", Text({RICH, GEARS}), Text({TO_THE_WORKSHOP, CRAFT_THREE_HEADS}), "tap CraftUI/Craft\nwait 2\n"},
     // Short of tokens, the craft is offered for rubies, and goes on once they are paid.
     {"RubiesForAShortfall", Text({RICH, GEARS, "store head_gear_token protected 0\n"}),
@@ -200,6 +212,8 @@ const PurchasePath PATHS[] = {
     // The hero is paid for and owned at once; taking him into use, when the show ends, is a step of its own.
     {"HeroUnlock", Text({RICH}), "tap Tabs/Inventory\nwait 1\ntap Cards/Row/Boulder/Frame\nwait 0.5\n",
      "tap Agent/Unlock\nwait 1\n"},
+    {"HeroUpgrade", Text({RICH, "store hero_token protected 50\n"}),
+     "tap Tabs/Inventory\nwait 1\ntap Stage/Upgrade\nwait 0.8\n", "tap UpgradeBottom/Cost\nwait 1\n"},
     {"WeaponSlots", Text({RICH}), "tap Tabs/Inventory\nwait 1\ntap Tools/More\nwait 0.6\ntap Choice/Plus\nwait 0.3\n",
      "tap Body/Expand\nwait 0.6\n"},
     {"Sale", Text({RICH, GEARS}), Text({TO_THE_WORKSHOP, "tap 432,248\nwait 0.3\n"}), "tap SellUI/Sell\nwait 1\n"},

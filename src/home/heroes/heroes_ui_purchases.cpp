@@ -46,6 +46,8 @@ using Save = Zorvan3D_SaveAndLoadDataManager;
 
 }  // namespace
 
+// The price is read from the bought hero's configuration, as his label shows it, rather than from the screen's kept
+// price, which belongs to whichever locked hero a refresh named last.
 void Zorvan3D_HeroesUI::UnlockHero() {
     const auto hero = ConfigurationAt(mIndexViewHero != -1 ? mIndexViewHero : mIndexSelectedHero);
     // An owned hero is never bought again, however fast the button is pressed during the unlock show.
