@@ -185,10 +185,12 @@ void Zorvan3D_SettingPopup::OnFrame() {
 
 // The store only logs how a restore went, so the button answers the player itself. A payment that an earlier run did
 // not grant reaches its screen by itself once the store has started, so with the store up there is nothing left over.
+// The answer rises from the middle of the button row: a notice that long, raised from the button, would stand against
+// the screen's edge.
 void Zorvan3D_SettingPopup::OnRestorePurchase() {
     Zorvan3D_IAPManager::Instance->RestorePurchases();
     const bool isReachable = engine::AppStore::IsInitialized();
-    const engine::Vector3 point = ScreenPointOf(_restorePurchaseBtn->Object());
+    const engine::Vector3 point = ScreenPointOf(*_restorePurchaseBtn->Object().Parent());
     Zorvan3D_WarningPopup::Show(
         isReachable ? "Your purchases are all restored" : "The store cannot be reached. Try again later", point,
         RESTORE_ANSWER_FONT_SIZE);
