@@ -39,16 +39,17 @@ endfunction()
 # A player from an empty save, home screen included, by touches alone, must finish the campaign within 70 plays and 320
 # hours of the clock: see scripts/career. About twenty seconds a seed. On seed 3 the first area of 1-1 is won with the
 # hero beside the post of an inner wall, between him and the gate. Under the sanitizers a career has taken eight minutes
-# on a quiet machine and twelve on one busy with other builds: it gets half an hour there.
+# on a quiet machine and twenty-three on a slower one: it gets an hour there. A career is the longest test of either
+# suite, so its cost has it start first, beside the others, instead of alone at the end.
 if(ZORVAN_SANITIZE)
-    set(career_timeout 1800)
+    set(career_timeout 3600)
 else()
     set(career_timeout 900)
 endif()
 foreach(seed 1 3)
     add_test(NAME bot.career_seed_${seed} COMMAND scripts/career --seed ${seed} --tool $<TARGET_FILE:zorvan-dev>
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(bot.career_seed_${seed} PROPERTIES TIMEOUT ${career_timeout} LABELS bot)
+    set_tests_properties(bot.career_seed_${seed} PROPERTIES TIMEOUT ${career_timeout} COST 10000 LABELS bot)
 endforeach()
 
 # The bosses of the desert, of Italia and of the forest are won on six of the first eight seeds, and lost on seed 1:
